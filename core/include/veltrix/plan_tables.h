@@ -1,0 +1,40 @@
+// Veltrix — classful IPv4 subnet calculator.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace veltrix {
+
+enum class AddressClass { A, B, C };
+enum class PlanningMode { Subnets = 0, Hosts = 1, Bits = 2 };
+
+// One classful subnetting plan: b bits borrowed give 2^b - 2 usable subnets of
+// 2^(h-b) - 2 usable hosts, subnet zero and the all-ones subnet not counted.
+struct PlanRow {
+    std::int16_t bitsBorrowed;
+    std::int32_t usableSubnets;
+    std::int32_t usableHosts;
+    std::string_view maskTail; // the mask's host-part octets
+};
+
+// The plans of a class, in order of increasing bits borrowed.
+std::span<const PlanRow> planTable(AddressClass addressClass);
+
+// The largest number a planning mode accepts for a class (the smallest is 2).
+std::int32_t planUpperBound(AddressClass addressClass, PlanningMode mode);
+
+// The row a mode picks for an accepted number: by subnets the fewest bits
+// that give enough subnets, by hosts the most bits that leave enough hosts,
+// by bits the row with that many bits. Requires 2 <= number <= upper bound.
+const PlanRow &choosePlanRow(AddressClass addressClass, PlanningMode mode, std::int32_t number);
+
+// Reads the answer to the plan prompt: decimal digits with an optional
+// fraction, blanks around and a leading sign allowed, rounded half to even.
+// Anything else is not a number. Values beyond the 32-bit range saturate,
+// so they fall outside every plan's range.
+std::optional<std::int64_t> readPlanNumber(std::string_view text);
+
+} // namespace veltrix

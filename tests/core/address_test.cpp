@@ -1,0 +1,284 @@
+// Veltrix — classful IPv4 subnet calculator.
+#include "calculator_fixture.h"
+#include "veltrix/text_forms.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace veltrix::testing {
+namespace {
+
+const std::string kAddressError = "Address Error3";
+
+TEST(StartState, WindowOpensEmptyWithClassOptionsDisabled)
+{
+    CalculatorRig rig;
+    const std::array<std::string, kTextFieldCount> expected{
+        "", "", "000.000.000.000", "0", "0", "", "Subnet 0 - 0 of 0 usable subnets.", "0", "000.000.000.000",
+        "255.255.255.255"};
+    for (int i = 0; i < kTextFieldCount; ++i)
+        EXPECT_EQ(rig.text(static_cast<TextField>(i)), expected[static_cast<std::size_t>(i)]) << i;
+    EXPECT_FALSE(rig.display.comboVisible());
+    EXPECT_EQ(rig.display.comboIndex(), -1);
+    for (const auto option : kClassOptions) {
+        EXPECT_FALSE(rig.display.optionEnabled(option));
+        EXPECT_FALSE(rig.display.optionSelected(option));
+    }
+    EXPECT_FALSE(rig.nextEnabled());
+    EXPECT_FALSE(rig.prevEnabled());
+    EXPECT_EQ(rig.state().classLetter, "");
+    EXPECT_EQ(rig.state().maxSubnets, 0);
+}
+
+struct AddressCase {
+    const char *name;
+    std::string typed;
+    std::string shown;  // Text1 after acceptance; empty when rejected
+    int addressErrors;
+    bool classNote;
+};
+
+class AddressEntry : public ::testing::TestWithParam<AddressCase> {};
+
+TEST_P(AddressEntry, AcceptsOrRejectsAsAUserExpects)
+{
+    const auto &c = GetParam();
+    CalculatorRig rig;
+    rig.enterAddress(c.typed);
+
+    const auto titles = rig.dialogs.messageTitles();
+    EXPECT_EQ(std::count(titles.begin(), titles.end(), kAddressError), c.addressErrors);
+    EXPECT_EQ(std::count(titles.begin(), titles.end(), "Veltrix"), c.classNote ? 1 : 0);
+    EXPECT_EQ(rig.state().ipText, c.typed);
+    if (c.shown.empty()) {
+        EXPECT_EQ(rig.text(TextField::Text1), "");
+        EXPECT_EQ(rig.state().octet, (std::array<std::int16_t, 4>{0, 0, 0, 0}));
+        for (const auto option : kClassOptions)
+            EXPECT_FALSE(rig.display.optionEnabled(option));
+    } else {
+        EXPECT_EQ(rig.text(TextField::Text1), c.shown);
+        EXPECT_EQ(dottedForm(rig.state().octet), c.shown);
+    }
+}
+
+const AddressCase kAddressCases[] = {
+    {"Plain", "192.168.1.10", "192.168.1.10", 0, false},
+    {"LeadingZerosDropped", "010.001.001.001", "10.1.1.1", 0, false},
+    {"LongZeroRun", "0000000000000000000001.2.3.4", "1.2.3.4", 0, false},
+    {"ThreeGroups", "1.2.3", "", 1, false},
+    {"FourDots", "1.2.3.4.5", "", 1, false},
+    {"LeadingDot", ".1.2.3", "", 1, false},
+    {"NoDot", "12345", "", 1, false},
+    {"TwoOctetsTooLarge", "300.1.2.400", "", 2, false},
+    {"AllOctetsTooLarge", "256.256.256.256", "", 4, false},
+    {"HugeOctet", "70000.1.1.1", "", 1, false},
+    {"TooLargeWithLeadingZeros", "000000000300.1.1.1", "", 1, false},
+    {"VeryLongDigitRun", std::string(50000, '9') + ".1.1.1", "", 1, false},
+    {"VeryLongGarbage", std::string(50000, 'x'), "", 1, false},
+    {"Letters", "1.2.3.a", "", 1, false},
+    {"HexLooking", "0x10.1.1.1", "", 1, false},
+    {"InnerBlank", "1.2. 3.4", "", 1, false},
+    {"TrailingBlank", "1.2.3.4 ", "", 1, false},
+    {"MinusSign", "-1.2.3.4", "", 1, false},
+    {"PlusSign", "+1.2.3.4", "", 1, false},
+    {"EmptyInnerGroup", "1..2.3", "", 1, false},
+    {"TrailingDot", "1.2.3.", "", 1, false},
+    {"ArabicIndicDigit", "1.2.3.\xd9\xa3", "", 1, false},
+    {"MalformedAndTooLarge", "300.x.2.400", "", 1, false},
+    {"ClassDNote", "224.0.0.1", "224.0.0.1", 0, true},
+    {"AllOnes", "255.255.255.255", "255.255.255.255", 0, true},
+    {"LastClassC", "223.255.255.255", "223.255.255.255", 0, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, AddressEntry, ::testing::ValuesIn(kAddressCases),
+                         [](const auto &info) { return std::string{info.param.name}; });
+
+struct ClassCase {
+    const char *name;
+    std::string address;
+    ClassOption option;
+    std::int32_t maxSubnets;
+    std::int32_t maxBits;
+    std::string letter;
+    std::string binary;
+};
+
+class AddressClassTable : public ::testing::TestWithParam<ClassCase> {};
+
+TEST_P(AddressClassTable, SelectsTheClassAndItsLimits)
+{
+    const auto &c = GetParam();
+    CalculatorRig rig;
+    rig.enterAddress(c.address);
+    for (const auto option : kClassOptions) {
+        EXPECT_EQ(rig.display.optionSelected(option), option == c.option) << optionName(option);
+        EXPECT_TRUE(rig.display.optionEnabled(option));
+    }
+    EXPECT_EQ(rig.state().maxSubnets, c.maxSubnets);
+    EXPECT_EQ(rig.state().maxHosts, c.maxSubnets);
+    EXPECT_EQ(rig.state().maxBits, c.maxBits);
+    EXPECT_EQ(rig.state().classLetter, c.letter);
+    if (!c.binary.empty()) {
+        EXPECT_EQ(rig.text(TextField::Text2), c.binary);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boundaries, AddressClassTable,
+    ::testing::Values(
+        ClassCase{"Zero", "0.0.0.0", ClassOption::Option1, 4194302, 22, "A", "00000000.00000000.00000000.00000000"},
+        ClassCase{"Ten", "10.1.1.1", ClassOption::Option1, 4194302, 22, "A", "00001010.00000001.00000001.00000001"},
+        ClassCase{"LastA", "126.255.255.255", ClassOption::Option1, 4194302, 22, "A", ""},
+        ClassCase{"FirstB", "128.0.0.0", ClassOption::Option2, 16382, 14, "B", "10000000.00000000.00000000.00000000"},
+        ClassCase{"LastB", "191.255.255.255", ClassOption::Option2, 16382, 14, "B", ""},
+        ClassCase{"FirstC", "192.0.0.0", ClassOption::Option3, 62, 6, "C", ""},
+        ClassCase{"Typical", "192.168.1.77", ClassOption::Option3, 62, 6, "C", "11000000.10101000.00000001.01001101"},
+        ClassCase{"LastC", "223.255.255.255", ClassOption::Option3, 62, 6, "C", ""},
+        ClassCase{"AllOnesAsC", "255.255.255.255", ClassOption::Option3, 62, 6, "C", "11111111.11111111.11111111.11111111"}),
+    [](const auto &info) { return std::string{info.param.name}; });
+
+TEST(Loopback, KeepsThePreviousLimitsAndSelectsNoClass)
+{
+    CalculatorRig rig;
+    rig.enterAddress("172.16.5.9");
+    rig.dialogs.clear();
+    rig.enterAddress("127.0.0.1");
+
+    ASSERT_EQ(rig.dialogs.messageTitles(), std::vector<std::string>{"Veltrix"});
+    EXPECT_EQ(rig.dialogs.shown.back().text,
+              "IP addresses starting with 127 are reserved for Loopback.\r\n"
+              "Subnetting will be disabled until another address is entered.");
+    for (const auto option : kClassOptions) {
+        EXPECT_TRUE(rig.display.optionEnabled(option));
+        EXPECT_FALSE(rig.display.optionSelected(option));
+    }
+    EXPECT_EQ(rig.state().classLetter, "B");
+    EXPECT_EQ(rig.state().maxSubnets, 16382);
+    EXPECT_EQ(rig.text(TextField::Text1), "127.0.0.1");
+    EXPECT_EQ(rig.text(TextField::Text2), "01111111.00000000.00000000.00000001");
+
+    // Every click on a class option repeats the note and clears the choice again.
+    rig.dialogs.clear();
+    rig.display.clickOption(ClassOption::Option1);
+    EXPECT_EQ(rig.dialogs.messageTitles(), std::vector<std::string>{"Veltrix"});
+    EXPECT_FALSE(rig.display.optionSelected(ClassOption::Option1));
+}
+
+TEST(ClassDNote, HasItsThreeLines)
+{
+    CalculatorRig rig;
+    rig.enterAddress("224.0.0.1");
+    ASSERT_FALSE(rig.dialogs.shown.empty());
+    const auto &note = rig.dialogs.shown[1];
+    EXPECT_EQ(note.title, "Veltrix");
+    EXPECT_EQ(note.text, "IP addresses starting with 224 (or greater) are Class D/E.\r\n"
+                         "For training purposes only, the address you entered will be\r\n"
+                         "assigned as Class C.");
+}
+
+TEST(ClassOptionClick, TheAddressKeepsItsOwnClass)
+{
+    CalculatorRig rig;
+    rig.enterAddress("192.168.1.77");
+    rig.display.clickOption(ClassOption::Option1);
+    EXPECT_TRUE(rig.display.optionSelected(ClassOption::Option3));
+    EXPECT_FALSE(rig.display.optionSelected(ClassOption::Option1));
+    EXPECT_EQ(rig.state().classLetter, "C");
+    EXPECT_EQ(rig.state().maxSubnets, 62);
+}
+
+TEST(AddressPrompt, OffersTheLastTextAndIsEmptiedByCancel)
+{
+    CalculatorRig rig;
+    rig.enterAddress("1.2.3");
+    rig.dialogs.answer(std::nullopt);
+    rig.calculator.address().NewAddress();
+    EXPECT_EQ(rig.dialogs.shown.back().title, "IP Address");
+    EXPECT_EQ(rig.dialogs.shown.back().text, "Enter IP Address:");
+    EXPECT_EQ(rig.dialogs.shown.back().defaultText, "1.2.3");
+    EXPECT_EQ(rig.state().ipText, "");
+    rig.dialogs.answer(std::nullopt);
+    rig.calculator.address().NewAddress();
+    EXPECT_EQ(rig.dialogs.shown.back().defaultText, "");
+}
+
+// A rejected or cancelled prompt must leave the address, its class, the plan
+// and the listing exactly as they were.
+TEST(RejectedAddress, LeavesTheCurrentAddressAndPlanAlone)
+{
+    const std::optional<std::string> rejectedTexts[] = {"300.1.2.400", "10.x.1.1", std::nullopt};
+    for (const auto &typed : rejectedTexts) {
+        CalculatorRig rig;
+        rig.enterAddress("192.168.1.77");
+        rig.plan(PlanningMode::Subnets, "5");
+        const auto octets = rig.state().octet;
+        const auto page = rig.text(TextField::Text6);
+
+        rig.dialogs.answer(typed);
+        rig.calculator.address().NewAddress();
+        EXPECT_EQ(rig.state().octet, octets);
+        EXPECT_EQ(rig.text(TextField::Text1), "192.168.1.77");
+        EXPECT_EQ(rig.text(TextField::Text6), page);
+        EXPECT_TRUE(rig.display.optionSelected(ClassOption::Option3));
+        EXPECT_EQ(rig.display.optionEnabled(ClassOption::Option3), !typed.has_value());
+
+        // A plan made next still comes from 192.168.1.0.
+        rig.plan(PlanningMode::Bits, "2");
+        EXPECT_EQ(rig.text(TextField::Text9), "192.168.1.0");
+        EXPECT_EQ(rig.text(TextField::Text10), "192.168.1.192");
+    }
+}
+
+TEST(ClassOptionClick, ShowsTheEnteredAddressNotTheListingPosition)
+{
+    CalculatorRig rig;
+    rig.enterAddress("192.168.1.77");
+    rig.plan(PlanningMode::Subnets, "5");
+    rig.display.clickOption(ClassOption::Option2);
+    EXPECT_EQ(rig.text(TextField::Text1), "192.168.1.77");
+    EXPECT_EQ(rig.text(TextField::Text2), "11000000.10101000.00000001.01001101");
+}
+
+TEST(NewAddress, ClearsTheResultsAndStopsPaging)
+{
+    CalculatorRig rig;
+    rig.enterAddress("172.16.0.0");
+    rig.plan(PlanningMode::Bits, "8");
+    ASSERT_TRUE(rig.nextEnabled());
+    rig.next();
+    ASSERT_TRUE(rig.prevEnabled());
+    rig.enterAddress("10.0.0.1");
+    EXPECT_EQ(rig.text(TextField::Text3), "000.000.000.000");
+    EXPECT_EQ(rig.text(TextField::Text4), "0");
+    EXPECT_EQ(rig.text(TextField::Text5), "0");
+    EXPECT_EQ(rig.text(TextField::Text6), "");
+    EXPECT_EQ(rig.text(TextField::Text7), "Subnets 0 - 0 of 0 usable subnets.");
+    EXPECT_EQ(rig.text(TextField::Text8), "0");
+    EXPECT_EQ(rig.text(TextField::Text9), "000.000.000.000");
+    EXPECT_EQ(rig.text(TextField::Text10), "255.255.255.255");
+    EXPECT_FALSE(rig.nextEnabled());
+    EXPECT_FALSE(rig.prevEnabled());
+}
+
+TEST(ResetStartState, DisablesButKeepsTheSelection)
+{
+    CalculatorRig rig;
+    rig.enterAddress("10.0.0.1");
+    rig.calculator.address().ResetStartState();
+    EXPECT_TRUE(rig.display.optionSelected(ClassOption::Option1));
+    EXPECT_FALSE(rig.display.optionEnabled(ClassOption::Option1));
+    EXPECT_EQ(rig.text(TextField::Text1), "10.0.0.1");
+}
+
+TEST(TextForms, DottedFormAndGroupedNumbers)
+{
+    EXPECT_EQ(dottedForm(std::array<int, 4>{10, 0, 0, 5}), "10.0.0.5");
+    EXPECT_EQ(joinLines({"a", "", "b"}), "a\r\n\r\nb");
+    EXPECT_EQ(groupedDecimal(62), "62");
+    EXPECT_EQ(groupedDecimal(16382), "16,382");
+    EXPECT_EQ(groupedDecimal(4194302), "4,194,302");
+}
+
+} // namespace
+} // namespace veltrix::testing

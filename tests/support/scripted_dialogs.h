@@ -1,0 +1,76 @@
+// Veltrix — classful IPv4 subnet calculator.
+#pragma once
+
+#include "veltrix/dialog_services.h"
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace veltrix::testing {
+
+// Dialogs answered from a script: each input box takes the next answer
+// (std::nullopt presses Cancel); every box shown is recorded in order.
+class ScriptedDialogs final : public DialogServices {
+public:
+    struct Shown {
+        enum class Kind { Message, Input } kind;
+        std::string title;
+        std::string text; // message text, or the prompt
+        std::string defaultText;
+    };
+
+    void answer(std::optional<std::string> reply) { m_replies.push_back(std::move(reply)); }
+    void answers(std::initializer_list<std::optional<std::string>> replies)
+    {
+        for (auto &reply : replies)
+            answer(reply);
+    }
+
+    void messageBox(std::string_view text, std::string_view title) override
+    {
+        shown.push_back({Shown::Kind::Message, std::string{title}, std::string{text}, {}});
+    }
+
+    std::string inputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) override
+    {
+        shown.push_back({Shown::Kind::Input, std::string{title}, std::string{prompt}, std::string{defaultText}});
+        if (m_replies.empty()) {
+            unanswered = true;
+            return {};
+        }
+        auto reply = std::move(m_replies.front());
+        m_replies.pop_front();
+        return reply.value_or(std::string{});
+    }
+
+    void endProgram() override { ended = true; }
+
+    std::vector<std::string> messageTitles() const
+    {
+        std::vector<std::string> titles;
+        for (const auto &box : shown)
+            if (box.kind == Shown::Kind::Message)
+                titles.push_back(box.title);
+        return titles;
+    }
+    int inputCount() const
+    {
+        int count = 0;
+        for (const auto &box : shown)
+            count += box.kind == Shown::Kind::Input;
+        return count;
+    }
+    bool scriptUsedUp() const { return m_replies.empty(); }
+    void clear() { shown.clear(); }
+
+    std::vector<Shown> shown;
+    bool unanswered = false; // a prompt opened with no answer left in the script
+    bool ended = false;
+
+private:
+    std::deque<std::optional<std::string>> m_replies;
+};
+
+} // namespace veltrix::testing

@@ -1,0 +1,34 @@
+// Veltrix — classful IPv4 subnet calculator.
+#include "headless_host.h"
+#include "scenario.h"
+#include "veltrix/build_settings.h"
+
+#include <iostream>
+#include <string_view>
+
+#ifdef VELTRIX_SCENARIO_WINDOW
+#include "window_host.h"
+#endif
+
+int main(int argc, char **argv)
+{
+    using namespace veltrix::scenario;
+    std::ios::sync_with_stdio(false);
+    ScenarioIo io(std::cin, std::cout);
+    ScenarioDialogs dialogs(io);
+
+    const bool windowMode = argc > 1 && std::string_view{argv[1]} == "--window";
+    if (argc > 2 || (argc == 2 && !windowMode)) {
+        std::cerr << "usage: veltrix-scenario [--window] < script\n";
+        return 2;
+    }
+    if (windowMode) {
+#ifdef VELTRIX_SCENARIO_WINDOW
+        return runWindowScenario(argc, argv, dialogs, io);
+#else
+        io.fail("this build has no window mode");
+#endif
+    }
+    HeadlessHost host(dialogs, std::string{veltrix::kMakerWebAddress});
+    return runScenario(host, io);
+}
