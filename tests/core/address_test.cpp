@@ -38,6 +38,7 @@ struct AddressCase {
     int addressErrors;
     bool classNote;
 };
+void PrintTo(const AddressCase &c, std::ostream *out) { *out << c.name; }
 
 class AddressEntry : public ::testing::TestWithParam<AddressCase> {};
 
@@ -103,6 +104,7 @@ struct ClassCase {
     std::string letter;
     std::string binary;
 };
+void PrintTo(const ClassCase &c, std::ostream *out) { *out << c.address; }
 
 class AddressClassTable : public ::testing::TestWithParam<ClassCase> {};
 

@@ -1,0 +1,78 @@
+// Veltrix — classful IPv4 subnet calculator.
+//
+// Every plan of every class, paged from the first page to the last and back
+// again, held page by page to an independent 32-bit computation.
+#include "calculator_fixture.h"
+#include "reference_subnets.h"
+
+#include <gtest/gtest.h>
+
+namespace veltrix::testing {
+namespace {
+
+struct PlanCase {
+    std::string address;
+    std::uint32_t network;
+    int classHostBits;
+    int bits;
+};
+void PrintTo(const PlanCase &c, std::ostream *out) { *out << c.address << " with " << c.bits << " bits"; }
+
+std::vector<PlanCase> allPlans()
+{
+    std::vector<PlanCase> plans;
+    for (int bits = 2; bits <= 22; ++bits)
+        plans.push_back({"10.20.30.40", 0x0A000000u, 24, bits});
+    for (int bits = 2; bits <= 14; ++bits)
+        plans.push_back({"172.16.5.9", 0xAC100000u, 16, bits});
+    for (int bits = 2; bits <= 6; ++bits)
+        plans.push_back({"192.168.1.77", 0xC0A80100u, 8, bits});
+    return plans;
+}
+
+class RoundTrip : public ::testing::TestWithParam<PlanCase> {};
+
+TEST_P(RoundTrip, EveryPageForwardsAndBackMatchesTheReference)
+{
+    const auto &c = GetParam();
+    const ReferencePlan reference{c.network, c.classHostBits, c.bits};
+    CalculatorRig rig;
+    rig.enterAddress(c.address);
+    rig.plan(PlanningMode::Bits, std::to_string(c.bits));
+
+    ASSERT_EQ(rig.text(TextField::Text9), dotted(reference.network));
+    ASSERT_EQ(rig.text(TextField::Text10), dotted(reference.allOnesSubnet()));
+    ASSERT_EQ(rig.text(TextField::Text3), reference.mask());
+    ASSERT_EQ(rig.text(TextField::Text4), std::to_string(reference.usableSubnets()));
+    ASSERT_EQ(rig.text(TextField::Text5), std::to_string(reference.usableHosts()));
+
+    const auto pages = reference.pageCount();
+    const auto expectPage = [&](std::int64_t page) {
+        ASSERT_EQ(rig.text(TextField::Text7), reference.statusLine(page)) << "page " << page;
+        ASSERT_EQ(rig.text(TextField::Text6), reference.pageText(page)) << "page " << page;
+        ASSERT_EQ(rig.nextEnabled(), page < pages) << "page " << page;
+        ASSERT_EQ(rig.prevEnabled(), page > 1) << "page " << page;
+    };
+
+    std::int64_t page = 1;
+    expectPage(page);
+    while (rig.nextEnabled() && !::testing::Test::HasFatalFailure()) {
+        rig.next();
+        expectPage(++page);
+    }
+    ASSERT_EQ(page, pages);
+    while (rig.prevEnabled() && !::testing::Test::HasFatalFailure()) {
+        rig.prev();
+        expectPage(--page);
+    }
+    ASSERT_EQ(page, 1);
+    EXPECT_EQ(rig.state().octet[0], static_cast<std::int16_t>(reference.network >> 24));
+}
+
+INSTANTIATE_TEST_SUITE_P(AllPlans, RoundTrip, ::testing::ValuesIn(allPlans()), [](const auto &info) {
+    const char letter = info.param.classHostBits == 24 ? 'A' : info.param.classHostBits == 16 ? 'B' : 'C';
+    return std::string{"Class"} + letter + "_" + std::to_string(info.param.bits) + "Bits";
+});
+
+} // namespace
+} // namespace veltrix::testing
