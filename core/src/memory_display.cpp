@@ -7,25 +7,6 @@ namespace {
 std::size_t at(auto value) { return static_cast<std::size_t>(value); }
 } // namespace
 
-std::string_view openingText(TextField field)
-{
-    switch (field) {
-    case TextField::Text3:
-    case TextField::Text9:
-        return "000.000.000.000";
-    case TextField::Text4:
-    case TextField::Text5:
-    case TextField::Text8:
-        return "0";
-    case TextField::Text7:
-        return "Subnet 0 - 0 of 0 usable subnets.";
-    case TextField::Text10:
-        return "255.255.255.255";
-    default:
-        return "";
-    }
-}
-
 MemoryDisplay::MemoryDisplay()
 {
     for (int i = 0; i < kTextFieldCount; ++i)

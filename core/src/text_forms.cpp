@@ -37,6 +37,25 @@ std::string_view fieldName(TextField field)
     return names[static_cast<std::size_t>(field)];
 }
 
+std::string_view openingText(TextField field)
+{
+    switch (field) {
+    case TextField::Text3:
+    case TextField::Text9:
+        return "000.000.000.000";
+    case TextField::Text4:
+    case TextField::Text5:
+    case TextField::Text8:
+        return "0";
+    case TextField::Text7:
+        return "Subnet 0 - 0 of 0 usable subnets.";
+    case TextField::Text10:
+        return "255.255.255.255";
+    default:
+        return "";
+    }
+}
+
 std::string_view optionName(ClassOption option)
 {
     static constexpr std::array<std::string_view, 3> names{"Option1", "Option2", "Option3"};

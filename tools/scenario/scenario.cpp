@@ -166,6 +166,19 @@ template <typename Items, typename Format> std::string jsonArray(const Items &it
 
 } // namespace
 
+std::string windowsJson(const WindowsState &windows)
+{
+    return JsonObject{}
+        .member("mainScrn", JsonObject{}.flag("visible", windows.mainVisible).text("caption", windows.mainCaption).close())
+        .member("Form3", JsonObject{}.text("state", windows.aboutState).close())
+        .member("Form1", JsonObject{}
+                             .text("state", windows.webState)
+                             .text("caption", windows.webCaption)
+                             .text("url", windows.webUrl)
+                             .close())
+        .close();
+}
+
 std::string stateJson(const DisplayFields &fields, const MainScreenState &state, std::string_view windowsMember)
 {
     JsonObject texts;

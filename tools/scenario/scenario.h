@@ -64,6 +64,16 @@ public:
 int runScenario(ScenarioHost &host, ScenarioIo &io);
 
 std::string jsonString(std::string_view text);
+struct WindowsState {
+    bool mainVisible = false;
+    std::string mainCaption;
+    std::string aboutState; // "absent", "shown" or "hidden"
+    std::string webState;   // "absent" or "shown"
+    std::string webCaption;
+    std::string webUrl;
+};
+std::string windowsJson(const WindowsState &windows);
+
 // The state line's members up to "model"; windowsMember, when not empty, is added as "windows".
 std::string stateJson(const DisplayFields &fields, const MainScreenState &state, std::string_view windowsMember = {});
 

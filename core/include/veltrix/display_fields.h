@@ -49,6 +49,8 @@ public:
 };
 
 std::string_view fieldName(TextField field);
+// The text a field holds when the main window opens.
+std::string_view openingText(TextField field);
 std::string_view optionName(ClassOption option);
 std::string_view buttonName(PagingButton button);
 

@@ -44,7 +44,4 @@ private:
     std::array<bool, 2> m_buttonEnabled{};
 };
 
-// The texts the fields hold when the main window opens.
-std::string_view openingText(TextField field);
-
 } // namespace veltrix

@@ -1,0 +1,19 @@
+// Veltrix — classful IPv4 subnet calculator.
+#include "program.h"
+
+#include <QApplication>
+
+#include <unistd.h>
+
+int main(int argc, char **argv)
+{
+    // Qt WebEngine's sandbox cannot start for root; it stays on for every other user.
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The web window's module is loaded late; the web engine needs shared GL contexts from the start.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Veltrix"));
+    QApplication::setApplicationVersion(QStringLiteral(VELTRIX_VERSION));
+    return veltrix::ui::runVeltrix();
+}

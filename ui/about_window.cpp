@@ -1,0 +1,83 @@
+// Veltrix — classful IPv4 subnet calculator.
+#include "about_window.h"
+
+#include "veltrix/build_settings.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace veltrix::ui {
+
+namespace {
+QRect twips(int left, int top, int width, int height)
+{
+    const auto px = [](int t) { return (t + 7) / 15; };
+    return {px(left), px(top), px(width), px(height)};
+}
+
+QString fromView(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A label that shows its whole text: it grows downwards when the theme's font is wider.
+QLabel *addLabel(QWidget *in, const char *name, const QString &text, QRect place, bool wrap = false)
+{
+    auto *label = new QLabel(text, in);
+    label->setObjectName(QLatin1String(name));
+    label->setWordWrap(wrap);
+    label->setGeometry(place);
+    if (!wrap && label->sizeHint().width() > place.width())
+        label->resize(label->sizeHint().width(), place.height());
+    return label;
+}
+} // namespace
+
+AboutWindow::AboutWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Form3"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(tr("About Veltrix"));
+
+    auto *about = new QGroupBox(tr("About"), this);
+    about->setObjectName(QStringLiteral("Frame1"));
+    about->setGeometry(twips(135, 60, 4710, 1110));
+    addLabel(about, "Label1", tr("AppName:"), twips(165, 285, 930, 315));
+    addLabel(about, "Label2", tr("Version:"), twips(345, 540, 675, 270));
+    addLabel(about, "Label3", tr("Author:"), twips(390, 795, 615, 240));
+    addLabel(about, "Label4", tr("Veltrix"), twips(1095, 300, 1005, 270));
+    addLabel(about, "Label5", fromView(kVersion), twips(1095, 540, 825, 225));
+    addLabel(about, "Label6", tr("The Veltrix developers (%1)").arg(fromView(kMakerWebAddress)),
+             twips(1095, 810, 2640, 225));
+
+    auto *description = new QGroupBox(tr("Description"), this);
+    description->setObjectName(QStringLiteral("Frame2"));
+    description->setGeometry(twips(120, 1215, 4740, 1605));
+    addLabel(description, "Label7",
+             tr("Veltrix is a small, but powerful IP subnet calculator that will convert any given address to binary "
+                "format. This program also allows the user to choose whether to create subnets based on number of "
+                "hosts, number of subnets, or by borrowing bits. Based on the given information, Veltrix will then "
+                "list the network, broadcast, and usable subnets."),
+             twips(180, 300, 4440, 1260), true)
+        ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    m_ok = new QPushButton(tr("OK"), this);
+    m_ok->setObjectName(QStringLiteral("Command1"));
+    m_ok->setGeometry(twips(3720, 2895, 1140, 375));
+    m_ok->setDefault(true);
+    connect(m_ok, &QPushButton::clicked, this, &QWidget::hide);
+
+    setFixedSize(twips(0, 0, 4920, 3315).size());
+}
+
+void AboutWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    emit closedByUser();
+}
+
+} // namespace veltrix::ui

@@ -1,0 +1,29 @@
+// Veltrix — classful IPv4 subnet calculator.
+#pragma once
+
+#include <QWidget>
+
+class QPushButton;
+
+namespace veltrix::ui {
+
+// Form3: the About window. Not modal; OK hides it, the close box destroys it.
+class AboutWindow final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(AboutWindow)
+
+public:
+    explicit AboutWindow(QWidget *parent = nullptr);
+    QPushButton *okButton() const { return m_ok; }
+
+signals:
+    void closedByUser();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QPushButton *m_ok = nullptr;
+};
+
+} // namespace veltrix::ui

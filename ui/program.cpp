@@ -1,0 +1,134 @@
+// Veltrix — classful IPv4 subnet calculator.
+#include "program.h"
+
+#include "about_window.h"
+#include "main_window.h"
+#include "qt_dialogs.h"
+#include "veltrix/build_settings.h"
+#include "veltrix/calculator.h"
+#include "veltrix/text_forms.h"
+#include "web_window_factory.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPluginLoader>
+#include <QPushButton>
+#include <QTimer>
+
+namespace veltrix::ui {
+
+namespace {
+QString makerAddress()
+{
+    return QString::fromUtf8(kMakerWebAddress.data(), static_cast<qsizetype>(kMakerWebAddress.size()));
+}
+
+// The web-window module sits in lib/veltrix beside the bin folder, in the
+// build tree and in an installed tree alike.
+QString webWindowModulePath()
+{
+    return QDir(QCoreApplication::applicationDirPath())
+        .absoluteFilePath(QStringLiteral("../lib/veltrix/veltrix_webwindow.so"));
+}
+} // namespace
+
+Program::Program(DialogServices &dialogs, QString webAddress)
+    : m_dialogs(dialogs), m_webAddress(std::move(webAddress)), m_main(std::make_unique<MainScrn>(dialogs))
+{
+    QGuiApplication::setQuitOnLastWindowClosed(false); // the farewell decides when the program ends
+    connect(m_main.get(), &MainScrn::exitRequested, this, &Program::ExitProgram);
+    connect(m_main.get(), &MainScrn::aboutRequested, this, &Program::showAboutWindow);
+    connect(m_main.get(), &MainScrn::visitRequested, this, &Program::ShowWebWindow);
+    connect(m_main.get(), &MainScrn::closedByUser, this, [this] {
+        m_mainClosed = true;
+        scheduleTerminateCheck();
+    });
+}
+
+Program::~Program()
+{
+    // The web engine wants its views gone before the application object.
+    delete m_web.data();
+    delete m_about.data();
+}
+
+void Program::showMainWindow() { m_main->show(); }
+
+void Program::showAboutWindow()
+{
+    if (!m_about) {
+        m_about = new AboutWindow;
+        connect(m_about, &QObject::destroyed, this, &Program::scheduleTerminateCheck);
+        connect(m_about->okButton(), &QPushButton::clicked, this, &Program::scheduleTerminateCheck);
+    }
+    m_about->show();
+    m_about->raise();
+}
+
+bool Program::loadWebWindowModule()
+{
+    if (m_factory)
+        return true;
+    m_loader = std::make_unique<QPluginLoader>(webWindowModulePath());
+    m_factory = qobject_cast<WebWindowFactory *>(m_loader->instance());
+    if (m_factory)
+        return true;
+    const std::string reason = m_loader->errorString().toStdString();
+    m_dialogs.messageBox(joinLines({"The web window cannot be opened: its web browser module did not load.",
+                                    "The calculator goes on working.", "", reason}),
+                         "Veltrix");
+    return false;
+}
+
+void Program::ShowWebWindow()
+{
+    if (!loadWebWindowModule())
+        return;
+    if (!m_web) {
+        m_web = m_factory->createWebWindow();
+        connect(m_web, &QObject::destroyed, this, &Program::scheduleTerminateCheck);
+    }
+    m_factory->navigate(m_web, m_webAddress);
+    m_web->setWindowTitle(tr("Welcome to %1").arg(makerAddress()));
+    m_web->show();
+}
+
+void Program::ExitProgram() { veltrix::ExitProgram(m_dialogs, kMakerWebAddress); }
+
+void Program::end()
+{
+    if (m_ending)
+        return;
+    m_ending = true;
+    delete m_web.data();
+    delete m_about.data();
+    m_main->hide();
+    QCoreApplication::exit(0);
+}
+
+void Program::scheduleTerminateCheck() { QTimer::singleShot(0, this, &Program::checkTerminate); }
+
+// Terminate: once the user has closed the main window and no window of the
+// program is open (a minimised one counts, a hidden About window does not).
+void Program::checkTerminate()
+{
+    if (m_ending || !m_mainClosed)
+        return;
+    const bool aboutOpen = m_about && m_about->isVisible();
+    const bool webOpen = m_web && m_web->isVisible();
+    if (!aboutOpen && !webOpen)
+        ExitProgram();
+}
+
+int runVeltrix()
+{
+    Program *program = nullptr;
+    QtDialogs dialogs([&program] { program->end(); });
+    Program veltrix(dialogs, makerAddress());
+    program = &veltrix;
+    dialogs.setParentWindow(&veltrix.mainWindow());
+    veltrix.showMainWindow();
+    return QApplication::exec();
+}
+
+} // namespace veltrix::ui

@@ -1,0 +1,65 @@
+// Veltrix — classful IPv4 subnet calculator.
+#pragma once
+
+#include "about_window.h"
+#include "veltrix/dialog_services.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <QString>
+
+#include <memory>
+
+class QPluginLoader;
+
+namespace veltrix::ui {
+
+class MainScrn;
+class WebWindowFactory;
+
+// The windows of one run of Veltrix and the ways out of it: the main window,
+// the About window and the web window, each created on first use, and the
+// rule that ends the program with the farewell once no window is open.
+class Program final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Program)
+
+public:
+    // webAddress is what the web window loads: the maker's web address, or a test's page.
+    Program(DialogServices &dialogs, QString webAddress);
+    ~Program() override;
+
+    MainScrn &mainWindow() { return *m_main; }
+    AboutWindow *aboutWindow() const { return m_about; }
+    QWidget *webWindow() const { return m_web; }
+    WebWindowFactory *webWindowFactory() const { return m_factory; }
+
+    void showMainWindow();
+    void showAboutWindow();
+    void ShowWebWindow();
+    void ExitProgram();
+    // The end-program service: every window closes and no further event runs.
+    void end();
+
+private:
+    void checkTerminate();
+    void scheduleTerminateCheck();
+    bool loadWebWindowModule();
+
+    DialogServices &m_dialogs;
+    QString m_webAddress;
+    std::unique_ptr<MainScrn> m_main;
+    QPointer<AboutWindow> m_about;
+    QPointer<QWidget> m_web;
+    std::unique_ptr<QPluginLoader> m_loader;
+    WebWindowFactory *m_factory = nullptr;
+    bool m_mainClosed = false;
+    bool m_ending = false;
+};
+
+// Creates the windows with the Qt dialogs, shows the main window and runs
+// the event loop until the program ends.
+int runVeltrix();
+
+} // namespace veltrix::ui

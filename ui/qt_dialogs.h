@@ -1,0 +1,34 @@
+// Veltrix — classful IPv4 subnet calculator.
+#pragma once
+
+#include "veltrix/dialog_services.h"
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace veltrix::ui {
+
+// CR LF, as the calculator joins lines, shown as the toolkit's line breaks.
+QString displayText(std::string_view text);
+
+// The message box and input box in Qt: modal to every window of the program,
+// the message box with an OK button and no icon.
+class QtDialogs final : public DialogServices {
+public:
+    explicit QtDialogs(std::function<void()> endProgram) : m_endProgram(std::move(endProgram)) {}
+
+    void setParentWindow(QWidget *parent) { m_parent = parent; }
+
+    void messageBox(std::string_view text, std::string_view title) override;
+    std::string inputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) override;
+    void endProgram() override { m_endProgram(); }
+
+private:
+    QWidget *m_parent = nullptr;
+    std::function<void()> m_endProgram;
+};
+
+} // namespace veltrix::ui
