@@ -1,0 +1,329 @@
+// Veltrix — classful IPv4 subnet calculator.
+#include "main_window.h"
+#include "scripted_dialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+using veltrix::ClassOption;
+using veltrix::PagingButton;
+using veltrix::TextField;
+using veltrix::testing::ScriptedDialogs;
+using veltrix::ui::MainScrn;
+
+class MainWindowTest final : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<MainScrn> m_window;
+
+    template <typename T> T *child(const char *name) const
+    {
+        auto *found = m_window->findChild<T *>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    QString lastTitle() const
+    {
+        return m_dialogs->shown.empty() ? QString() : QString::fromStdString(m_dialogs->shown.back().title);
+    }
+    void enterAddress(const char *address)
+    {
+        m_dialogs->answer(address);
+        child<QAction>("mnuFileNewAddress")->trigger();
+    }
+
+private slots:
+    void init()
+    {
+        m_dialogs = std::make_unique<ScriptedDialogs>();
+        m_window = std::make_unique<MainScrn>(*m_dialogs);
+        m_window->show();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        m_dialogs.reset();
+    }
+
+    void startState()
+    {
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Veltrix by veltrix.example.org"));
+        QCOMPARE(child<QLineEdit>("Text1")->text(), QString());
+        QCOMPARE(child<QLineEdit>("Text3")->text(), QStringLiteral("000.000.000.000"));
+        QCOMPARE(child<QLineEdit>("Text7")->text(), QStringLiteral("Subnet 0 - 0 of 0 usable subnets."));
+        QCOMPARE(child<QLineEdit>("Text10")->text(), QStringLiteral("255.255.255.255"));
+        QCOMPARE(child<QPlainTextEdit>("Text6")->toPlainText(), QString());
+        QVERIFY(child<QComboBox>("Combo1")->isHidden());
+        QCOMPARE(child<QComboBox>("Combo1")->currentIndex(), -1);
+        QCOMPARE(child<QComboBox>("Combo1")->count(), 3);
+        for (const char *name : {"Option1", "Option2", "Option3"}) {
+            QVERIFY(!child<QRadioButton>(name)->isEnabled());
+            QVERIFY(!child<QRadioButton>(name)->isChecked());
+        }
+        QVERIFY(!child<QPushButton>("Command4")->isEnabled());
+        QVERIFY(!child<QPushButton>("Command5")->isEnabled());
+        QVERIFY(child<QLineEdit>("Text1")->isReadOnly());
+        QVERIFY(!child<QLineEdit>("Text8")->isReadOnly());
+    }
+
+    void geometry()
+    {
+        QCOMPARE(m_window->centralWidget()->size(), QSize(542, 467));
+        QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
+        QVERIFY(!(m_window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(m_window->windowFlags() & Qt::WindowMinimizeButtonHint);
+        const QPoint centre = m_window->screen()->availableGeometry().center();
+        const QPoint offCentre = m_window->frameGeometry().center() - centre;
+        QVERIFY(std::abs(offCentre.x()) <= 3 && std::abs(offCentre.y()) <= 3);
+        QCOMPARE(child<QPushButton>("Command4")->geometry(), QRect(284, 435, 94, 25));
+        QCOMPARE(child<QPushButton>("Command5")->geometry(), QRect(172, 435, 94, 25));
+        QCOMPARE(child<QPushButton>("Command1")->geometry(), QRect(438, 434, 94, 25));
+        QCOMPARE(child<QPlainTextEdit>("Text6")->geometry(), QRect(14, 121, 507, 209));
+        QCOMPARE(child<QGroupBox>("Frame2")->geometry(), QRect(2, 98, 535, 366));
+        QCOMPARE(child<QLineEdit>("Text7")->alignment(), Qt::AlignCenter);
+        QVERIFY(!child<QLineEdit>("Text7")->hasFrame());
+    }
+
+    // Nothing is clipped: every caption fits its control, and no label runs into its field.
+    void captionsFit()
+    {
+        for (auto *label : m_window->findChildren<QLabel *>())
+            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->objectName()));
+        for (auto *option : m_window->findChildren<QRadioButton *>())
+            QVERIFY2(option->width() >= option->sizeHint().width(), qPrintable(option->objectName()));
+        for (auto *label : m_window->findChildren<QLabel *>()) {
+            const QWidget *field = label->buddy();
+            const QRect labelPlace(label->mapTo(m_window.get(), QPoint()), label->size());
+            const QRect fieldPlace(field->mapTo(m_window.get(), QPoint()), field->size());
+            QVERIFY2(!labelPlace.intersects(fieldPlace), qPrintable(label->objectName()));
+        }
+        auto *mask = child<QLineEdit>("Text3");
+        QVERIFY(mask->width() > mask->fontMetrics().horizontalAdvance(QStringLiteral("255.255.255.255")));
+    }
+
+    void eventWiring_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("promptTitle");
+        QTest::newRow("New IP Address") << "mnuFileNewAddress" << "IP Address";
+        QTest::newRow("By Number of Subnets") << "mnuSubnetsNumSubnets" << "Subnets";
+        QTest::newRow("By Number of Hosts") << "mnuSubnetsNumHosts" << "Hosts";
+        QTest::newRow("By Bits Borrowed") << "mnuSubnetsNumBits" << "Bits";
+    }
+    void eventWiring()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, promptTitle);
+        enterAddress("172.16.0.0");
+        m_dialogs->clear();
+        m_dialogs->answer(std::nullopt);
+        m_window->findChild<QAction *>(control)->trigger();
+        QCOMPARE(m_dialogs->inputCount(), 1);
+        QCOMPARE(lastTitle(), promptTitle);
+    }
+
+    void signalsForTheWaysOutAndTheOtherWindows_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("signalName");
+        QTest::newRow("Exit button") << "Command1" << "exitRequested";
+        QTest::newRow("Exit command") << "mnuFileExit" << "exitRequested";
+        QTest::newRow("About command") << "mnuAboutVeltrix" << "aboutRequested";
+        QTest::newRow("Visit command") << "mnuAboutvis" << "visitRequested";
+    }
+    void signalsForTheWaysOutAndTheOtherWindows()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, signalName);
+        QSignalSpy exits(m_window.get(), &MainScrn::exitRequested);
+        QSignalSpy abouts(m_window.get(), &MainScrn::aboutRequested);
+        QSignalSpy visits(m_window.get(), &MainScrn::visitRequested);
+        if (auto *button = m_window->findChild<QPushButton *>(control))
+            QTest::mouseClick(button, Qt::LeftButton);
+        else
+            m_window->findChild<QAction *>(control)->trigger();
+        QCOMPARE(exits.count(), signalName == QLatin1String("exitRequested") ? 1 : 0);
+        QCOMPARE(abouts.count(), signalName == QLatin1String("aboutRequested") ? 1 : 0);
+        QCOMPARE(visits.count(), signalName == QLatin1String("visitRequested") ? 1 : 0);
+    }
+
+    void pagingButtonsAndOptionClicks()
+    {
+        enterAddress("172.16.0.0");
+        m_dialogs->answer("8");
+        child<QAction>("mnuSubnetsNumBits")->trigger();
+        QVERIFY(child<QPushButton>("Command4")->isEnabled());
+        QTest::mouseClick(child<QPushButton>("Command4"), Qt::LeftButton);
+        QCOMPARE(child<QLineEdit>("Text7")->text(), QStringLiteral("Subnets 63 - 124 of 254 usable subnets."));
+        QTest::mouseClick(child<QPushButton>("Command5"), Qt::LeftButton);
+        QCOMPARE(child<QLineEdit>("Text7")->text(), QStringLiteral("Subnets 1 - 62 of 254 usable subnets."));
+        QVERIFY(!child<QPushButton>("Command5")->isEnabled());
+
+        // A user's click on another class runs the classification, which keeps the address's own class.
+        QTest::mouseClick(child<QRadioButton>("Option1"), Qt::LeftButton);
+        QVERIFY(child<QRadioButton>("Option2")->isChecked());
+        QVERIFY(!child<QRadioButton>("Option1")->isChecked());
+        QCOMPARE(child<QLineEdit>("Text1")->text(), QStringLiteral("172.16.0.0"));
+    }
+
+    void listShowsLinesAndReadsBackAsWritten()
+    {
+        enterAddress("192.168.1.0");
+        m_dialogs->answer("2");
+        child<QAction>("mnuSubnetsNumBits")->trigger();
+        const QString shown = child<QPlainTextEdit>("Text6")->toPlainText();
+        QVERIFY(shown.startsWith(QStringLiteral("Subnet 1: Network Address - 192.168.1.64\n\tBroadcast Address")));
+        QVERIFY(!shown.contains(QLatin1Char('\r')));
+        QCOMPARE(QString::fromStdString(m_window->text(TextField::Text6)).count(QStringLiteral("\r\n")), 6);
+    }
+
+    void loopbackClearsTheClassOptions()
+    {
+        enterAddress("10.0.0.1");
+        enterAddress("127.0.0.1");
+        for (const char *name : {"Option1", "Option2", "Option3"}) {
+            QVERIFY(child<QRadioButton>(name)->isEnabled());
+            QVERIFY(!child<QRadioButton>(name)->isChecked());
+        }
+        QTest::mouseClick(child<QRadioButton>("Option2"), Qt::LeftButton);
+        QVERIFY(!child<QRadioButton>("Option2")->isChecked());
+        QCOMPARE(lastTitle(), QStringLiteral("Veltrix"));
+    }
+
+    void planningModeRule()
+    {
+        enterAddress("192.168.1.77");
+        m_dialogs->clear();
+        m_dialogs->answers({std::nullopt, std::nullopt, std::nullopt});
+        child<QAction>("mnuSubnetsNumHosts")->trigger();
+        child<QAction>("mnuSubnetsNumHosts")->trigger();
+        QCOMPARE(m_dialogs->inputCount(), 2);
+        child<QAction>("mnuSubnetsNumBits")->trigger();
+        QCOMPARE(m_dialogs->inputCount(), 3);
+        QCOMPARE(lastTitle(), QStringLiteral("Bits"));
+        QCOMPARE(child<QComboBox>("Combo1")->currentIndex(), 2);
+    }
+
+    void shortcuts_data()
+    {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("promptTitle");
+        QTest::newRow("Ctrl+N") << QKeySequence(Qt::CTRL | Qt::Key_N) << "Text1" << "IP Address";
+        QTest::newRow("Ctrl+S") << QKeySequence(Qt::CTRL | Qt::Key_S) << "Text6" << "Subnets";
+        QTest::newRow("Ctrl+H in a field") << QKeySequence(Qt::CTRL | Qt::Key_H) << "Text8" << "Hosts";
+        QTest::newRow("Ctrl+B") << QKeySequence(Qt::CTRL | Qt::Key_B) << "Text9" << "Bits";
+    }
+    void shortcuts()
+    {
+        QFETCH(QKeySequence, keys);
+        QFETCH(QString, focus);
+        QFETCH(QString, promptTitle);
+        enterAddress("10.0.0.1");
+        m_dialogs->clear();
+        m_dialogs->answer(std::nullopt);
+        QWidget *target = m_window->findChild<QWidget *>(focus);
+        target->setFocus();
+        QTest::keySequence(target, keys);
+        QCOMPARE(m_dialogs->inputCount(), 1);
+        QCOMPARE(lastTitle(), promptTitle);
+    }
+
+    void ctrlEOpensAboutFromAnyField()
+    {
+        QSignalSpy abouts(m_window.get(), &MainScrn::aboutRequested);
+        auto *field = child<QLineEdit>("Text10");
+        field->setFocus();
+        QTest::keySequence(field, QKeySequence(Qt::CTRL | Qt::Key_E));
+        QCOMPARE(abouts.count(), 1);
+    }
+
+    // Ctrl+X is the Exit command everywhere: in a field with selected text it cuts nothing.
+    void ctrlXExitsAndCutsNothing()
+    {
+        enterAddress("192.168.1.0");
+        m_dialogs->answer("2");
+        child<QAction>("mnuSubnetsNumBits")->trigger();
+        QApplication::clipboard()->setText(QStringLiteral("unchanged"));
+        auto *list = child<QPlainTextEdit>("Text6");
+        const QString before = list->toPlainText();
+        list->setFocus();
+        list->selectAll();
+        QSignalSpy exits(m_window.get(), &MainScrn::exitRequested);
+        QTest::keySequence(list, QKeySequence(Qt::CTRL | Qt::Key_X));
+        QCOMPARE(exits.count(), 1);
+        QCOMPARE(list->toPlainText(), before);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("unchanged"));
+    }
+
+    void accessKeysOpenTheMenus_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("Alt+F") << int(Qt::Key_F) << "mnuFile";
+        QTest::newRow("Alt+C") << int(Qt::Key_C) << "mnuCreateSubnets";
+        QTest::newRow("Alt+A") << int(Qt::Key_A) << "mnuAbout";
+    }
+    void accessKeysOpenTheMenus()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, menu);
+        QTest::keyClick(m_window.get(), Qt::Key(key), Qt::AltModifier);
+        auto *opened = m_window->findChild<QMenu *>(menu);
+        QTRY_VERIFY(opened->isVisible());
+        opened->close();
+    }
+
+    void everyControlHasAnAccessibleName()
+    {
+        for (auto *widget : m_window->findChildren<QWidget *>()) {
+            const bool named = qobject_cast<QLineEdit *>(widget) || qobject_cast<QPlainTextEdit *>(widget) ||
+                               qobject_cast<QAbstractButton *>(widget) || qobject_cast<QComboBox *>(widget);
+            if (named && widget->objectName().size() > 0 && !widget->objectName().startsWith(QLatin1String("qt_")))
+                QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
+        }
+        QCOMPARE(child<QLineEdit>("Text3")->accessibleName(), QStringLiteral("Subnet Mask"));
+        QCOMPARE(child<QRadioButton>("Option2")->accessibleName(), QStringLiteral("Class B"));
+    }
+
+    // The keyboard reaches the controls in the window's tab order; the class
+    // options are one stop, whose arrow keys move between the three.
+    void tabOrder()
+    {
+        enterAddress("172.16.0.0");
+        m_dialogs->answer("8");
+        child<QAction>("mnuSubnetsNumBits")->trigger();
+        QTest::mouseClick(child<QPushButton>("Command4"), Qt::LeftButton);
+        child<QLineEdit>("Text1")->setFocus();
+        const QStringList expected{QStringLiteral("Command1"), QStringLiteral("Command5"), QStringLiteral("Command4"),
+                                   QStringLiteral("Text2"),    QStringLiteral("Option3"),  QStringLiteral("Text3"),
+                                   QStringLiteral("Text4"),    QStringLiteral("Text5"),    QStringLiteral("Text6"),
+                                   QStringLiteral("Text7"),    QStringLiteral("Text8"),    QStringLiteral("Text9"),
+                                   QStringLiteral("Text10")};
+        for (const QString &name : expected) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), name);
+        }
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
