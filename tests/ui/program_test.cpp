@@ -1,0 +1,353 @@
+// Veltrix — classful IPv4 subnet calculator.
+//
+// The About window, the web window and the ways out, on the real windows with
+// scripted dialogs. The web window loads a page from a server on 127.0.0.1.
+#include "about_window.h"
+#include "main_window.h"
+#include "program.h"
+#include "qt_dialogs.h"
+#include "web_window_factory.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <QWebEngineView>
+
+#include <vector>
+
+namespace {
+
+// Dialogs that record every message and end the program as the real ones do.
+class RecordingDialogs final : public veltrix::DialogServices {
+public:
+    std::vector<std::string> messages;
+    int ends = 0;
+    veltrix::ui::Program *program = nullptr;
+
+    void messageBox(std::string_view text, std::string_view) override { messages.emplace_back(text); }
+    std::string inputBox(std::string_view, std::string_view, std::string_view) override { return {}; }
+    void endProgram() override
+    {
+        ++ends;
+        program->end();
+    }
+    int farewells() const
+    {
+        int count = 0;
+        for (const auto &text : messages)
+            count += text == "If you like Veltrix, please visit veltrix.example.org";
+        return count;
+    }
+};
+
+// A one-page web server on 127.0.0.1 that counts its requests.
+class PageServer final : public QTcpServer {
+public:
+    int requests = 0;
+
+    PageServer()
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    if (!socket->readAll().startsWith("GET / "))
+                        return;
+                    ++requests;
+                    const QByteArray body = "<html><head><title>Veltrix test page</title></head><body>hi</body></html>";
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\nContent-Length: " +
+                                  QByteArray::number(body.size()) + "\r\n\r\n" + body);
+                    socket->disconnectFromHost();
+                });
+            }
+        });
+        listen(QHostAddress::LocalHost);
+    }
+    QString address() const { return QStringLiteral("http://127.0.0.1:%1/").arg(serverPort()); }
+};
+
+} // namespace
+
+class ProgramTest final : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<PageServer> m_server;
+    std::unique_ptr<RecordingDialogs> m_dialogs;
+    std::unique_ptr<veltrix::ui::Program> m_program;
+
+    veltrix::ui::MainScrn &main() { return m_program->mainWindow(); }
+    void trigger(const char *action) { main().findChild<QAction *>(QLatin1String(action))->trigger(); }
+    static void settle()
+    {
+        for (int round = 0; round < 3; ++round) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        }
+    }
+    // Runs the event loop as the program does; returns false if it did not end.
+    bool eventLoopEnds(const std::function<void()> &action)
+    {
+        bool timedOut = false;
+        QTimer::singleShot(0, this, action);
+        QTimer::singleShot(20000, this, [&timedOut] {
+            timedOut = true;
+            QCoreApplication::exit(1);
+        });
+        const int status = QApplication::exec();
+        return !timedOut && status == 0;
+    }
+
+private slots:
+    void init()
+    {
+        m_server = std::make_unique<PageServer>();
+        m_dialogs = std::make_unique<RecordingDialogs>();
+        m_program = std::make_unique<veltrix::ui::Program>(*m_dialogs, m_server->address());
+        m_dialogs->program = m_program.get();
+        m_program->showMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&main()));
+    }
+    void cleanup()
+    {
+        m_program.reset();
+        m_dialogs.reset();
+        m_server.reset();
+    }
+
+    void aboutWindowLifeCycle()
+    {
+        trigger("mnuAboutVeltrix");
+        QPointer<veltrix::ui::AboutWindow> about = m_program->aboutWindow();
+        QVERIFY(about && about->isVisible());
+        QVERIFY(!about->isModal());
+        QCOMPARE(about->windowTitle(), QStringLiteral("About Veltrix"));
+        QCOMPARE(about->findChild<QLabel *>(QStringLiteral("Label5"))->text(), QStringLiteral("1.0"));
+        QCOMPARE(about->findChild<QLabel *>(QStringLiteral("Label6"))->text(),
+                 QStringLiteral("The Veltrix developers (veltrix.example.org)"));
+        QVERIFY(!(about->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+
+        trigger("mnuAboutVeltrix"); // a second About command gives the same window
+        QCOMPARE(m_program->aboutWindow(), about.data());
+
+        about->move(about->pos() + QPoint(40, 30));
+        const QPoint place = about->pos();
+        QTest::mouseClick(about->okButton(), Qt::LeftButton);
+        settle();
+        QVERIFY(about && !about->isVisible());
+        trigger("mnuAboutVeltrix");
+        QCOMPARE(m_program->aboutWindow(), about.data());
+        QCOMPARE(about->pos(), place);
+
+        about->close(); // the close box destroys it; the next About command makes a new one
+        settle();
+        QVERIFY(!about);
+        trigger("mnuAboutVeltrix");
+        QVERIFY(m_program->aboutWindow() && m_program->aboutWindow()->isVisible());
+        QCOMPARE(m_dialogs->ends, 0);
+    }
+
+    void webWindowLoadsThePageAndIsReused()
+    {
+        trigger("mnuAboutvis");
+        QPointer<QWidget> web = m_program->webWindow();
+        QVERIFY(web && web->isVisible());
+        QCOMPARE(web->windowTitle(), QStringLiteral("Welcome to veltrix.example.org"));
+        QVERIFY(web->windowState() & Qt::WindowMaximized);
+        auto *factory = m_program->webWindowFactory();
+        QTRY_COMPARE_WITH_TIMEOUT(factory->pageTitle(web), QStringLiteral("Veltrix test page"), 30000);
+        QCOMPARE(m_server->requests, 1);
+        auto *browser = web->findChild<QWebEngineView *>(QStringLiteral("WebBrowser1"));
+        QCOMPARE(browser->geometry(), QRect(4, 4, 785, 566));
+
+        web->setWindowState(Qt::WindowNoState);
+        trigger("mnuAboutvis"); // the same window loads the page again and keeps its size state
+        QCOMPARE(m_program->webWindow(), web.data());
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->requests, 2, 30000);
+        QVERIFY(!(web->windowState() & Qt::WindowMaximized));
+
+        web->close();
+        settle();
+        QVERIFY(!web);
+        trigger("mnuAboutvis");
+        QVERIFY(m_program->webWindow()->windowState() & Qt::WindowMaximized);
+        QCOMPARE(m_dialogs->ends, 0);
+    }
+
+    void bareHostNamesGetTheDefaultScheme()
+    {
+        RecordingDialogs dialogs;
+        veltrix::ui::Program program(dialogs, QStringLiteral("veltrix.example.org"));
+        dialogs.program = &program;
+        program.ShowWebWindow();
+        QCOMPARE(program.webWindowFactory()->requestedUrl(program.webWindow()),
+                 QUrl(QStringLiteral("https://veltrix.example.org")));
+    }
+
+    void directWaysOutSayGoodbyeOnceAndEnd_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("withOtherWindows");
+        for (const bool others : {false, true}) {
+            const char *suffix = others ? " with About and web windows open" : "";
+            QTest::newRow(qPrintable(QStringLiteral("Exit button%1").arg(QLatin1String(suffix)))) << "button" << others;
+            QTest::newRow(qPrintable(QStringLiteral("Exit command%1").arg(QLatin1String(suffix)))) << "command" << others;
+            QTest::newRow(qPrintable(QStringLiteral("Ctrl+X%1").arg(QLatin1String(suffix)))) << "key" << others;
+        }
+    }
+    void directWaysOutSayGoodbyeOnceAndEnd()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, withOtherWindows);
+        if (withOtherWindows) {
+            trigger("mnuAboutVeltrix");
+            trigger("mnuAboutvis");
+        }
+        const bool ended = eventLoopEnds([&] {
+            if (way == QLatin1String("button"))
+                main().findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+            else if (way == QLatin1String("command"))
+                trigger("mnuFileExit");
+            else {
+                main().activateWindow();
+                QTest::keySequence(&main(), QKeySequence(Qt::CTRL | Qt::Key_X));
+            }
+        });
+        QVERIFY(ended);
+        QCOMPARE(m_dialogs->farewells(), 1);
+        QCOMPARE(m_dialogs->ends, 1);
+        QVERIFY(!m_program->webWindow());
+        QVERIFY(!m_program->aboutWindow());
+        QVERIFY(!main().isVisible());
+    }
+
+    void closingTheMainWindowAloneEndsTheProgram()
+    {
+        trigger("mnuAboutVeltrix");
+        QTest::mouseClick(m_program->aboutWindow()->okButton(), Qt::LeftButton); // a hidden About window keeps nothing open
+        QVERIFY(eventLoopEnds([&] { main().close(); }));
+        QCOMPARE(m_dialogs->farewells(), 1);
+    }
+
+    void otherWindowsKeepTheProgramGoing_data()
+    {
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<QString>("howItCloses");
+        QTest::newRow("web window, close box") << "web" << "close";
+        QTest::newRow("web window minimised, close box") << "web-minimised" << "close";
+        QTest::newRow("About window, close box") << "about" << "close";
+        QTest::newRow("About window, OK") << "about" << "ok";
+    }
+    void otherWindowsKeepTheProgramGoing()
+    {
+        QFETCH(QString, other);
+        QFETCH(QString, howItCloses);
+        QWidget *window = nullptr;
+        if (other.startsWith(QLatin1String("web"))) {
+            trigger("mnuAboutvis");
+            window = m_program->webWindow();
+            if (other.endsWith(QLatin1String("minimised")))
+                window->setWindowState(Qt::WindowMinimized);
+        } else {
+            trigger("mnuAboutVeltrix");
+            window = m_program->aboutWindow();
+        }
+        main().close();
+        settle();
+        QCOMPARE(m_dialogs->farewells(), 0); // the other window is still open
+        QVERIFY(window->isVisible());
+
+        const bool ended = eventLoopEnds([&] {
+            if (howItCloses == QLatin1String("ok"))
+                m_program->aboutWindow()->okButton()->click();
+            else
+                window->close();
+        });
+        QVERIFY(ended);
+        QCOMPARE(m_dialogs->farewells(), 1);
+        QCOMPARE(m_dialogs->ends, 1);
+    }
+};
+
+// The Qt dialogs: the message box has OK only and no icon, the input box gives
+// the typed text on OK and empty text on Cancel, and CR LF shows as a line break.
+class QtDialogsTest final : public QObject {
+    Q_OBJECT
+
+private:
+    template <typename Dialog> static void whenOpen(std::function<void(Dialog *)> act)
+    {
+        QTimer::singleShot(0, [act] {
+            auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            act(dialog);
+        });
+    }
+
+private slots:
+    void messageBoxHasOkOnlyAndNoIcon()
+    {
+        veltrix::ui::QtDialogs dialogs([] {});
+        bool seen = false;
+        whenOpen<QMessageBox>([&seen](QMessageBox *box) {
+            seen = true;
+            QCOMPARE(box->windowTitle(), QStringLiteral("Veltrix"));
+            QCOMPARE(box->text(), QStringLiteral("one\ntwo"));
+            QCOMPARE(box->icon(), QMessageBox::NoIcon);
+            QCOMPARE(box->standardButtons(), QMessageBox::Ok);
+            QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+            box->accept();
+        });
+        dialogs.messageBox("one\r\ntwo", "Veltrix");
+        QVERIFY(seen);
+    }
+
+    void inputBoxGivesTheTextOrNothing_data()
+    {
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("OK") << true << "10.0.0.1";
+        QTest::newRow("Cancel") << false << "";
+    }
+    void inputBoxGivesTheTextOrNothing()
+    {
+        QFETCH(bool, confirm);
+        QFETCH(QString, expected);
+        veltrix::ui::QtDialogs dialogs([] {});
+        whenOpen<QInputDialog>([confirm](QInputDialog *box) {
+            QCOMPARE(box->windowTitle(), QStringLiteral("IP Address"));
+            QCOMPARE(box->labelText(), QStringLiteral("Enter\n\nIP Address:"));
+            QCOMPARE(box->textValue(), QStringLiteral("1.2.3"));
+            box->setTextValue(QStringLiteral("10.0.0.1"));
+            confirm ? box->accept() : box->reject();
+        });
+        QCOMPARE(QString::fromStdString(dialogs.inputBox("Enter\r\n\r\nIP Address:", "IP Address", "1.2.3")),
+                 expected);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    int failures = 0;
+    {
+        QtDialogsTest dialogs;
+        failures += QTest::qExec(&dialogs, argc, argv);
+    }
+    {
+        ProgramTest program;
+        failures += QTest::qExec(&program, argc, argv);
+    }
+    return failures == 0 ? 0 : 1;
+}
+
+#include "program_test.moc"
