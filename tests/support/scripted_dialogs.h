@@ -63,6 +63,7 @@ public:
         return count;
     }
     bool scriptUsedUp() const { return m_replies.empty(); }
+    void dropUnusedAnswers() { m_replies.clear(); }
     void clear() { shown.clear(); }
 
     std::vector<Shown> shown;

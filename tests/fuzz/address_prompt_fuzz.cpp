@@ -1,0 +1,68 @@
+// Veltrix — classful IPv4 subnet calculator.
+//
+// Arbitrary bytes typed at the address prompt of a window that already shows
+// an address and a listed plan.
+#include "fuzz_checks.h"
+#include "veltrix/text_forms.h"
+
+#include <algorithm>
+#include <cstdint>
+
+using namespace veltrix;
+using namespace veltrix::testing;
+
+namespace {
+
+// What a user may rely on: exactly four dot-separated runs of ASCII digits,
+// each at most 255, are an address; nothing else is.
+bool isAddress(const std::string &text, std::array<int, 4> &octets)
+{
+    std::size_t group = 0, digits = 0;
+    long value = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == '.') {
+            if (digits == 0 || group > 3 || value > 255)
+                return false;
+            octets[group++] = static_cast<int>(value);
+            digits = 0;
+            value = 0;
+        } else if (text[i] >= '0' && text[i] <= '9') {
+            ++digits;
+            value = std::min(value * 10 + (text[i] - '0'), 1000L);
+        } else {
+            return false;
+        }
+    }
+    return group == 4;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const std::string typed(reinterpret_cast<const char *>(data), size);
+    CalculatorRig rig;
+    prepare(rig, "172.16.5.9", "8");
+    const WindowSnapshot before(rig);
+
+    rig.dialogs.answer(typed);
+    rig.calculator.address().NewAddress();
+
+    const auto titles = rig.dialogs.messageTitles();
+    const auto errors = std::count(titles.begin(), titles.end(), "Address Error3");
+    std::array<int, 4> octets{};
+    if (typed.empty()) {
+        require(titles.empty() && WindowSnapshot(rig) == before, "an empty answer changes nothing");
+    } else if (isAddress(typed, octets)) {
+        require(errors == 0, "a good address is accepted");
+        for (std::size_t i = 0; i < 4; ++i)
+            require(rig.state().octet[i] == octets[i], "the accepted octets are the typed ones");
+        require(rig.text(TextField::Text1) == dottedForm(rig.state().octet), "Text1 is the canonical dotted form");
+        require(!rig.nextEnabled() && !rig.prevEnabled(), "a new address stops the paging");
+    } else {
+        require(errors >= 1 && errors <= 4, "a bad address gets the address error");
+        require(WindowSnapshot(rig) == before, "a bad address leaves address, plan and listing alone");
+        require(!rig.display.optionEnabled(ClassOption::Option2), "the address error disables the class options");
+    }
+    return 0;
+}

@@ -1,0 +1,389 @@
+// Veltrix — classful IPv4 subnet calculator.
+//
+// Model-based random test: seeded sequences of user actions played on the
+// calculator and on an independent reference; after every action every
+// field, option and button, and every dialog opened, must agree. A failing
+// sequence is shrunk to the shortest list of actions that still fails, and
+// printed with its seed as a script for veltrix-scenario.
+#include "calculator_fixture.h"
+#include "reference_calculator.h"
+#include "scenario.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <variant>
+
+namespace veltrix::testing {
+namespace {
+
+using Answer = ReferenceCalculator::Answer;
+
+struct NewAddressAction { Answer typed; };
+struct PlanAction { int mode; std::vector<Answer> answers; };
+struct NextAction {};
+struct PrevAction {};
+struct OptionAction { int option; };
+using Action = std::variant<NewAddressAction, PlanAction, NextAction, PrevAction, OptionAction>;
+
+// ---- The generator: good, bad, loopback, 224+ and cancelled addresses; every
+// mode with in-range, out-of-range, fractional, non-numeric and cancelled answers.
+class ActionGenerator {
+public:
+    explicit ActionGenerator(std::uint64_t seed) : m_random(seed) {}
+
+    std::vector<Action> sequence(int length)
+    {
+        std::vector<Action> actions;
+        for (int i = 0; i < length; ++i)
+            actions.push_back(action());
+        return actions;
+    }
+
+private:
+    int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
+    bool chance(int percent) { return pick(1, 100) <= percent; }
+
+    Action action()
+    {
+        const int roll = pick(1, 100);
+        if (roll <= 20)
+            return NewAddressAction{address()};
+        if (roll <= 45)
+            return PlanAction{pick(0, 2), planAnswers()};
+        if (roll <= 72)
+            return NextAction{};
+        if (roll <= 90)
+            return PrevAction{};
+        return OptionAction{pick(0, 2)};
+    }
+
+    std::string octet()
+    {
+        const int value = chance(20) ? pick(0, 3) : chance(10) ? pick(250, 255) : pick(0, 255);
+        std::string text = std::to_string(value);
+        if (chance(5))
+            text = "0" + text;
+        return text;
+    }
+
+    Answer address()
+    {
+        const int roll = pick(1, 100);
+        if (roll <= 8)
+            return std::nullopt;
+        if (roll <= 10)
+            return std::string{};
+        std::string first = octet();
+        if (roll <= 20)
+            first = "127";
+        else if (roll <= 26)
+            first = std::to_string(pick(224, 255));
+        else if (roll <= 60)
+            first = std::to_string(pick(1, 3) == 1 ? pick(1, 126) : pick(1, 2) == 1 ? pick(128, 191) : pick(192, 223));
+        std::string text = first + "." + octet() + "." + octet() + "." + octet();
+        if (roll > 85) { // something a hurried user might type
+            static const char *const kDamage[] = {"300", "", "x", " ", "-1", "99999", ".", "1.2"};
+            const int where = pick(0, static_cast<int>(text.size()));
+            text.insert(static_cast<std::size_t>(where), kDamage[pick(0, 7)]);
+        }
+        return text;
+    }
+
+    std::string planNumber()
+    {
+        const int roll = pick(1, 100);
+        if (roll <= 40)
+            return std::to_string(pick(2, 62));
+        if (roll <= 55)
+            return std::to_string(pick(2, 22));
+        if (roll <= 65)
+            return std::to_string(pick(63, 4194302));
+        if (roll <= 72)
+            return std::to_string(pick(-3, 1));
+        if (roll <= 78)
+            return std::to_string(pick(4194303, 9999999));
+        if (roll <= 86) {
+            static const char *const kFractions[] = {".5", ".25", ".75", ".5000", ".4999"};
+            return std::to_string(pick(1, 30)) + kFractions[pick(0, 4)];
+        }
+        static const char *const kOther[] = {"abc", "1e3", "4,5", " 7 ", "+6", "99999999999", "2..5", "-", "0x10"};
+        return kOther[pick(0, 8)];
+    }
+
+    std::vector<Answer> planAnswers()
+    {
+        std::vector<Answer> answers;
+        const int count = pick(1, 3);
+        for (int i = 0; i < count; ++i)
+            answers.push_back(planNumber());
+        answers.push_back(chance(50) ? Answer{std::nullopt} : Answer{std::to_string(pick(2, 6))});
+        answers.push_back(std::nullopt);
+        return answers;
+    }
+
+    std::mt19937_64 m_random;
+};
+
+// ---- Playing a sequence on the calculator and on the reference.
+
+std::string displayMismatch(const CalculatorRig &rig, const ReferenceCalculator &reference)
+{
+    const auto &expected = reference.display();
+    std::ostringstream out;
+    for (int i = 0; i < kTextFieldCount; ++i) {
+        const auto field = static_cast<TextField>(i);
+        const auto actual = rig.display.text(field);
+        if (actual != expected.text[static_cast<std::size_t>(i)])
+            out << fieldName(field) << " is '" << actual.substr(0, 160) << "', expected '"
+                << expected.text[static_cast<std::size_t>(i)].substr(0, 160) << "'\n";
+    }
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (rig.display.optionSelected(kClassOptions[i]) != expected.optionSelected[i])
+            out << optionName(kClassOptions[i]) << " selected differs\n";
+        if (rig.display.optionEnabled(kClassOptions[i]) != expected.optionEnabled[i])
+            out << optionName(kClassOptions[i]) << " enabled differs\n";
+    }
+    if (rig.nextEnabled() != expected.nextEnabled)
+        out << "Command4 enabled differs\n";
+    if (rig.prevEnabled() != expected.prevEnabled)
+        out << "Command5 enabled differs\n";
+    if (rig.display.comboIndex() != expected.comboIndex)
+        out << "Combo1 index differs\n";
+    return out.str();
+}
+
+std::vector<std::string> boxesOf(const ScriptedDialogs &dialogs)
+{
+    std::vector<std::string> boxes;
+    for (const auto &box : dialogs.shown)
+        boxes.push_back((box.kind == ScriptedDialogs::Shown::Kind::Input ? "input:" : "message:") + box.title);
+    return boxes;
+}
+
+// Plays the actions; returns a description of the first disagreement, or empty text.
+std::string play(const std::vector<Action> &actions, long &actionsChecked)
+{
+    CalculatorRig rig;
+    ReferenceCalculator reference;
+    for (std::size_t step = 0; step < actions.size(); ++step) {
+        const auto &action = actions[step];
+        if (const auto *address = std::get_if<NewAddressAction>(&action)) {
+            reference.newAddress(address->typed);
+            rig.dialogs.answer(address->typed);
+            rig.calculator.address().NewAddress();
+        } else if (const auto *plan = std::get_if<PlanAction>(&action)) {
+            reference.plan(plan->mode, plan->answers);
+            for (const auto &answer : plan->answers)
+                rig.dialogs.answer(answer);
+            rig.calculator.planning().ChoosePlanningMode(static_cast<PlanningMode>(plan->mode));
+        } else if (std::holds_alternative<NextAction>(action)) {
+            reference.next();
+            if (rig.nextEnabled())
+                rig.next();
+        } else if (std::holds_alternative<PrevAction>(action)) {
+            reference.prev();
+            if (rig.prevEnabled())
+                rig.prev();
+        } else {
+            const int option = std::get<OptionAction>(action).option;
+            reference.clickOption(option);
+            rig.display.clickOption(kClassOptions[static_cast<std::size_t>(option)]);
+        }
+        rig.dialogs.dropUnusedAnswers();
+        ++actionsChecked;
+        std::string mismatch = displayMismatch(rig, reference);
+        if (boxesOf(rig.dialogs) != reference.boxes())
+            mismatch += "the dialogs opened differ\n";
+        if (!mismatch.empty())
+            return "after action " + std::to_string(step + 1) + ":\n" + mismatch;
+    }
+    return {};
+}
+
+std::string quoted(const Answer &answer) { return answer ? "answer " + *answer : "cancel"; }
+
+// The actions as a script for veltrix-scenario, with a state line after each;
+// a plan prompt gets the answers the reference says it uses.
+std::string script(const std::vector<Action> &actions)
+{
+    static const char *const kModeCommands[] = {"mnuSubnetsNumSubnets", "mnuSubnetsNumHosts", "mnuSubnetsNumBits"};
+    ReferenceCalculator reference;
+    std::string text;
+    for (const auto &action : actions) {
+        if (const auto *address = std::get_if<NewAddressAction>(&action)) {
+            reference.newAddress(address->typed);
+            text += "menu mnuFileNewAddress\n" + quoted(address->typed) + "\n";
+        } else if (const auto *plan = std::get_if<PlanAction>(&action)) {
+            const auto used = reference.plan(plan->mode, plan->answers);
+            text += std::string{"menu "} + kModeCommands[plan->mode] + "\n";
+            for (std::size_t i = 0; i < used; ++i)
+                text += quoted(i < plan->answers.size() ? plan->answers[i] : std::nullopt) + "\n";
+        } else if (std::holds_alternative<NextAction>(action)) {
+            reference.next();
+            text += "click Command4\n";
+        } else if (std::holds_alternative<PrevAction>(action)) {
+            reference.prev();
+            text += "click Command5\n";
+        } else {
+            const int option = std::get<OptionAction>(action).option;
+            reference.clickOption(option);
+            text += "click Option" + std::to_string(option + 1) + "\n";
+        }
+        text += "state\n";
+    }
+    return text;
+}
+
+// Removes actions one at a time while the sequence still fails.
+std::vector<Action> shrink(std::vector<Action> actions)
+{
+    long ignored = 0;
+    for (bool smaller = true; smaller;) {
+        smaller = false;
+        for (std::size_t i = 0; i < actions.size(); ++i) {
+            auto candidate = actions;
+            candidate.erase(candidate.begin() + static_cast<std::ptrdiff_t>(i));
+            if (!play(candidate, ignored).empty()) {
+                actions = std::move(candidate);
+                smaller = true;
+                break;
+            }
+        }
+    }
+    return actions;
+}
+
+constexpr int kActionsPerSequence = 60;
+
+void checkSeed(std::uint64_t seed, long &actionsChecked)
+{
+    ActionGenerator generator(seed);
+    const auto actions = generator.sequence(kActionsPerSequence);
+    const auto failure = play(actions, actionsChecked);
+    if (failure.empty())
+        return;
+    const auto shortest = shrink(actions);
+    long ignored = 0;
+    FAIL() << "seed " << seed << ": " << failure << "\nshortest failing sequence (" << shortest.size()
+           << " actions), " << play(shortest, ignored) << "as a veltrix-scenario script:\n"
+           << script(shortest);
+}
+
+TEST(ModelBased, CalculatorAgreesWithTheReference)
+{
+    // VELTRIX_SOAK_SECONDS plays fresh seeds for that long instead of the fixed set.
+    const char *soak = std::getenv("VELTRIX_SOAK_SECONDS");
+    long actionsChecked = 0;
+    long sequences = 0;
+    if (soak) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(std::atol(soak));
+        std::random_device entropy;
+        const std::uint64_t base = (std::uint64_t{entropy()} << 32) | entropy();
+        while (std::chrono::steady_clock::now() < until && !HasFailure())
+            checkSeed(base + static_cast<std::uint64_t>(sequences++), actionsChecked);
+    } else {
+        for (std::uint64_t seed = 1; seed <= 400 && !HasFailure(); ++seed, ++sequences)
+            checkSeed(seed, actionsChecked);
+    }
+    std::printf("model-based: %ld sequences, %ld actions checked\n", sequences, actionsChecked);
+}
+
+TEST(ModelBased, TheReferenceReadsNumbersAndAddressesAsDocumented)
+{
+    EXPECT_EQ(ReferenceCalculator::readNumber("2.5"), 2);
+    EXPECT_EQ(ReferenceCalculator::readNumber("3.5"), 4);
+    EXPECT_EQ(ReferenceCalculator::readNumber(" +7 "), 7);
+    EXPECT_EQ(ReferenceCalculator::readNumber("1e3"), std::nullopt);
+    std::uint32_t address = 0;
+    EXPECT_EQ(ReferenceCalculator::addressErrors("300.1.2.400", address), 2);
+    EXPECT_EQ(ReferenceCalculator::addressErrors("010.001.001.001", address), 0);
+    EXPECT_EQ(address, 0x0A010101u);
+    EXPECT_EQ(ReferenceCalculator::addressErrors("1.2.3.", address), 1);
+}
+
+// ---- The same sequences through the real window, for a sample of seeds.
+
+std::string displayPart(const std::string &stateLine)
+{
+    const auto from = stateLine.find("\"fields\":");
+    const auto to = stateLine.find(",\"model\":");
+    return from == std::string::npos || to == std::string::npos ? stateLine : stateLine.substr(from, to - from);
+}
+
+std::string expectedDisplayPart(const ReferenceDisplay &expected)
+{
+    MemoryDisplay display;
+    for (int i = 0; i < kTextFieldCount; ++i)
+        display.setText(static_cast<TextField>(i), expected.text[static_cast<std::size_t>(i)]);
+    display.hideCombo();
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (expected.optionSelected[i])
+            display.setOptionSelected(kClassOptions[i], true);
+        display.setOptionEnabled(kClassOptions[i], expected.optionEnabled[i]);
+    }
+    display.setButtonEnabled(PagingButton::Command4, expected.nextEnabled);
+    display.setButtonEnabled(PagingButton::Command5, expected.prevEnabled);
+    if (expected.comboIndex >= 0)
+        display.setComboIndex(expected.comboIndex);
+    return displayPart(scenario::stateJson(display, MainScreenState{}));
+}
+
+TEST(ModelBased, RealWindowAgreesWithTheReference)
+{
+    const char *driver = std::getenv("VELTRIX_SCENARIO_DRIVER");
+    if (!driver || !*driver)
+        GTEST_SKIP() << "VELTRIX_SCENARIO_DRIVER names no scenario driver";
+    long actionsChecked = 0;
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        ActionGenerator generator(seed);
+        const auto actions = generator.sequence(kActionsPerSequence);
+        const std::string path = ::testing::TempDir() + "veltrix_model_" + std::to_string(seed) + ".scn";
+        std::ofstream(path) << script(actions);
+
+        // The expected display after each action, from the reference alone.
+        std::vector<std::string> expected;
+        ReferenceCalculator reference;
+        for (const auto &action : actions) {
+            if (const auto *address = std::get_if<NewAddressAction>(&action))
+                reference.newAddress(address->typed);
+            else if (const auto *plan = std::get_if<PlanAction>(&action))
+                reference.plan(plan->mode, plan->answers);
+            else if (std::holds_alternative<NextAction>(action))
+                reference.next();
+            else if (std::holds_alternative<PrevAction>(action))
+                reference.prev();
+            else
+                reference.clickOption(std::get<OptionAction>(action).option);
+            expected.push_back(expectedDisplayPart(reference.display()));
+        }
+
+        const std::string command = std::string{driver} + " --window < " + path + " 2>/dev/null";
+        FILE *pipe = popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string line;
+        std::vector<std::string> states;
+        for (int c; (c = std::fgetc(pipe)) != EOF;) {
+            if (c != '\n') {
+                line += static_cast<char>(c);
+                continue;
+            }
+            if (line.starts_with("{\"event\":\"state\""))
+                states.push_back(displayPart(line));
+            line.clear();
+        }
+        ASSERT_EQ(pclose(pipe), 0) << "seed " << seed;
+        ASSERT_EQ(states.size(), expected.size()) << "seed " << seed;
+        for (std::size_t i = 0; i < states.size(); ++i, ++actionsChecked)
+            ASSERT_EQ(states[i], expected[i]) << "seed " << seed << ", after action " << i + 1 << "; script " << path;
+    }
+    std::printf("model-based through the window: 12 sequences, %ld actions checked\n", actionsChecked);
+}
+
+} // namespace
+} // namespace veltrix::testing

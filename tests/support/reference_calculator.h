@@ -1,0 +1,62 @@
+// Veltrix — classful IPv4 subnet calculator.
+#pragma once
+
+// An independent reference of the whole calculator as a user sees it,
+// written from address arithmetic on 32-bit integers. It predicts every
+// field, option and button of the window and the dialogs each action opens;
+// it calls none of the calculator's own code.
+
+#include "reference_subnets.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace veltrix::testing {
+
+struct ReferenceDisplay {
+    std::array<std::string, 10> text; // Text1 .. Text10
+    std::array<bool, 3> optionSelected{};
+    std::array<bool, 3> optionEnabled{};
+    bool nextEnabled = false;
+    bool prevEnabled = false;
+    int comboIndex = -1;
+};
+
+class ReferenceCalculator {
+public:
+    using Answer = std::optional<std::string>; // nullopt: Cancel
+
+    ReferenceCalculator();
+
+    void newAddress(const Answer &typed);
+    // Answers the plan prompt of a mode (0 subnets, 1 hosts, 2 bits) until a
+    // plan is applied or the prompt ends; returns how many answers were used.
+    std::size_t plan(int mode, const std::vector<Answer> &answers);
+    void next();
+    void prev();
+    void clickOption(int option);
+
+    const ReferenceDisplay &display() const { return m_display; }
+    // Every dialog opened so far, as "input:TITLE" or "message:TITLE".
+    const std::vector<std::string> &boxes() const { return m_boxes; }
+
+    // The number the plan prompt reads, rounded half to even; nullopt for text that is no number.
+    static std::optional<long long> readNumber(const std::string &text);
+    // How many address errors a text earns; 0 when it is accepted.
+    static int addressErrors(const std::string &text, std::uint32_t &address);
+
+private:
+    void classify();
+    void showPage();
+
+    ReferenceDisplay m_display;
+    std::vector<std::string> m_boxes;
+    std::optional<std::uint32_t> m_address;
+    int m_classHostBits = 0; // of the selected class option; 0 for none
+    std::optional<ReferencePlan> m_plan;
+    std::int64_t m_page = 0;
+};
+
+} // namespace veltrix::testing
