@@ -3,7 +3,9 @@
 
 #include "veltrix/text_forms.h"
 
+#include <array>
 #include <cmath>
+#include <string_view>
 
 namespace veltrix {
 
@@ -77,52 +79,97 @@ void SubnetListing::backwardStep()
     }
 }
 
-void SubnetListing::appendEntry(std::string &page)
+namespace {
+
+// The decimal texts of 0 to 255, so that each group of an address is one copy.
+struct GroupTexts {
+    std::array<std::array<char, 3>, 256> digits{};
+    std::array<unsigned char, 256> lengths{};
+    constexpr GroupTexts()
+    {
+        for (int value = 0; value < 256; ++value) {
+            auto &text = digits[static_cast<std::size_t>(value)];
+            auto &length = lengths[static_cast<std::size_t>(value)];
+            if (value >= 100)
+                text[length++] = static_cast<char>('0' + value / 100);
+            if (value >= 10)
+                text[length++] = static_cast<char>('0' + value / 10 % 10);
+            text[length++] = static_cast<char>('0' + value % 10);
+        }
+    }
+};
+constexpr GroupTexts kGroupTexts;
+
+void appendGroup(std::string &out, std::int32_t value)
 {
-    auto &state = m_screen.state;
+    if (value < 0 || value > 255) {
+        appendDecimal(out, value);
+        return;
+    }
+    const auto index = static_cast<std::size_t>(value);
+    out.append(kGroupTexts.digits[index].data(), kGroupTexts.lengths[index]);
+}
+
+} // namespace
+
+// Appends one entry and notes where its first and last host stand in the page.
+void SubnetListing::appendEntry(std::string &page, HostSpans &hosts)
+{
+    const auto &state = m_screen.state;
     const std::int32_t o1 = state.octet[0], o2 = state.octet[1], o3 = state.octet[2], o4 = state.octet[3];
     const std::int32_t step = state.blockStep;
-    const std::int32_t hosts = state.hostsPerSubnet;
+    const std::int32_t hostCount = state.hostsPerSubnet;
+    const int stepping = steppingIndex();
 
-    state.firstHost.clear();
-    appendDotted(state.firstHost, o1, o2, o3, o4 + 1);
-    state.lastHost.clear();
-    std::string broadcast;
-    switch (steppingIndex()) {
-    case kFourthOctet:
-        appendDotted(state.lastHost, o1, o2, o3, o4 + hosts);
-        appendDotted(broadcast, o1, o2, o3, o4 + hosts + 1);
-        break;
-    case kThirdOctet:
-        appendDecimal(state.lastHost, o1);
-        state.lastHost += '.';
-        appendDecimal(state.lastHost, o2);
-        state.lastHost += '.';
-        appendDecimal(state.lastHost, o3 + step - 1);
-        broadcast = state.lastHost;
-        state.lastHost += ".254";
-        broadcast += ".255";
-        break;
-    default:
-        appendDecimal(state.lastHost, o1);
-        state.lastHost += '.';
-        appendDecimal(state.lastHost, o2 + step - 1);
-        broadcast = state.lastHost;
-        state.lastHost += ".255.254";
-        broadcast += ".255.255";
-        break;
-    }
+    // "o1." then "o2." then "o3.": the groups that several addresses of the entry share.
+    std::string prefix;
+    prefix.reserve(16);
+    appendGroup(prefix, o1);
+    prefix += '.';
+    const auto upToSecond = prefix.size();
+    appendGroup(prefix, o2);
+    prefix += '.';
+    const auto upToThird = prefix.size();
+    appendGroup(prefix, o3);
+    prefix += '.';
+    const std::string_view throughThird = prefix;
+
+    // The broadcast address, or the last host just below it.
+    const auto appendTopAddress = [&](bool broadcast) {
+        switch (stepping) {
+        case kFourthOctet:
+            page += throughThird;
+            appendGroup(page, o4 + hostCount + (broadcast ? 1 : 0));
+            break;
+        case kThirdOctet:
+            page += throughThird.substr(0, upToThird);
+            appendGroup(page, o3 + step - 1);
+            page += broadcast ? std::string_view{".255"} : std::string_view{".254"};
+            break;
+        default:
+            page += throughThird.substr(0, upToSecond);
+            appendGroup(page, o2 + step - 1);
+            page += broadcast ? std::string_view{".255.255"} : std::string_view{".255.254"};
+            break;
+        }
+    };
 
     page += "Subnet ";
     appendDecimal(page, state.subnetNo);
     page += ": Network Address - ";
-    appendDotted(page, o1, o2, o3, o4);
+    page += throughThird;
+    appendGroup(page, o4);
     page += "\r\n\tBroadcast Address - ";
-    page += broadcast;
+    appendTopAddress(true);
     page += "\r\n\tUsable Hosts - ";
-    page += state.firstHost;
+    hosts.firstBegin = page.size();
+    page += throughThird;
+    appendGroup(page, o4 + 1);
+    hosts.firstEnd = page.size();
     page += " to ";
-    page += state.lastHost;
+    hosts.lastBegin = page.size();
+    appendTopAddress(false);
+    hosts.lastEnd = page.size();
     page += "\r\n";
 }
 
@@ -145,9 +192,15 @@ void SubnetListing::ListSubnets()
     std::string page;
     if (entries > 0)
         page.reserve(static_cast<std::size_t>(entries) * kEntryCapacity);
+    HostSpans hosts;
     for (int i = 0; i < entries; ++i) {
         forwardStep();
-        appendEntry(page);
+        appendEntry(page, hosts);
+    }
+    // The host range of the page's last subnet stays in the state, as each entry leaves it.
+    if (entries > 0) {
+        state.firstHost.assign(page, hosts.firstBegin, hosts.firstEnd - hosts.firstBegin);
+        state.lastHost.assign(page, hosts.lastBegin, hosts.lastEnd - hosts.lastBegin);
     }
 
     status += " - ";

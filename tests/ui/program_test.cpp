@@ -24,6 +24,8 @@
 
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 // Dialogs that record every message and end the program as the real ones do.
@@ -336,6 +338,9 @@ private slots:
 
 int main(int argc, char **argv)
 {
+    // As Veltrix itself does: the web engine's sandbox cannot start for root.
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     int failures = 0;

@@ -4,6 +4,7 @@
 #include "veltrix/main_screen.h"
 
 #include <cstdint>
+#include <string>
 
 namespace veltrix {
 
@@ -26,7 +27,10 @@ private:
     int steppingIndex() const;
     void forwardStep();
     void backwardStep();
-    void appendEntry(std::string &page);
+    struct HostSpans {
+        std::size_t firstBegin = 0, firstEnd = 0, lastBegin = 0, lastEnd = 0;
+    };
+    void appendEntry(std::string &page, HostSpans &hosts);
 
     MainScreen &m_screen;
 };

@@ -1,0 +1,144 @@
+// Veltrix — classful IPv4 subnet calculator.
+//
+// The listing's cost: the first page of every plan, one page forwards and
+// back in the middle of the largest plan, and a walk through all its pages.
+#include "veltrix/calculator.h"
+#include "veltrix/memory_display.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+using namespace veltrix;
+
+class QuietDialogs final : public DialogServices {
+public:
+    std::string nextAnswer;
+    void messageBox(std::string_view, std::string_view) override {}
+    std::string inputBox(std::string_view, std::string_view, std::string_view) override { return nextAnswer; }
+    void endProgram() override {}
+};
+
+struct Bench {
+    MemoryDisplay display;
+    QuietDialogs dialogs;
+    Calculator calculator{display, dialogs};
+
+    explicit Bench(const char *address)
+    {
+        calculator.address().ResetStartState();
+        dialogs.nextAnswer = address;
+        calculator.address().NewAddress();
+    }
+    // Sets the plan as a plan operation does, then applies it: summary and first page.
+    void applyPlan(AddressClass addressClass, const PlanRow &row)
+    {
+        auto &state = calculator.state();
+        state.subnetNo = 0;
+        state.bitsBorrowed = row.bitsBorrowed;
+        state.subnetsLeft = row.usableSubnets;
+        state.hostsPerSubnet = row.usableHosts;
+        state.maskTail = row.maskTail;
+        calculator.planning().ApplyPlan(addressClass);
+    }
+};
+
+const char *addressOf(AddressClass addressClass)
+{
+    return addressClass == AddressClass::A ? "10.1.2.3" : addressClass == AddressClass::B ? "172.16.5.9" : "192.168.1.77";
+}
+
+void FirstPage(benchmark::State &run, AddressClass addressClass, std::size_t row)
+{
+    Bench bench(addressOf(addressClass));
+    const PlanRow &plan = planTable(addressClass)[row];
+    for (auto _ : run) {
+        bench.applyPlan(addressClass, plan);
+        benchmark::DoNotOptimize(bench.display.text(TextField::Text7).size());
+    }
+    run.counters["entries"] = static_cast<double>(plan.usableSubnets < 62 ? plan.usableSubnets : 62);
+}
+
+const PlanRow &largestPlan() { return planTable(AddressClass::A).back(); }
+
+// Pages in the middle of the plan with 4,194,302 subnets.
+void middleOfLargestPlan(Bench &bench)
+{
+    bench.applyPlan(AddressClass::A, largestPlan());
+    for (int page = 1; page < 33825; ++page)
+        bench.calculator.listing().NextSubnets();
+}
+
+void NextPageLargestPlan(benchmark::State &run)
+{
+    Bench bench("10.1.2.3");
+    middleOfLargestPlan(bench);
+    for (auto _ : run) {
+        if (!bench.display.buttonEnabled(PagingButton::Command4)) {
+            run.PauseTiming();
+            middleOfLargestPlan(bench);
+            run.ResumeTiming();
+        }
+        bench.calculator.listing().NextSubnets();
+    }
+}
+
+void PrevPageLargestPlan(benchmark::State &run)
+{
+    Bench bench("10.1.2.3");
+    middleOfLargestPlan(bench);
+    for (auto _ : run) {
+        if (!bench.display.buttonEnabled(PagingButton::Command5)) {
+            run.PauseTiming();
+            middleOfLargestPlan(bench);
+            run.ResumeTiming();
+        }
+        bench.calculator.listing().PrevSubnets();
+    }
+}
+
+void FullWalkLargestPlan(benchmark::State &run)
+{
+    Bench bench("10.1.2.3");
+    long pages = 0;
+    for (auto _ : run) {
+        bench.applyPlan(AddressClass::A, largestPlan());
+        pages = 1;
+        while (bench.display.buttonEnabled(PagingButton::Command4)) {
+            bench.calculator.listing().NextSubnets();
+            ++pages;
+        }
+    }
+    run.counters["pages"] = static_cast<double>(pages);
+}
+
+void registerAll()
+{
+    for (const auto addressClass : {AddressClass::A, AddressClass::B, AddressClass::C}) {
+        const auto table = planTable(addressClass);
+        const char letter = addressClass == AddressClass::A ? 'A' : addressClass == AddressClass::B ? 'B' : 'C';
+        for (std::size_t row = 0; row < table.size(); ++row) {
+            const std::string name = std::string{"FirstPage/Class"} + letter + "/" +
+                                     std::to_string(table[row].bitsBorrowed) + "bits";
+            benchmark::RegisterBenchmark(name.c_str(), FirstPage, addressClass, row)->Unit(benchmark::kMicrosecond);
+        }
+    }
+    benchmark::RegisterBenchmark("NextPage/LargestPlan/Middle", NextPageLargestPlan)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("PrevPage/LargestPlan/Middle", PrevPageLargestPlan)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("FullWalk/LargestPlan", FullWalkLargestPlan)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    registerAll();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,61 @@
+// Veltrix — classful IPv4 subnet calculator.
+//
+// Start-up probes: each starts a program's first window the way the program
+// does, says "shown" once it is on screen and leaves at once. Built as
+// Veltrix's main window, as the same with the web engine linked in, and as a
+// bare Qt window with a menu bar for comparison.
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+
+#if defined(PROBE_VELTRIX)
+#include "program.h"
+#include "veltrix/build_settings.h"
+#endif
+#if defined(PROBE_WEBENGINE_LINKED)
+#include <QWebEngineView>
+#endif
+
+namespace {
+void sayShownAndLeave()
+{
+    std::fputs("shown\n", stdout);
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+#if defined(PROBE_VELTRIX)
+class SilentDialogs final : public veltrix::DialogServices {
+public:
+    void messageBox(std::string_view, std::string_view) override {}
+    std::string inputBox(std::string_view, std::string_view, std::string_view) override { return {}; }
+    void endProgram() override {}
+};
+#endif
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+#if defined(PROBE_WEBENGINE_LINKED)
+    // Keep the web engine library linked in, as a program that embeds it directly would.
+    [[maybe_unused]] volatile const void *engine = &QWebEngineView::staticMetaObject;
+#endif
+#if defined(PROBE_VELTRIX)
+    SilentDialogs dialogs;
+    veltrix::ui::Program program(dialogs, QStringLiteral("veltrix.example.org"));
+    program.showMainWindow();
+#else
+    QMainWindow window;
+    window.menuBar()->addMenu(QStringLiteral("&File"));
+    window.setFixedSize(542, 490);
+    window.show();
+#endif
+    QTimer::singleShot(0, &sayShownAndLeave);
+    return QApplication::exec();
+}

@@ -1,0 +1,60 @@
+// Veltrix — classful IPv4 subnet calculator.
+//
+// From a click on "Next 62" in the real window to the updated list, offscreen.
+#include "main_window.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+class QuietDialogs final : public veltrix::DialogServices {
+public:
+    std::string nextAnswer;
+    void messageBox(std::string_view, std::string_view) override {}
+    std::string inputBox(std::string_view, std::string_view, std::string_view) override { return nextAnswer; }
+    void endProgram() override {}
+};
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QuietDialogs dialogs;
+    veltrix::ui::MainScrn window(dialogs);
+    window.show();
+    QCoreApplication::processEvents();
+
+    dialogs.nextAnswer = "10.1.2.3";
+    window.calculator().address().NewAddress();
+    dialogs.nextAnswer = "22";
+    window.calculator().planning().ChoosePlanningMode(veltrix::PlanningMode::Bits);
+    QCoreApplication::processEvents();
+
+    auto *next = window.findChild<QPushButton *>(QStringLiteral("Command4"));
+    auto *list = window.findChild<QPlainTextEdit *>(QStringLiteral("Text6"));
+    constexpr int kClicks = 400;
+    std::vector<double> micros;
+    for (int i = 0; i < kClicks; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        next->click();
+        QCoreApplication::processEvents(); // layout and paint of the new page
+        const auto end = std::chrono::steady_clock::now();
+        micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+    }
+    if (!list->toPlainText().startsWith(QStringLiteral("Subnet %1:").arg(kClicks * 62 + 1))) {
+        std::fprintf(stderr, "the list did not follow the clicks\n");
+        return 1;
+    }
+    std::sort(micros.begin(), micros.end());
+    std::printf("window: Next 62 click to updated Text6: median %.0f us, p90 %.0f us over %d clicks (target <= 5000 us)\n",
+                micros[micros.size() / 2], micros[micros.size() * 9 / 10], kClicks);
+    return 0;
+}
