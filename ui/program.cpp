@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QPluginLoader>
 #include <QPushButton>
 #include <QTimer>
@@ -21,6 +22,14 @@ namespace {
 QString makerAddress()
 {
     return QString::fromUtf8(kMakerWebAddress.data(), static_cast<qsizetype>(kMakerWebAddress.size()));
+}
+
+QIcon veltrixIcon()
+{
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/veltrix/veltrix-16.png"), QSize(16, 16));
+    icon.addFile(QStringLiteral(":/veltrix/veltrix-32.png"), QSize(32, 32));
+    return icon;
 }
 
 // The web-window module sits in lib/veltrix beside the bin folder, in the
@@ -36,6 +45,7 @@ Program::Program(DialogServices &dialogs, QString webAddress)
     : m_dialogs(dialogs), m_webAddress(std::move(webAddress)), m_main(std::make_unique<MainScrn>(dialogs))
 {
     QGuiApplication::setQuitOnLastWindowClosed(false); // the farewell decides when the program ends
+    QApplication::setWindowIcon(veltrixIcon()); // every window of the program
     connect(m_main.get(), &MainScrn::exitRequested, this, &Program::ExitProgram);
     connect(m_main.get(), &MainScrn::aboutRequested, this, &Program::showAboutWindow);
     connect(m_main.get(), &MainScrn::visitRequested, this, &Program::ShowWebWindow);

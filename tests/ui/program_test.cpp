@@ -136,6 +136,10 @@ private slots:
         QCOMPARE(about->findChild<QLabel *>(QStringLiteral("Label6"))->text(),
                  QStringLiteral("The Veltrix developers (veltrix.example.org)"));
         QVERIFY(!(about->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        for (const QWidget *window : {static_cast<QWidget *>(&main()), static_cast<QWidget *>(about.data())}) {
+            const auto sizes = window->windowIcon().availableSizes();
+            QVERIFY(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(32, 32)));
+        }
 
         trigger("mnuAboutVeltrix"); // a second About command gives the same window
         QCOMPARE(m_program->aboutWindow(), about.data());

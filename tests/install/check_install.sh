@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs Veltrix into a temporary prefix, checks the installed tree and
+# validates its desktop entry and AppStream metadata with the distribution's tools.
+# Usage: check_install.sh BUILD_DIR APP_ID
+set -euo pipefail
+build=$1; id=$2
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+failed=0
+expect() { if [ ! -e "$prefix/$1" ]; then echo "missing: $1"; failed=1; fi; }
+expect bin/veltrix
+expect lib/veltrix/veltrix_webwindow.so
+expect share/applications/$id.desktop
+expect share/metainfo/$id.metainfo.xml
+expect share/icons/hicolor/scalable/apps/$id.svg
+expect share/icons/hicolor/16x16/apps/$id.png
+expect share/icons/hicolor/32x32/apps/$id.png
+[ "$(file -b --mime-type "$prefix/share/icons/hicolor/32x32/apps/$id.png")" = image/png ] || { echo "32x32 icon is no PNG"; failed=1; }
+if ldd "$prefix/bin/veltrix" | grep -qi webengine; then echo "the installed program links the web engine"; failed=1; fi
+# No test, benchmark or scenario tool is installed.
+extra=$(find "$prefix" -type f | grep -v -E "/bin/veltrix$|/lib/veltrix/veltrix_webwindow.so$|/share/(applications|metainfo|icons)/" || true)
+if [ -n "$extra" ]; then echo "unexpected files: $extra"; failed=1; fi
+
+desktop-file-validate "$prefix/share/applications/$id.desktop" | grep -v ': hint:' || true
+desktop-file-validate "$prefix/share/applications/$id.desktop" >/dev/null || { echo "desktop entry invalid"; failed=1; }
+grep -q '^GenericName=Subnet Calculator$' "$prefix/share/applications/$id.desktop" || { echo "GenericName"; failed=1; }
+appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" || { echo "metainfo invalid"; failed=1; }
+
+if [ $failed -eq 0 ]; then echo "install: 1 passed, 0 failed"; else echo "install: 0 passed, 1 failed"; fi
+exit $failed
