@@ -41,8 +41,10 @@ QString webWindowModulePath()
 }
 } // namespace
 
-Program::Program(DialogServices &dialogs, QString webAddress)
-    : m_dialogs(dialogs), m_webAddress(std::move(webAddress)), m_main(std::make_unique<MainScrn>(dialogs))
+Program::Program(DialogServices &dialogs, QString webAddress, QString webWindowModule)
+    : m_dialogs(dialogs), m_webAddress(std::move(webAddress)),
+      m_webWindowModule(webWindowModule.isEmpty() ? webWindowModulePath() : std::move(webWindowModule)),
+      m_main(std::make_unique<MainScrn>(dialogs))
 {
     QGuiApplication::setQuitOnLastWindowClosed(false); // the farewell decides when the program ends
     QApplication::setWindowIcon(veltrixIcon()); // every window of the program
@@ -79,7 +81,7 @@ bool Program::loadWebWindowModule()
 {
     if (m_factory)
         return true;
-    m_loader = std::make_unique<QPluginLoader>(webWindowModulePath());
+    m_loader = std::make_unique<QPluginLoader>(m_webWindowModule);
     m_factory = qobject_cast<WebWindowFactory *>(m_loader->instance());
     if (m_factory)
         return true;

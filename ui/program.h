@@ -27,7 +27,9 @@ class Program final : public QObject {
 
 public:
     // webAddress is what the web window loads: the maker's web address, or a test's page.
-    Program(DialogServices &dialogs, QString webAddress);
+    // webWindowModule is the module file with the web window; empty for the one
+    // installed beside the program.
+    Program(DialogServices &dialogs, QString webAddress, QString webWindowModule = {});
     ~Program() override;
 
     MainScrn &mainWindow() { return *m_main; }
@@ -49,6 +51,7 @@ private:
 
     DialogServices &m_dialogs;
     QString m_webAddress;
+    QString m_webWindowModule;
     std::unique_ptr<MainScrn> m_main;
     QPointer<AboutWindow> m_about;
     QPointer<QWidget> m_web;

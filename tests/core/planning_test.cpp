@@ -222,6 +222,28 @@ INSTANTIATE_TEST_SUITE_P(
                       SummaryCase{"10.1.2.3", "2", "255.192.0.0", "2", "4194302", "10.0.0.0", "10.192.0.0"},
                       SummaryCase{"240.1.2.3", "4", "255.255.255.240", "14", "14", "240.1.2.0", "240.1.2.240"}));
 
+// Every row of every class's table is reached in every mode, by its own numbers.
+TEST(PlanSelection, EveryPlanIsReachableInEachMode)
+{
+    const std::pair<AddressClass, std::string> classes[] = {
+        {AddressClass::A, "10.1.2.3"}, {AddressClass::B, "172.16.5.9"}, {AddressClass::C, "192.168.1.77"}};
+    for (const auto &[addressClass, address] : classes) {
+        CalculatorRig rig;
+        rig.enterAddress(address);
+        for (const auto &row : planTable(addressClass)) {
+            const std::pair<PlanningMode, std::int32_t> ways[] = {{PlanningMode::Subnets, row.usableSubnets},
+                                                                  {PlanningMode::Hosts, row.usableHosts},
+                                                                  {PlanningMode::Bits, row.bitsBorrowed}};
+            for (const auto &[mode, number] : ways) {
+                rig.plan(mode, std::to_string(number));
+                EXPECT_EQ(rig.state().bitsBorrowed, row.bitsBorrowed) << address << " mode " << static_cast<int>(mode);
+                EXPECT_EQ(rig.text(TextField::Text4), std::to_string(row.usableSubnets));
+            }
+        }
+        EXPECT_TRUE(rig.dialogs.messageTitles().empty());
+    }
+}
+
 TEST(PlanSummary, StatusLineKeepsThePlanTotalWhilePaging)
 {
     CalculatorRig rig;

@@ -198,6 +198,19 @@ private slots:
                  QUrl(QStringLiteral("https://veltrix.example.org")));
     }
 
+    void aMissingWebModuleIsReportedAndTheCalculatorGoesOn()
+    {
+        RecordingDialogs dialogs;
+        veltrix::ui::Program program(dialogs, m_server->address(), QStringLiteral("/nonexistent/veltrix_webwindow.so"));
+        dialogs.program = &program;
+        program.mainWindow().findChild<QAction *>(QStringLiteral("mnuAboutvis"))->trigger();
+        QVERIFY(!program.webWindow());
+        QCOMPARE(dialogs.messages.size(), std::size_t{1});
+        QVERIFY(dialogs.messages[0].starts_with("The web window cannot be opened"));
+        program.mainWindow().findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        QCOMPARE(dialogs.farewells(), 1); // the rest of the program still answers
+    }
+
     void directWaysOutSayGoodbyeOnceAndEnd_data()
     {
         QTest::addColumn<QString>("way");
