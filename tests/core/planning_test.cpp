@@ -17,7 +17,9 @@ struct PlanChoice {
 
 void PrintTo(const PlanChoice &c, std::ostream *out)
 {
-    *out << c.address << " mode " << static_cast<int>(c.mode) << " '" << c.typed << "'";
+    const auto typed = c.typed.size() > 24 ? c.typed.substr(0, 12) + "...(" + std::to_string(c.typed.size()) + " chars)"
+                                           : c.typed;
+    *out << c.address << " mode " << static_cast<int>(c.mode) << " '" << typed << "'";
 }
 
 std::string rangeMessage(const std::string &address, PlanningMode mode)
