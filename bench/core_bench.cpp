@@ -71,31 +71,22 @@ void middleOfLargestPlan(Bench &bench)
         bench.calculator.listing().NextSubnets();
 }
 
-void NextPageLargestPlan(benchmark::State &run)
+// One page forwards or back; back at the middle whenever the walk reaches an end.
+void PageLargestPlan(benchmark::State &run, PagingButton button)
 {
     Bench bench("10.1.2.3");
     middleOfLargestPlan(bench);
+    auto &listing = bench.calculator.listing();
     for (auto _ : run) {
-        if (!bench.display.buttonEnabled(PagingButton::Command4)) {
+        if (!bench.display.buttonEnabled(button)) {
             run.PauseTiming();
             middleOfLargestPlan(bench);
             run.ResumeTiming();
         }
-        bench.calculator.listing().NextSubnets();
-    }
-}
-
-void PrevPageLargestPlan(benchmark::State &run)
-{
-    Bench bench("10.1.2.3");
-    middleOfLargestPlan(bench);
-    for (auto _ : run) {
-        if (!bench.display.buttonEnabled(PagingButton::Command5)) {
-            run.PauseTiming();
-            middleOfLargestPlan(bench);
-            run.ResumeTiming();
-        }
-        bench.calculator.listing().PrevSubnets();
+        if (button == PagingButton::Command4)
+            listing.NextSubnets();
+        else
+            listing.PrevSubnets();
     }
 }
 
@@ -125,8 +116,10 @@ void registerAll()
             benchmark::RegisterBenchmark(name.c_str(), FirstPage, addressClass, row)->Unit(benchmark::kMicrosecond);
         }
     }
-    benchmark::RegisterBenchmark("NextPage/LargestPlan/Middle", NextPageLargestPlan)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("PrevPage/LargestPlan/Middle", PrevPageLargestPlan)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("NextPage/LargestPlan/Middle", PageLargestPlan, PagingButton::Command4)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("PrevPage/LargestPlan/Middle", PageLargestPlan, PagingButton::Command5)
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("FullWalk/LargestPlan", FullWalkLargestPlan)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(3);
