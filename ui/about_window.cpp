@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace veltrix::ui {
 
 namespace {
@@ -46,24 +48,26 @@ AboutWindow::AboutWindow(QWidget *parent)
     auto *about = new QGroupBox(tr("About"), this);
     about->setObjectName(QStringLiteral("Frame1"));
     about->setGeometry(twips(135, 60, 4710, 1110));
-    addLabel(about, "Label1", tr("AppName:"), twips(165, 285, 930, 315));
-    addLabel(about, "Label2", tr("Version:"), twips(345, 540, 675, 270));
-    addLabel(about, "Label3", tr("Author:"), twips(390, 795, 615, 240));
-    addLabel(about, "Label4", tr("Veltrix"), twips(1095, 300, 1005, 270));
-    addLabel(about, "Label5", fromView(kVersion), twips(1095, 540, 825, 225));
-    addLabel(about, "Label6", tr("The Veltrix developers (%1)").arg(fromView(kMakerWebAddress)),
-             twips(1095, 810, 2640, 225));
+    const std::array<QLabel *, 3> captions{
+        addLabel(about, "Label1", tr("AppName:"), twips(165, 285, 930, 315)),
+        addLabel(about, "Label2", tr("Version:"), twips(345, 540, 675, 270)),
+        addLabel(about, "Label3", tr("Author:"), twips(390, 795, 615, 240))};
+    const std::array<QLabel *, 3> values{
+        addLabel(about, "Label4", tr("Veltrix"), twips(1095, 300, 1005, 270)),
+        addLabel(about, "Label5", fromView(kVersion), twips(1095, 540, 825, 225)),
+        addLabel(about, "Label6", tr("The Veltrix developers (%1)").arg(fromView(kMakerWebAddress)),
+                 twips(1095, 810, 2640, 225))};
 
     auto *description = new QGroupBox(tr("Description"), this);
     description->setObjectName(QStringLiteral("Frame2"));
     description->setGeometry(twips(120, 1215, 4740, 1605));
-    addLabel(description, "Label7",
+    auto *text = addLabel(description, "Label7",
              tr("Veltrix is a small, but powerful IP subnet calculator that will convert any given address to binary "
                 "format. This program also allows the user to choose whether to create subnets based on number of "
                 "hosts, number of subnets, or by borrowing bits. Based on the given information, Veltrix will then "
                 "list the network, broadcast, and usable subnets."),
-             twips(180, 300, 4440, 1260), true)
-        ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+             twips(180, 300, 4440, 1260), true);
+    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     m_ok = new QPushButton(tr("OK"), this);
     m_ok->setObjectName(QStringLiteral("Command1"));
@@ -71,7 +75,41 @@ AboutWindow::AboutWindow(QWidget *parent)
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &QWidget::hide);
 
-    setFixedSize(twips(0, 0, 4920, 3315).size());
+    fitContents(about, description, captions, values, text);
+}
+
+// The window was drawn for a small dialog font; with the desktop's own font the
+// texts may need more room. Captions end before their values, and the frames,
+// the OK button and the window grow so that every text shows whole.
+void AboutWindow::fitContents(QWidget *about, QWidget *description, const std::array<QLabel *, 3> &captions,
+                              const std::array<QLabel *, 3> &values, QLabel *text)
+{
+    constexpr int kGap = 6;
+    constexpr int kMargin = 8;
+    int captionsEnd = 0;
+    for (auto *caption : captions) {
+        caption->resize(std::max(caption->width(), caption->sizeHint().width()), caption->height());
+        captionsEnd = std::max(captionsEnd, caption->geometry().right());
+    }
+    int valuesEnd = 0;
+    for (auto *value : values) {
+        value->move(std::max(value->x(), captionsEnd + kGap), value->y());
+        value->resize(std::max(value->width(), value->sizeHint().width()),
+                      std::max(value->height(), value->sizeHint().height()));
+        valuesEnd = std::max(valuesEnd, value->geometry().right());
+    }
+    const int frameWidth = std::max({about->width(), description->width(), valuesEnd + 2 * kMargin});
+    about->resize(frameWidth, std::max(about->height(), values.back()->geometry().bottom() + kMargin));
+
+    text->resize(frameWidth - 2 * text->x(), text->height());
+    text->resize(text->width(), std::max(text->height(), text->heightForWidth(text->width())));
+    description->setGeometry(description->x(), std::max(description->y(), about->geometry().bottom() + kGap),
+                             frameWidth, std::max(description->height(), text->geometry().bottom() + kMargin));
+
+    const QRect drawn = twips(0, 0, 4920, 3315);
+    const int right = std::max(drawn.width(), description->geometry().right() + kMargin);
+    m_ok->move(right - (drawn.width() - m_ok->x()), std::max(m_ok->y(), description->geometry().bottom() + kGap));
+    setFixedSize(right, std::max(drawn.height(), m_ok->geometry().bottom() + kMargin));
 }
 
 void AboutWindow::closeEvent(QCloseEvent *event)

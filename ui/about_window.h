@@ -3,6 +3,9 @@
 
 #include <QWidget>
 
+#include <array>
+
+class QLabel;
 class QPushButton;
 
 namespace veltrix::ui {
@@ -23,6 +26,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void fitContents(QWidget *about, QWidget *description, const std::array<QLabel *, 3> &captions,
+                     const std::array<QLabel *, 3> &values, QLabel *text);
+
     QPushButton *m_ok = nullptr;
 };
 

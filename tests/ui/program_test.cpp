@@ -136,6 +136,14 @@ private slots:
         QCOMPARE(about->findChild<QLabel *>(QStringLiteral("Label6"))->text(),
                  QStringLiteral("The Veltrix developers (veltrix.example.org)"));
         QVERIFY(!(about->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        for (const auto *label : about->findChildren<QLabel *>()) { // every text shows whole
+            const QRect inWindow(label->mapTo(about, QPoint()), label->size());
+            QVERIFY2(about->rect().contains(inWindow), qPrintable(label->objectName()));
+            if (label->wordWrap())
+                QVERIFY(label->height() >= label->heightForWidth(label->width()));
+            else
+                QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->objectName()));
+        }
         for (const QWidget *window : {static_cast<QWidget *>(&main()), static_cast<QWidget *>(about.data())}) {
             const auto sizes = window->windowIcon().availableSizes();
             QVERIFY(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(32, 32)));
