@@ -395,7 +395,7 @@ int MainScrn::comboIndex() const { return m_combo->currentIndex(); }
 
 void MainScrn::setComboIndex(int index) { m_combo->setCurrentIndex(index); }
 
-bool MainScrn::comboVisible() const { return m_combo->isVisibleTo(this) && !m_combo->isHidden(); }
+bool MainScrn::comboVisible() const { return !m_combo->isHidden(); }
 
 void MainScrn::hideCombo() { m_combo->hide(); }
 

@@ -122,8 +122,7 @@ void SubnetListing::appendEntry(std::string &page, HostSpans &hosts)
     const int stepping = steppingIndex();
 
     // "o1." then "o2." then "o3.": the groups that several addresses of the entry share.
-    std::string prefix;
-    prefix.reserve(16);
+    std::string prefix; // at most "255.255.255.", short enough to need no allocation
     appendGroup(prefix, o1);
     prefix += '.';
     const auto upToSecond = prefix.size();
