@@ -7,7 +7,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -113,7 +115,11 @@ void registerAll()
         for (std::size_t row = 0; row < table.size(); ++row) {
             const std::string name = std::string{"FirstPage/Class"} + letter + "/" +
                                      std::to_string(table[row].bitsBorrowed) + "bits";
-            benchmark::RegisterBenchmark(name.c_str(), FirstPage, addressClass, row)->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark(name.c_str(), FirstPage, addressClass, row)
+                ->Unit(benchmark::kMicrosecond)
+                ->ComputeStatistics("min", [](const std::vector<double> &times) {
+                    return *std::min_element(times.begin(), times.end());
+                });
         }
     }
     benchmark::RegisterBenchmark("NextPage/LargestPlan/Middle", PageLargestPlan, PagingButton::Command4)

@@ -66,30 +66,31 @@ int main(int argc, char **argv)
     }
     setenv("QT_QPA_PLATFORM", getenv("QT_QPA_PLATFORM") ? getenv("QT_QPA_PLATFORM") : "offscreen", 1);
     const int runs = std::atoi(argv[1]);
-    double baseTime = 0;
-    double baseMemory = 0;
-    for (int p = 2; p < argc; ++p) {
-        std::vector<double> times;
-        std::vector<long> peaks;
-        Run run{};
-        runOnce(argv[p], run); // a first start warms the file cache
-        for (int i = 0; i < runs; ++i) {
-            if (!runOnce(argv[p], run)) {
-                std::fprintf(stderr, "%s did not show its window\n", argv[p]);
+    const int probes = argc - 2;
+    std::vector<std::vector<double>> times(static_cast<std::size_t>(probes));
+    std::vector<std::vector<long>> peaks(static_cast<std::size_t>(probes));
+    Run run{};
+    for (int p = 0; p < probes; ++p)
+        runOnce(argv[p + 2], run); // a first start warms the file cache
+    // Round by round, so that a slow spell of the machine weighs on every probe alike.
+    for (int i = 0; i < runs; ++i) {
+        for (int p = 0; p < probes; ++p) {
+            if (!runOnce(argv[p + 2], run)) {
+                std::fprintf(stderr, "%s did not show its window\n", argv[p + 2]);
                 return 1;
             }
-            times.push_back(run.milliseconds);
-            peaks.push_back(run.peakKilobytes);
+            times[static_cast<std::size_t>(p)].push_back(run.milliseconds);
+            peaks[static_cast<std::size_t>(p)].push_back(run.peakKilobytes);
         }
-        const double time = median(times);
-        const double memory = static_cast<double>(median(peaks)) / 1024.0;
-        if (p == 2) {
-            baseTime = time;
-            baseMemory = memory;
-        }
-        std::string name = argv[p];
+    }
+    const double baseTime = median(times[0]);
+    const double baseMemory = static_cast<double>(median(peaks[0])) / 1024.0;
+    for (int p = 0; p < probes; ++p) {
+        const double time = median(times[static_cast<std::size_t>(p)]);
+        const double memory = static_cast<double>(median(peaks[static_cast<std::size_t>(p)])) / 1024.0;
+        std::string name = argv[p + 2];
         name = name.substr(name.find_last_of('/') + 1);
-        std::printf("start-up %-34s %7.1f ms (x%.2f)   peak memory %6.1f MiB (x%.2f)\n", name.c_str(), time,
+        std::printf("start-up %-40s %7.1f ms (x%.2f)   peak memory %6.1f MiB (x%.2f)\n", name.c_str(), time,
                     time / baseTime, memory, memory / baseMemory);
     }
     return 0;
