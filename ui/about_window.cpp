@@ -1,6 +1,8 @@
 // Veltrix — classful IPv4 subnet calculator.
 #include "about_window.h"
 
+#include "twips.h"
+
 #include "veltrix/build_settings.h"
 
 #include <QCloseEvent>
@@ -13,12 +15,6 @@
 namespace veltrix::ui {
 
 namespace {
-QRect twips(int left, int top, int width, int height)
-{
-    const auto px = [](int t) { return (t + 7) / 15; };
-    return {px(left), px(top), px(width), px(height)};
-}
-
 QString fromView(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

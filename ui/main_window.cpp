@@ -2,6 +2,7 @@
 #include "main_window.h"
 
 #include "qt_dialogs.h"
+#include "twips.h"
 #include "veltrix/build_settings.h"
 
 #include <QAction>
@@ -26,15 +27,6 @@
 namespace veltrix::ui {
 
 namespace {
-
-// Places and sizes are laid out in twips: 15 to a pixel at 96 dots per inch.
-// Qt's device-pixel ratio takes care of denser screens.
-constexpr int kTwipsPerPixel = 15;
-QRect twips(int left, int top, int width, int height)
-{
-    const auto px = [](int t) { return (t + kTwipsPerPixel / 2) / kTwipsPerPixel; };
-    return {px(left), px(top), px(width), px(height)};
-}
 
 constexpr QSize kClientSize{542, 467};
 constexpr qreal kSmallPoints = 8.25;
