@@ -2,6 +2,7 @@
 //
 // Form1, the web window, in a module of its own: the web engine is loaded
 // only when the user first asks for the maker's web site.
+#include "twips.h"
 #include "web_window_factory.h"
 
 #include <QCloseEvent>
@@ -20,11 +21,11 @@ public:
     {
         setObjectName(QStringLiteral("Form1"));
         setAttribute(Qt::WA_DeleteOnClose);
-        resize(4680 / 15, 3195 / 15);
+        resize(twips(0, 0, 4680, 3195).size());
         m_browser = new QWebEngineView(this);
         m_browser->setObjectName(QStringLiteral("WebBrowser1"));
         // The browser keeps its place and size whatever the size of the window.
-        m_browser->setGeometry(60 / 15, 60 / 15, 11775 / 15, 8490 / 15);
+        m_browser->setGeometry(twips(60, 60, 11775, 8490));
         setWindowState(Qt::WindowMaximized);
     }
 
