@@ -1,6 +1,7 @@
 // Veltrix — classful IPv4 subnet calculator.
 #include "about_window.h"
 
+#include "qt_texts.h"
 #include "twips.h"
 
 #include "veltrix/build_settings.h"
@@ -15,11 +16,6 @@
 namespace veltrix::ui {
 
 namespace {
-QString fromView(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // A label that shows its whole text: it grows downwards when the theme's font is wider.
 QLabel *addLabel(QWidget *in, const char *name, const QString &text, QRect place, bool wrap = false)
 {
@@ -50,8 +46,8 @@ AboutWindow::AboutWindow(QWidget *parent)
         addLabel(about, "Label3", tr("Author:"), twips(390, 795, 615, 240))};
     const std::array<QLabel *, 3> values{
         addLabel(about, "Label4", tr("Veltrix"), twips(1095, 300, 1005, 270)),
-        addLabel(about, "Label5", fromView(kVersion), twips(1095, 540, 825, 225)),
-        addLabel(about, "Label6", tr("The Veltrix developers (%1)").arg(fromView(kMakerWebAddress)),
+        addLabel(about, "Label5", qtText(kVersion), twips(1095, 540, 825, 225)),
+        addLabel(about, "Label6", tr("The Veltrix developers (%1)").arg(makerAddress()),
                  twips(1095, 810, 2640, 225))};
 
     auto *description = new QGroupBox(tr("Description"), this);

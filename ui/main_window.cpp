@@ -2,8 +2,8 @@
 #include "main_window.h"
 
 #include "qt_dialogs.h"
+#include "qt_texts.h"
 #include "twips.h"
-#include "veltrix/build_settings.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -112,8 +112,7 @@ MainScrn::MainScrn(DialogServices &dialogs, QWidget *parent)
       m_calculator(*this, dialogs)
 {
     setObjectName(QStringLiteral("mainScrn"));
-    setWindowTitle(tr("Veltrix by %1").arg(QString::fromUtf8(kMakerWebAddress.data(),
-                                                             static_cast<qsizetype>(kMakerWebAddress.size()))));
+    setWindowTitle(tr("Veltrix by %1").arg(makerAddress()));
     setFont(uiFont(12));
     buildControls();
     buildMenus();
@@ -270,8 +269,7 @@ void MainScrn::buildMenus()
         QString caption;
         QKeySequence shortcut;
     };
-    const QString visit = tr("Visit %1").arg(QString::fromUtf8(kMakerWebAddress.data(),
-                                                               static_cast<qsizetype>(kMakerWebAddress.size())));
+    const QString visit = tr("Visit %1").arg(makerAddress());
     const Command commands[] = {
         {"mnuFile", "mnuFileNewAddress", tr("New IP Address"), QKeySequence(Qt::CTRL | Qt::Key_N)},
         {"mnuFile", "mnuFileExit", tr("Exit"), QKeySequence(Qt::CTRL | Qt::Key_X)},

@@ -4,6 +4,7 @@
 #include "about_window.h"
 #include "main_window.h"
 #include "qt_dialogs.h"
+#include "qt_texts.h"
 #include "veltrix/build_settings.h"
 #include "veltrix/calculator.h"
 #include "veltrix/text_forms.h"
@@ -19,11 +20,6 @@
 namespace veltrix::ui {
 
 namespace {
-QString makerAddress()
-{
-    return QString::fromUtf8(kMakerWebAddress.data(), static_cast<qsizetype>(kMakerWebAddress.size()));
-}
-
 QIcon veltrixIcon()
 {
     QIcon icon;

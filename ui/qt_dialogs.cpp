@@ -1,6 +1,8 @@
 // Veltrix — classful IPv4 subnet calculator.
 #include "qt_dialogs.h"
 
+#include "qt_texts.h"
+
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -8,7 +10,7 @@ namespace veltrix::ui {
 
 QString displayText(std::string_view text)
 {
-    QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QString shown = qtText(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return shown;
 }

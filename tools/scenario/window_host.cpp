@@ -4,7 +4,7 @@
 #include "about_window.h"
 #include "main_window.h"
 #include "program.h"
-#include "veltrix/build_settings.h"
+#include "qt_texts.h"
 #include "web_window_factory.h"
 
 #include <QAction>
@@ -138,8 +138,7 @@ int runWindowScenario(int argc, char **argv, ScenarioDialogs &dialogs, ScenarioI
     QApplication app(qtArgc, argv);
     (void)argc;
 
-    ui::Program program(dialogs, QString::fromUtf8(kMakerWebAddress.data(),
-                                                   static_cast<qsizetype>(kMakerWebAddress.size())));
+    ui::Program program(dialogs, ui::makerAddress());
     program.showMainWindow();
     program.mainWindow().activateWindow();
     [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(&program.mainWindow(), 2000);
