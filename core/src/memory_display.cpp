@@ -1,6 +1,8 @@
 // Veltrix — classful IPv4 subnet calculator.
 #include "veltrix/memory_display.h"
 
+#include "veltrix/calculator.h"
+
 namespace veltrix {
 
 namespace {
@@ -11,6 +13,12 @@ MemoryDisplay::MemoryDisplay()
 {
     for (int i = 0; i < kTextFieldCount; ++i)
         m_texts[at(i)] = openingText(static_cast<TextField>(i));
+}
+
+void MemoryDisplay::forwardEventsTo(Calculator &calculator)
+{
+    onComboClick = [&calculator] { calculator.planning().PromptForPlan(); };
+    onOptionClick = [&calculator](ClassOption) { calculator.address().ClassifyAddress(); };
 }
 
 void MemoryDisplay::clickOption(ClassOption option)

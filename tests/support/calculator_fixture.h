@@ -18,8 +18,7 @@ struct CalculatorRig {
 
     CalculatorRig()
     {
-        display.onComboClick = [this] { calculator.planning().PromptForPlan(); };
-        display.onOptionClick = [this](ClassOption) { calculator.address().ClassifyAddress(); };
+        display.forwardEventsTo(calculator);
         calculator.address().ResetStartState();
     }
 

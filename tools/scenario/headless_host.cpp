@@ -6,8 +6,7 @@ namespace veltrix::scenario {
 HeadlessHost::HeadlessHost(DialogServices &dialogs, std::string makerAddress)
     : m_dialogs(dialogs), m_makerAddress(std::move(makerAddress)), m_calculator(m_display, dialogs)
 {
-    m_display.onComboClick = [this] { m_calculator.planning().PromptForPlan(); };
-    m_display.onOptionClick = [this](ClassOption) { m_calculator.address().ClassifyAddress(); };
+    m_display.forwardEventsTo(m_calculator);
     m_calculator.address().ResetStartState();
 }
 

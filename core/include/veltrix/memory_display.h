@@ -9,6 +9,8 @@
 
 namespace veltrix {
 
+class Calculator;
+
 // The display fields held in memory, with the same event rules as the window:
 // a changed Combo1 index raises its Click, and a user's click on an enabled
 // option button selects it and then raises its Click.
@@ -18,6 +20,10 @@ public:
 
     std::function<void()> onComboClick;
     std::function<void(ClassOption)> onOptionClick;
+
+    // Wires the Clicks as the window wires its own: Combo1 to the plan prompt,
+    // the class options to the classification.
+    void forwardEventsTo(Calculator &calculator);
 
     // A user's click on an option button; a disabled one ignores it.
     void clickOption(ClassOption option);
