@@ -166,6 +166,22 @@ std::vector<std::string> boxesOf(const ScriptedDialogs &dialogs)
     return boxes;
 }
 
+// One action on the reference; returns how many answers a plan prompt used.
+std::size_t applyToReference(ReferenceCalculator &reference, const Action &action)
+{
+    if (const auto *address = std::get_if<NewAddressAction>(&action))
+        reference.newAddress(address->typed);
+    else if (const auto *plan = std::get_if<PlanAction>(&action))
+        return reference.plan(plan->mode, plan->answers);
+    else if (std::holds_alternative<NextAction>(action))
+        reference.next();
+    else if (std::holds_alternative<PrevAction>(action))
+        reference.prev();
+    else
+        reference.clickOption(std::get<OptionAction>(action).option);
+    return 0;
+}
+
 // Plays the actions; returns a description of the first disagreement, or empty text.
 std::string play(const std::vector<Action> &actions, long &actionsChecked)
 {
@@ -173,27 +189,22 @@ std::string play(const std::vector<Action> &actions, long &actionsChecked)
     ReferenceCalculator reference;
     for (std::size_t step = 0; step < actions.size(); ++step) {
         const auto &action = actions[step];
+        applyToReference(reference, action);
         if (const auto *address = std::get_if<NewAddressAction>(&action)) {
-            reference.newAddress(address->typed);
             rig.dialogs.answer(address->typed);
             rig.calculator.address().NewAddress();
         } else if (const auto *plan = std::get_if<PlanAction>(&action)) {
-            reference.plan(plan->mode, plan->answers);
             for (const auto &answer : plan->answers)
                 rig.dialogs.answer(answer);
             rig.calculator.planning().ChoosePlanningMode(static_cast<PlanningMode>(plan->mode));
         } else if (std::holds_alternative<NextAction>(action)) {
-            reference.next();
             if (rig.nextEnabled())
                 rig.next();
         } else if (std::holds_alternative<PrevAction>(action)) {
-            reference.prev();
             if (rig.prevEnabled())
                 rig.prev();
         } else {
-            const int option = std::get<OptionAction>(action).option;
-            reference.clickOption(option);
-            rig.display.clickOption(kClassOptions[static_cast<std::size_t>(option)]);
+            rig.display.clickOption(kClassOptions[static_cast<std::size_t>(std::get<OptionAction>(action).option)]);
         }
         rig.dialogs.dropUnusedAnswers();
         ++actionsChecked;
@@ -216,24 +227,19 @@ std::string script(const std::vector<Action> &actions)
     ReferenceCalculator reference;
     std::string text;
     for (const auto &action : actions) {
+        const auto used = applyToReference(reference, action);
         if (const auto *address = std::get_if<NewAddressAction>(&action)) {
-            reference.newAddress(address->typed);
             text += "menu mnuFileNewAddress\n" + quoted(address->typed) + "\n";
         } else if (const auto *plan = std::get_if<PlanAction>(&action)) {
-            const auto used = reference.plan(plan->mode, plan->answers);
             text += std::string{"menu "} + kModeCommands[plan->mode] + "\n";
             for (std::size_t i = 0; i < used; ++i)
                 text += quoted(i < plan->answers.size() ? plan->answers[i] : std::nullopt) + "\n";
         } else if (std::holds_alternative<NextAction>(action)) {
-            reference.next();
             text += "click Command4\n";
         } else if (std::holds_alternative<PrevAction>(action)) {
-            reference.prev();
             text += "click Command5\n";
         } else {
-            const int option = std::get<OptionAction>(action).option;
-            reference.clickOption(option);
-            text += "click Option" + std::to_string(option + 1) + "\n";
+            text += "click Option" + std::to_string(std::get<OptionAction>(action).option + 1) + "\n";
         }
         text += "state\n";
     }
@@ -350,16 +356,7 @@ TEST(ModelBased, RealWindowAgreesWithTheReference)
         std::vector<std::string> expected;
         ReferenceCalculator reference;
         for (const auto &action : actions) {
-            if (const auto *address = std::get_if<NewAddressAction>(&action))
-                reference.newAddress(address->typed);
-            else if (const auto *plan = std::get_if<PlanAction>(&action))
-                reference.plan(plan->mode, plan->answers);
-            else if (std::holds_alternative<NextAction>(action))
-                reference.next();
-            else if (std::holds_alternative<PrevAction>(action))
-                reference.prev();
-            else
-                reference.clickOption(std::get<OptionAction>(action).option);
+            applyToReference(reference, action);
             expected.push_back(expectedDisplayPart(reference.display()));
         }
 
