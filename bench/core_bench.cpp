@@ -2,6 +2,7 @@
 //
 // The listing's cost: the first page of every plan, one page forwards and
 // back in the middle of the largest plan, and a walk through all its pages.
+#include "quiet_dialogs.h"
 #include "veltrix/calculator.h"
 #include "veltrix/memory_display.h"
 
@@ -15,17 +16,10 @@ namespace {
 
 using namespace veltrix;
 
-class QuietDialogs final : public DialogServices {
-public:
-    std::string nextAnswer;
-    void messageBox(std::string_view, std::string_view) override {}
-    std::string inputBox(std::string_view, std::string_view, std::string_view) override { return nextAnswer; }
-    void endProgram() override {}
-};
 
 struct Bench {
     MemoryDisplay display;
-    QuietDialogs dialogs;
+    bench::QuietDialogs dialogs;
     Calculator calculator{display, dialogs};
 
     explicit Bench(const char *address)

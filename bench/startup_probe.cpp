@@ -14,6 +14,7 @@
 
 #if defined(PROBE_VELTRIX)
 #include "program.h"
+#include "quiet_dialogs.h"
 #include "veltrix/build_settings.h"
 #endif
 #if defined(PROBE_WEBENGINE_LINKED)
@@ -28,14 +29,6 @@ void sayShownAndLeave()
     std::_Exit(0);
 }
 
-#if defined(PROBE_VELTRIX)
-class SilentDialogs final : public veltrix::DialogServices {
-public:
-    void messageBox(std::string_view, std::string_view) override {}
-    std::string inputBox(std::string_view, std::string_view, std::string_view) override { return {}; }
-    void endProgram() override {}
-};
-#endif
 } // namespace
 
 int main(int argc, char **argv)
@@ -47,7 +40,7 @@ int main(int argc, char **argv)
     [[maybe_unused]] volatile const void *engine = &QWebEngineView::staticMetaObject;
 #endif
 #if defined(PROBE_VELTRIX)
-    SilentDialogs dialogs;
+    veltrix::bench::QuietDialogs dialogs;
     veltrix::ui::Program program(dialogs, QStringLiteral("veltrix.example.org"));
     program.showMainWindow();
 #else

@@ -2,6 +2,7 @@
 //
 // From a click on "Next 62" in the real window to the updated list, offscreen.
 #include "main_window.h"
+#include "quiet_dialogs.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -12,22 +13,12 @@
 #include <cstdio>
 #include <vector>
 
-namespace {
-class QuietDialogs final : public veltrix::DialogServices {
-public:
-    std::string nextAnswer;
-    void messageBox(std::string_view, std::string_view) override {}
-    std::string inputBox(std::string_view, std::string_view, std::string_view) override { return nextAnswer; }
-    void endProgram() override {}
-};
-} // namespace
-
 int main(int argc, char **argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QuietDialogs dialogs;
+    veltrix::bench::QuietDialogs dialogs;
     veltrix::ui::MainScrn window(dialogs);
     window.show();
     QCoreApplication::processEvents();
