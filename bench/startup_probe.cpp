@@ -14,8 +14,8 @@
 
 #if defined(PROBE_VELTRIX)
 #include "program.h"
+#include "qt_texts.h"
 #include "quiet_dialogs.h"
-#include "veltrix/build_settings.h"
 #endif
 #if defined(PROBE_WEBENGINE_LINKED)
 #include <QWebEngineView>
@@ -41,7 +41,7 @@ int main(int argc, char **argv)
 #endif
 #if defined(PROBE_VELTRIX)
     veltrix::bench::QuietDialogs dialogs;
-    veltrix::ui::Program program(dialogs, QStringLiteral("veltrix.example.org"));
+    veltrix::ui::Program program(dialogs, veltrix::ui::makerAddress());
     program.showMainWindow();
 #else
     QMainWindow window;
