@@ -1,10 +1,9 @@
-// Veltrix — classful IPv4 subnet calculator.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
 //
 // The listing's cost: the first page of every plan, one page forwards and
 // back in the middle of the largest plan, and a walk through all its pages.
-#include "quiet_dialogs.h"
-#include "veltrix/calculator.h"
-#include "veltrix/memory_display.h"
+#include "calculator_fixture.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,29 +14,19 @@
 namespace {
 
 using namespace veltrix;
+using testing::CalculatorRig;
 
-
-struct Bench {
-    MemoryDisplay display;
-    bench::QuietDialogs dialogs;
-    Calculator calculator{display, dialogs};
-
+struct Bench : CalculatorRig {
     explicit Bench(const char *address)
     {
-        calculator.address().ResetStartState();
-        dialogs.nextAnswer = address;
-        calculator.address().NewAddress();
+        dialogs.recording = false;
+        enterAddress(address);
     }
-    // Sets the plan as a plan operation does, then applies it: summary and first page.
-    void applyPlan(AddressClass addressClass, const PlanRow &row)
+    // A plan by bits borrowed, as the user asks for it: the prompt, the summary and the first page.
+    void applyPlan(const PlanRow &row)
     {
-        auto &state = calculator.state();
-        state.subnetNo = 0;
-        state.bitsBorrowed = row.bitsBorrowed;
-        state.subnetsLeft = row.usableSubnets;
-        state.hostsPerSubnet = row.usableHosts;
-        state.maskTail = row.maskTail;
-        calculator.planning().ApplyPlan(addressClass);
+        dialogs.answer(std::to_string(row.bitsBorrowed));
+        act(UserEvent::PlanByBits);
     }
 };
 
@@ -51,8 +40,8 @@ void FirstPage(benchmark::State &run, AddressClass addressClass, std::size_t row
     Bench bench(addressOf(addressClass));
     const PlanRow &plan = planTable(addressClass)[row];
     for (auto _ : run) {
-        bench.applyPlan(addressClass, plan);
-        benchmark::DoNotOptimize(bench.display.text(TextField::Text7).size());
+        bench.applyPlan(plan);
+        benchmark::DoNotOptimize(bench.display.text(Field::ListingStatus).size());
     }
     run.counters["entries"] = static_cast<double>(plan.usableSubnets < 62 ? plan.usableSubnets : 62);
 }
@@ -62,9 +51,9 @@ const PlanRow &largestPlan() { return planTable(AddressClass::A).back(); }
 // Pages in the middle of the plan with 4,194,302 subnets.
 void middleOfLargestPlan(Bench &bench)
 {
-    bench.applyPlan(AddressClass::A, largestPlan());
+    bench.applyPlan(largestPlan());
     for (int page = 1; page < 33825; ++page)
-        bench.calculator.listing().NextSubnets();
+        bench.next();
 }
 
 // One page forwards or back; back at the middle whenever the walk reaches an end.
@@ -72,17 +61,13 @@ void PageLargestPlan(benchmark::State &run, PagingButton button)
 {
     Bench bench("10.1.2.3");
     middleOfLargestPlan(bench);
-    auto &listing = bench.calculator.listing();
     for (auto _ : run) {
-        if (!bench.display.buttonEnabled(button)) {
+        if (!bench.display.pagingEnabled(button)) {
             run.PauseTiming();
             middleOfLargestPlan(bench);
             run.ResumeTiming();
         }
-        if (button == PagingButton::Command4)
-            listing.NextSubnets();
-        else
-            listing.PrevSubnets();
+        bench.act(button == PagingButton::NextPage ? UserEvent::NextPage : UserEvent::PrevPage);
     }
 }
 
@@ -91,10 +76,10 @@ void FullWalkLargestPlan(benchmark::State &run)
     Bench bench("10.1.2.3");
     long pages = 0;
     for (auto _ : run) {
-        bench.applyPlan(AddressClass::A, largestPlan());
+        bench.applyPlan(largestPlan());
         pages = 1;
-        while (bench.display.buttonEnabled(PagingButton::Command4)) {
-            bench.calculator.listing().NextSubnets();
+        while (bench.display.pagingEnabled(PagingButton::NextPage)) {
+            bench.next();
             ++pages;
         }
     }
@@ -116,9 +101,9 @@ void registerAll()
                 });
         }
     }
-    benchmark::RegisterBenchmark("NextPage/LargestPlan/Middle", PageLargestPlan, PagingButton::Command4)
+    benchmark::RegisterBenchmark("NextPage/LargestPlan/Middle", PageLargestPlan, PagingButton::NextPage)
         ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("PrevPage/LargestPlan/Middle", PageLargestPlan, PagingButton::Command5)
+    benchmark::RegisterBenchmark("PrevPage/LargestPlan/Middle", PageLargestPlan, PagingButton::PrevPage)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("FullWalk/LargestPlan", FullWalkLargestPlan)
         ->Unit(benchmark::kMillisecond)

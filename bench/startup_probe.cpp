@@ -1,4 +1,5 @@
-// Veltrix — classful IPv4 subnet calculator.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
 //
 // Start-up probes: each starts a program's first window the way the program
 // does, says "shown" once it is on screen and leaves at once. Built as
@@ -15,7 +16,7 @@
 #if defined(PROBE_VELTRIX)
 #include "program.h"
 #include "qt_texts.h"
-#include "quiet_dialogs.h"
+#include "scripted_dialogs.h"
 #endif
 #if defined(PROBE_WEBENGINE_LINKED)
 #include <QWebEngineView>
@@ -40,7 +41,7 @@ int main(int argc, char **argv)
     [[maybe_unused]] volatile const void *engine = &QWebEngineView::staticMetaObject;
 #endif
 #if defined(PROBE_VELTRIX)
-    veltrix::bench::QuietDialogs dialogs;
+    veltrix::testing::ScriptedDialogs dialogs;
     veltrix::ui::Program program(dialogs, veltrix::ui::makerAddress());
     program.showMainWindow();
 #else

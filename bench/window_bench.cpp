@@ -1,8 +1,9 @@
-// Veltrix — classful IPv4 subnet calculator.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
 //
 // From a click on "Next 62" in the real window to the updated list, offscreen.
 #include "main_window.h"
-#include "quiet_dialogs.h"
+#include "scripted_dialogs.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -18,15 +19,14 @@ int main(int argc, char **argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    veltrix::bench::QuietDialogs dialogs;
-    veltrix::ui::MainScrn window(dialogs);
+    veltrix::testing::ScriptedDialogs dialogs;
+    veltrix::ui::MainWindow window(dialogs);
     window.show();
     QCoreApplication::processEvents();
 
-    dialogs.nextAnswer = "10.1.2.3";
-    window.calculator().address().NewAddress();
-    dialogs.nextAnswer = "22";
-    window.calculator().planning().ChoosePlanningMode(veltrix::PlanningMode::Bits);
+    dialogs.answers({"10.1.2.3", "22"});
+    window.calculator().run(veltrix::UserEvent::NewAddress);
+    window.calculator().run(veltrix::UserEvent::PlanByBits);
     QCoreApplication::processEvents();
 
     auto *next = window.findChild<QPushButton *>(QStringLiteral("Command4"));

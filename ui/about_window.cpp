@@ -1,12 +1,13 @@
-// Veltrix — classful IPv4 subnet calculator.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
 #include "about_window.h"
 
 #include "qt_texts.h"
-#include "twips.h"
+#include "window_layout.h"
 
 #include "veltrix/build_settings.h"
+#include "veltrix/display_fields.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -16,15 +17,16 @@
 namespace veltrix::ui {
 
 namespace {
-// A label that shows its whole text: it grows downwards when the theme's font is wider.
-QLabel *addLabel(QWidget *in, const char *name, const QString &text, QRect place, bool wrap = false)
+// A label that shows its whole text: a single line grows to the right when
+// the theme's font is wider; a wrapped one grows downwards later.
+QLabel *addLabel(QWidget *in, WindowPart part, const QString &text, QRect place, bool wrap = false)
 {
     auto *label = new QLabel(text, in);
-    label->setObjectName(QLatin1String(name));
+    label->setObjectName(qtText(handleOf(part)));
     label->setWordWrap(wrap);
     label->setGeometry(place);
-    if (!wrap && label->sizeHint().width() > place.width())
-        label->resize(label->sizeHint().width(), place.height());
+    if (!wrap)
+        fitCaption(label);
     return label;
 }
 } // namespace
@@ -33,27 +35,27 @@ AboutWindow::AboutWindow(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("Form3"));
+    setObjectName(qtText(handleOf(WindowPart::AboutWindow)));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("About Veltrix"));
 
     auto *about = new QGroupBox(tr("About"), this);
-    about->setObjectName(QStringLiteral("Frame1"));
+    about->setObjectName(qtText(handleOf(WindowPart::AboutFrame)));
     about->setGeometry(twips(135, 60, 4710, 1110));
     const std::array<QLabel *, 3> captions{
-        addLabel(about, "Label1", tr("AppName:"), twips(165, 285, 930, 315)),
-        addLabel(about, "Label2", tr("Version:"), twips(345, 540, 675, 270)),
-        addLabel(about, "Label3", tr("Author:"), twips(390, 795, 615, 240))};
+        addLabel(about, WindowPart::AboutAppNameCaption, tr("AppName:"), twips(165, 285, 930, 315)),
+        addLabel(about, WindowPart::AboutVersionCaption, tr("Version:"), twips(345, 540, 675, 270)),
+        addLabel(about, WindowPart::AboutAuthorCaption, tr("Author:"), twips(390, 795, 615, 240))};
     const std::array<QLabel *, 3> values{
-        addLabel(about, "Label4", tr("Veltrix"), twips(1095, 300, 1005, 270)),
-        addLabel(about, "Label5", qtText(kVersion), twips(1095, 540, 825, 225)),
-        addLabel(about, "Label6", tr("The Veltrix developers (%1)").arg(makerAddress()),
+        addLabel(about, WindowPart::AboutAppName, tr("Veltrix"), twips(1095, 300, 1005, 270)),
+        addLabel(about, WindowPart::AboutVersion, qtText(kVersion), twips(1095, 540, 825, 225)),
+        addLabel(about, WindowPart::AboutAuthor, tr("The Veltrix developers (%1)").arg(makerAddress()),
                  twips(1095, 810, 2640, 225))};
 
     auto *description = new QGroupBox(tr("Description"), this);
-    description->setObjectName(QStringLiteral("Frame2"));
+    description->setObjectName(qtText(handleOf(WindowPart::DescriptionFrame)));
     description->setGeometry(twips(120, 1215, 4740, 1605));
-    auto *text = addLabel(description, "Label7",
+    auto *text = addLabel(description, WindowPart::AboutDescription,
              tr("Veltrix is a small, but powerful IP subnet calculator that will convert any given address to binary "
                 "format. This program also allows the user to choose whether to create subnets based on number of "
                 "hosts, number of subnets, or by borrowing bits. Based on the given information, Veltrix will then "
@@ -62,7 +64,7 @@ AboutWindow::AboutWindow(QWidget *parent)
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     m_ok = new QPushButton(tr("OK"), this);
-    m_ok->setObjectName(QStringLiteral("Command1"));
+    m_ok->setObjectName(qtText(handleOf(WindowPart::AboutOk)));
     m_ok->setGeometry(twips(3720, 2895, 1140, 375));
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &QWidget::hide);
@@ -104,10 +106,10 @@ void AboutWindow::fitContents(QWidget *about, QWidget *description, const std::a
     setFixedSize(right, std::max(drawn.height(), m_ok->geometry().bottom() + kMargin));
 }
 
-void AboutWindow::closeEvent(QCloseEvent *event)
+void AboutWindow::hideEvent(QHideEvent *event)
 {
-    event->accept();
-    emit closedByUser();
+    QWidget::hideEvent(event);
+    emit hidden();
 }
 
 } // namespace veltrix::ui

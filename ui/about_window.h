@@ -1,4 +1,5 @@
-// Veltrix — classful IPv4 subnet calculator.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
 #pragma once
 
 #include <QWidget>
@@ -10,7 +11,7 @@ class QPushButton;
 
 namespace veltrix::ui {
 
-// Form3: the About window. Not modal; OK hides it, the close box destroys it.
+// The About window. Not modal; OK hides it, the close box destroys it.
 class AboutWindow final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(AboutWindow)
@@ -20,10 +21,11 @@ public:
     QPushButton *okButton() const { return m_ok; }
 
 signals:
-    void closedByUser();
+    // The window went out of sight, by OK or by its close box.
+    void hidden();
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void fitContents(QWidget *about, QWidget *description, const std::array<QLabel *, 3> &captions,

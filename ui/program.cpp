@@ -1,4 +1,5 @@
-// Veltrix — classful IPv4 subnet calculator.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
 #include "program.h"
 
 #include "about_window.h"
@@ -7,14 +8,12 @@
 #include "qt_texts.h"
 #include "veltrix/build_settings.h"
 #include "veltrix/calculator.h"
-#include "veltrix/text_forms.h"
-#include "web_window_factory.h"
+#include "web_window.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
 #include <QPluginLoader>
-#include <QPushButton>
 #include <QTimer>
 
 namespace veltrix::ui {
@@ -40,14 +39,12 @@ QString webWindowModulePath()
 Program::Program(DialogServices &dialogs, QString webAddress, QString webWindowModule)
     : m_dialogs(dialogs), m_webAddress(std::move(webAddress)),
       m_webWindowModule(webWindowModule.isEmpty() ? webWindowModulePath() : std::move(webWindowModule)),
-      m_main(std::make_unique<MainScrn>(dialogs))
+      m_main(std::make_unique<MainWindow>(dialogs))
 {
     QGuiApplication::setQuitOnLastWindowClosed(false); // the farewell decides when the program ends
     QApplication::setWindowIcon(veltrixIcon()); // every window of the program
-    connect(m_main.get(), &MainScrn::exitRequested, this, &Program::ExitProgram);
-    connect(m_main.get(), &MainScrn::aboutRequested, this, &Program::showAboutWindow);
-    connect(m_main.get(), &MainScrn::visitRequested, this, &Program::ShowWebWindow);
-    connect(m_main.get(), &MainScrn::closedByUser, this, [this] {
+    connect(m_main.get(), &MainWindow::hostRequested, this, &Program::runHostRequest);
+    connect(m_main.get(), &MainWindow::closedByUser, this, [this] {
         m_mainClosed = true;
         scheduleTerminateCheck();
     });
@@ -60,6 +57,25 @@ Program::~Program()
     delete m_about.data();
 }
 
+void Program::runHostRequest(HostRequest request)
+{
+    switch (request) {
+    case HostRequest::Exit:
+        exitProgram();
+        break;
+    case HostRequest::AboutWindow:
+        showAboutWindow();
+        break;
+    case HostRequest::WebWindow:
+        showWebWindow();
+        break;
+    case HostRequest::None:
+        break;
+    }
+}
+
+WebWindow *Program::webWindow() const { return static_cast<WebWindow *>(m_web.data()); }
+
 void Program::showMainWindow() { m_main->show(); }
 
 void Program::showAboutWindow()
@@ -67,7 +83,7 @@ void Program::showAboutWindow()
     if (!m_about) {
         m_about = new AboutWindow;
         connect(m_about, &QObject::destroyed, this, &Program::scheduleTerminateCheck);
-        connect(m_about->okButton(), &QPushButton::clicked, this, &Program::scheduleTerminateCheck);
+        connect(m_about, &AboutWindow::hidden, this, &Program::scheduleTerminateCheck);
     }
     m_about->show();
     m_about->raise();
@@ -81,14 +97,14 @@ bool Program::loadWebWindowModule()
     m_factory = qobject_cast<WebWindowFactory *>(m_loader->instance());
     if (m_factory)
         return true;
-    const std::string reason = m_loader->errorString().toStdString();
-    m_dialogs.messageBox(joinLines({"The web window cannot be opened: its web browser module did not load.",
-                                    "The calculator goes on working.", "", reason}),
-                         "Veltrix");
+    QString text = tr("The web window cannot be opened: its web browser module did not load.\n"
+                            "The calculator goes on working.\n\n%1")
+                             .arg(m_loader->errorString());
+    m_dialogs.messageBox(text.replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toStdString(), "Veltrix");
     return false;
 }
 
-void Program::ShowWebWindow()
+void Program::showWebWindow()
 {
     if (!loadWebWindowModule())
         return;
@@ -96,12 +112,12 @@ void Program::ShowWebWindow()
         m_web = m_factory->createWebWindow();
         connect(m_web, &QObject::destroyed, this, &Program::scheduleTerminateCheck);
     }
-    m_factory->navigate(m_web, m_webAddress);
+    webWindow()->navigate(m_webAddress);
     m_web->setWindowTitle(tr("Welcome to %1").arg(makerAddress()));
     m_web->show();
 }
 
-void Program::ExitProgram() { veltrix::ExitProgram(m_dialogs, kMakerWebAddress); }
+void Program::exitProgram() { veltrix::exitProgram(m_dialogs, kMakerWebAddress); }
 
 void Program::end()
 {
@@ -125,7 +141,7 @@ void Program::checkTerminate()
     const bool aboutOpen = m_about && m_about->isVisible();
     const bool webOpen = m_web && m_web->isVisible();
     if (!aboutOpen && !webOpen)
-        ExitProgram();
+        exitProgram();
 }
 
 int runVeltrix()

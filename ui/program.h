@@ -1,7 +1,9 @@
-// Veltrix — classful IPv4 subnet calculator.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
 #pragma once
 
 #include "about_window.h"
+#include "veltrix/calculator.h"
 #include "veltrix/dialog_services.h"
 
 #include <QObject>
@@ -15,7 +17,8 @@ class QPluginLoader;
 
 namespace veltrix::ui {
 
-class MainScrn;
+class MainWindow;
+class WebWindow;
 class WebWindowFactory;
 
 // The windows of one run of Veltrix and the ways out of it: the main window,
@@ -32,19 +35,19 @@ public:
     Program(DialogServices &dialogs, QString webAddress, QString webWindowModule = {});
     ~Program() override;
 
-    MainScrn &mainWindow() { return *m_main; }
+    MainWindow &mainWindow() { return *m_main; }
     AboutWindow *aboutWindow() const { return m_about; }
-    QWidget *webWindow() const { return m_web; }
-    WebWindowFactory *webWindowFactory() const { return m_factory; }
+    WebWindow *webWindow() const;
 
     void showMainWindow();
     void showAboutWindow();
-    void ShowWebWindow();
-    void ExitProgram();
+    void showWebWindow();
+    void exitProgram();
     // The end-program service: every window closes and no further event runs.
     void end();
 
 private:
+    void runHostRequest(HostRequest request);
     void checkTerminate();
     void scheduleTerminateCheck();
     bool loadWebWindowModule();
@@ -52,9 +55,9 @@ private:
     DialogServices &m_dialogs;
     QString m_webAddress;
     QString m_webWindowModule;
-    std::unique_ptr<MainScrn> m_main;
+    std::unique_ptr<MainWindow> m_main;
     QPointer<AboutWindow> m_about;
-    QPointer<QWidget> m_web;
+    QPointer<QWidget> m_web; // the web window, watched for its self-deletion
     std::unique_ptr<QPluginLoader> m_loader;
     WebWindowFactory *m_factory = nullptr;
     bool m_mainClosed = false;

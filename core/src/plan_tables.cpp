@@ -2,6 +2,7 @@
 #include "veltrix/plan_tables.h"
 
 #include <array>
+#include <cassert>
 #include <limits>
 
 namespace veltrix {
@@ -110,7 +111,8 @@ const PlanRow &choosePlanRow(AddressClass addressClass, PlanningMode mode, std::
                 return row;
         break;
     }
-    return table.back(); // not reached for a number within the mode's range
+    assert(false && "choosePlanRow needs a number within the mode's range");
+    return table.back();
 }
 
 std::optional<std::int64_t> readPlanNumber(std::string_view text)

@@ -1,4 +1,5 @@
-// Veltrix — classful IPv4 subnet calculator.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
 #include "veltrix/subnet_listing.h"
 
 #include "veltrix/text_forms.h"
@@ -28,7 +29,7 @@ std::int32_t roundedQuotient(double quotient) { return static_cast<std::int32_t>
 // The octet the listing adds to: the smallest one that one subnet fills whole.
 int SubnetListing::steppingIndex() const
 {
-    const auto hosts = m_screen.state.hostsPerSubnet;
+    const auto hosts = m_plan.hostsPerSubnet;
     if (hosts < 254)
         return kFourthOctet;
     if (hosts < 65534)
@@ -36,13 +37,23 @@ int SubnetListing::steppingIndex() const
     return kSecondOctet;
 }
 
+void SubnetListing::moveTo(const std::array<std::int16_t, 4> &address) { m_cursor.octet = address; }
+
+void SubnetListing::startPlan(std::int32_t usableSubnets, std::int32_t addressesPerSubnet, std::size_t firstHostOctet)
+{
+    m_cursor.subnetNo = 0;
+    m_cursor.subnetsLeft = usableSubnets;
+    m_cursor.blockStep = addressesPerSubnet;
+    for (std::size_t i = firstHostOctet; i < m_cursor.octet.size(); ++i)
+        m_cursor.octet[i] = 0;
+}
+
 void SubnetListing::forwardStep()
 {
-    auto &state = m_screen.state;
-    auto &octet = state.octet;
-    ++state.subnetNo;
+    auto &octet = m_cursor.octet;
+    ++m_cursor.subnetNo;
     const auto index = static_cast<std::size_t>(steppingIndex());
-    octet[index] = narrow(octet[index] + state.blockStep);
+    octet[index] = narrow(octet[index] + m_cursor.blockStep);
     // The per-octet step divides 256, so an octet overflows only by reaching 256 exactly.
     if (octet[3] > 255) {
         octet[2] = narrow(octet[2] + 1);
@@ -60,11 +71,10 @@ void SubnetListing::forwardStep()
 
 void SubnetListing::backwardStep()
 {
-    auto &state = m_screen.state;
-    auto &octet = state.octet;
-    --state.subnetNo;
+    auto &octet = m_cursor.octet;
+    --m_cursor.subnetNo;
     const auto index = static_cast<std::size_t>(steppingIndex());
-    octet[index] = narrow(octet[index] - state.blockStep);
+    octet[index] = narrow(octet[index] - m_cursor.blockStep);
     if (octet[3] < 0) {
         octet[2] = narrow(octet[2] - 1);
         octet[3] = narrow(octet[3] + 256);
@@ -115,10 +125,10 @@ void appendGroup(std::string &out, std::int32_t value)
 // Appends one entry and notes where its first and last host stand in the page.
 void SubnetListing::appendEntry(std::string &page, HostSpans &hosts)
 {
-    const auto &state = m_screen.state;
-    const std::int32_t o1 = state.octet[0], o2 = state.octet[1], o3 = state.octet[2], o4 = state.octet[3];
-    const std::int32_t step = state.blockStep;
-    const std::int32_t hostCount = state.hostsPerSubnet;
+    const auto &octet = m_cursor.octet;
+    const std::int32_t o1 = octet[0], o2 = octet[1], o3 = octet[2], o4 = octet[3];
+    const std::int32_t step = m_cursor.blockStep;
+    const std::int32_t hostCount = m_plan.hostsPerSubnet;
     const int stepping = steppingIndex();
 
     // "o1." then "o2." then "o3.": the groups that several addresses of the entry share.
@@ -154,7 +164,7 @@ void SubnetListing::appendEntry(std::string &page, HostSpans &hosts)
     };
 
     page += "Subnet ";
-    appendDecimal(page, state.subnetNo);
+    appendDecimal(page, m_cursor.subnetNo);
     page += ": Network Address - ";
     page += throughThird;
     appendGroup(page, o4);
@@ -172,22 +182,22 @@ void SubnetListing::appendEntry(std::string &page, HostSpans &hosts)
     page += "\r\n";
 }
 
-void SubnetListing::ListSubnets()
+void SubnetListing::listSubnets()
 {
-    auto &state = m_screen.state;
+    auto &cursor = m_cursor;
     auto &fields = m_screen.fields;
 
     // The first page of a plan turns addresses per subnet into the step of
     // the stepping octet; every later page finds it below 256 and keeps it.
-    if (state.blockStep >= 65536)
-        state.blockStep = roundedQuotient(state.blockStep / 256.0 / 256.0);
-    else if (state.blockStep >= 256)
-        state.blockStep = roundedQuotient(state.blockStep / 256.0);
+    if (cursor.blockStep >= 65536)
+        cursor.blockStep = roundedQuotient(cursor.blockStep / 256.0 / 256.0);
+    else if (cursor.blockStep >= 256)
+        cursor.blockStep = roundedQuotient(cursor.blockStep / 256.0);
 
     std::string status = "Subnets ";
-    appendDecimal(status, static_cast<std::int64_t>(state.subnetNo) + 1);
+    appendDecimal(status, static_cast<std::int64_t>(cursor.subnetNo) + 1);
 
-    const int entries = state.subnetsLeft < kSubnetsPerPage ? narrow(state.subnetsLeft) : kSubnetsPerPage;
+    const int entries = cursor.subnetsLeft < kSubnetsPerPage ? narrow(cursor.subnetsLeft) : kSubnetsPerPage;
     std::string page;
     if (entries > 0)
         page.reserve(static_cast<std::size_t>(entries) * kEntryCapacity);
@@ -198,38 +208,38 @@ void SubnetListing::ListSubnets()
     }
     // The host range of the page's last subnet stays in the state, as each entry leaves it.
     if (entries > 0) {
-        state.firstHost.assign(page, hosts.firstBegin, hosts.firstEnd - hosts.firstBegin);
-        state.lastHost.assign(page, hosts.lastBegin, hosts.lastEnd - hosts.lastBegin);
+        cursor.firstHost.assign(page, hosts.firstBegin, hosts.firstEnd - hosts.firstBegin);
+        cursor.lastHost.assign(page, hosts.lastBegin, hosts.lastEnd - hosts.lastBegin);
     }
 
     status += " - ";
-    appendDecimal(status, state.subnetNo);
+    appendDecimal(status, cursor.subnetNo);
     status += " of ";
-    status += state.subnetsText;
+    status += m_plan.subnetsText;
     status += " usable subnets.";
 
-    fields.setText(TextField::Text6, page);
-    fields.setText(TextField::Text7, status);
-    fields.setButtonEnabled(PagingButton::Command4, state.subnetsLeft > kSubnetsPerPage);
-    fields.setButtonEnabled(PagingButton::Command5, state.subnetNo > kSubnetsPerPage);
+    fields.setText(Field::SubnetList, page);
+    fields.setText(Field::ListingStatus, status);
+    fields.setPagingEnabled(PagingButton::NextPage, cursor.subnetsLeft > kSubnetsPerPage);
+    fields.setPagingEnabled(PagingButton::PrevPage, cursor.subnetNo > kSubnetsPerPage);
 }
 
-void SubnetListing::NextSubnets()
+void SubnetListing::nextSubnets()
 {
-    m_screen.state.subnetsLeft -= kSubnetsPerPage;
-    ListSubnets();
+    m_cursor.subnetsLeft -= kSubnetsPerPage;
+    listSubnets();
 }
 
-void SubnetListing::PrevSubnets()
+void SubnetListing::prevSubnets()
 {
-    auto &state = m_screen.state;
+    auto &cursor = m_cursor;
     // Back over the page shown (short when it is the last) and one whole page before it.
-    const int steps = state.subnetsLeft < kSubnetsPerPage ? narrow(state.subnetsLeft + kSubnetsPerPage)
+    const int steps = cursor.subnetsLeft < kSubnetsPerPage ? narrow(cursor.subnetsLeft + kSubnetsPerPage)
                                                           : 2 * kSubnetsPerPage;
     for (int i = 0; i < steps; ++i)
         backwardStep();
-    state.subnetsLeft += kSubnetsPerPage;
-    ListSubnets();
+    cursor.subnetsLeft += kSubnetsPerPage;
+    listSubnets();
 }
 
 } // namespace veltrix

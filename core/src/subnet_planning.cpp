@@ -1,10 +1,12 @@
-// Veltrix — classful IPv4 subnet calculator.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
 #include "veltrix/subnet_planning.h"
 
 #include "veltrix/subnet_listing.h"
 #include "veltrix/text_forms.h"
 
 #include <array>
+#include <cassert>
 #include <cmath>
 
 namespace veltrix {
@@ -15,17 +17,17 @@ struct PromptWording {
     std::string_view firstText;
     std::string_view secondText;
     std::string_view title;
-    std::int32_t MainScreenState::*limit;
+    std::int32_t AddressState::*limit;
     std::string_view rangeTitle;
 };
 
 constexpr std::array<PromptWording, 3> kPromptWordings{{
     {"Enter # of subnets to create for this Class ", "(Maximum # of subnets = ", "Subnets",
-     &MainScreenState::maxSubnets, "Subnet Error"},
+     &AddressState::maxSubnets, "Subnet Error"},
     {"Enter # of hosts per subnet to create for this Class ", "(Maximum # of hosts = ", "Hosts",
-     &MainScreenState::maxHosts, "Host Error"},
+     &AddressState::maxHosts, "Host Error"},
     {"Enter # of bits you want to borrow for this Class ", "(Maximum # of bits = ", "Bits",
-     &MainScreenState::maxBits, "Bit Error"},
+     &AddressState::maxBits, "Bit Error"},
 }};
 
 const PromptWording &wordingFor(PlanningMode mode) { return kPromptWordings[static_cast<std::size_t>(mode)]; }
@@ -52,39 +54,38 @@ std::int64_t rounded(double value) { return static_cast<std::int64_t>(std::nearb
 
 } // namespace
 
-void SubnetPlanning::ChoosePlanningMode(PlanningMode mode)
+void SubnetPlanning::choosePlanningMode(PlanningMode mode)
 {
     const int index = static_cast<int>(mode);
-    if (m_screen.fields.comboIndex() == index)
-        PromptForPlan();
+    if (m_screen.fields.planningModeIndex() == index)
+        promptForPlan();
     else
-        m_screen.fields.setComboIndex(index); // its Click opens the prompt
+        m_screen.fields.setPlanningModeIndex(index); // its Click opens the prompt
 }
 
-void SubnetPlanning::PromptForPlan()
+void SubnetPlanning::promptForPlan()
 {
-    auto &state = m_screen.state;
     // A refused number opens the same prompt again, until a plan is applied or
     // the prompt is cancelled.
     for (;;) {
-        state.planInput.clear();
-        const int index = m_screen.fields.comboIndex();
+        m_state.planInput.clear();
+        const int index = m_screen.fields.planningModeIndex();
         if (index < 0 || index >= static_cast<int>(kPromptWordings.size()))
             return;
         const auto mode = static_cast<PlanningMode>(index);
         const auto &wording = wordingFor(mode);
 
         std::string prompt{wording.firstText};
-        prompt += state.classLetter;
+        prompt += m_address.classLetter;
         prompt += " address.";
         for (int i = 0; i < 5; ++i)
             prompt += kCrLf;
         prompt += wording.secondText;
-        appendDecimal(prompt, state.*wording.limit);
+        appendDecimal(prompt, m_address.*wording.limit);
         prompt += ".)";
 
-        state.planInput = m_screen.dialogs.inputBox(prompt, wording.title, state.planInput);
-        if (state.planInput.empty() || dispatchPlan(mode))
+        m_state.planInput = m_screen.dialogs.inputBox(prompt, wording.title, m_state.planInput);
+        if (m_state.planInput.empty() || dispatchPlan(mode))
             return;
     }
 }
@@ -93,92 +94,67 @@ void SubnetPlanning::PromptForPlan()
 // planned, and the answer counts as taken.
 bool SubnetPlanning::dispatchPlan(PlanningMode mode)
 {
-    using Operation = bool (SubnetPlanning::*)();
-    static constexpr std::array<std::array<Operation, 3>, 3> kOperations{{
-        {&SubnetPlanning::PlanClassABySubnets, &SubnetPlanning::PlanClassAByHosts, &SubnetPlanning::PlanClassAByBits},
-        {&SubnetPlanning::PlanClassBBySubnets, &SubnetPlanning::PlanClassBByHosts, &SubnetPlanning::PlanClassBByBits},
-        {&SubnetPlanning::PlanClassCBySubnets, &SubnetPlanning::PlanClassCByHosts, &SubnetPlanning::PlanClassCByBits},
-    }};
-    for (std::size_t option = 0; option < kClassOptions.size(); ++option) {
-        if (m_screen.fields.optionSelected(kClassOptions[option]))
-            return (this->*kOperations[option][static_cast<std::size_t>(mode)])();
+    for (const auto option : kAddressClasses) {
+        if (m_screen.fields.classSelected(option))
+            return planFor(option, mode);
     }
     return true;
 }
 
-bool SubnetPlanning::PlanClassABySubnets() { return planFor(AddressClass::A, PlanningMode::Subnets); }
-bool SubnetPlanning::PlanClassAByHosts() { return planFor(AddressClass::A, PlanningMode::Hosts); }
-bool SubnetPlanning::PlanClassAByBits() { return planFor(AddressClass::A, PlanningMode::Bits); }
-bool SubnetPlanning::PlanClassBBySubnets() { return planFor(AddressClass::B, PlanningMode::Subnets); }
-bool SubnetPlanning::PlanClassBByHosts() { return planFor(AddressClass::B, PlanningMode::Hosts); }
-bool SubnetPlanning::PlanClassBByBits() { return planFor(AddressClass::B, PlanningMode::Bits); }
-bool SubnetPlanning::PlanClassCBySubnets() { return planFor(AddressClass::C, PlanningMode::Subnets); }
-bool SubnetPlanning::PlanClassCByHosts() { return planFor(AddressClass::C, PlanningMode::Hosts); }
-bool SubnetPlanning::PlanClassCByBits() { return planFor(AddressClass::C, PlanningMode::Bits); }
-
 bool SubnetPlanning::planFor(AddressClass addressClass, PlanningMode mode)
 {
-    auto &state = m_screen.state;
     const std::int32_t upper = planUpperBound(addressClass, mode);
-    const auto number = readPlanNumber(state.planInput);
+    const auto number = readPlanNumber(m_state.planInput);
     if (!number || *number < 2 || *number > upper) {
         m_screen.dialogs.messageBox("Please enter a number from 2 to " + groupedDecimal(upper) + ".",
                                     wordingFor(mode).rangeTitle);
         return false;
     }
     const PlanRow &row = choosePlanRow(addressClass, mode, static_cast<std::int32_t>(*number));
-    state.subnetNo = 0;
-    state.bitsBorrowed = row.bitsBorrowed;
-    state.subnetsLeft = row.usableSubnets;
-    state.hostsPerSubnet = row.usableHosts;
-    state.maskTail = row.maskTail;
-    state.blockStep = 0;
-    ApplyPlan(addressClass);
+    m_state.bitsBorrowed = row.bitsBorrowed;
+    m_state.hostsPerSubnet = row.usableHosts;
+    m_state.maskTail = row.maskTail;
+    m_state.madeForAddress = m_address.acceptedCount;
+    m_listing.startPlan(row.usableSubnets, row.usableHosts + 2, summaryFor(addressClass).firstHostOctet);
+    applyPlan(addressClass);
     return true;
 }
 
-void SubnetPlanning::ApplyPlan(AddressClass addressClass)
+void SubnetPlanning::applyPlan(AddressClass addressClass)
 {
-    auto &state = m_screen.state;
     auto &fields = m_screen.fields;
-    const auto summary = summaryFor(addressClass);
-
-    fields.setText(TextField::Text4, decimalText(state.subnetsLeft));
-    fields.setText(TextField::Text3, std::string{summary.maskPrefix} + state.maskTail);
-    state.blockStep = state.hostsPerSubnet + 2;
-    fields.setText(TextField::Text5, decimalText(state.hostsPerSubnet));
-    for (std::size_t i = 3; i >= summary.firstHostOctet; --i)
-        state.octet[i] = 0;
-    ShowNetworkAddress();
-    ShowBroadcastAddress();
-    m_listing.ListSubnets();
+    fields.setText(Field::UsableSubnets, decimalText(m_listing.cursor().subnetsLeft));
+    fields.setText(Field::SubnetMask, std::string{summaryFor(addressClass).maskPrefix} + m_state.maskTail);
+    fields.setText(Field::UsableHosts, decimalText(m_state.hostsPerSubnet));
+    showNetworkAddress();
+    showBroadcastAddress();
+    m_listing.listSubnets();
 }
 
-void SubnetPlanning::ShowNetworkAddress()
+void SubnetPlanning::showNetworkAddress()
 {
-    auto &state = m_screen.state;
-    state.subnetsText = decimalText(state.subnetsLeft);
-    m_screen.fields.setText(TextField::Text9, dottedForm(state.octet));
-    m_screen.fields.setText(TextField::Text8, decimalText(state.bitsBorrowed));
+    m_state.subnetsText = decimalText(m_listing.cursor().subnetsLeft);
+    m_screen.fields.setText(Field::NetworkAddress, dottedForm(m_listing.cursor().octet));
+    m_screen.fields.setText(Field::BitsBorrowed, decimalText(m_state.bitsBorrowed));
 }
 
 // The network address of the all-ones subnet, the last subnet of the plan.
-void SubnetPlanning::ShowBroadcastAddress()
+void SubnetPlanning::showBroadcastAddress()
 {
-    const auto &state = m_screen.state;
+    const auto &cursor = m_listing.cursor();
     auto &fields = m_screen.fields;
-    const std::int64_t o1 = state.octet[0], o2 = state.octet[1], o3 = state.octet[2];
-    const std::int32_t hosts = state.hostsPerSubnet;
-    const std::int32_t block = state.blockStep;
+    const std::int64_t o1 = cursor.octet[0], o2 = cursor.octet[1], o3 = cursor.octet[2];
+    const std::int32_t hosts = m_state.hostsPerSubnet;
+    const std::int32_t block = cursor.blockStep; // still the addresses in one subnet
     std::string text;
-    if (fields.optionSelected(ClassOption::Option3)) {
+    if (fields.classSelected(AddressClass::C)) {
         appendDotted(text, o1, o2, o3, 256 - block);
-    } else if (fields.optionSelected(ClassOption::Option2)) {
+    } else if (fields.classSelected(AddressClass::B)) {
         if (hosts <= 253)
             appendDotted(text, o1, o2, 255, 256 - block);
         else
             appendDotted(text, o1, o2, rounded(256 - block / 256.0), 0);
-    } else if (fields.optionSelected(ClassOption::Option1)) {
+    } else if (fields.classSelected(AddressClass::A)) {
         if (hosts <= 253)
             appendDotted(text, o1, 255, 255, 256 - block);
         else if (hosts <= 65533)
@@ -186,9 +162,10 @@ void SubnetPlanning::ShowBroadcastAddress()
         else
             appendDotted(text, o1, rounded(256 - block / 65536.0), 0, 0);
     } else {
+        assert(false && "a plan is applied only while a class option is selected");
         return;
     }
-    fields.setText(TextField::Text10, text);
+    fields.setText(Field::AllOnesSubnet, text);
 }
 
 } // namespace veltrix

@@ -30,41 +30,26 @@ std::string groupedDecimal(std::int64_t value)
     return text;
 }
 
-std::string_view fieldName(TextField field)
-{
-    static constexpr std::array<std::string_view, kTextFieldCount> names{
-        "Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10"};
-    return names[static_cast<std::size_t>(field)];
-}
-
-std::string_view openingText(TextField field)
+std::string_view openingText(Field field)
 {
     switch (field) {
-    case TextField::Text3:
-    case TextField::Text9:
+    case Field::SubnetMask:
+    case Field::NetworkAddress:
         return "000.000.000.000";
-    case TextField::Text4:
-    case TextField::Text5:
-    case TextField::Text8:
+    case Field::UsableSubnets:
+    case Field::UsableHosts:
+    case Field::BitsBorrowed:
         return "0";
-    case TextField::Text7:
+    case Field::ListingStatus:
         return "Subnet 0 - 0 of 0 usable subnets.";
-    case TextField::Text10:
+    case Field::AllOnesSubnet:
         return "255.255.255.255";
-    default:
-        return "";
+    case Field::IpAddress:
+    case Field::BinaryAddress:
+    case Field::SubnetList:
+        break;
     }
-}
-
-std::string_view optionName(ClassOption option)
-{
-    static constexpr std::array<std::string_view, 3> names{"Option1", "Option2", "Option3"};
-    return names[static_cast<std::size_t>(option)];
-}
-
-std::string_view buttonName(PagingButton button)
-{
-    return button == PagingButton::Command4 ? "Command4" : "Command5";
+    return "";
 }
 
 } // namespace veltrix

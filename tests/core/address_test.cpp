@@ -1,4 +1,5 @@
-// Veltrix — classful IPv4 subnet calculator.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
 #include "calculator_fixture.h"
 #include "veltrix/text_forms.h"
 
@@ -14,21 +15,21 @@ const std::string kAddressError = "Address Error3";
 TEST(StartState, WindowOpensEmptyWithClassOptionsDisabled)
 {
     CalculatorRig rig;
-    const std::array<std::string, kTextFieldCount> expected{
+    const std::array<std::string, kFieldCount> expected{
         "", "", "000.000.000.000", "0", "0", "", "Subnet 0 - 0 of 0 usable subnets.", "0", "000.000.000.000",
         "255.255.255.255"};
-    for (int i = 0; i < kTextFieldCount; ++i)
-        EXPECT_EQ(rig.text(static_cast<TextField>(i)), expected[static_cast<std::size_t>(i)]) << i;
-    EXPECT_FALSE(rig.display.comboVisible());
-    EXPECT_EQ(rig.display.comboIndex(), -1);
-    for (const auto option : kClassOptions) {
-        EXPECT_FALSE(rig.display.optionEnabled(option));
-        EXPECT_FALSE(rig.display.optionSelected(option));
+    for (int i = 0; i < kFieldCount; ++i)
+        EXPECT_EQ(rig.text(static_cast<Field>(i)), expected[static_cast<std::size_t>(i)]) << i;
+    EXPECT_FALSE(rig.display.planningModeListVisible());
+    EXPECT_EQ(rig.display.planningModeIndex(), -1);
+    for (const auto option : kAddressClasses) {
+        EXPECT_FALSE(rig.display.classEnabled(option));
+        EXPECT_FALSE(rig.display.classSelected(option));
     }
     EXPECT_FALSE(rig.nextEnabled());
     EXPECT_FALSE(rig.prevEnabled());
-    EXPECT_EQ(rig.state().classLetter, "");
-    EXPECT_EQ(rig.state().maxSubnets, 0);
+    EXPECT_EQ(rig.address().classLetter, "");
+    EXPECT_EQ(rig.address().maxSubnets, 0);
 }
 
 struct AddressCase {
@@ -51,15 +52,15 @@ TEST_P(AddressEntry, AcceptsOrRejectsAsAUserExpects)
     const auto titles = rig.dialogs.messageTitles();
     EXPECT_EQ(std::count(titles.begin(), titles.end(), kAddressError), c.addressErrors);
     EXPECT_EQ(std::count(titles.begin(), titles.end(), "Veltrix"), c.classNote ? 1 : 0);
-    EXPECT_EQ(rig.state().ipText, c.typed);
+    EXPECT_EQ(rig.address().ipText, c.typed);
     if (c.shown.empty()) {
-        EXPECT_EQ(rig.text(TextField::Text1), "");
-        EXPECT_EQ(rig.state().octet, (std::array<std::int16_t, 4>{0, 0, 0, 0}));
-        for (const auto option : kClassOptions)
-            EXPECT_FALSE(rig.display.optionEnabled(option));
+        EXPECT_EQ(rig.text(Field::IpAddress), "");
+        EXPECT_EQ(rig.cursor().octet, (std::array<std::int16_t, 4>{0, 0, 0, 0}));
+        for (const auto option : kAddressClasses)
+            EXPECT_FALSE(rig.display.classEnabled(option));
     } else {
-        EXPECT_EQ(rig.text(TextField::Text1), c.shown);
-        EXPECT_EQ(dottedForm(rig.state().octet), c.shown);
+        EXPECT_EQ(rig.text(Field::IpAddress), c.shown);
+        EXPECT_EQ(dottedForm(rig.cursor().octet), c.shown);
     }
 }
 
@@ -98,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, AddressEntry, ::testing::ValuesIn(kAddressCases)
 struct ClassCase {
     const char *name;
     std::string address;
-    ClassOption option;
+    AddressClass option;
     std::int32_t maxSubnets;
     std::int32_t maxBits;
     std::string letter;
@@ -113,31 +114,31 @@ TEST_P(AddressClassTable, SelectsTheClassAndItsLimits)
     const auto &c = GetParam();
     CalculatorRig rig;
     rig.enterAddress(c.address);
-    for (const auto option : kClassOptions) {
-        EXPECT_EQ(rig.display.optionSelected(option), option == c.option) << optionName(option);
-        EXPECT_TRUE(rig.display.optionEnabled(option));
+    for (const auto option : kAddressClasses) {
+        EXPECT_EQ(rig.display.classSelected(option), option == c.option) << handleOf(option);
+        EXPECT_TRUE(rig.display.classEnabled(option));
     }
-    EXPECT_EQ(rig.state().maxSubnets, c.maxSubnets);
-    EXPECT_EQ(rig.state().maxHosts, c.maxSubnets);
-    EXPECT_EQ(rig.state().maxBits, c.maxBits);
-    EXPECT_EQ(rig.state().classLetter, c.letter);
+    EXPECT_EQ(rig.address().maxSubnets, c.maxSubnets);
+    EXPECT_EQ(rig.address().maxHosts, c.maxSubnets);
+    EXPECT_EQ(rig.address().maxBits, c.maxBits);
+    EXPECT_EQ(rig.address().classLetter, c.letter);
     if (!c.binary.empty()) {
-        EXPECT_EQ(rig.text(TextField::Text2), c.binary);
+        EXPECT_EQ(rig.text(Field::BinaryAddress), c.binary);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Boundaries, AddressClassTable,
     ::testing::Values(
-        ClassCase{"Zero", "0.0.0.0", ClassOption::Option1, 4194302, 22, "A", "00000000.00000000.00000000.00000000"},
-        ClassCase{"Ten", "10.1.1.1", ClassOption::Option1, 4194302, 22, "A", "00001010.00000001.00000001.00000001"},
-        ClassCase{"LastA", "126.255.255.255", ClassOption::Option1, 4194302, 22, "A", ""},
-        ClassCase{"FirstB", "128.0.0.0", ClassOption::Option2, 16382, 14, "B", "10000000.00000000.00000000.00000000"},
-        ClassCase{"LastB", "191.255.255.255", ClassOption::Option2, 16382, 14, "B", ""},
-        ClassCase{"FirstC", "192.0.0.0", ClassOption::Option3, 62, 6, "C", ""},
-        ClassCase{"Typical", "192.168.1.77", ClassOption::Option3, 62, 6, "C", "11000000.10101000.00000001.01001101"},
-        ClassCase{"LastC", "223.255.255.255", ClassOption::Option3, 62, 6, "C", ""},
-        ClassCase{"AllOnesAsC", "255.255.255.255", ClassOption::Option3, 62, 6, "C", "11111111.11111111.11111111.11111111"}),
+        ClassCase{"Zero", "0.0.0.0", AddressClass::A, 4194302, 22, "A", "00000000.00000000.00000000.00000000"},
+        ClassCase{"Ten", "10.1.1.1", AddressClass::A, 4194302, 22, "A", "00001010.00000001.00000001.00000001"},
+        ClassCase{"LastA", "126.255.255.255", AddressClass::A, 4194302, 22, "A", ""},
+        ClassCase{"FirstB", "128.0.0.0", AddressClass::B, 16382, 14, "B", "10000000.00000000.00000000.00000000"},
+        ClassCase{"LastB", "191.255.255.255", AddressClass::B, 16382, 14, "B", ""},
+        ClassCase{"FirstC", "192.0.0.0", AddressClass::C, 62, 6, "C", ""},
+        ClassCase{"Typical", "192.168.1.77", AddressClass::C, 62, 6, "C", "11000000.10101000.00000001.01001101"},
+        ClassCase{"LastC", "223.255.255.255", AddressClass::C, 62, 6, "C", ""},
+        ClassCase{"AllOnesAsC", "255.255.255.255", AddressClass::C, 62, 6, "C", "11111111.11111111.11111111.11111111"}),
     [](const auto &info) { return std::string{info.param.name}; });
 
 TEST(Loopback, KeepsThePreviousLimitsAndSelectsNoClass)
@@ -151,20 +152,20 @@ TEST(Loopback, KeepsThePreviousLimitsAndSelectsNoClass)
     EXPECT_EQ(rig.dialogs.shown.back().text,
               "IP addresses starting with 127 are reserved for Loopback.\r\n"
               "Subnetting will be disabled until another address is entered.");
-    for (const auto option : kClassOptions) {
-        EXPECT_TRUE(rig.display.optionEnabled(option));
-        EXPECT_FALSE(rig.display.optionSelected(option));
+    for (const auto option : kAddressClasses) {
+        EXPECT_TRUE(rig.display.classEnabled(option));
+        EXPECT_FALSE(rig.display.classSelected(option));
     }
-    EXPECT_EQ(rig.state().classLetter, "B");
-    EXPECT_EQ(rig.state().maxSubnets, 16382);
-    EXPECT_EQ(rig.text(TextField::Text1), "127.0.0.1");
-    EXPECT_EQ(rig.text(TextField::Text2), "01111111.00000000.00000000.00000001");
+    EXPECT_EQ(rig.address().classLetter, "B");
+    EXPECT_EQ(rig.address().maxSubnets, 16382);
+    EXPECT_EQ(rig.text(Field::IpAddress), "127.0.0.1");
+    EXPECT_EQ(rig.text(Field::BinaryAddress), "01111111.00000000.00000000.00000001");
 
     // Every click on a class option repeats the note and clears the choice again.
     rig.dialogs.clear();
-    rig.display.clickOption(ClassOption::Option1);
+    rig.display.act(chooseClassEvent(AddressClass::A));
     EXPECT_EQ(rig.dialogs.messageTitles(), std::vector<std::string>{"Veltrix"});
-    EXPECT_FALSE(rig.display.optionSelected(ClassOption::Option1));
+    EXPECT_FALSE(rig.display.classSelected(AddressClass::A));
 }
 
 TEST(ClassDNote, HasItsThreeLines)
@@ -183,11 +184,11 @@ TEST(ClassOptionClick, TheAddressKeepsItsOwnClass)
 {
     CalculatorRig rig;
     rig.enterAddress("192.168.1.77");
-    rig.display.clickOption(ClassOption::Option1);
-    EXPECT_TRUE(rig.display.optionSelected(ClassOption::Option3));
-    EXPECT_FALSE(rig.display.optionSelected(ClassOption::Option1));
-    EXPECT_EQ(rig.state().classLetter, "C");
-    EXPECT_EQ(rig.state().maxSubnets, 62);
+    rig.display.act(chooseClassEvent(AddressClass::A));
+    EXPECT_TRUE(rig.display.classSelected(AddressClass::C));
+    EXPECT_FALSE(rig.display.classSelected(AddressClass::A));
+    EXPECT_EQ(rig.address().classLetter, "C");
+    EXPECT_EQ(rig.address().maxSubnets, 62);
 }
 
 TEST(AddressPrompt, OffersTheLastTextAndIsEmptiedByCancel)
@@ -195,13 +196,13 @@ TEST(AddressPrompt, OffersTheLastTextAndIsEmptiedByCancel)
     CalculatorRig rig;
     rig.enterAddress("1.2.3");
     rig.dialogs.answer(std::nullopt);
-    rig.calculator.address().NewAddress();
+    rig.calculator.address().newAddress();
     EXPECT_EQ(rig.dialogs.shown.back().title, "IP Address");
     EXPECT_EQ(rig.dialogs.shown.back().text, "Enter IP Address:");
     EXPECT_EQ(rig.dialogs.shown.back().defaultText, "1.2.3");
-    EXPECT_EQ(rig.state().ipText, "");
+    EXPECT_EQ(rig.address().ipText, "");
     rig.dialogs.answer(std::nullopt);
-    rig.calculator.address().NewAddress();
+    rig.calculator.address().newAddress();
     EXPECT_EQ(rig.dialogs.shown.back().defaultText, "");
 }
 
@@ -214,21 +215,21 @@ TEST(RejectedAddress, LeavesTheCurrentAddressAndPlanAlone)
         CalculatorRig rig;
         rig.enterAddress("192.168.1.77");
         rig.plan(PlanningMode::Subnets, "5");
-        const auto octets = rig.state().octet;
-        const auto page = rig.text(TextField::Text6);
+        const auto octets = rig.cursor().octet;
+        const auto page = rig.text(Field::SubnetList);
 
         rig.dialogs.answer(typed);
-        rig.calculator.address().NewAddress();
-        EXPECT_EQ(rig.state().octet, octets);
-        EXPECT_EQ(rig.text(TextField::Text1), "192.168.1.77");
-        EXPECT_EQ(rig.text(TextField::Text6), page);
-        EXPECT_TRUE(rig.display.optionSelected(ClassOption::Option3));
-        EXPECT_EQ(rig.display.optionEnabled(ClassOption::Option3), !typed.has_value());
+        rig.calculator.address().newAddress();
+        EXPECT_EQ(rig.cursor().octet, octets);
+        EXPECT_EQ(rig.text(Field::IpAddress), "192.168.1.77");
+        EXPECT_EQ(rig.text(Field::SubnetList), page);
+        EXPECT_TRUE(rig.display.classSelected(AddressClass::C));
+        EXPECT_EQ(rig.display.classEnabled(AddressClass::C), !typed.has_value());
 
         // A plan made next still comes from 192.168.1.0.
         rig.plan(PlanningMode::Bits, "2");
-        EXPECT_EQ(rig.text(TextField::Text9), "192.168.1.0");
-        EXPECT_EQ(rig.text(TextField::Text10), "192.168.1.192");
+        EXPECT_EQ(rig.text(Field::NetworkAddress), "192.168.1.0");
+        EXPECT_EQ(rig.text(Field::AllOnesSubnet), "192.168.1.192");
     }
 }
 
@@ -237,9 +238,9 @@ TEST(ClassOptionClick, ShowsTheEnteredAddressNotTheListingPosition)
     CalculatorRig rig;
     rig.enterAddress("192.168.1.77");
     rig.plan(PlanningMode::Subnets, "5");
-    rig.display.clickOption(ClassOption::Option2);
-    EXPECT_EQ(rig.text(TextField::Text1), "192.168.1.77");
-    EXPECT_EQ(rig.text(TextField::Text2), "11000000.10101000.00000001.01001101");
+    rig.display.act(chooseClassEvent(AddressClass::B));
+    EXPECT_EQ(rig.text(Field::IpAddress), "192.168.1.77");
+    EXPECT_EQ(rig.text(Field::BinaryAddress), "11000000.10101000.00000001.01001101");
 }
 
 TEST(NewAddress, ClearsTheResultsAndStopsPaging)
@@ -251,14 +252,14 @@ TEST(NewAddress, ClearsTheResultsAndStopsPaging)
     rig.next();
     ASSERT_TRUE(rig.prevEnabled());
     rig.enterAddress("10.0.0.1");
-    EXPECT_EQ(rig.text(TextField::Text3), "000.000.000.000");
-    EXPECT_EQ(rig.text(TextField::Text4), "0");
-    EXPECT_EQ(rig.text(TextField::Text5), "0");
-    EXPECT_EQ(rig.text(TextField::Text6), "");
-    EXPECT_EQ(rig.text(TextField::Text7), "Subnets 0 - 0 of 0 usable subnets.");
-    EXPECT_EQ(rig.text(TextField::Text8), "0");
-    EXPECT_EQ(rig.text(TextField::Text9), "000.000.000.000");
-    EXPECT_EQ(rig.text(TextField::Text10), "255.255.255.255");
+    EXPECT_EQ(rig.text(Field::SubnetMask), "000.000.000.000");
+    EXPECT_EQ(rig.text(Field::UsableSubnets), "0");
+    EXPECT_EQ(rig.text(Field::UsableHosts), "0");
+    EXPECT_EQ(rig.text(Field::SubnetList), "");
+    EXPECT_EQ(rig.text(Field::ListingStatus), "Subnets 0 - 0 of 0 usable subnets.");
+    EXPECT_EQ(rig.text(Field::BitsBorrowed), "0");
+    EXPECT_EQ(rig.text(Field::NetworkAddress), "000.000.000.000");
+    EXPECT_EQ(rig.text(Field::AllOnesSubnet), "255.255.255.255");
     EXPECT_FALSE(rig.nextEnabled());
     EXPECT_FALSE(rig.prevEnabled());
 }
@@ -267,10 +268,10 @@ TEST(ResetStartState, DisablesButKeepsTheSelection)
 {
     CalculatorRig rig;
     rig.enterAddress("10.0.0.1");
-    rig.calculator.address().ResetStartState();
-    EXPECT_TRUE(rig.display.optionSelected(ClassOption::Option1));
-    EXPECT_FALSE(rig.display.optionEnabled(ClassOption::Option1));
-    EXPECT_EQ(rig.text(TextField::Text1), "10.0.0.1");
+    rig.calculator.address().resetStartState();
+    EXPECT_TRUE(rig.display.classSelected(AddressClass::A));
+    EXPECT_FALSE(rig.display.classEnabled(AddressClass::A));
+    EXPECT_EQ(rig.text(Field::IpAddress), "10.0.0.1");
 }
 
 TEST(TextForms, DottedFormAndGroupedNumbers)

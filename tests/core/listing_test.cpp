@@ -1,4 +1,5 @@
-// Veltrix — classful IPv4 subnet calculator.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
 #include "calculator_fixture.h"
 #include "reference_subnets.h"
 
@@ -54,7 +55,7 @@ TEST_P(FirstPage, ListsTheUsableSubnetsOfThePlan)
     rig.enterAddress(c.address);
     rig.plan(PlanningMode::Bits, c.bits);
 
-    const auto entries = entriesOf(rig.text(TextField::Text6));
+    const auto entries = entriesOf(rig.text(Field::SubnetList));
     ASSERT_EQ(entries.size(), c.entries);
     EXPECT_EQ(entries.front().network, c.first.network);
     EXPECT_EQ(entries.front().broadcast, c.first.broadcast);
@@ -62,7 +63,7 @@ TEST_P(FirstPage, ListsTheUsableSubnetsOfThePlan)
     EXPECT_EQ(entries.back().network, c.last.network);
     EXPECT_EQ(entries.back().broadcast, c.last.broadcast);
     EXPECT_EQ(entries.back().hosts, c.last.hosts);
-    EXPECT_EQ(rig.text(TextField::Text7), c.status);
+    EXPECT_EQ(rig.text(Field::ListingStatus), c.status);
     EXPECT_EQ(rig.nextEnabled(), c.next);
     EXPECT_FALSE(rig.prevEnabled());
 }
@@ -105,13 +106,13 @@ TEST(ListingText, OneEntryToTheCharacter)
     CalculatorRig rig;
     rig.enterAddress("192.168.1.0");
     rig.plan(PlanningMode::Bits, "2");
-    EXPECT_EQ(rig.text(TextField::Text6),
+    EXPECT_EQ(rig.text(Field::SubnetList),
               "Subnet 1: Network Address - 192.168.1.64\r\n\tBroadcast Address - 192.168.1.127\r\n\t"
               "Usable Hosts - 192.168.1.65 to 192.168.1.126\r\n"
               "Subnet 2: Network Address - 192.168.1.128\r\n\tBroadcast Address - 192.168.1.191\r\n\t"
               "Usable Hosts - 192.168.1.129 to 192.168.1.190\r\n");
-    EXPECT_EQ(rig.state().firstHost, "192.168.1.129");
-    EXPECT_EQ(rig.state().lastHost, "192.168.1.190");
+    EXPECT_EQ(rig.cursor().firstHost, "192.168.1.129");
+    EXPECT_EQ(rig.cursor().lastHost, "192.168.1.190");
 }
 
 TEST(ListingText, CarryIntoTheOctetAboveAndTheStepLeftForLaterPages)
@@ -119,27 +120,33 @@ TEST(ListingText, CarryIntoTheOctetAboveAndTheStepLeftForLaterPages)
     CalculatorRig rig;
     rig.enterAddress("10.0.0.0");
     rig.plan(PlanningMode::Bits, "9");
-    const auto entries = entriesOf(rig.text(TextField::Text6));
+    const auto entries = entriesOf(rig.text(Field::SubnetList));
     EXPECT_EQ(entries[1].network, "10.1.0.0");
     EXPECT_EQ(entries[1].broadcast, "10.1.127.255");
     EXPECT_EQ(entries[1].hosts, "10.1.0.1 to 10.1.127.254");
-    EXPECT_EQ(rig.state().blockStep, 128);
+    EXPECT_EQ(rig.cursor().blockStep, 128);
     rig.next();
-    EXPECT_EQ(rig.state().blockStep, 128);
+    EXPECT_EQ(rig.cursor().blockStep, 128);
 }
 
 TEST(ListingText, NothingLeftListsNothing)
 {
-    CalculatorRig rig;
-    rig.enterAddress("192.168.1.0");
-    rig.plan(PlanningMode::Bits, "3");
-    auto &state = rig.state();
-    state.subnetsLeft = 0;
-    state.subnetNo = 6;
-    rig.calculator.listing().ListSubnets();
-    EXPECT_EQ(rig.text(TextField::Text6), "");
-    EXPECT_EQ(rig.text(TextField::Text7), "Subnets 7 - 6 of 6 usable subnets.");
-    EXPECT_FALSE(rig.nextEnabled());
+    // A listing past the plan's last subnet, as 192.168.1.0 with 3 bits would be after subnet 6.
+    MemoryDisplay display;
+    ScriptedDialogs dialogs;
+    MainScreen screen{display, dialogs};
+    PlanState plan;
+    plan.hostsPerSubnet = 30;
+    plan.subnetsText = "6";
+    ListingCursor cursor;
+    cursor.octet = {192, 168, 1, 192};
+    cursor.subnetNo = 6;
+    cursor.blockStep = 32;
+    SubnetListing listing(screen, cursor, plan);
+    listing.listSubnets();
+    EXPECT_EQ(display.text(Field::SubnetList), "");
+    EXPECT_EQ(display.text(Field::ListingStatus), "Subnets 7 - 6 of 6 usable subnets.");
+    EXPECT_FALSE(display.pagingEnabled(PagingButton::NextPage));
 }
 
 enum class Action { Plan, Next, Prev };
@@ -174,12 +181,12 @@ TEST(Paging, WalksForwardAndBackThroughAClassBPlan)
         else
             rig.prev();
         SCOPED_TRACE(i);
-        EXPECT_EQ(rig.state().subnetsLeft, step.subnetsLeft);
+        EXPECT_EQ(rig.cursor().subnetsLeft, step.subnetsLeft);
         std::string expected;
         for (int k = step.first; k <= step.last; ++k)
             expected += reference.entry(k);
-        EXPECT_EQ(rig.text(TextField::Text6), expected);
-        EXPECT_EQ(rig.text(TextField::Text7), "Subnets " + std::to_string(step.first) + " - " +
+        EXPECT_EQ(rig.text(Field::SubnetList), expected);
+        EXPECT_EQ(rig.text(Field::ListingStatus), "Subnets " + std::to_string(step.first) + " - " +
                                                   std::to_string(step.last) + " of 254 usable subnets.");
         EXPECT_EQ(rig.nextEnabled(), step.next);
         EXPECT_EQ(rig.prevEnabled(), step.prev);
@@ -194,12 +201,12 @@ TEST(Paging, BorrowThroughTwoOctets)
     rig.plan(PlanningMode::Bits, "18");
     for (int page = 1; page < 18; ++page)
         rig.next();
-    EXPECT_EQ(rig.text(TextField::Text7), "Subnets 1055 - 1116 of 262142 usable subnets.");
-    EXPECT_EQ(entriesOf(rig.text(TextField::Text6)).front().network, "10.1.7.192");
-    EXPECT_EQ(entriesOf(rig.text(TextField::Text6)).back().network, "10.1.23.0");
+    EXPECT_EQ(rig.text(Field::ListingStatus), "Subnets 1055 - 1116 of 262142 usable subnets.");
+    EXPECT_EQ(entriesOf(rig.text(Field::SubnetList)).front().network, "10.1.7.192");
+    EXPECT_EQ(entriesOf(rig.text(Field::SubnetList)).back().network, "10.1.23.0");
     rig.prev();
-    const auto entries = entriesOf(rig.text(TextField::Text6));
-    EXPECT_EQ(rig.text(TextField::Text7), "Subnets 993 - 1054 of 262142 usable subnets.");
+    const auto entries = entriesOf(rig.text(Field::SubnetList));
+    EXPECT_EQ(rig.text(Field::ListingStatus), "Subnets 993 - 1054 of 262142 usable subnets.");
     EXPECT_EQ(entries.front().network, "10.0.248.64");
     EXPECT_EQ(entries.back().network, "10.1.7.128");
 }

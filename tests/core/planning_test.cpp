@@ -1,4 +1,5 @@
-// Veltrix — classful IPv4 subnet calculator.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
 #include "calculator_fixture.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +43,7 @@ TEST_P(PlanSelection, PicksTheRowOrRefusesAndPromptsAgain)
     rig.enterAddress(c.address);
     rig.dialogs.clear();
     rig.dialogs.answers({c.typed, std::nullopt}); // a refused number meets the prompt again, then Cancel
-    rig.calculator.planning().ChoosePlanningMode(c.mode);
+    rig.calculator.planning().choosePlanningMode(c.mode);
 
     if (c.bits == kRefused) {
         ASSERT_EQ(rig.dialogs.shown.size(), 3u);
@@ -50,14 +51,14 @@ TEST_P(PlanSelection, PicksTheRowOrRefusesAndPromptsAgain)
         EXPECT_EQ(rig.dialogs.shown[1].text, rangeMessage(c.address, c.mode));
         EXPECT_EQ(rig.dialogs.shown[2].kind, ScriptedDialogs::Shown::Kind::Input);
         EXPECT_EQ(rig.dialogs.shown[2].text, rig.dialogs.shown[0].text);
-        EXPECT_EQ(rig.state().bitsBorrowed, 0);
-        EXPECT_EQ(rig.text(TextField::Text8), "0");
-        EXPECT_EQ(rig.text(TextField::Text6), "");
+        EXPECT_EQ(rig.plan().bitsBorrowed, 0);
+        EXPECT_EQ(rig.text(Field::BitsBorrowed), "0");
+        EXPECT_EQ(rig.text(Field::SubnetList), "");
     } else {
         EXPECT_EQ(rig.dialogs.inputCount(), 1);
         EXPECT_TRUE(rig.dialogs.messageTitles().empty());
-        EXPECT_EQ(rig.state().bitsBorrowed, c.bits);
-        EXPECT_EQ(rig.text(TextField::Text8), std::to_string(c.bits));
+        EXPECT_EQ(rig.plan().bitsBorrowed, c.bits);
+        EXPECT_EQ(rig.text(Field::BitsBorrowed), std::to_string(c.bits));
     }
 }
 
@@ -130,7 +131,7 @@ TEST_P(PlanPrompt, NamesTheClassAndItsLimitWithoutSeparators)
     rig.enterAddress(c.address);
     rig.dialogs.clear();
     rig.dialogs.answer(std::nullopt);
-    rig.calculator.planning().ChoosePlanningMode(c.mode);
+    rig.calculator.planning().choosePlanningMode(c.mode);
     ASSERT_EQ(rig.dialogs.shown.size(), 1u);
     EXPECT_EQ(rig.dialogs.shown[0].title, c.title);
     EXPECT_EQ(rig.dialogs.shown[0].text, c.prompt);
@@ -156,13 +157,13 @@ TEST(PlanningMode, SameCommandTwicePromptsTwiceAndSwitchingPromptsOnce)
     rig.dialogs.clear();
     rig.dialogs.answers({std::nullopt, std::nullopt, std::nullopt});
     auto &planning = rig.calculator.planning();
-    planning.ChoosePlanningMode(PlanningMode::Hosts);
-    planning.ChoosePlanningMode(PlanningMode::Hosts);
+    planning.choosePlanningMode(PlanningMode::Hosts);
+    planning.choosePlanningMode(PlanningMode::Hosts);
     EXPECT_EQ(rig.dialogs.inputCount(), 2);
-    planning.ChoosePlanningMode(PlanningMode::Bits);
+    planning.choosePlanningMode(PlanningMode::Bits);
     EXPECT_EQ(rig.dialogs.inputCount(), 3);
     EXPECT_EQ(rig.dialogs.shown.back().title, "Bits");
-    EXPECT_EQ(rig.display.comboIndex(), 2);
+    EXPECT_EQ(rig.display.planningModeIndex(), 2);
     EXPECT_FALSE(rig.dialogs.unanswered);
 }
 
@@ -173,13 +174,13 @@ TEST(PlanningMode, WithNoClassSelectedThePromptOpensAndNothingIsPlanned)
     ASSERT_EQ(rig.dialogs.inputCount(), 1);
     EXPECT_EQ(rig.dialogs.shown[0].text,
               "Enter # of subnets to create for this Class  address.\r\n\r\n\r\n\r\n\r\n(Maximum # of subnets = 0.)");
-    EXPECT_EQ(rig.state().planInput, "5");
-    EXPECT_EQ(rig.text(TextField::Text4), "0");
+    EXPECT_EQ(rig.plan().planInput, "5");
+    EXPECT_EQ(rig.text(Field::UsableSubnets), "0");
 
     rig.enterAddress("127.0.0.1");
     rig.plan(PlanningMode::Subnets, "5");
-    EXPECT_EQ(rig.text(TextField::Text4), "0");
-    EXPECT_EQ(rig.text(TextField::Text6), "");
+    EXPECT_EQ(rig.text(Field::UsableSubnets), "0");
+    EXPECT_EQ(rig.text(Field::SubnetList), "");
 }
 
 struct SummaryCase {
@@ -198,13 +199,13 @@ TEST_P(PlanSummary, FillsTheSummaryFields)
     CalculatorRig rig;
     rig.enterAddress(c.address);
     rig.plan(PlanningMode::Bits, c.bits);
-    EXPECT_EQ(rig.text(TextField::Text3), c.mask);
-    EXPECT_EQ(rig.text(TextField::Text4), c.subnets);
-    EXPECT_EQ(rig.text(TextField::Text5), c.hosts);
-    EXPECT_EQ(rig.text(TextField::Text8), c.bits);
-    EXPECT_EQ(rig.text(TextField::Text9), c.network);
-    EXPECT_EQ(rig.text(TextField::Text10), c.allOnes);
-    EXPECT_EQ(rig.state().subnetsText, c.subnets);
+    EXPECT_EQ(rig.text(Field::SubnetMask), c.mask);
+    EXPECT_EQ(rig.text(Field::UsableSubnets), c.subnets);
+    EXPECT_EQ(rig.text(Field::UsableHosts), c.hosts);
+    EXPECT_EQ(rig.text(Field::BitsBorrowed), c.bits);
+    EXPECT_EQ(rig.text(Field::NetworkAddress), c.network);
+    EXPECT_EQ(rig.text(Field::AllOnesSubnet), c.allOnes);
+    EXPECT_EQ(rig.plan().subnetsText, c.subnets);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -238,8 +239,8 @@ TEST(PlanSelection, EveryPlanIsReachableInEachMode)
                                                                   {PlanningMode::Bits, row.bitsBorrowed}};
             for (const auto &[mode, number] : ways) {
                 rig.plan(mode, std::to_string(number));
-                EXPECT_EQ(rig.state().bitsBorrowed, row.bitsBorrowed) << address << " mode " << static_cast<int>(mode);
-                EXPECT_EQ(rig.text(TextField::Text4), std::to_string(row.usableSubnets));
+                EXPECT_EQ(rig.plan().bitsBorrowed, row.bitsBorrowed) << address << " mode " << static_cast<int>(mode);
+                EXPECT_EQ(rig.text(Field::UsableSubnets), std::to_string(row.usableSubnets));
             }
         }
         EXPECT_TRUE(rig.dialogs.messageTitles().empty());
@@ -252,8 +253,8 @@ TEST(PlanSummary, StatusLineKeepsThePlanTotalWhilePaging)
     rig.enterAddress("172.16.5.9");
     rig.plan(PlanningMode::Bits, "8");
     rig.next();
-    EXPECT_EQ(rig.state().subnetsLeft, 192);
-    EXPECT_EQ(rig.text(TextField::Text7), "Subnets 63 - 124 of 254 usable subnets.");
+    EXPECT_EQ(rig.cursor().subnetsLeft, 192);
+    EXPECT_EQ(rig.text(Field::ListingStatus), "Subnets 63 - 124 of 254 usable subnets.");
 }
 
 // A prompt that ends without a plan, at once or after refused numbers,
@@ -271,10 +272,10 @@ TEST(CancelledPlanPrompt, PagingGoesOnAsIfThePromptHadNeverOpened)
             r->next();
             r->next();
         }
-        ASSERT_EQ(rig.text(TextField::Text7), "Subnets 125 - 186 of 254 usable subnets.");
+        ASSERT_EQ(rig.text(Field::ListingStatus), "Subnets 125 - 186 of 254 usable subnets.");
         for (const auto &reply : ending)
             rig.dialogs.answer(reply);
-        rig.calculator.planning().ChoosePlanningMode(PlanningMode::Subnets);
+        rig.calculator.planning().choosePlanningMode(PlanningMode::Subnets);
         EXPECT_TRUE(rig.dialogs.scriptUsedUp());
 
         for (auto *r : {&rig, &untouched}) {
@@ -282,12 +283,12 @@ TEST(CancelledPlanPrompt, PagingGoesOnAsIfThePromptHadNeverOpened)
             r->prev();
             r->prev();
         }
-        EXPECT_EQ(rig.text(TextField::Text6), untouched.text(TextField::Text6));
-        EXPECT_EQ(rig.text(TextField::Text7), "Subnets 63 - 124 of 254 usable subnets.");
-        EXPECT_EQ(rig.state().subnetNo, untouched.state().subnetNo);
-        EXPECT_EQ(rig.state().blockStep, untouched.state().blockStep);
-        EXPECT_EQ(rig.state().bitsBorrowed, 8);
-        EXPECT_EQ(rig.text(TextField::Text3), "255.255.255.0");
+        EXPECT_EQ(rig.text(Field::SubnetList), untouched.text(Field::SubnetList));
+        EXPECT_EQ(rig.text(Field::ListingStatus), "Subnets 63 - 124 of 254 usable subnets.");
+        EXPECT_EQ(rig.cursor().subnetNo, untouched.cursor().subnetNo);
+        EXPECT_EQ(rig.cursor().blockStep, untouched.cursor().blockStep);
+        EXPECT_EQ(rig.plan().bitsBorrowed, 8);
+        EXPECT_EQ(rig.text(Field::SubnetMask), "255.255.255.0");
     }
 }
 
@@ -299,8 +300,8 @@ TEST(PlanReplacement, ANewPlanStartsFromTheNetworkAddressAfterPaging)
     rig.next();
     rig.next();
     rig.plan(PlanningMode::Bits, "3");
-    EXPECT_EQ(rig.text(TextField::Text9), "10.0.0.0");
-    EXPECT_EQ(rig.text(TextField::Text7), "Subnets 1 - 6 of 6 usable subnets.");
+    EXPECT_EQ(rig.text(Field::NetworkAddress), "10.0.0.0");
+    EXPECT_EQ(rig.text(Field::ListingStatus), "Subnets 1 - 6 of 6 usable subnets.");
     EXPECT_FALSE(rig.prevEnabled());
 }
 

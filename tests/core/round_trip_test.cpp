@@ -1,4 +1,5 @@
-// Veltrix — classful IPv4 subnet calculator.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
 //
 // Every plan of every class, paged from the first page to the last and back
 // again, held page by page to an independent 32-bit computation.
@@ -40,16 +41,16 @@ TEST_P(RoundTrip, EveryPageForwardsAndBackMatchesTheReference)
     rig.enterAddress(c.address);
     rig.plan(PlanningMode::Bits, std::to_string(c.bits));
 
-    ASSERT_EQ(rig.text(TextField::Text9), dotted(reference.network));
-    ASSERT_EQ(rig.text(TextField::Text10), dotted(reference.allOnesSubnet()));
-    ASSERT_EQ(rig.text(TextField::Text3), reference.mask());
-    ASSERT_EQ(rig.text(TextField::Text4), std::to_string(reference.usableSubnets()));
-    ASSERT_EQ(rig.text(TextField::Text5), std::to_string(reference.usableHosts()));
+    ASSERT_EQ(rig.text(Field::NetworkAddress), dotted(reference.network));
+    ASSERT_EQ(rig.text(Field::AllOnesSubnet), dotted(reference.allOnesSubnet()));
+    ASSERT_EQ(rig.text(Field::SubnetMask), reference.mask());
+    ASSERT_EQ(rig.text(Field::UsableSubnets), std::to_string(reference.usableSubnets()));
+    ASSERT_EQ(rig.text(Field::UsableHosts), std::to_string(reference.usableHosts()));
 
     const auto pages = reference.pageCount();
     const auto expectPage = [&](std::int64_t page) {
-        ASSERT_EQ(rig.text(TextField::Text7), reference.statusLine(page)) << "page " << page;
-        ASSERT_EQ(rig.text(TextField::Text6), reference.pageText(page)) << "page " << page;
+        ASSERT_EQ(rig.text(Field::ListingStatus), reference.statusLine(page)) << "page " << page;
+        ASSERT_EQ(rig.text(Field::SubnetList), reference.pageText(page)) << "page " << page;
         ASSERT_EQ(rig.nextEnabled(), page < pages) << "page " << page;
         ASSERT_EQ(rig.prevEnabled(), page > 1) << "page " << page;
     };
@@ -66,7 +67,7 @@ TEST_P(RoundTrip, EveryPageForwardsAndBackMatchesTheReference)
         expectPage(--page);
     }
     ASSERT_EQ(page, 1);
-    EXPECT_EQ(rig.state().octet[0], static_cast<std::int16_t>(reference.network >> 24));
+    EXPECT_EQ(rig.cursor().octet[0], static_cast<std::int16_t>(reference.network >> 24));
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPlans, RoundTrip, ::testing::ValuesIn(allPlans()), [](const auto &info) {

@@ -1,4 +1,5 @@
-// Veltrix — classful IPv4 subnet calculator.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
 //
 // Arbitrary bytes typed at the address prompt of a window that already shows
 // an address and a listed plan.
@@ -42,11 +43,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const std::string typed(reinterpret_cast<const char *>(data), size);
     CalculatorRig rig;
-    prepare(rig, "172.16.5.9", "8");
+    ReferenceCalculator reference;
+    prepare(rig, reference, "172.16.5.9", "8");
     const WindowSnapshot before(rig);
 
     rig.dialogs.answer(typed);
-    rig.calculator.address().NewAddress();
+    rig.act(UserEvent::NewAddress);
+    reference.newAddress(typed);
+    requireAgreement(rig, reference);
 
     const auto titles = rig.dialogs.messageTitles();
     const auto errors = std::count(titles.begin(), titles.end(), "Address Error3");
@@ -56,13 +60,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     } else if (isAddress(typed, octets)) {
         require(errors == 0, "a good address is accepted");
         for (std::size_t i = 0; i < 4; ++i)
-            require(rig.state().octet[i] == octets[i], "the accepted octets are the typed ones");
-        require(rig.text(TextField::Text1) == dottedForm(rig.state().octet), "Text1 is the canonical dotted form");
+            require(rig.cursor().octet[i] == octets[i], "the accepted octets are the typed ones");
+        require(rig.text(Field::IpAddress) == dottedForm(rig.cursor().octet), "Text1 is the canonical dotted form");
         require(!rig.nextEnabled() && !rig.prevEnabled(), "a new address stops the paging");
     } else {
         require(errors >= 1 && errors <= 4, "a bad address gets the address error");
         require(WindowSnapshot(rig) == before, "a bad address leaves address, plan and listing alone");
-        require(!rig.display.optionEnabled(ClassOption::Option2), "the address error disables the class options");
+        require(!rig.display.classEnabled(AddressClass::B), "the address error disables the class options");
     }
     return 0;
 }

@@ -1,4 +1,5 @@
-// Veltrix — classful IPv4 subnet calculator.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
 //
 // Arbitrary bytes typed at the plan prompt, in each mode, of a window that
 // already lists a Class A plan. The first byte picks the mode.
@@ -44,11 +45,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const int mode = data[0] % 3;
     const std::string typed(reinterpret_cast<const char *>(data + 1), size - 1);
     CalculatorRig rig;
-    prepare(rig, "10.1.2.3", "18");
+    ReferenceCalculator reference;
+    prepare(rig, reference, "10.1.2.3", "18");
     const WindowSnapshot before(rig);
 
     rig.dialogs.answers({typed, std::nullopt});
-    rig.calculator.planning().ChoosePlanningMode(static_cast<PlanningMode>(mode));
+    rig.calculator.planning().choosePlanningMode(static_cast<PlanningMode>(mode));
+    reference.plan(mode, {typed, std::nullopt});
+    requireAgreement(rig, reference);
 
     const auto titles = rig.dialogs.messageTitles();
     const bool applied = rig.dialogs.inputCount() == 1 && titles.empty() && !typed.empty();
@@ -56,12 +60,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         require(WindowSnapshot(rig) == before, "an empty answer changes nothing");
     } else if (applied) {
         require(looksLikeANumber(typed), "a plan comes only from a number");
-        const int bits = rig.state().bitsBorrowed;
+        const int bits = rig.plan().bitsBorrowed;
         require(bits >= 2 && bits <= 22, "the plan is a row of the Class A table");
-        require(rig.text(TextField::Text4) == std::to_string((1L << bits) - 2), "usable subnets fit the row");
-        require(rig.text(TextField::Text5) == std::to_string((1L << (24 - bits)) - 2), "usable hosts fit the row");
-        require(rig.text(TextField::Text9) == "10.0.0.0", "the network is the classful one");
-        require(rig.text(TextField::Text7).starts_with("Subnets 1 - "), "the listing starts at subnet 1");
+        require(rig.text(Field::UsableSubnets) == std::to_string((1L << bits) - 2), "usable subnets fit the row");
+        require(rig.text(Field::UsableHosts) == std::to_string((1L << (24 - bits)) - 2), "usable hosts fit the row");
+        require(rig.text(Field::NetworkAddress) == "10.0.0.0", "the network is the classful one");
+        require(rig.text(Field::ListingStatus).starts_with("Subnets 1 - "), "the listing starts at subnet 1");
     } else {
         static const char *const kTitles[] = {"Subnet Error", "Host Error", "Bit Error"};
         require(titles.size() == 1 && titles[0] == kTitles[mode], "a refused answer gets the range message");

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Veltrix developers
 # Installs Veltrix into a temporary prefix, checks the installed tree and
 # validates its desktop entry and AppStream metadata with the distribution's tools.
 # Usage: check_install.sh BUILD_DIR APP_ID
@@ -17,10 +19,12 @@ expect share/metainfo/$id.metainfo.xml
 expect share/icons/hicolor/scalable/apps/$id.svg
 expect share/icons/hicolor/16x16/apps/$id.png
 expect share/icons/hicolor/32x32/apps/$id.png
+expect share/doc/veltrix/copyright
+grep -q '^License: GPL-3.0-or-later$' "$prefix/share/doc/veltrix/copyright" || { echo "copyright names no licence"; failed=1; }
 [ "$(file -b --mime-type "$prefix/share/icons/hicolor/32x32/apps/$id.png")" = image/png ] || { echo "32x32 icon is no PNG"; failed=1; }
 if ldd "$prefix/bin/veltrix" | grep -qi webengine; then echo "the installed program links the web engine"; failed=1; fi
 # No test, benchmark or scenario tool is installed.
-extra=$(find "$prefix" -type f | grep -v -E "/bin/veltrix$|/lib/veltrix/veltrix_webwindow.so$|/share/(applications|metainfo|icons)/" || true)
+extra=$(find "$prefix" -type f | grep -v -E "/bin/veltrix$|/lib/veltrix/veltrix_webwindow.so$|/share/(applications|metainfo|icons)/|/share/doc/veltrix/copyright$" || true)
 if [ -n "$extra" ]; then echo "unexpected files: $extra"; failed=1; fi
 
 desktop-file-validate "$prefix/share/applications/$id.desktop" | grep -v ': hint:' || true

@@ -1,4 +1,5 @@
-// Veltrix — classful IPv4 subnet calculator.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
 //
 // Model-based random test: seeded sequences of user actions played on the
 // calculator and on an independent reference; after every action every
@@ -7,6 +8,7 @@
 // printed with its seed as a script for veltrix-scenario.
 #include "calculator_fixture.h"
 #include "reference_calculator.h"
+#include "reference_check.h"
 #include "scenario.h"
 
 #include <gtest/gtest.h>
@@ -132,38 +134,19 @@ private:
 
 // ---- Playing a sequence on the calculator and on the reference.
 
-std::string displayMismatch(const CalculatorRig &rig, const ReferenceCalculator &reference)
+// The user event an action raises, as the window's controls raise it.
+UserEvent eventOf(const Action &action)
 {
-    const auto &expected = reference.display();
-    std::ostringstream out;
-    for (int i = 0; i < kTextFieldCount; ++i) {
-        const auto field = static_cast<TextField>(i);
-        const auto actual = rig.display.text(field);
-        if (actual != expected.text[static_cast<std::size_t>(i)])
-            out << fieldName(field) << " is '" << actual.substr(0, 160) << "', expected '"
-                << expected.text[static_cast<std::size_t>(i)].substr(0, 160) << "'\n";
-    }
-    for (std::size_t i = 0; i < 3; ++i) {
-        if (rig.display.optionSelected(kClassOptions[i]) != expected.optionSelected[i])
-            out << optionName(kClassOptions[i]) << " selected differs\n";
-        if (rig.display.optionEnabled(kClassOptions[i]) != expected.optionEnabled[i])
-            out << optionName(kClassOptions[i]) << " enabled differs\n";
-    }
-    if (rig.nextEnabled() != expected.nextEnabled)
-        out << "Command4 enabled differs\n";
-    if (rig.prevEnabled() != expected.prevEnabled)
-        out << "Command5 enabled differs\n";
-    if (rig.display.comboIndex() != expected.comboIndex)
-        out << "Combo1 index differs\n";
-    return out.str();
-}
-
-std::vector<std::string> boxesOf(const ScriptedDialogs &dialogs)
-{
-    std::vector<std::string> boxes;
-    for (const auto &box : dialogs.shown)
-        boxes.push_back((box.kind == ScriptedDialogs::Shown::Kind::Input ? "input:" : "message:") + box.title);
-    return boxes;
+    static constexpr UserEvent kPlanEvents[] = {UserEvent::PlanBySubnets, UserEvent::PlanByHosts, UserEvent::PlanByBits};
+    if (std::holds_alternative<NewAddressAction>(action))
+        return UserEvent::NewAddress;
+    if (const auto *plan = std::get_if<PlanAction>(&action))
+        return kPlanEvents[plan->mode];
+    if (std::holds_alternative<NextAction>(action))
+        return UserEvent::NextPage;
+    if (std::holds_alternative<PrevAction>(action))
+        return UserEvent::PrevPage;
+    return chooseClassEvent(kAddressClasses[static_cast<std::size_t>(std::get<OptionAction>(action).option)]);
 }
 
 // One action on the reference; returns how many answers a plan prompt used.
@@ -190,22 +173,12 @@ std::string play(const std::vector<Action> &actions, long &actionsChecked)
     for (std::size_t step = 0; step < actions.size(); ++step) {
         const auto &action = actions[step];
         applyToReference(reference, action);
-        if (const auto *address = std::get_if<NewAddressAction>(&action)) {
+        if (const auto *address = std::get_if<NewAddressAction>(&action))
             rig.dialogs.answer(address->typed);
-            rig.calculator.address().NewAddress();
-        } else if (const auto *plan = std::get_if<PlanAction>(&action)) {
+        else if (const auto *plan = std::get_if<PlanAction>(&action))
             for (const auto &answer : plan->answers)
                 rig.dialogs.answer(answer);
-            rig.calculator.planning().ChoosePlanningMode(static_cast<PlanningMode>(plan->mode));
-        } else if (std::holds_alternative<NextAction>(action)) {
-            if (rig.nextEnabled())
-                rig.next();
-        } else if (std::holds_alternative<PrevAction>(action)) {
-            if (rig.prevEnabled())
-                rig.prev();
-        } else {
-            rig.display.clickOption(kClassOptions[static_cast<std::size_t>(std::get<OptionAction>(action).option)]);
-        }
+        rig.act(eventOf(action));
         rig.dialogs.dropUnusedAnswers();
         ++actionsChecked;
         std::string mismatch = displayMismatch(rig, reference);
@@ -223,23 +196,21 @@ std::string quoted(const Answer &answer) { return answer ? "answer " + *answer :
 // a plan prompt gets the answers the reference says it uses.
 std::string script(const std::vector<Action> &actions)
 {
-    static const char *const kModeCommands[] = {"mnuSubnetsNumSubnets", "mnuSubnetsNumHosts", "mnuSubnetsNumBits"};
     ReferenceCalculator reference;
     std::string text;
     for (const auto &action : actions) {
         const auto used = applyToReference(reference, action);
+        const auto event = eventOf(action);
+        const auto menu = handleOf(event, ControlKind::MenuCommand);
+        text += menu.empty() ? "click " + std::string{handleOf(event, chosenClass(event) ? ControlKind::ClassOption
+                                                                                     : ControlKind::Button)}
+                             : "menu " + std::string{menu};
+        text += "\n";
         if (const auto *address = std::get_if<NewAddressAction>(&action)) {
-            text += "menu mnuFileNewAddress\n" + quoted(address->typed) + "\n";
+            text += quoted(address->typed) + "\n";
         } else if (const auto *plan = std::get_if<PlanAction>(&action)) {
-            text += std::string{"menu "} + kModeCommands[plan->mode] + "\n";
             for (std::size_t i = 0; i < used; ++i)
                 text += quoted(i < plan->answers.size() ? plan->answers[i] : std::nullopt) + "\n";
-        } else if (std::holds_alternative<NextAction>(action)) {
-            text += "click Command4\n";
-        } else if (std::holds_alternative<PrevAction>(action)) {
-            text += "click Command5\n";
-        } else {
-            text += "click Option" + std::to_string(std::get<OptionAction>(action).option + 1) + "\n";
         }
         text += "state\n";
     }
@@ -325,19 +296,19 @@ std::string displayPart(const std::string &stateLine)
 std::string expectedDisplayPart(const ReferenceDisplay &expected)
 {
     MemoryDisplay display;
-    for (int i = 0; i < kTextFieldCount; ++i)
-        display.setText(static_cast<TextField>(i), expected.text[static_cast<std::size_t>(i)]);
-    display.hideCombo();
+    for (int i = 0; i < kFieldCount; ++i)
+        display.setText(static_cast<Field>(i), expected.text[static_cast<std::size_t>(i)]);
+    display.hidePlanningModeList();
     for (std::size_t i = 0; i < 3; ++i) {
         if (expected.optionSelected[i])
-            display.setOptionSelected(kClassOptions[i], true);
-        display.setOptionEnabled(kClassOptions[i], expected.optionEnabled[i]);
+            display.setClassSelected(kAddressClasses[i], true);
+        display.setClassEnabled(kAddressClasses[i], expected.optionEnabled[i]);
     }
-    display.setButtonEnabled(PagingButton::Command4, expected.nextEnabled);
-    display.setButtonEnabled(PagingButton::Command5, expected.prevEnabled);
+    display.setPagingEnabled(PagingButton::NextPage, expected.nextEnabled);
+    display.setPagingEnabled(PagingButton::PrevPage, expected.prevEnabled);
     if (expected.comboIndex >= 0)
-        display.setComboIndex(expected.comboIndex);
-    return displayPart(scenario::stateJson(display, MainScreenState{}));
+        display.setPlanningModeIndex(expected.comboIndex);
+    return scenario::displayJson(display);
 }
 
 TEST(ModelBased, RealWindowAgreesWithTheReference)

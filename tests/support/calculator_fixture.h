@@ -1,9 +1,10 @@
-// Veltrix — classful IPv4 subnet calculator.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
 #pragma once
 
+#include "memory_display.h"
 #include "scripted_dialogs.h"
 #include "veltrix/calculator.h"
-#include "veltrix/memory_display.h"
 
 #include <string>
 
@@ -19,26 +20,29 @@ struct CalculatorRig {
     CalculatorRig()
     {
         display.forwardEventsTo(calculator);
-        calculator.address().ResetStartState();
+        calculator.address().resetStartState();
     }
 
-    MainScreenState &state() { return calculator.state(); }
-    std::string text(TextField field) const { return display.text(field); }
+    const AddressState &address() const { return calculator.address().state(); }
+    const PlanState &plan() const { return calculator.planning().state(); }
+    const ListingCursor &cursor() const { return calculator.listing().cursor(); }
+    std::string text(Field field) const { return display.text(field); }
 
+    HostRequest act(UserEvent event) { return display.act(event); }
     void enterAddress(const std::string &address)
     {
         dialogs.answer(address);
-        calculator.address().NewAddress();
+        act(UserEvent::NewAddress);
     }
     void plan(PlanningMode mode, const std::string &number)
     {
         dialogs.answer(number);
-        calculator.planning().ChoosePlanningMode(mode);
+        calculator.planning().choosePlanningMode(mode);
     }
-    void next() { calculator.listing().NextSubnets(); }
-    void prev() { calculator.listing().PrevSubnets(); }
-    bool nextEnabled() const { return display.buttonEnabled(PagingButton::Command4); }
-    bool prevEnabled() const { return display.buttonEnabled(PagingButton::Command5); }
+    void next() { act(UserEvent::NextPage); }
+    void prev() { act(UserEvent::PrevPage); }
+    bool nextEnabled() const { return display.pagingEnabled(PagingButton::NextPage); }
+    bool prevEnabled() const { return display.pagingEnabled(PagingButton::PrevPage); }
 };
 
 } // namespace veltrix::testing

@@ -1,9 +1,8 @@
-// Veltrix — classful IPv4 subnet calculator.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
 #include "reference_calculator.h"
 
-#include <cmath>
-#include <cstdlib>
-#include <regex>
+#include <algorithm>
 
 namespace veltrix::testing {
 
@@ -23,6 +22,29 @@ std::string binary(std::uint32_t address)
     return text;
 }
 
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Splits at every dot; an address has exactly four groups, each all digits and not empty.
+std::optional<std::vector<std::string>> dottedGroups(const std::string &text)
+{
+    std::vector<std::string> groups(1);
+    for (const char c : text) {
+        if (c == '.')
+            groups.emplace_back();
+        else if (isDigit(c))
+            groups.back() += c;
+        else
+            return std::nullopt;
+    }
+    if (groups.size() != 4)
+        return std::nullopt;
+    for (const auto &group : groups)
+        if (group.empty())
+            return std::nullopt;
+    return groups;
+}
+
 std::int64_t upperBound(int classHostBits, int mode)
 {
     const int most = classHostBits - 2;
@@ -39,14 +61,12 @@ ReferenceCalculator::ReferenceCalculator()
 
 int ReferenceCalculator::addressErrors(const std::string &text, std::uint32_t &address)
 {
-    static const std::regex kDotted(R"(^([0-9]+)\.([0-9]+)\.([0-9]+)\.([0-9]+)$)");
-    std::smatch groups;
-    if (!std::regex_match(text, groups, kDotted))
+    const auto groups = dottedGroups(text);
+    if (!groups)
         return 1;
     int errors = 0;
     address = 0;
-    for (int i = 1; i <= 4; ++i) {
-        std::string digits = groups[i].str();
+    for (std::string digits : *groups) {
         digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
         const long value = digits.size() > 3 ? 1000 : std::stol(digits);
         errors += value > 255;
@@ -57,17 +77,41 @@ int ReferenceCalculator::addressErrors(const std::string &text, std::uint32_t &a
 
 std::optional<long long> ReferenceCalculator::readNumber(const std::string &text)
 {
-    static const std::regex kNumber(R"(^[ \t]*[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)[ \t]*$)");
-    if (!std::regex_match(text, kNumber))
+    // Blanks, an optional sign, digits with at most one point among or after
+    // them (at least one digit in all), blanks.
+    std::size_t pos = 0;
+    while (pos < text.size() && isBlank(text[pos]))
+        ++pos;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
+        ++pos;
+    std::size_t digits = 0, points = 0;
+    for (; pos < text.size() && (isDigit(text[pos]) || text[pos] == '.'); ++pos)
+        (text[pos] == '.' ? points : digits) += 1;
+    while (pos < text.size() && isBlank(text[pos]))
+        ++pos;
+    if (pos != text.size() || digits == 0 || points > 1)
         return std::nullopt;
-    std::string compact;
-    for (const char c : text)
-        if (c != ' ' && c != '\t')
-            compact += c;
-    const long double value = std::strtold(compact.c_str(), nullptr);
-    if (std::fabs(value) > 1e15L)
-        return value < 0 ? -1000000000000000LL : 1000000000000000LL;
-    return static_cast<long long>(std::nearbyintl(value)); // the default rounding sends halves to even
+    // The value, compared as decimal text: the fraction, without its trailing
+    // zeros, is below, at or above one half as its digits compare with "5".
+    std::string whole, fraction;
+    bool negative = false, inFraction = false;
+    for (const char c : text) {
+        if (c == '-')
+            negative = true;
+        else if (c == '.')
+            inFraction = true;
+        else if (isDigit(c))
+            (inFraction ? fraction : whole) += c;
+    }
+    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size()));
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.pop_back();
+    if (whole.size() > 15)
+        return negative ? -1000000000000000LL : 1000000000000000LL;
+    long long value = whole.empty() ? 0 : std::stoll(whole);
+    if (!fraction.empty() && (fraction > "5" || (fraction == "5" && value % 2 == 1)))
+        ++value;
+    return negative ? -value : value;
 }
 
 void ReferenceCalculator::newAddress(const Answer &typed)

@@ -1,4 +1,5 @@
-// Veltrix — classful IPv4 subnet calculator.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
 #pragma once
 
 // An independent reference of the whole calculator as a user sees it,
@@ -41,6 +42,7 @@ public:
     const ReferenceDisplay &display() const { return m_display; }
     // Every dialog opened so far, as "input:TITLE" or "message:TITLE".
     const std::vector<std::string> &boxes() const { return m_boxes; }
+    void clearBoxes() { m_boxes.clear(); }
 
     // The number the plan prompt reads, rounded half to even; nullopt for text that is no number.
     static std::optional<long long> readNumber(const std::string &text);

@@ -1,9 +1,11 @@
-// Veltrix — classful IPv4 subnet calculator.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
 #pragma once
 
 #include "veltrix/dialog_services.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,8 +13,9 @@
 namespace veltrix::testing {
 
 // Dialogs answered from a script: each input box takes the next answer
-// (std::nullopt presses Cancel); every box shown is recorded in order.
-class ScriptedDialogs final : public DialogServices {
+// (std::nullopt presses Cancel; with no answer left it is cancelled too);
+// every box shown is recorded in order. onEnd, when set, is the program's end.
+class ScriptedDialogs : public DialogServices {
 public:
     struct Shown {
         enum class Kind { Message, Input } kind;
@@ -30,12 +33,14 @@ public:
 
     void messageBox(std::string_view text, std::string_view title) override
     {
-        shown.push_back({Shown::Kind::Message, std::string{title}, std::string{text}, {}});
+        if (recording)
+            shown.push_back({Shown::Kind::Message, std::string{title}, std::string{text}, {}});
     }
 
     std::string inputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) override
     {
-        shown.push_back({Shown::Kind::Input, std::string{title}, std::string{prompt}, std::string{defaultText}});
+        if (recording)
+            shown.push_back({Shown::Kind::Input, std::string{title}, std::string{prompt}, std::string{defaultText}});
         if (m_replies.empty()) {
             unanswered = true;
             return {};
@@ -45,8 +50,21 @@ public:
         return reply.value_or(std::string{});
     }
 
-    void endProgram() override { ended = true; }
+    void endProgram() override
+    {
+        ended = true;
+        if (onEnd)
+            onEnd();
+    }
 
+    std::vector<std::string> messageTexts() const
+    {
+        std::vector<std::string> texts;
+        for (const auto &box : shown)
+            if (box.kind == Shown::Kind::Message)
+                texts.push_back(box.text);
+        return texts;
+    }
     std::vector<std::string> messageTitles() const
     {
         std::vector<std::string> titles;
@@ -67,8 +85,10 @@ public:
     void clear() { shown.clear(); }
 
     std::vector<Shown> shown;
+    bool recording = true; // the benchmarks keep no record
     bool unanswered = false; // a prompt opened with no answer left in the script
     bool ended = false;
+    std::function<void()> onEnd;
 
 private:
     std::deque<std::optional<std::string>> m_replies;

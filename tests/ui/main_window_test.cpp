@@ -1,4 +1,5 @@
-// Veltrix — classful IPv4 subnet calculator.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
 #include "main_window.h"
 #include "scripted_dialogs.h"
 
@@ -18,18 +19,19 @@
 #include <QSignalSpy>
 #include <QTest>
 
-using veltrix::ClassOption;
+using veltrix::AddressClass;
+using veltrix::HostRequest;
 using veltrix::PagingButton;
-using veltrix::TextField;
+using veltrix::Field;
 using veltrix::testing::ScriptedDialogs;
-using veltrix::ui::MainScrn;
+using veltrix::ui::MainWindow;
 
 class MainWindowTest final : public QObject {
     Q_OBJECT
 
 private:
     std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<MainScrn> m_window;
+    std::unique_ptr<MainWindow> m_window;
 
     template <typename T> T *child(const char *name) const
     {
@@ -52,7 +54,7 @@ private slots:
     void init()
     {
         m_dialogs = std::make_unique<ScriptedDialogs>();
-        m_window = std::make_unique<MainScrn>(*m_dialogs);
+        m_window = std::make_unique<MainWindow>(*m_dialogs);
         m_window->show();
         m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
@@ -143,26 +145,23 @@ private slots:
     void signalsForTheWaysOutAndTheOtherWindows_data()
     {
         QTest::addColumn<QString>("control");
-        QTest::addColumn<QString>("signalName");
-        QTest::newRow("Exit button") << "Command1" << "exitRequested";
-        QTest::newRow("Exit command") << "mnuFileExit" << "exitRequested";
-        QTest::newRow("About command") << "mnuAboutVeltrix" << "aboutRequested";
-        QTest::newRow("Visit command") << "mnuAboutvis" << "visitRequested";
+        QTest::addColumn<HostRequest>("request");
+        QTest::newRow("Exit button") << "Command1" << HostRequest::Exit;
+        QTest::newRow("Exit command") << "mnuFileExit" << HostRequest::Exit;
+        QTest::newRow("About command") << "mnuAboutVeltrix" << HostRequest::AboutWindow;
+        QTest::newRow("Visit command") << "mnuAboutvis" << HostRequest::WebWindow;
     }
     void signalsForTheWaysOutAndTheOtherWindows()
     {
         QFETCH(QString, control);
-        QFETCH(QString, signalName);
-        QSignalSpy exits(m_window.get(), &MainScrn::exitRequested);
-        QSignalSpy abouts(m_window.get(), &MainScrn::aboutRequested);
-        QSignalSpy visits(m_window.get(), &MainScrn::visitRequested);
+        QFETCH(HostRequest, request);
+        QSignalSpy requests(m_window.get(), &MainWindow::hostRequested);
         if (auto *button = m_window->findChild<QPushButton *>(control))
             QTest::mouseClick(button, Qt::LeftButton);
         else
             m_window->findChild<QAction *>(control)->trigger();
-        QCOMPARE(exits.count(), signalName == QLatin1String("exitRequested") ? 1 : 0);
-        QCOMPARE(abouts.count(), signalName == QLatin1String("aboutRequested") ? 1 : 0);
-        QCOMPARE(visits.count(), signalName == QLatin1String("visitRequested") ? 1 : 0);
+        QCOMPARE(requests.count(), 1);
+        QCOMPARE(requests.front().front().value<HostRequest>(), request);
     }
 
     void pagingButtonsAndOptionClicks()
@@ -192,7 +191,7 @@ private slots:
         const QString shown = child<QPlainTextEdit>("Text6")->toPlainText();
         QVERIFY(shown.startsWith(QStringLiteral("Subnet 1: Network Address - 192.168.1.64\n\tBroadcast Address")));
         QVERIFY(!shown.contains(QLatin1Char('\r')));
-        QCOMPARE(QString::fromStdString(m_window->text(TextField::Text6)).count(QStringLiteral("\r\n")), 6);
+        QCOMPARE(QString::fromStdString(m_window->display().text(Field::SubnetList)).count(QStringLiteral("\r\n")), 6);
     }
 
     void loopbackClearsTheClassOptions()
@@ -249,11 +248,12 @@ private slots:
 
     void ctrlEOpensAboutFromAnyField()
     {
-        QSignalSpy abouts(m_window.get(), &MainScrn::aboutRequested);
+        QSignalSpy requests(m_window.get(), &MainWindow::hostRequested);
         auto *field = child<QLineEdit>("Text10");
         field->setFocus();
         QTest::keySequence(field, QKeySequence(Qt::CTRL | Qt::Key_E));
-        QCOMPARE(abouts.count(), 1);
+        QCOMPARE(requests.count(), 1);
+        QCOMPARE(requests.front().front().value<HostRequest>(), HostRequest::AboutWindow);
     }
 
     // Ctrl+X is the Exit command everywhere: in a field with selected text it cuts nothing.
@@ -267,9 +267,10 @@ private slots:
         const QString before = list->toPlainText();
         list->setFocus();
         list->selectAll();
-        QSignalSpy exits(m_window.get(), &MainScrn::exitRequested);
+        QSignalSpy requests(m_window.get(), &MainWindow::hostRequested);
         QTest::keySequence(list, QKeySequence(Qt::CTRL | Qt::Key_X));
-        QCOMPARE(exits.count(), 1);
+        QCOMPARE(requests.count(), 1);
+        QCOMPARE(requests.front().front().value<HostRequest>(), HostRequest::Exit);
         QCOMPARE(list->toPlainText(), before);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("unchanged"));
     }

@@ -1,4 +1,5 @@
-// Veltrix — classful IPv4 subnet calculator.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
 //
 // The About window, the web window and the ways out, on the real windows with
 // scripted dialogs. The web window loads a page from a server on 127.0.0.1.
@@ -6,7 +7,9 @@
 #include "main_window.h"
 #include "program.h"
 #include "qt_dialogs.h"
-#include "web_window_factory.h"
+#include "qt_settle.h"
+#include "scripted_dialogs.h"
+#include "web_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,24 +31,23 @@
 
 namespace {
 
-// Dialogs that record every message and end the program as the real ones do.
-class RecordingDialogs final : public veltrix::DialogServices {
+// Dialogs that end the program as the real ones do; farewells() counts the goodbyes.
+class RecordingDialogs final : public veltrix::testing::ScriptedDialogs {
 public:
-    std::vector<std::string> messages;
     int ends = 0;
     veltrix::ui::Program *program = nullptr;
 
-    void messageBox(std::string_view text, std::string_view) override { messages.emplace_back(text); }
-    std::string inputBox(std::string_view, std::string_view, std::string_view) override { return {}; }
-    void endProgram() override
+    RecordingDialogs()
     {
-        ++ends;
-        program->end();
+        onEnd = [this] {
+            ++ends;
+            program->end();
+        };
     }
     int farewells() const
     {
         int count = 0;
-        for (const auto &text : messages)
+        for (const auto &text : messageTexts())
             count += text == "If you like Veltrix, please visit veltrix.example.org";
         return count;
     }
@@ -86,15 +88,9 @@ private:
     std::unique_ptr<RecordingDialogs> m_dialogs;
     std::unique_ptr<veltrix::ui::Program> m_program;
 
-    veltrix::ui::MainScrn &main() { return m_program->mainWindow(); }
+    veltrix::ui::MainWindow &main() { return m_program->mainWindow(); }
     void trigger(const char *action) { main().findChild<QAction *>(QLatin1String(action))->trigger(); }
-    static void settle()
-    {
-        for (int round = 0; round < 3; ++round) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QCoreApplication::processEvents();
-        }
-    }
+    static void settle() { veltrix::testing::settle(); }
     // Runs the event loop as the program does; returns false if it did not end.
     bool eventLoopEnds(const std::function<void()> &action)
     {
@@ -176,10 +172,9 @@ private slots:
         QVERIFY(web && web->isVisible());
         QCOMPARE(web->windowTitle(), QStringLiteral("Welcome to veltrix.example.org"));
         QVERIFY(web->windowState() & Qt::WindowMaximized);
-        auto *factory = m_program->webWindowFactory();
-        QTRY_COMPARE_WITH_TIMEOUT(factory->pageTitle(web), QStringLiteral("Veltrix test page"), 30000);
-        QCOMPARE(m_server->requests, 1);
         auto *browser = web->findChild<QWebEngineView *>(QStringLiteral("WebBrowser1"));
+        QTRY_COMPARE_WITH_TIMEOUT(browser->title(), QStringLiteral("Veltrix test page"), 30000);
+        QCOMPARE(m_server->requests, 1);
         QCOMPARE(browser->geometry(), QRect(4, 4, 785, 566));
 
         web->setWindowState(Qt::WindowNoState);
@@ -201,8 +196,8 @@ private slots:
         RecordingDialogs dialogs;
         veltrix::ui::Program program(dialogs, QStringLiteral("veltrix.example.org"));
         dialogs.program = &program;
-        program.ShowWebWindow();
-        QCOMPARE(program.webWindowFactory()->requestedUrl(program.webWindow()),
+        program.showWebWindow();
+        QCOMPARE(program.webWindow()->requestedUrl(),
                  QUrl(QStringLiteral("https://veltrix.example.org")));
     }
 
@@ -213,8 +208,8 @@ private slots:
         dialogs.program = &program;
         program.mainWindow().findChild<QAction *>(QStringLiteral("mnuAboutvis"))->trigger();
         QVERIFY(!program.webWindow());
-        QCOMPARE(dialogs.messages.size(), std::size_t{1});
-        QVERIFY(dialogs.messages[0].starts_with("The web window cannot be opened"));
+        QCOMPARE(dialogs.messageTexts().size(), std::size_t{1});
+        QVERIFY(dialogs.messageTexts()[0].starts_with("The web window cannot be opened"));
         program.mainWindow().findChild<QPushButton *>(QStringLiteral("Command1"))->click();
         QCOMPARE(dialogs.farewells(), 1); // the rest of the program still answers
     }

@@ -1,9 +1,10 @@
-// Veltrix — classful IPv4 subnet calculator.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
 #pragma once
 
+#include "memory_display.h"
 #include "scenario.h"
 #include "veltrix/calculator.h"
-#include "veltrix/memory_display.h"
 
 #include <string>
 
@@ -15,14 +16,13 @@ class HeadlessHost final : public ScenarioHost {
 public:
     HeadlessHost(DialogServices &dialogs, std::string makerAddress);
 
-    bool menu(const std::string &name) override;
-    bool click(const std::string &name) override;
+    void act(const EventControl &control) override;
     std::string stateLine() override;
 
 private:
     DialogServices &m_dialogs;
     std::string m_makerAddress;
-    MemoryDisplay m_display;
+    testing::MemoryDisplay m_display;
     Calculator m_calculator;
 };
 

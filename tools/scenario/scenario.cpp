@@ -1,4 +1,5 @@
-// Veltrix — classful IPv4 subnet calculator.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
 #include "scenario.h"
 
 #include "veltrix/text_forms.h"
@@ -26,7 +27,7 @@ std::optional<Command> ScenarioIo::nextCommand()
     return std::nullopt;
 }
 
-void ScenarioIo::emit(const std::string &jsonLine)
+void ScenarioIo::writeLine(const std::string &jsonLine)
 {
     m_out << jsonLine << '\n';
     m_out.flush();
@@ -36,36 +37,36 @@ void ScenarioIo::emit(const std::string &jsonLine)
 // handling, when the script ends it: leave at once, as the end of the program does.
 void ScenarioIo::fail(std::string_view message)
 {
-    emit(R"({"event":"error","message":)" + jsonString(message) + "}");
+    writeLine(R"({"event":"error","message":)" + jsonString(message) + "}");
     std::fflush(nullptr);
     std::_Exit(2);
 }
 
 void ScenarioIo::finish()
 {
-    emit(R"({"event":"exit"})");
+    writeLine(R"({"event":"exit"})");
     std::fflush(nullptr);
     std::_Exit(0);
 }
 
 void ScenarioDialogs::messageBox(std::string_view text, std::string_view title)
 {
-    m_io.emit(R"({"event":"message","title":)" + jsonString(title) + R"(,"text":)" + jsonString(text) + "}");
+    m_io.writeLine(R"({"event":"message","title":)" + jsonString(title) + R"(,"text":)" + jsonString(text) + "}");
 }
 
 std::string ScenarioDialogs::inputBox(std::string_view prompt, std::string_view title, std::string_view defaultText)
 {
-    m_io.emit(R"({"event":"input","title":)" + jsonString(title) + R"(,"prompt":)" + jsonString(prompt) +
+    m_io.writeLine(R"({"event":"input","title":)" + jsonString(title) + R"(,"prompt":)" + jsonString(prompt) +
               R"(,"default":)" + jsonString(defaultText) + "}");
     const auto command = m_io.nextCommand();
     if (!command)
         m_io.fail("input ended while an input box was open");
     if (command->verb == "answer") {
-        m_io.emit(R"({"event":"answer","text":)" + jsonString(command->argument) + "}");
+        m_io.writeLine(R"({"event":"answer","text":)" + jsonString(command->argument) + "}");
         return command->argument;
     }
     if (command->verb == "cancel") {
-        m_io.emit(R"({"event":"cancel"})");
+        m_io.writeLine(R"({"event":"cancel"})");
         return {};
     }
     m_io.fail("an input box is open; expected answer or cancel, got " + command->verb);
@@ -77,12 +78,18 @@ int runScenario(ScenarioHost &host, ScenarioIo &io)
 {
     while (const auto command = io.nextCommand()) {
         bool known = false;
-        if (command->verb == "menu")
-            known = host.menu(command->argument);
-        else if (command->verb == "click")
-            known = host.click(command->argument);
-        else if (command->verb == "state") {
-            io.emit(host.stateLine());
+        if (command->verb == "menu" || command->verb == "click") {
+            // menu names a menu command; click a button or a class option.
+            const bool isMenu = command->verb == "menu";
+            const auto control = controlByHandle(command->argument);
+            if (control && (control->kind == ControlKind::MenuCommand) == isMenu) {
+                host.act(*control);
+                known = true;
+            } else {
+                known = !isMenu && host.clickHostControl(command->argument);
+            }
+        } else if (command->verb == "state") {
+            io.writeLine(host.stateLine());
             known = true;
         } else if (command->verb == "answer" || command->verb == "cancel")
             io.fail(command->verb + " with no input box open");
@@ -135,6 +142,13 @@ namespace {
 // Builds a JSON object member by member; appends only, so no temporaries pile up.
 class JsonObject {
 public:
+    // Members already written as JSON text, without the braces.
+    JsonObject &member(std::string_view rawMembers)
+    {
+        m_text += m_text.size() > 1 ? "," : "";
+        m_text += rawMembers;
+        return *this;
+    }
     JsonObject &member(std::string_view name, std::string_view rawValue)
     {
         m_text += m_text.size() > 1 ? "," : "";
@@ -179,52 +193,64 @@ std::string windowsJson(const WindowsState &windows)
         .close();
 }
 
-std::string stateJson(const DisplayFields &fields, const MainScreenState &state, std::string_view windowsMember)
+std::string displayJson(const DisplayFields &fields)
 {
     JsonObject texts;
-    for (int i = 0; i < kTextFieldCount; ++i) {
-        const auto field = static_cast<TextField>(i);
-        texts.text(fieldName(field), fields.text(field));
+    for (int i = 0; i < kFieldCount; ++i) {
+        const auto field = static_cast<Field>(i);
+        texts.text(handleOf(field), fields.text(field));
     }
     JsonObject options;
-    for (const auto option : kClassOptions) {
-        options.member(optionName(option), JsonObject{}
-                                               .flag("selected", fields.optionSelected(option))
-                                               .flag("enabled", fields.optionEnabled(option))
-                                               .close());
+    for (const auto option : kAddressClasses) {
+        options.member(handleOf(option), JsonObject{}
+                                             .flag("selected", fields.classSelected(option))
+                                             .flag("enabled", fields.classEnabled(option))
+                                             .close());
     }
     JsonObject buttons;
-    for (const auto button : {PagingButton::Command4, PagingButton::Command5})
-        buttons.member(buttonName(button), JsonObject{}.flag("enabled", fields.buttonEnabled(button)).close());
+    for (const auto button : kPagingButtons)
+        buttons.member(handleOf(button), JsonObject{}.flag("enabled", fields.pagingEnabled(button)).close());
 
+    std::string members = JsonObject{}
+                              .member("fields", texts.close())
+                              .member("combo1", JsonObject{}
+                                                    .number("index", fields.planningModeIndex())
+                                                    .flag("visible", fields.planningModeListVisible())
+                                                    .close())
+                              .member("options", options.close())
+                              .member("buttons", buttons.close())
+                              .close();
+    return members.substr(1, members.size() - 2);
+}
+
+std::string stateJson(const DisplayFields &fields, const Calculator &calculator, std::string_view windowsMember)
+{
+    const auto &address = calculator.address().state();
+    const auto &plan = calculator.planning().state();
+    const auto &cursor = calculator.listing().cursor();
     const auto number = [](auto value) { return decimalText(value); };
     const auto quoted = [](const std::string &value) { return jsonString(value); };
     JsonObject model;
-    model.text("ipText", state.ipText)
-        .member("octet", jsonArray(state.octet, number))
-        .member("binOctet", jsonArray(state.binOctet, quoted))
-        .number("maxSubnets", state.maxSubnets)
-        .number("maxHosts", state.maxHosts)
-        .number("maxBits", state.maxBits)
-        .text("classLetter", state.classLetter)
-        .text("planInput", state.planInput)
-        .number("subnetNo", state.subnetNo)
-        .number("bitsBorrowed", state.bitsBorrowed)
-        .number("subnetsLeft", state.subnetsLeft)
-        .number("hostsPerSubnet", state.hostsPerSubnet)
-        .text("maskTail", state.maskTail)
-        .number("blockStep", state.blockStep)
-        .text("subnetsText", state.subnetsText)
-        .text("firstHost", state.firstHost)
-        .text("lastHost", state.lastHost);
+    model.text("ipText", address.ipText)
+        .member("octet", jsonArray(cursor.octet, number))
+        .member("binOctet", jsonArray(address.binOctet, quoted))
+        .number("maxSubnets", address.maxSubnets)
+        .number("maxHosts", address.maxHosts)
+        .number("maxBits", address.maxBits)
+        .text("classLetter", address.classLetter)
+        .text("planInput", plan.planInput)
+        .number("subnetNo", cursor.subnetNo)
+        .number("bitsBorrowed", plan.bitsBorrowed)
+        .number("subnetsLeft", cursor.subnetsLeft)
+        .number("hostsPerSubnet", plan.hostsPerSubnet)
+        .text("maskTail", plan.maskTail)
+        .number("blockStep", cursor.blockStep)
+        .text("subnetsText", plan.subnetsText)
+        .text("firstHost", cursor.firstHost)
+        .text("lastHost", cursor.lastHost);
 
     JsonObject line;
-    line.text("event", "state")
-        .member("fields", texts.close())
-        .member("combo1", JsonObject{}.number("index", fields.comboIndex()).flag("visible", fields.comboVisible()).close())
-        .member("options", options.close())
-        .member("buttons", buttons.close())
-        .member("model", model.close());
+    line.text("event", "state").member(displayJson(fields)).member("model", model.close());
     if (!windowsMember.empty())
         line.member("windows", windowsMember);
     return line.close();

@@ -1,4 +1,5 @@
-// Veltrix — classful IPv4 subnet calculator.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
 //
 // The scenario driver reads one command a line, acts as a user would and
 // prints what the user would see as JSON Lines. The headless host runs the
@@ -7,9 +8,9 @@
 // the same script gives the same transcript in both modes.
 #pragma once
 
+#include "veltrix/calculator.h"
 #include "veltrix/dialog_services.h"
 #include "veltrix/display_fields.h"
-#include "veltrix/main_screen_state.h"
 
 #include <iosfwd>
 #include <optional>
@@ -28,7 +29,7 @@ public:
     ScenarioIo(std::istream &in, std::ostream &out) : m_in(in), m_out(out) {}
 
     std::optional<Command> nextCommand();
-    void emit(const std::string &jsonLine);
+    void writeLine(const std::string &jsonLine);
     [[noreturn]] void fail(std::string_view message);
     [[noreturn]] void finish();
 
@@ -53,10 +54,12 @@ private:
 class ScenarioHost {
 public:
     virtual ~ScenarioHost() = default;
-    // Each returns false for a name or command it does not know.
-    virtual bool menu(const std::string &name) = 0;
-    virtual bool click(const std::string &name) = 0;
+    // A user's action on a control of the main window, found by its handle.
+    virtual void act(const EventControl &control) = 0;
+    // A control only the host has (the About window's OK); false if there is none of that name.
+    virtual bool clickHostControl(const std::string &) { return false; }
     virtual std::string stateLine() = 0;
+    // The window-only commands; false for a command the host does not know.
     virtual bool windowCommand(const Command &) { return false; }
 };
 
@@ -75,6 +78,8 @@ struct WindowsState {
 std::string windowsJson(const WindowsState &windows);
 
 // The state line's members up to "model"; windowsMember, when not empty, is added as "windows".
-std::string stateJson(const DisplayFields &fields, const MainScreenState &state, std::string_view windowsMember = {});
+std::string stateJson(const DisplayFields &fields, const Calculator &calculator, std::string_view windowsMember = {});
+// Only the display's members, as "fields" to "buttons" of a state line.
+std::string displayJson(const DisplayFields &fields);
 
 } // namespace veltrix::scenario

@@ -1,11 +1,13 @@
-// Veltrix — classful IPv4 subnet calculator.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
 #include "window_host.h"
 
 #include "about_window.h"
 #include "main_window.h"
 #include "program.h"
 #include "qt_texts.h"
-#include "web_window_factory.h"
+#include "qt_settle.h"
+#include "web_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,6 +19,7 @@
 #include <QUrl>
 
 #include <cstdlib>
+#include <optional>
 #include <unistd.h>
 
 namespace veltrix::scenario {
@@ -27,32 +30,30 @@ class WindowHost final : public ScenarioHost {
 public:
     explicit WindowHost(ui::Program &program) : m_program(program) {}
 
-    bool menu(const std::string &name) override
+    // The real control, found by its handle, acted on as a user would: a
+    // disabled one ignores it.
+    void act(const EventControl &control) override
     {
-        auto *action = m_program.mainWindow().findChild<QAction *>(QString::fromStdString(name));
-        if (!action)
-            return false;
-        if (action->isEnabled())
-            action->trigger();
-        settle();
-        return true;
+        const QString handle = ui::qtText(control.handle);
+        if (control.kind == ControlKind::MenuCommand) {
+            auto *action = m_program.mainWindow().findChild<QAction *>(handle);
+            if (action->isEnabled())
+                action->trigger();
+        } else {
+            m_program.mainWindow().findChild<QAbstractButton *>(handle)->click();
+        }
+        testing::settle();
     }
 
-    bool click(const std::string &name) override
+    bool clickHostControl(const std::string &name) override
     {
-        QAbstractButton *button = nullptr;
-        if (name == "Form3.Command1") {
-            if (auto *about = m_program.aboutWindow(); about && about->isVisible())
-                button = about->okButton();
-            else
-                return true; // nothing there to click
-        } else if (name.starts_with("Option") || name.starts_with("Command")) {
-            button = m_program.mainWindow().findChild<QAbstractButton *>(QString::fromStdString(name));
-        }
-        if (!button)
+        const std::string aboutOk = std::string{handleOf(WindowPart::AboutWindow)} + '.' +
+                                    std::string{handleOf(WindowPart::AboutOk)};
+        if (name != aboutOk)
             return false;
-        button->click(); // a disabled button ignores it, as it ignores a user
-        settle();
+        if (auto *about = m_program.aboutWindow(); about && about->isVisible())
+            about->okButton()->click();
+        testing::settle();
         return true;
     }
 
@@ -68,9 +69,9 @@ public:
         windows.webState = web ? "shown" : "absent";
         if (web) {
             windows.webCaption = web->windowTitle().toStdString();
-            windows.webUrl = m_program.webWindowFactory()->requestedUrl(web).toString().toStdString();
+            windows.webUrl = web->requestedUrl().toString().toStdString();
         }
-        return stateJson(main, main.calculator().state(), windowsJson(windows));
+        return stateJson(main.display(), main.calculator(), windowsJson(windows));
     }
 
     bool windowCommand(const Command &command) override
@@ -96,32 +97,25 @@ public:
             else
                 return false;
         } else if (command.verb == "close") {
-            QWidget *window = name == QLatin1String("mainScrn") ? &m_program.mainWindow()
-                              : name == QLatin1String("Form3") ? m_program.aboutWindow()
-                              : name == QLatin1String("Form1") ? m_program.webWindow()
-                                                                : nullptr;
-            if (!window && name != QLatin1String("Form3") && name != QLatin1String("Form1"))
-                return false;
+            std::optional<WindowPart> part;
+            for (const auto each : {WindowPart::MainWindow, WindowPart::AboutWindow, WindowPart::WebWindow})
+                if (command.argument == handleOf(each))
+                    part = each;
+            if (!part)
+                return false; // no window of that name
+            QWidget *window = *part == WindowPart::MainWindow    ? &m_program.mainWindow()
+                              : *part == WindowPart::AboutWindow ? static_cast<QWidget *>(m_program.aboutWindow())
+                                                                 : m_program.webWindow();
             if (window)
                 window->close();
         } else {
             return false;
         }
-        settle();
+        testing::settle();
         return true;
     }
 
 private:
-    // Lets the windows finish what a command started: closes, deferred deletes
-    // and the checks they schedule, as the event loop would between two user actions.
-    static void settle()
-    {
-        for (int round = 0; round < 3; ++round) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QCoreApplication::processEvents();
-        }
-    }
-
     ui::Program &m_program;
 };
 

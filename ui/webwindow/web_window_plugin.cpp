@@ -1,35 +1,37 @@
-// Veltrix — classful IPv4 subnet calculator.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
 //
-// Form1, the web window, in a module of its own: the web engine is loaded
-// only when the user first asks for the maker's web site.
-#include "twips.h"
-#include "web_window_factory.h"
+// The web window in a module of its own: the web engine is loaded only when
+// the user first asks for the maker's web site.
+#include "qt_texts.h"
+#include "web_window.h"
+#include "window_layout.h"
 
-#include <QCloseEvent>
+#include "veltrix/display_fields.h"
+
 #include <QObject>
 #include <QUrl>
 #include <QWebEngineView>
-#include <QWidget>
 
 namespace veltrix::ui {
 
 namespace {
 
-class WebWindow final : public QWidget {
+class BrowserWindow final : public WebWindow {
 public:
-    WebWindow() : QWidget(nullptr, Qt::Window)
+    BrowserWindow() : WebWindow(nullptr, Qt::Window)
     {
-        setObjectName(QStringLiteral("Form1"));
+        setObjectName(qtText(handleOf(WindowPart::WebWindow)));
         setAttribute(Qt::WA_DeleteOnClose);
         resize(twips(0, 0, 4680, 3195).size());
         m_browser = new QWebEngineView(this);
-        m_browser->setObjectName(QStringLiteral("WebBrowser1"));
+        m_browser->setObjectName(qtText(handleOf(WindowPart::WebBrowser)));
         // The browser keeps its place and size whatever the size of the window.
         m_browser->setGeometry(twips(60, 60, 11775, 8490));
         setWindowState(Qt::WindowMaximized);
     }
 
-    void navigate(const QString &address)
+    void navigate(const QString &address) override
     {
         // A bare host name gets the default web scheme, as a browser's address bar gives it.
         QUrl url = QUrl::fromUserInput(address);
@@ -39,8 +41,7 @@ public:
         m_browser->load(url);
     }
 
-    QUrl requested() const { return m_requested; }
-    QString title() const { return m_browser->title(); }
+    QUrl requestedUrl() const override { return m_requested; }
 
 private:
     QWebEngineView *m_browser = nullptr;
@@ -55,13 +56,7 @@ class WebWindowPlugin final : public QObject, public WebWindowFactory {
     Q_INTERFACES(veltrix::ui::WebWindowFactory)
 
 public:
-    QWidget *createWebWindow() override { return new WebWindow; }
-    void navigate(QWidget *webWindow, const QString &address) override
-    {
-        static_cast<WebWindow *>(webWindow)->navigate(address);
-    }
-    QUrl requestedUrl(QWidget *webWindow) const override { return static_cast<WebWindow *>(webWindow)->requested(); }
-    QString pageTitle(QWidget *webWindow) const override { return static_cast<WebWindow *>(webWindow)->title(); }
+    WebWindow *createWebWindow() override { return new BrowserWindow; }
 };
 
 } // namespace veltrix::ui

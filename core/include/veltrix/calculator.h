@@ -1,42 +1,56 @@
-// Veltrix — classful IPv4 subnet calculator.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
 #pragma once
 
 #include "veltrix/address_handling.h"
+#include "veltrix/calculator_state.h"
 #include "veltrix/main_screen.h"
 #include "veltrix/subnet_listing.h"
 #include "veltrix/subnet_planning.h"
+#include "veltrix/user_events.h"
 
+#include <string>
 #include <string_view>
 
 namespace veltrix {
 
+// What a user event asks of the program around the calculator: the ways out
+// and the extra windows belong to the host, not to the calculator.
+enum class HostRequest { None, Exit, AboutWindow, WebWindow };
+
 // The main window's state and operations, alive as long as the window.
 class Calculator final {
 public:
-    Calculator(DisplayFields &fields, DialogServices &dialogs)
-        : m_screen{MainScreenState{}, fields, dialogs}, m_address(m_screen), m_listing(m_screen),
-          m_planning(m_screen, m_listing)
-    {
-    }
+    Calculator(DisplayFields &fields, DialogServices &dialogs) : m_screen{fields, dialogs} {}
     Calculator(const Calculator &) = delete;
     Calculator &operator=(const Calculator &) = delete;
 
-    MainScreenState &state() { return m_screen.state; }
-    const MainScreenState &state() const { return m_screen.state; }
+    // The one entry point for a user event; the calculator's part runs here,
+    // the host's part is handed back.
+    HostRequest run(UserEvent event);
+    // Whether the control that raises an event takes a user's action now.
+    bool accepts(UserEvent event) const;
+
     AddressHandling &address() { return m_address; }
+    const AddressHandling &address() const { return m_address; }
     SubnetListing &listing() { return m_listing; }
+    const SubnetListing &listing() const { return m_listing; }
     SubnetPlanning &planning() { return m_planning; }
+    const SubnetPlanning &planning() const { return m_planning; }
 
 private:
     MainScreen m_screen;
-    AddressHandling m_address;
-    SubnetListing m_listing;
-    SubnetPlanning m_planning;
+    AddressState m_addressState;
+    PlanState m_planState;
+    ListingCursor m_cursor;
+    SubnetListing m_listing{m_screen, m_cursor, m_planState};
+    AddressHandling m_address{m_screen, m_addressState, m_listing};
+    SubnetPlanning m_planning{m_screen, m_planState, m_addressState, m_listing};
 };
 
 // The farewell, then the end of the program. makerAddress is the maker's web
 // address, a bare host name.
-void ExitProgram(DialogServices &dialogs, std::string_view makerAddress);
+void exitProgram(DialogServices &dialogs, std::string_view makerAddress);
 std::string farewellText(std::string_view makerAddress);
 
 } // namespace veltrix

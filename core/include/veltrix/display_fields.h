@@ -1,5 +1,8 @@
-// Veltrix — classful IPv4 subnet calculator.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
 #pragma once
+
+#include "veltrix/classful.h"
 
 #include <array>
 #include <string>
@@ -7,14 +10,23 @@
 
 namespace veltrix {
 
-enum class TextField { Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10 };
-inline constexpr int kTextFieldCount = 10;
+// The text fields of the main window, in the order of their handles.
+enum class Field {
+    IpAddress,
+    BinaryAddress,
+    SubnetMask,
+    UsableSubnets,
+    UsableHosts,
+    SubnetList,
+    ListingStatus,
+    BitsBorrowed,
+    NetworkAddress,
+    AllOnesSubnet, // the network address of the all-ones subnet, captioned "Broadcast Address"
+};
+inline constexpr int kFieldCount = 10;
 
-enum class ClassOption { Option1, Option2, Option3 };
-inline constexpr std::array<ClassOption, 3> kClassOptions{ClassOption::Option1, ClassOption::Option2,
-                                                          ClassOption::Option3};
-
-enum class PagingButton { Command4, Command5 };
+enum class PagingButton { NextPage, PrevPage };
+inline constexpr std::array<PagingButton, 2> kPagingButtons{PagingButton::NextPage, PagingButton::PrevPage};
 
 // The entries of the hidden planning-mode list, in index order.
 inline constexpr std::array<std::string_view, 3> kPlanningModeEntries{"# of Subnets", "# of Hosts",
@@ -22,36 +34,65 @@ inline constexpr std::array<std::string_view, 3> kPlanningModeEntries{"# of Subn
 inline constexpr int kNoPlanningMode = -1;
 
 // What the calculator needs of the main window's controls. The window and the
-// in-memory fake both implement it, with the same two event rules:
-//  - setComboIndex() to an index other than the current one raises the Click
-//    of Combo1 before it returns; setting the current index raises nothing;
-//  - the option buttons form one group: selecting one clears the other two,
+// in-memory display both implement it, with the same two event rules:
+//  - setPlanningModeIndex() to an index other than the current one raises the
+//    list's Click (the plan prompt) before it returns; the current index raises nothing;
+//  - the class options form one group: selecting one clears the other two,
 //    and enabling or disabling one never changes its selection.
 class DisplayFields {
 public:
     virtual ~DisplayFields() = default;
 
-    virtual std::string text(TextField field) const = 0;
-    virtual void setText(TextField field, std::string_view text) = 0;
+    virtual std::string text(Field field) const = 0;
+    virtual void setText(Field field, std::string_view text) = 0;
 
-    virtual int comboIndex() const = 0;
-    virtual void setComboIndex(int index) = 0;
-    virtual bool comboVisible() const = 0;
-    virtual void hideCombo() = 0;
+    virtual int planningModeIndex() const = 0;
+    virtual void setPlanningModeIndex(int index) = 0;
+    virtual bool planningModeListVisible() const = 0;
+    virtual void hidePlanningModeList() = 0;
 
-    virtual bool optionSelected(ClassOption option) const = 0;
-    virtual void setOptionSelected(ClassOption option, bool selected) = 0;
-    virtual bool optionEnabled(ClassOption option) const = 0;
-    virtual void setOptionEnabled(ClassOption option, bool enabled) = 0;
+    virtual bool classSelected(AddressClass option) const = 0;
+    virtual void setClassSelected(AddressClass option, bool selected) = 0;
+    virtual bool classEnabled(AddressClass option) const = 0;
+    virtual void setClassEnabled(AddressClass option, bool enabled) = 0;
 
-    virtual bool buttonEnabled(PagingButton button) const = 0;
-    virtual void setButtonEnabled(PagingButton button, bool enabled) = 0;
+    virtual bool pagingEnabled(PagingButton button) const = 0;
+    virtual void setPagingEnabled(PagingButton button, bool enabled) = 0;
 };
 
-std::string_view fieldName(TextField field);
 // The text a field holds when the main window opens.
-std::string_view openingText(TextField field);
-std::string_view optionName(ClassOption option);
-std::string_view buttonName(PagingButton button);
+std::string_view openingText(Field field);
+
+// The object names of the controls, which the scenario driver and the tests use as handles.
+std::string_view handleOf(Field field);
+std::string_view handleOf(AddressClass option);
+std::string_view handleOf(PagingButton button);
+std::string_view planningModeListHandle();
+// The caption beside a field; empty for the fields that have none.
+std::string_view labelHandleOf(Field field);
+
+// The other named parts of the windows.
+enum class WindowPart {
+    MainWindow,
+    AddressFrame,
+    SubnetFrame,
+    FileMenu,
+    CreateSubnetsMenu,
+    AboutMenu,
+    AboutWindow,
+    AboutFrame,
+    DescriptionFrame,
+    AboutAppNameCaption,
+    AboutVersionCaption,
+    AboutAuthorCaption,
+    AboutAppName,
+    AboutVersion,
+    AboutAuthor,
+    AboutDescription,
+    AboutOk,
+    WebWindow,
+    WebBrowser,
+};
+std::string_view handleOf(WindowPart part);
 
 } // namespace veltrix

@@ -1,21 +1,20 @@
-// Veltrix — classful IPv4 subnet calculator.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
 //
-// How the calculator works: every operation is a procedure without arguments
-// over one state record (MainScreenState) and the window's display fields
+// How the calculator works: every operation works over the calculator's
+// state (three parts, each with one writer) and the window's display fields
 // (DisplayFields), talking to the user only through the modal dialogs
-// (DialogServices). The window layer forwards each user event to exactly one
-// operation of AddressHandling, SubnetListing or SubnetPlanning and holds no
-// logic of its own; Calculator ties the three together around one MainScreen.
+// (DialogServices). The window layer turns each control into a UserEvent and
+// hands it to Calculator::run(), which makes one call into AddressHandling,
+// SubnetListing or SubnetPlanning; the window holds no logic of its own.
 #pragma once
 
 #include "veltrix/dialog_services.h"
 #include "veltrix/display_fields.h"
-#include "veltrix/main_screen_state.h"
 
 namespace veltrix {
 
 struct MainScreen {
-    MainScreenState state;
     DisplayFields &fields;
     DialogServices &dialogs;
 };

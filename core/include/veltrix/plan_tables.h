@@ -1,15 +1,14 @@
 // Veltrix — classful IPv4 subnet calculator.
 #pragma once
 
+#include "veltrix/classful.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
 
 namespace veltrix {
-
-enum class AddressClass { A, B, C };
-enum class PlanningMode { Subnets = 0, Hosts = 1, Bits = 2 };
 
 // One classful subnetting plan: b bits borrowed give 2^b - 2 usable subnets of
 // 2^(h-b) - 2 usable hosts, subnet zero and the all-ones subnet not counted.

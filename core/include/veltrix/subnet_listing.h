@@ -1,8 +1,11 @@
-// Veltrix — classful IPv4 subnet calculator.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
 #pragma once
 
+#include "veltrix/calculator_state.h"
 #include "veltrix/main_screen.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -10,18 +13,27 @@ namespace veltrix {
 
 inline constexpr std::int32_t kSubnetsPerPage = 62;
 
-// One page of usable subnets and paging through them. The listing keeps no
-// page number: the octets hold the network address of the subnet listed last,
-// subnetNo its number and subnetsLeft the subnets from the page shown onwards.
-// Each subnet is reached by one forward step from the one before; paging back
-// walks the exact inverse of that step.
+// One page of usable subnets and paging through them. Each subnet is reached
+// by one forward step from the one before; paging back walks the exact
+// inverse of that step.
 class SubnetListing final {
 public:
-    explicit SubnetListing(MainScreen &screen) : m_screen(screen) {}
+    SubnetListing(MainScreen &screen, ListingCursor &cursor, const PlanState &plan)
+        : m_screen(screen), m_cursor(cursor), m_plan(plan)
+    {
+    }
 
-    void ListSubnets();
-    void NextSubnets();
-    void PrevSubnets();
+    const ListingCursor &cursor() const { return m_cursor; }
+
+    // An accepted address: the cursor stands on it until a plan is applied.
+    void moveTo(const std::array<std::int16_t, 4> &address);
+    // A plan applied: before its first subnet, on the classful network
+    // (every octet from firstHostOctet on cleared).
+    void startPlan(std::int32_t usableSubnets, std::int32_t addressesPerSubnet, std::size_t firstHostOctet);
+
+    void listSubnets();
+    void nextSubnets();
+    void prevSubnets();
 
 private:
     int steppingIndex() const;
@@ -33,6 +45,8 @@ private:
     void appendEntry(std::string &page, HostSpans &hosts);
 
     MainScreen &m_screen;
+    ListingCursor &m_cursor;
+    const PlanState &m_plan;
 };
 
 } // namespace veltrix

@@ -1,6 +1,8 @@
-// Veltrix — classful IPv4 subnet calculator.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
 #pragma once
 
+#include "veltrix/calculator_state.h"
 #include "veltrix/main_screen.h"
 #include "veltrix/plan_tables.h"
 
@@ -8,7 +10,7 @@ namespace veltrix {
 
 class SubnetListing;
 
-// The planning mode, the plan prompt, the nine plan operations and the
+// The planning mode, the plan prompt, the plan for a class and mode, and the
 // summary a plan puts on the window.
 //
 // A plan is staged while the prompt is open: the paging position, the plan
@@ -16,33 +18,31 @@ class SubnetListing;
 // a prompt that ends without a plan leaves the window exactly as it was.
 class SubnetPlanning final {
 public:
-    SubnetPlanning(MainScreen &screen, SubnetListing &listing) : m_screen(screen), m_listing(listing) {}
+    SubnetPlanning(MainScreen &screen, PlanState &state, const AddressState &address, SubnetListing &listing)
+        : m_screen(screen), m_state(state), m_address(address), m_listing(listing)
+    {
+    }
 
-    // A Create Subnets command: mode 0 subnets, 1 hosts, 2 bits borrowed.
-    void ChoosePlanningMode(PlanningMode mode);
-    // The Click of Combo1, and the command whose mode is already chosen.
-    void PromptForPlan();
+    const PlanState &state() const { return m_state; }
+    // A plan made for the address the window shows is on the window.
+    bool planShown() const { return m_state.madeForAddress != 0 && m_state.madeForAddress == m_address.acceptedCount; }
 
-    // Each reads planInput; true when the number was in range and its plan applied.
-    bool PlanClassABySubnets();
-    bool PlanClassAByHosts();
-    bool PlanClassAByBits();
-    bool PlanClassBBySubnets();
-    bool PlanClassBByHosts();
-    bool PlanClassBByBits();
-    bool PlanClassCBySubnets();
-    bool PlanClassCByHosts();
-    bool PlanClassCByBits();
-
-    void ApplyPlan(AddressClass addressClass);
+    // A Create Subnets command.
+    void choosePlanningMode(PlanningMode mode);
+    // The Click of the planning-mode list: the prompt for the mode it holds.
+    void promptForPlan();
 
 private:
+    // Reads planInput; true when the number was in range and its plan applied.
     bool planFor(AddressClass addressClass, PlanningMode mode);
     bool dispatchPlan(PlanningMode mode);
-    void ShowNetworkAddress();
-    void ShowBroadcastAddress();
+    void applyPlan(AddressClass addressClass);
+    void showNetworkAddress();
+    void showBroadcastAddress();
 
     MainScreen &m_screen;
+    PlanState &m_state;
+    const AddressState &m_address;
     SubnetListing &m_listing;
 };
 

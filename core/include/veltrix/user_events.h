@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
+#pragma once
+
+#include "veltrix/classful.h"
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace veltrix {
+
+// Everything a user can do on the main window. The window, the scenario
+// driver and the tests all turn a control into one of these and hand it to
+// Calculator::run(); adding a command is one value here and one row in each
+// layer's table.
+enum class UserEvent {
+    NewAddress,
+    Exit,
+    PlanBySubnets,
+    PlanByHosts,
+    PlanByBits,
+    AboutVeltrix,
+    VisitMaker,
+    NextPage,
+    PrevPage,
+    ChooseClassA,
+    ChooseClassB,
+    ChooseClassC,
+};
+
+enum class ControlKind { MenuCommand, Button, ClassOption };
+
+// A control of the window and the event it raises. A control's handle is its
+// object name, which the scenario driver and the tests use to find it.
+struct EventControl {
+    UserEvent event;
+    ControlKind kind;
+    std::string_view handle;
+};
+
+std::span<const EventControl> eventControls();
+std::optional<EventControl> controlByHandle(std::string_view handle);
+// The handle of the control of a kind that raises an event; empty when there is none.
+std::string_view handleOf(UserEvent event, ControlKind kind);
+
+UserEvent chooseClassEvent(AddressClass addressClass);
+std::optional<AddressClass> chosenClass(UserEvent event);
+std::optional<PlanningMode> planningModeOf(UserEvent event);
+
+} // namespace veltrix

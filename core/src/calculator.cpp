@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
+#include "veltrix/calculator.h"
+
+namespace veltrix {
+
+HostRequest Calculator::run(UserEvent event)
+{
+    switch (event) {
+    case UserEvent::NewAddress:
+        m_address.newAddress();
+        break;
+    case UserEvent::Exit:
+        return HostRequest::Exit;
+    case UserEvent::PlanBySubnets:
+    case UserEvent::PlanByHosts:
+    case UserEvent::PlanByBits:
+        m_planning.choosePlanningMode(*planningModeOf(event));
+        break;
+    case UserEvent::AboutVeltrix:
+        return HostRequest::AboutWindow;
+    case UserEvent::VisitMaker:
+        return HostRequest::WebWindow;
+    case UserEvent::NextPage:
+        m_listing.nextSubnets();
+        break;
+    case UserEvent::PrevPage:
+        m_listing.prevSubnets();
+        break;
+    case UserEvent::ChooseClassA:
+    case UserEvent::ChooseClassB:
+    case UserEvent::ChooseClassC:
+        // The option is already selected by the user's click; the address decides again.
+        m_address.classifyAddress();
+        break;
+    }
+    return HostRequest::None;
+}
+
+bool Calculator::accepts(UserEvent event) const
+{
+    if (event == UserEvent::NextPage)
+        return m_screen.fields.pagingEnabled(PagingButton::NextPage);
+    if (event == UserEvent::PrevPage)
+        return m_screen.fields.pagingEnabled(PagingButton::PrevPage);
+    if (const auto addressClass = chosenClass(event))
+        return m_screen.fields.classEnabled(*addressClass);
+    return true;
+}
+
+std::string farewellText(std::string_view makerAddress)
+{
+    return "If you like Veltrix, please visit " + std::string{makerAddress};
+}
+
+void exitProgram(DialogServices &dialogs, std::string_view makerAddress)
+{
+    dialogs.messageBox(farewellText(makerAddress), "Veltrix");
+    dialogs.endProgram();
+}
+
+} // namespace veltrix

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
+#include "main_window_display.h"
+
+#include "main_window_form.h"
+#include "qt_dialogs.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace veltrix::ui {
+
+std::string MainWindowDisplay::text(Field field) const
+{
+    if (field == Field::SubnetList) {
+        // The list shows CR LF as line breaks; read back as the calculator wrote it.
+        return m_form.subnetList()->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toStdString();
+    }
+    return m_form.line(field)->text().toStdString();
+}
+
+void MainWindowDisplay::setText(Field field, std::string_view text)
+{
+    if (field == Field::SubnetList)
+        m_form.subnetList()->setPlainText(displayText(text));
+    else
+        m_form.line(field)->setText(displayText(text));
+}
+
+int MainWindowDisplay::planningModeIndex() const { return m_form.planningModes()->currentIndex(); }
+
+// The list's Click comes from its index-changed signal, which the window connects.
+void MainWindowDisplay::setPlanningModeIndex(int index) { m_form.planningModes()->setCurrentIndex(index); }
+
+bool MainWindowDisplay::planningModeListVisible() const { return !m_form.planningModes()->isHidden(); }
+
+void MainWindowDisplay::hidePlanningModeList() { m_form.planningModes()->hide(); }
+
+bool MainWindowDisplay::classSelected(AddressClass option) const { return m_form.classOption(option)->isChecked(); }
+
+void MainWindowDisplay::setClassSelected(AddressClass option, bool selected)
+{
+    // An exclusive group cannot be emptied, and the loopback address wants no class.
+    m_form.classGroup()->setExclusive(false);
+    if (selected) {
+        for (const auto each : kAddressClasses)
+            m_form.classOption(each)->setChecked(each == option);
+    } else {
+        m_form.classOption(option)->setChecked(false);
+    }
+    m_form.classGroup()->setExclusive(true);
+}
+
+bool MainWindowDisplay::classEnabled(AddressClass option) const { return m_form.classOption(option)->isEnabled(); }
+
+void MainWindowDisplay::setClassEnabled(AddressClass option, bool enabled)
+{
+    m_form.classOption(option)->setEnabled(enabled);
+}
+
+bool MainWindowDisplay::pagingEnabled(PagingButton button) const
+{
+    return m_form.pagingButton(button)->isEnabled();
+}
+
+void MainWindowDisplay::setPagingEnabled(PagingButton button, bool enabled)
+{
+    m_form.pagingButton(button)->setEnabled(enabled);
+}
+
+} // namespace veltrix::ui

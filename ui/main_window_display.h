@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
+#pragma once
+
+#include "veltrix/display_fields.h"
+
+namespace veltrix::ui {
+
+class MainWindowForm;
+
+// The calculator's display fields over the main window's widgets.
+class MainWindowDisplay final : public DisplayFields {
+public:
+    explicit MainWindowDisplay(const MainWindowForm &form) : m_form(form) {}
+
+    std::string text(Field field) const override;
+    void setText(Field field, std::string_view text) override;
+    int planningModeIndex() const override;
+    void setPlanningModeIndex(int index) override;
+    bool planningModeListVisible() const override;
+    void hidePlanningModeList() override;
+    bool classSelected(AddressClass option) const override;
+    void setClassSelected(AddressClass option, bool selected) override;
+    bool classEnabled(AddressClass option) const override;
+    void setClassEnabled(AddressClass option, bool enabled) override;
+    bool pagingEnabled(PagingButton button) const override;
+    void setPagingEnabled(PagingButton button, bool enabled) override;
+
+private:
+    const MainWindowForm &m_form;
+};
+
+} // namespace veltrix::ui

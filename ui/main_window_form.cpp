@@ -1,0 +1,219 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
+#include "main_window_form.h"
+
+#include "qt_texts.h"
+#include "window_layout.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace veltrix::ui {
+
+namespace {
+
+constexpr QSize kClientSize{542, 467};
+constexpr qreal kSmallPoints = 8.25;
+constexpr qreal kLargePoints = 9.75;
+
+QString formText(const char *text) { return QCoreApplication::translate("veltrix::ui::MainWindow", text); }
+
+// The two one-pixel rules under the menu bar, drawn behind every control.
+class Rules final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const QRect line1 = twips(60, 0, 8025 - 60, 15);
+        painter.setPen(palette().color(QPalette::Mid)); // the inactive title bar's role
+        painter.drawLine(line1.left(), 0, line1.right(), 0);
+        painter.setPen(palette().color(QPalette::Light)); // one pixel lower
+        painter.drawLine(line1.left(), 1, line1.right(), 1);
+    }
+};
+
+enum class Frame { None, Address, Subnet };
+
+// One result field with its caption, in twips within its frame (or the client area).
+struct FieldPlace {
+    Field field;
+    Frame frame;
+    QRect place;
+    const char *caption; // none for the status line
+    QRect captionPlace;
+    const char *widestText;
+    Grow grow;
+    bool large;
+};
+
+const FieldPlace kFieldPlaces[] = {
+    {Field::IpAddress, Frame::None, {2430, 360, 3165, 315}, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "IP Address:"),
+     {1320, 315, 915, 225}, "00000000.00000000.00000000.00000000", Grow::Left, false},
+    {Field::BinaryAddress, Frame::None, {2430, 825, 3165, 315},
+     QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Binary Address:"), {1020, 750, 1275, 240},
+     "00000000.00000000.00000000.00000000", Grow::Left, false},
+    {Field::SubnetMask, Frame::Subnet, {2070, 270, 1380, 285},
+     QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Subnet Mask:"), {1035, 300, 1215, 375}, "255.255.255.255",
+     Grow::Right, false},
+    {Field::UsableSubnets, Frame::Subnet, {6450, 255, 900, 285},
+     QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Usable Subnets:"), {5235, 300, 1230, 225}, "4194302", Grow::Right,
+     false},
+    {Field::BitsBorrowed, Frame::Subnet, {3015, 660, 435, 315},
+     QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Bits Borrowed:"), {1875, 705, 1080, 240}, "22", Grow::Right, false},
+    {Field::UsableHosts, Frame::Subnet, {6450, 675, 900, 315},
+     QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Usable Hosts per Subnet:"), {4590, 720, 1920, 240}, "4194302",
+     Grow::Right, false},
+    {Field::NetworkAddress, Frame::Subnet, {2085, 1095, 1380, 285},
+     QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Network Address:"), {750, 1140, 1365, 240}, "255.255.255.255",
+     Grow::Right, false},
+    {Field::AllOnesSubnet, Frame::Subnet, {5985, 1110, 1380, 285},
+     QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Broadcast Address:"), {4530, 1155, 1470, 240}, "255.255.255.255",
+     Grow::Right, false},
+    {Field::ListingStatus, Frame::Subnet, {2190, 1545, 5595, 270}, nullptr, {}, "", Grow::Right, true},
+};
+
+} // namespace
+
+MainWindowForm::MainWindowForm(QMainWindow *window)
+{
+    m_client = new Rules(window);
+    m_client->setObjectName(QStringLiteral("client"));
+    m_client->setFixedSize(kClientSize);
+    window->setCentralWidget(m_client);
+
+    const QFont small = uiFont(kSmallPoints);
+    const QFont large = uiFont(kLargePoints);
+
+    const auto frame = [&](WindowPart part, const char *caption, QRect place) {
+        auto *box = new QGroupBox(formText(caption), m_client);
+        box->setObjectName(qtText(handleOf(part)));
+        box->setFont(small);
+        box->setGeometry(place);
+        return box;
+    };
+    QWidget *addressFrame = frame(WindowPart::AddressFrame, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "IP Address Information"),
+                                  twips(45, 90, 7995, 1320));
+    QWidget *subnetFrame = frame(WindowPart::SubnetFrame, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Subnet Information"),
+                                 twips(30, 1470, 8025, 5490));
+
+    for (const auto &place : kFieldPlaces) {
+        QWidget *in = place.frame == Frame::Subnet ? subnetFrame : m_client;
+        QWidget *captionIn = place.frame == Frame::Subnet ? subnetFrame : addressFrame;
+        auto *edit = new QLineEdit(qtText(openingText(place.field)), in);
+        edit->setObjectName(qtText(handleOf(place.field)));
+        edit->setFont(place.large ? large : small);
+        edit->setGeometry(twips(place.place));
+        // The address and the figures the calculator works out are shown, not typed.
+        edit->setReadOnly(place.field == Field::IpAddress || place.field == Field::BinaryAddress ||
+                          place.field == Field::SubnetMask || place.field == Field::UsableSubnets ||
+                          place.field == Field::UsableHosts);
+        useWindowBackground(edit);
+        fitField(edit, QLatin1String(place.widestText), place.grow);
+        if (place.caption) {
+            auto *caption = new QLabel(formText(place.caption), captionIn);
+            caption->setObjectName(qtText(labelHandleOf(place.field)));
+            caption->setFont(small);
+            caption->setGeometry(twips(place.captionPlace));
+            if (place.field == Field::SubnetMask)
+                caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            placeBeside(caption, edit);
+            caption->setBuddy(edit);
+            edit->setAccessibleName(caption->text().remove(QLatin1Char(':')));
+        }
+        m_lines[static_cast<std::size_t>(place.field)] = edit;
+    }
+    auto *status = line(Field::ListingStatus);
+    status->setFrame(false);
+    status->setAlignment(Qt::AlignCenter);
+    status->setAccessibleName(formText(QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Listing status")));
+
+    m_list = new QPlainTextEdit(subnetFrame);
+    m_list->setObjectName(qtText(handleOf(Field::SubnetList)));
+    m_list->setFont(large);
+    m_list->setGeometry(twips(210, 1815, 7605, 3135));
+    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_list->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_list->setWordWrapMode(QTextOption::WordWrap);
+    m_list->setTabChangesFocus(true); // Tab leaves the list, so the keyboard can reach every control
+    m_list->setAccessibleName(formText(QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Usable subnets")));
+
+    m_planningModes = new QComboBox(m_client);
+    m_planningModes->setObjectName(qtText(planningModeListHandle()));
+    m_planningModes->setFont(small);
+    m_planningModes->setGeometry(twips(255, 2925, 1455, 315));
+    m_planningModes->setEditable(false);
+    static const char *const kModeEntries[] = {QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "# of Subnets"),
+                                               QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "# of Hosts"),
+                                               QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Borrowed Bits")};
+    static_assert(std::size(kModeEntries) == kPlanningModeEntries.size());
+    for (const char *entry : kModeEntries)
+        m_planningModes->addItem(formText(entry));
+    m_planningModes->setCurrentIndex(kNoPlanningMode);
+    m_planningModes->setAccessibleName(formText(QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Planning mode")));
+
+    m_classGroup = new QButtonGroup(window);
+}
+
+QPushButton *MainWindowForm::addButton(UserEvent event, const QString &caption, const QRect &place)
+{
+    auto *push = new QPushButton(caption, m_client);
+    push->setObjectName(qtText(handleOf(event, ControlKind::Button)));
+    push->setFont(uiFont(kSmallPoints));
+    push->setGeometry(place);
+    push->setAccessibleName(caption);
+    push->setAutoDefault(false);
+    if (event == UserEvent::NextPage || event == UserEvent::PrevPage)
+        m_paging[static_cast<std::size_t>(event == UserEvent::NextPage ? PagingButton::NextPage : PagingButton::PrevPage)] = push;
+    else if (event == UserEvent::Exit)
+        m_exit = push;
+    return push;
+}
+
+QRadioButton *MainWindowForm::addClassOption(AddressClass addressClass, const QString &caption, const QRect &place)
+{
+    auto *option = new QRadioButton(caption, m_client);
+    option->setObjectName(qtText(handleOf(addressClass)));
+    option->setFont(uiFont(kSmallPoints));
+    option->setGeometry(place);
+    option->setAccessibleName(caption);
+    fitCaption(option);
+    m_classGroup->addButton(option, static_cast<int>(addressClass));
+    m_classOptions[static_cast<std::size_t>(addressClass)] = option;
+    return option;
+}
+
+void MainWindowForm::finish()
+{
+    // The address fields, the class options, the buttons and the list of
+    // planning modes lie over the frames.
+    for (QWidget *over : m_client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!qobject_cast<QGroupBox *>(over))
+            over->raise();
+
+    const std::array<QWidget *, 16> order{
+        line(Field::IpAddress),      m_exit,
+        pagingButton(PagingButton::PrevPage), pagingButton(PagingButton::NextPage),
+        line(Field::BinaryAddress),  classOption(AddressClass::C),
+        classOption(AddressClass::B), classOption(AddressClass::A),
+        line(Field::SubnetMask),     line(Field::UsableSubnets),
+        line(Field::UsableHosts),    m_list,
+        line(Field::ListingStatus),  line(Field::BitsBorrowed),
+        line(Field::NetworkAddress), line(Field::AllOnesSubnet)};
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    line(Field::IpAddress)->setFocus();
+}
+
+} // namespace veltrix::ui
