@@ -3,6 +3,7 @@
 //
 // From a click on "Next 62" in the real window to the updated list, offscreen.
 #include "main_window.h"
+#include "qt_texts.h"
 #include "scripted_dialogs.h"
 
 #include <QApplication>
@@ -29,8 +30,8 @@ int main(int argc, char **argv)
     window.calculator().run(veltrix::UserEvent::PlanByBits);
     QCoreApplication::processEvents();
 
-    auto *next = window.findChild<QPushButton *>(QStringLiteral("Command4"));
-    auto *list = window.findChild<QPlainTextEdit *>(QStringLiteral("Text6"));
+    auto *next = window.findChild<QPushButton *>(veltrix::ui::qtText(veltrix::handleOf(veltrix::PagingButton::NextPage)));
+    auto *list = window.findChild<QPlainTextEdit *>(veltrix::ui::qtText(veltrix::handleOf(veltrix::Field::SubnetList)));
     constexpr int kClicks = 400;
     std::vector<double> micros;
     for (int i = 0; i < kClicks; ++i) {
@@ -45,7 +46,7 @@ int main(int argc, char **argv)
         return 1;
     }
     std::sort(micros.begin(), micros.end());
-    std::printf("window: Next 62 click to updated Text6: median %.0f us, p90 %.0f us over %d clicks (target <= 5000 us)\n",
+    std::printf("window: Next 62 click to the updated listing: median %.0f us, p90 %.0f us over %d clicks (target <= 5000 us)\n",
                 micros[micros.size() / 2], micros[micros.size() * 9 / 10], kClicks);
     return 0;
 }

@@ -29,6 +29,7 @@ public:
 
     Calculator &calculator() { return m_calculator; }
     const Calculator &calculator() const { return m_calculator; }
+    DisplayFields &display() { return m_display; }
     const DisplayFields &display() const { return m_display; }
 
 signals:

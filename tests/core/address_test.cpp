@@ -35,7 +35,7 @@ TEST(StartState, WindowOpensEmptyWithClassOptionsDisabled)
 struct AddressCase {
     const char *name;
     std::string typed;
-    std::string shown;  // Text1 after acceptance; empty when rejected
+    std::string shown;  // the IP address field after acceptance; empty when rejected
     int addressErrors;
     bool classNote;
 };
@@ -92,6 +92,27 @@ const AddressCase kAddressCases[] = {
     {"AllOnes", "255.255.255.255", "255.255.255.255", 0, true},
     {"LastClassC", "223.255.255.255", "223.255.255.255", 0, false},
 };
+
+// A rejected address leaves the accepted one, its class, plan and listing as they were.
+TEST(AddressEntry, ARejectedAddressKeepsTheAcceptedOne)
+{
+    for (const std::string rejected : {"1.2.3.4.5", "1.2.3.4.", "300.1.1.1"}) {
+        CalculatorRig rig;
+        rig.enterAddress("172.16.5.9");
+        rig.plan(PlanningMode::Bits, "8");
+        rig.next();
+        const auto accepted = rig.address().accepted;
+        const auto cursor = rig.cursor().octet;
+        const auto list = rig.text(Field::SubnetList);
+        rig.enterAddress(rejected);
+        EXPECT_EQ(rig.address().accepted, accepted) << rejected;
+        EXPECT_EQ(rig.cursor().octet, cursor) << rejected;
+        EXPECT_EQ(rig.text(Field::IpAddress), "172.16.5.9") << rejected;
+        EXPECT_EQ(rig.text(Field::SubnetList), list) << rejected;
+        EXPECT_TRUE(rig.display.classSelected(AddressClass::B)) << rejected;
+        EXPECT_TRUE(rig.calculator.planning().planShown()) << rejected;
+    }
+}
 
 INSTANTIATE_TEST_SUITE_P(Texts, AddressEntry, ::testing::ValuesIn(kAddressCases),
                          [](const auto &info) { return std::string{info.param.name}; });

@@ -51,6 +51,7 @@ TEST_P(PlanSelection, PicksTheRowOrRefusesAndPromptsAgain)
         EXPECT_EQ(rig.dialogs.shown[1].text, rangeMessage(c.address, c.mode));
         EXPECT_EQ(rig.dialogs.shown[2].kind, ScriptedDialogs::Shown::Kind::Input);
         EXPECT_EQ(rig.dialogs.shown[2].text, rig.dialogs.shown[0].text);
+        EXPECT_EQ(rig.dialogs.shown[2].defaultText, ""); // the refused number is not offered again
         EXPECT_EQ(rig.plan().bitsBorrowed, 0);
         EXPECT_EQ(rig.text(Field::BitsBorrowed), "0");
         EXPECT_EQ(rig.text(Field::SubnetList), "");
@@ -98,6 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     NumberReading, PlanSelection,
     ::testing::Values(PlanChoice{"192.168.1.77", B, "1.5", 2}, PlanChoice{"192.168.1.77", B, "2.5", 2},
+                      PlanChoice{"192.168.1.77", B, "2.50", 2},
                       PlanChoice{"192.168.1.77", B, "3.5", 4}, PlanChoice{"192.168.1.77", B, "2.51", 3},
                       PlanChoice{"192.168.1.77", B, "2.4999", 2}, PlanChoice{"192.168.1.77", S, "62.5", 6},
                       PlanChoice{"192.168.1.77", S, "62.50001", kRefused}, PlanChoice{"192.168.1.77", B, "1.4", kRefused},

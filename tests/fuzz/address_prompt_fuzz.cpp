@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         require(errors == 0, "a good address is accepted");
         for (std::size_t i = 0; i < 4; ++i)
             require(rig.cursor().octet[i] == octets[i], "the accepted octets are the typed ones");
-        require(rig.text(Field::IpAddress) == dottedForm(rig.cursor().octet), "Text1 is the canonical dotted form");
+        require(rig.text(Field::IpAddress) == dottedForm(rig.cursor().octet), "the IP address field shows the canonical dotted form");
         require(!rig.nextEnabled() && !rig.prevEnabled(), "a new address stops the paging");
     } else {
         require(errors >= 1 && errors <= 4, "a bad address gets the address error");

@@ -17,7 +17,7 @@
 namespace veltrix::testing {
 
 struct ReferenceDisplay {
-    std::array<std::string, 10> text; // Text1 .. Text10
+    std::array<std::string, 10> text; // in the order of Field
     std::array<bool, 3> optionSelected{};
     std::array<bool, 3> optionEnabled{};
     bool nextEnabled = false;

@@ -33,6 +33,8 @@ public:
 
     void messageBox(std::string_view text, std::string_view title) override
     {
+        if (onShow)
+            onShow({Shown::Kind::Message, std::string{title}, std::string{text}, {}});
         if (recording)
             shown.push_back({Shown::Kind::Message, std::string{title}, std::string{text}, {}});
     }
@@ -89,6 +91,7 @@ public:
     bool unanswered = false; // a prompt opened with no answer left in the script
     bool ended = false;
     std::function<void()> onEnd;
+    std::function<void(const Shown &)> onShow; // runs while the box is open, to look at the window behind it
 
 private:
     std::deque<std::optional<std::string>> m_replies;

@@ -86,6 +86,80 @@ private slots:
         QVERIFY(!child<QLineEdit>("Text8")->isReadOnly());
     }
 
+    // Every named control shows its own caption.
+    void captionsByObjectName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        const std::pair<const char *, const char *> rows[] = {
+            {"mnuFileNewAddress", "New IP Address"}, {"mnuFileExit", "Exit"},
+            {"mnuSubnetsNumSubnets", "By Number of Subnets"}, {"mnuSubnetsNumHosts", "By Number of Hosts"},
+            {"mnuSubnetsNumBits", "By Bits Borrowed"}, {"mnuAboutVeltrix", "About Veltrix"},
+            {"mnuAboutvis", "Visit veltrix.example.org"}, {"mnuFile", "&File"},
+            {"mnuCreateSubnets", "&Create Subnets"}, {"mnuAbout", "&About"},
+            {"Command1", "Exit"}, {"Command4", "Next 62"}, {"Command5", "Prev 62"},
+            {"Option1", "Class A"}, {"Option2", "Class B"}, {"Option3", "Class C"},
+            {"Frame1", "IP Address Information"}, {"Frame2", "Subnet Information"},
+            {"Label1", "IP Address:"}, {"Label2", "Binary Address:"}, {"Label3", "Usable Subnets:"},
+            {"Label4", "Usable Hosts per Subnet:"}, {"Label6", "Bits Borrowed:"}, {"Label7", "Subnet Mask:"},
+            {"Label8", "Network Address:"}, {"Label9", "Broadcast Address:"},
+        };
+        for (const auto &[name, caption] : rows)
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(caption);
+    }
+    void captionsByObjectName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QObject *control = m_window->findChild<QObject *>(name);
+        QVERIFY2(control, qPrintable(name));
+        QString shown;
+        if (auto *action = qobject_cast<QAction *>(control))
+            shown = action->text();
+        else if (auto *menu = qobject_cast<QMenu *>(control))
+            shown = menu->title();
+        else if (auto *button = qobject_cast<QAbstractButton *>(control))
+            shown = button->text();
+        else if (auto *label = qobject_cast<QLabel *>(control))
+            shown = label->text();
+        else if (auto *frame = qobject_cast<QGroupBox *>(control))
+            shown = frame->title();
+        QCOMPARE(shown, caption);
+    }
+
+    void listScrollsVerticallyOnly()
+    {
+        auto *list = child<QPlainTextEdit>("Text6");
+        QCOMPARE(list->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(list->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    }
+
+    // A note is shown before the window changes: the Class D/E note over the
+    // previous address's results, the loopback note over its class option.
+    void notesComeBeforeTheWindowChanges()
+    {
+        enterAddress("172.16.5.9");
+        m_dialogs->answer("8");
+        child<QAction>("mnuSubnetsNumBits")->trigger();
+        QStringList seen;
+        m_dialogs->onShow = [this, &seen](const ScriptedDialogs::Shown &box) {
+            if (box.kind != ScriptedDialogs::Shown::Kind::Message)
+                return;
+            seen << child<QLineEdit>("Text1")->text() << child<QLineEdit>("Text4")->text()
+                 << (child<QRadioButton>("Option2")->isChecked() ? QStringLiteral("B") : QStringLiteral("-"));
+        };
+        enterAddress("230.1.2.3");
+        QCOMPARE(seen, (QStringList{QStringLiteral("172.16.5.9"), QStringLiteral("254"), QStringLiteral("B")}));
+        QCOMPARE(child<QLineEdit>("Text4")->text(), QStringLiteral("0"));
+
+        enterAddress("172.16.5.9");
+        seen.clear();
+        enterAddress("127.0.0.1");
+        QCOMPARE(seen, (QStringList{QStringLiteral("172.16.5.9"), QStringLiteral("0"), QStringLiteral("B")}));
+        QVERIFY(!child<QRadioButton>("Option2")->isChecked());
+        m_dialogs->onShow = nullptr;
+    }
+
     void geometry()
     {
         QCOMPARE(m_window->centralWidget()->size(), QSize(542, 467));

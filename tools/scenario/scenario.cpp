@@ -183,9 +183,9 @@ template <typename Items, typename Format> std::string jsonArray(const Items &it
 std::string windowsJson(const WindowsState &windows)
 {
     return JsonObject{}
-        .member("mainScrn", JsonObject{}.flag("visible", windows.mainVisible).text("caption", windows.mainCaption).close())
-        .member("Form3", JsonObject{}.text("state", windows.aboutState).close())
-        .member("Form1", JsonObject{}
+        .member(handleOf(WindowPart::MainWindow), JsonObject{}.flag("visible", windows.mainVisible).text("caption", windows.mainCaption).close())
+        .member(handleOf(WindowPart::AboutWindow), JsonObject{}.text("state", windows.aboutState).close())
+        .member(handleOf(WindowPart::WebWindow), JsonObject{}
                              .text("state", windows.webState)
                              .text("caption", windows.webCaption)
                              .text("url", windows.webUrl)
