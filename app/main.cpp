@@ -1,4 +1,5 @@
-// Veltrix — classful IPv4 subnet calculator.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
 #include "program.h"
 
 #include <QApplication>

@@ -1,4 +1,5 @@
-// Veltrix — classful IPv4 subnet calculator.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
 //
 // Starts each probe several times, measures the time until it says "shown"
 // and its peak memory, and prints the medians and their ratios to the first.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Veltrix developers
 # Runs every scenario script through veltrix-scenario and compares the
 # transcript with the expected one. With --window, the window mode must give
 # the same transcript once its "windows" member is taken out.
