@@ -32,7 +32,9 @@ struct Bench : CalculatorRig {
 
 const char *addressOf(AddressClass addressClass)
 {
-    return addressClass == AddressClass::A ? "10.1.2.3" : addressClass == AddressClass::B ? "172.16.5.9" : "192.168.1.77";
+    return addressClass == AddressClass::A ? "10.1.2.3"
+        : addressClass == AddressClass::B  ? "172.16.5.9"
+                                           : "192.168.1.77";
 }
 
 void FirstPage(benchmark::State &run, AddressClass addressClass, std::size_t row)
@@ -46,7 +48,10 @@ void FirstPage(benchmark::State &run, AddressClass addressClass, std::size_t row
     run.counters["entries"] = static_cast<double>(plan.usableSubnets < 62 ? plan.usableSubnets : 62);
 }
 
-const PlanRow &largestPlan() { return planTable(AddressClass::A).back(); }
+const PlanRow &largestPlan()
+{
+    return planTable(AddressClass::A).back();
+}
 
 // Pages in the middle of the plan with 4,194,302 subnets.
 void middleOfLargestPlan(Bench &bench)
@@ -92,13 +97,12 @@ void registerAll()
         const auto table = planTable(addressClass);
         const char letter = addressClass == AddressClass::A ? 'A' : addressClass == AddressClass::B ? 'B' : 'C';
         for (std::size_t row = 0; row < table.size(); ++row) {
-            const std::string name = std::string{"FirstPage/Class"} + letter + "/" +
-                                     std::to_string(table[row].bitsBorrowed) + "bits";
+            const std::string name
+                = std::string {"FirstPage/Class"} + letter + "/" + std::to_string(table[row].bitsBorrowed) + "bits";
             benchmark::RegisterBenchmark(name.c_str(), FirstPage, addressClass, row)
                 ->Unit(benchmark::kMicrosecond)
-                ->ComputeStatistics("min", [](const std::vector<double> &times) {
-                    return *std::min_element(times.begin(), times.end());
-                });
+                ->ComputeStatistics("min",
+                    [](const std::vector<double> &times) { return *std::min_element(times.begin(), times.end()); });
         }
     }
     benchmark::RegisterBenchmark("NextPage/LargestPlan/Middle", PageLargestPlan, PagingButton::NextPage)

@@ -30,7 +30,8 @@ int main(int argc, char **argv)
     window.calculator().run(veltrix::UserEvent::PlanByBits);
     QCoreApplication::processEvents();
 
-    auto *next = window.findChild<QPushButton *>(veltrix::ui::qtText(veltrix::handleOf(veltrix::PagingButton::NextPage)));
+    auto *next
+        = window.findChild<QPushButton *>(veltrix::ui::qtText(veltrix::handleOf(veltrix::PagingButton::NextPage)));
     auto *list = window.findChild<QPlainTextEdit *>(veltrix::ui::qtText(veltrix::handleOf(veltrix::Field::SubnetList)));
     constexpr int kClicks = 400;
     std::vector<double> micros;
@@ -46,7 +47,8 @@ int main(int argc, char **argv)
         return 1;
     }
     std::sort(micros.begin(), micros.end());
-    std::printf("window: Next 62 click to the updated listing: median %.0f us, p90 %.0f us over %d clicks (target <= 5000 us)\n",
-                micros[micros.size() / 2], micros[micros.size() * 9 / 10], kClicks);
+    std::printf("window: Next 62 click to the updated listing: median %.0f us, p90 %.0f us over %d clicks (target <= "
+                "5000 us)\n",
+        micros[micros.size() / 2], micros[micros.size() * 9 / 10], kClicks);
     return 0;
 }

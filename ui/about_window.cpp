@@ -32,8 +32,9 @@ QLabel *addLabel(QWidget *in, WindowPart part, const QString &text, QRect place,
 } // namespace
 
 AboutWindow::AboutWindow(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint)
+    : QWidget(parent,
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowCloseButtonHint)
 {
     setObjectName(qtText(handleOf(WindowPart::AboutWindow)));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -42,25 +43,25 @@ AboutWindow::AboutWindow(QWidget *parent)
     auto *about = new QGroupBox(tr("About"), this);
     about->setObjectName(qtText(handleOf(WindowPart::AboutFrame)));
     about->setGeometry(twips(135, 60, 4710, 1110));
-    const std::array<QLabel *, 3> captions{
+    const std::array<QLabel *, 3> captions {
         addLabel(about, WindowPart::AboutAppNameCaption, tr("AppName:"), twips(165, 285, 930, 315)),
         addLabel(about, WindowPart::AboutVersionCaption, tr("Version:"), twips(345, 540, 675, 270)),
         addLabel(about, WindowPart::AboutAuthorCaption, tr("Author:"), twips(390, 795, 615, 240))};
-    const std::array<QLabel *, 3> values{
+    const std::array<QLabel *, 3> values {
         addLabel(about, WindowPart::AboutAppName, tr("Veltrix"), twips(1095, 300, 1005, 270)),
         addLabel(about, WindowPart::AboutVersion, qtText(kVersion), twips(1095, 540, 825, 225)),
         addLabel(about, WindowPart::AboutAuthor, tr("The Veltrix developers (%1)").arg(makerAddress()),
-                 twips(1095, 810, 2640, 225))};
+            twips(1095, 810, 2640, 225))};
 
     auto *description = new QGroupBox(tr("Description"), this);
     description->setObjectName(qtText(handleOf(WindowPart::DescriptionFrame)));
     description->setGeometry(twips(120, 1215, 4740, 1605));
     auto *text = addLabel(description, WindowPart::AboutDescription,
-             tr("Veltrix is a small, but powerful IP subnet calculator that will convert any given address to binary "
-                "format. This program also allows the user to choose whether to create subnets based on number of "
-                "hosts, number of subnets, or by borrowing bits. Based on the given information, Veltrix will then "
-                "list the network, broadcast, and usable subnets."),
-             twips(180, 300, 4440, 1260), true);
+        tr("Veltrix is a small, but powerful IP subnet calculator that will convert any given address to binary "
+           "format. This program also allows the user to choose whether to create subnets based on number of "
+           "hosts, number of subnets, or by borrowing bits. Based on the given information, Veltrix will then "
+           "list the network, broadcast, and usable subnets."),
+        twips(180, 300, 4440, 1260), true);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     m_ok = new QPushButton(tr("OK"), this);
@@ -76,7 +77,7 @@ AboutWindow::AboutWindow(QWidget *parent)
 // texts may need more room. Captions end before their values, and the frames,
 // the OK button and the window grow so that every text shows whole.
 void AboutWindow::fitContents(QWidget *about, QWidget *description, const std::array<QLabel *, 3> &captions,
-                              const std::array<QLabel *, 3> &values, QLabel *text)
+    const std::array<QLabel *, 3> &values, QLabel *text)
 {
     constexpr int kGap = 6;
     constexpr int kMargin = 8;
@@ -88,8 +89,8 @@ void AboutWindow::fitContents(QWidget *about, QWidget *description, const std::a
     int valuesEnd = 0;
     for (auto *value : values) {
         value->move(std::max(value->x(), captionsEnd + kGap), value->y());
-        value->resize(std::max(value->width(), value->sizeHint().width()),
-                      std::max(value->height(), value->sizeHint().height()));
+        value->resize(
+            std::max(value->width(), value->sizeHint().width()), std::max(value->height(), value->sizeHint().height()));
         valuesEnd = std::max(valuesEnd, value->geometry().right());
     }
     const int frameWidth = std::max({about->width(), description->width(), valuesEnd + 2 * kMargin});
@@ -98,7 +99,7 @@ void AboutWindow::fitContents(QWidget *about, QWidget *description, const std::a
     text->resize(frameWidth - 2 * text->x(), text->height());
     text->resize(text->width(), std::max(text->height(), text->heightForWidth(text->width())));
     description->setGeometry(description->x(), std::max(description->y(), about->geometry().bottom() + kGap),
-                             frameWidth, std::max(description->height(), text->geometry().bottom() + kMargin));
+        frameWidth, std::max(description->height(), text->geometry().bottom() + kMargin));
 
     const QRect drawn = twips(0, 0, 4920, 3315);
     const int right = std::max(drawn.width(), description->geometry().right() + kMargin);

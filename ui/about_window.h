@@ -29,7 +29,7 @@ protected:
 
 private:
     void fitContents(QWidget *about, QWidget *description, const std::array<QLabel *, 3> &captions,
-                     const std::array<QLabel *, 3> &values, QLabel *text);
+        const std::array<QLabel *, 3> &values, QLabel *text);
 
     QPushButton *m_ok = nullptr;
 };

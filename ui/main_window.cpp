@@ -36,24 +36,34 @@ struct WindowCommand {
 };
 
 constexpr WindowCommand kWindowCommands[] = {
-    {UserEvent::NewAddress, ControlKind::MenuCommand, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "New IP Address"), WindowPart::FileMenu,
-     Qt::CTRL | Qt::Key_N},
-    {UserEvent::Exit, ControlKind::MenuCommand, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Exit"), WindowPart::FileMenu, Qt::CTRL | Qt::Key_X},
-    {UserEvent::PlanBySubnets, ControlKind::MenuCommand, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "By Number of Subnets"),
-     WindowPart::CreateSubnetsMenu, Qt::CTRL | Qt::Key_S},
-    {UserEvent::PlanByHosts, ControlKind::MenuCommand, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "By Number of Hosts"), WindowPart::CreateSubnetsMenu,
-     Qt::CTRL | Qt::Key_H},
-    {UserEvent::PlanByBits, ControlKind::MenuCommand, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "By Bits Borrowed"), WindowPart::CreateSubnetsMenu,
-     Qt::CTRL | Qt::Key_B},
-    {UserEvent::AboutVeltrix, ControlKind::MenuCommand, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "About Veltrix"), WindowPart::AboutMenu,
-     Qt::CTRL | Qt::Key_E},
-    {UserEvent::VisitMaker, ControlKind::MenuCommand, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Visit %1"), WindowPart::AboutMenu},
-    {UserEvent::PrevPage, ControlKind::Button, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Prev 62"), {}, {}, {2580, 6525, 1410, 375}},
-    {UserEvent::Exit, ControlKind::Button, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Exit"), {}, {}, {6570, 6510, 1410, 375}},
-    {UserEvent::NextPage, ControlKind::Button, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Next 62"), {}, {}, {4260, 6525, 1410, 375}},
-    {UserEvent::ChooseClassA, ControlKind::ClassOption, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Class A"), {}, {}, {5805, 315, 840, 300}},
-    {UserEvent::ChooseClassB, ControlKind::ClassOption, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Class B"), {}, {}, {5805, 615, 1140, 300}},
-    {UserEvent::ChooseClassC, ControlKind::ClassOption, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Class C"), {}, {}, {5805, 915, 1125, 300}},
+    {UserEvent::NewAddress, ControlKind::MenuCommand, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "New IP Address"),
+        WindowPart::FileMenu, Qt::CTRL | Qt::Key_N},
+    {UserEvent::Exit, ControlKind::MenuCommand, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Exit"),
+        WindowPart::FileMenu, Qt::CTRL | Qt::Key_X},
+    {UserEvent::PlanBySubnets, ControlKind::MenuCommand,
+        QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "By Number of Subnets"), WindowPart::CreateSubnetsMenu,
+        Qt::CTRL | Qt::Key_S},
+    {UserEvent::PlanByHosts, ControlKind::MenuCommand,
+        QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "By Number of Hosts"), WindowPart::CreateSubnetsMenu,
+        Qt::CTRL | Qt::Key_H},
+    {UserEvent::PlanByBits, ControlKind::MenuCommand, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "By Bits Borrowed"),
+        WindowPart::CreateSubnetsMenu, Qt::CTRL | Qt::Key_B},
+    {UserEvent::AboutVeltrix, ControlKind::MenuCommand, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "About Veltrix"),
+        WindowPart::AboutMenu, Qt::CTRL | Qt::Key_E},
+    {UserEvent::VisitMaker, ControlKind::MenuCommand, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Visit %1"),
+        WindowPart::AboutMenu},
+    {UserEvent::PrevPage, ControlKind::Button, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Prev 62"), {}, {},
+        {2580, 6525, 1410, 375}},
+    {UserEvent::Exit, ControlKind::Button, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Exit"), {}, {},
+        {6570, 6510, 1410, 375}},
+    {UserEvent::NextPage, ControlKind::Button, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Next 62"), {}, {},
+        {4260, 6525, 1410, 375}},
+    {UserEvent::ChooseClassA, ControlKind::ClassOption, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Class A"), {}, {},
+        {5805, 315, 840, 300}},
+    {UserEvent::ChooseClassB, ControlKind::ClassOption, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Class B"), {}, {},
+        {5805, 615, 1140, 300}},
+    {UserEvent::ChooseClassC, ControlKind::ClassOption, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Class C"), {}, {},
+        {5805, 915, 1125, 300}},
 };
 
 struct WindowMenu {
@@ -69,8 +79,9 @@ constexpr WindowMenu kWindowMenus[] = {
 } // namespace
 
 MainWindow::MainWindow(DialogServices &dialogs, QWidget *parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QMainWindow(parent,
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_form(this), m_display(m_form), m_calculator(m_display, dialogs)
 {
     setObjectName(qtText(handleOf(WindowPart::MainWindow)));
@@ -122,18 +133,18 @@ void MainWindow::createCommands()
         }
         case ControlKind::Button:
             connect(m_form.addButton(event, caption, twips(command.place)), &QPushButton::clicked, this,
-                    [this, event] { run(event); });
+                [this, event] { run(event); });
             break;
         case ControlKind::ClassOption:
             // Only a user's click raises the option's Click; a selection made in code does not.
-            connect(m_form.addClassOption(*chosenClass(event), caption, twips(command.place)),
-                    &QRadioButton::clicked, this, [this, event] { run(event); });
+            connect(m_form.addClassOption(*chosenClass(event), caption, twips(command.place)), &QRadioButton::clicked,
+                this, [this, event] { run(event); });
             break;
         }
     }
     // A change of the planning mode made in code raises the list's Click.
     connect(m_form.planningModes(), &QComboBox::currentIndexChanged, this,
-            [this] { m_calculator.planning().promptForPlan(); });
+        [this] { m_calculator.planning().promptForPlan(); });
 
     // The window's commands come before a text field's own editing keys:
     // Ctrl+X in a field runs Exit and cuts nothing.

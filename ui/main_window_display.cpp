@@ -31,16 +31,31 @@ void MainWindowDisplay::setText(Field field, std::string_view text)
         m_form.line(field)->setText(displayText(text));
 }
 
-int MainWindowDisplay::planningModeIndex() const { return m_form.planningModes()->currentIndex(); }
+int MainWindowDisplay::planningModeIndex() const
+{
+    return m_form.planningModes()->currentIndex();
+}
 
 // The list's Click comes from its index-changed signal, which the window connects.
-void MainWindowDisplay::setPlanningModeIndex(int index) { m_form.planningModes()->setCurrentIndex(index); }
+void MainWindowDisplay::setPlanningModeIndex(int index)
+{
+    m_form.planningModes()->setCurrentIndex(index);
+}
 
-bool MainWindowDisplay::planningModeListVisible() const { return !m_form.planningModes()->isHidden(); }
+bool MainWindowDisplay::planningModeListVisible() const
+{
+    return !m_form.planningModes()->isHidden();
+}
 
-void MainWindowDisplay::hidePlanningModeList() { m_form.planningModes()->hide(); }
+void MainWindowDisplay::hidePlanningModeList()
+{
+    m_form.planningModes()->hide();
+}
 
-bool MainWindowDisplay::classSelected(AddressClass option) const { return m_form.classOption(option)->isChecked(); }
+bool MainWindowDisplay::classSelected(AddressClass option) const
+{
+    return m_form.classOption(option)->isChecked();
+}
 
 void MainWindowDisplay::setClassSelected(AddressClass option, bool selected)
 {
@@ -55,7 +70,10 @@ void MainWindowDisplay::setClassSelected(AddressClass option, bool selected)
     m_form.classGroup()->setExclusive(true);
 }
 
-bool MainWindowDisplay::classEnabled(AddressClass option) const { return m_form.classOption(option)->isEnabled(); }
+bool MainWindowDisplay::classEnabled(AddressClass option) const
+{
+    return m_form.classOption(option)->isEnabled();
+}
 
 void MainWindowDisplay::setClassEnabled(AddressClass option, bool enabled)
 {

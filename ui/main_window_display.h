@@ -11,7 +11,7 @@ class MainWindowForm;
 // The calculator's display fields over the main window's widgets.
 class MainWindowDisplay final : public DisplayFields {
 public:
-    explicit MainWindowDisplay(const MainWindowForm &form) : m_form(form) {}
+    explicit MainWindowDisplay(const MainWindowForm &form) : m_form(form) { }
 
     std::string text(Field field) const override;
     void setText(Field field, std::string_view text) override;

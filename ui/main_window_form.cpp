@@ -21,11 +21,14 @@ namespace veltrix::ui {
 
 namespace {
 
-constexpr QSize kClientSize{542, 467};
+constexpr QSize kClientSize {542, 467};
 constexpr qreal kSmallPoints = 8.25;
 constexpr qreal kLargePoints = 9.75;
 
-QString formText(const char *text) { return QCoreApplication::translate("veltrix::ui::MainWindow", text); }
+QString formText(const char *text)
+{
+    return QCoreApplication::translate("veltrix::ui::MainWindow", text);
+}
 
 // The two one-pixel rules under the menu bar, drawn behind every control.
 class Rules final : public QWidget {
@@ -60,27 +63,28 @@ struct FieldPlace {
 
 const FieldPlace kFieldPlaces[] = {
     {Field::IpAddress, Frame::None, {2430, 360, 3165, 315}, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "IP Address:"),
-     {1320, 315, 915, 225}, "00000000.00000000.00000000.00000000", Grow::Left, false},
+        {1320, 315, 915, 225}, "00000000.00000000.00000000.00000000", Grow::Left, false},
     {Field::BinaryAddress, Frame::None, {2430, 825, 3165, 315},
-     QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Binary Address:"), {1020, 750, 1275, 240},
-     "00000000.00000000.00000000.00000000", Grow::Left, false},
+        QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Binary Address:"), {1020, 750, 1275, 240},
+        "00000000.00000000.00000000.00000000", Grow::Left, false},
     {Field::SubnetMask, Frame::Subnet, {2070, 270, 1380, 285},
-     QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Subnet Mask:"), {1035, 300, 1215, 375}, "255.255.255.255",
-     Grow::Right, false},
+        QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Subnet Mask:"), {1035, 300, 1215, 375}, "255.255.255.255",
+        Grow::Right, false},
     {Field::UsableSubnets, Frame::Subnet, {6450, 255, 900, 285},
-     QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Usable Subnets:"), {5235, 300, 1230, 225}, "4194302", Grow::Right,
-     false},
+        QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Usable Subnets:"), {5235, 300, 1230, 225}, "4194302", Grow::Right,
+        false},
     {Field::BitsBorrowed, Frame::Subnet, {3015, 660, 435, 315},
-     QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Bits Borrowed:"), {1875, 705, 1080, 240}, "22", Grow::Right, false},
+        QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Bits Borrowed:"), {1875, 705, 1080, 240}, "22", Grow::Right,
+        false},
     {Field::UsableHosts, Frame::Subnet, {6450, 675, 900, 315},
-     QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Usable Hosts per Subnet:"), {4590, 720, 1920, 240}, "4194302",
-     Grow::Right, false},
+        QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Usable Hosts per Subnet:"), {4590, 720, 1920, 240}, "4194302",
+        Grow::Right, false},
     {Field::NetworkAddress, Frame::Subnet, {2085, 1095, 1380, 285},
-     QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Network Address:"), {750, 1140, 1365, 240}, "255.255.255.255",
-     Grow::Right, false},
+        QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Network Address:"), {750, 1140, 1365, 240}, "255.255.255.255",
+        Grow::Right, false},
     {Field::AllOnesSubnet, Frame::Subnet, {5985, 1110, 1380, 285},
-     QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Broadcast Address:"), {4530, 1155, 1470, 240}, "255.255.255.255",
-     Grow::Right, false},
+        QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Broadcast Address:"), {4530, 1155, 1470, 240}, "255.255.255.255",
+        Grow::Right, false},
     {Field::ListingStatus, Frame::Subnet, {2190, 1545, 5595, 270}, nullptr, {}, "", Grow::Right, true},
 };
 
@@ -103,10 +107,10 @@ MainWindowForm::MainWindowForm(QMainWindow *window)
         box->setGeometry(place);
         return box;
     };
-    QWidget *addressFrame = frame(WindowPart::AddressFrame, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "IP Address Information"),
-                                  twips(45, 90, 7995, 1320));
-    QWidget *subnetFrame = frame(WindowPart::SubnetFrame, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Subnet Information"),
-                                 twips(30, 1470, 8025, 5490));
+    QWidget *addressFrame = frame(WindowPart::AddressFrame,
+        QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "IP Address Information"), twips(45, 90, 7995, 1320));
+    QWidget *subnetFrame = frame(WindowPart::SubnetFrame,
+        QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Subnet Information"), twips(30, 1470, 8025, 5490));
 
     for (const auto &place : kFieldPlaces) {
         QWidget *in = place.frame == Frame::Subnet ? subnetFrame : m_client;
@@ -116,9 +120,9 @@ MainWindowForm::MainWindowForm(QMainWindow *window)
         edit->setFont(place.large ? large : small);
         edit->setGeometry(twips(place.place));
         // The address and the figures the calculator works out are shown, not typed.
-        edit->setReadOnly(place.field == Field::IpAddress || place.field == Field::BinaryAddress ||
-                          place.field == Field::SubnetMask || place.field == Field::UsableSubnets ||
-                          place.field == Field::UsableHosts);
+        edit->setReadOnly(place.field == Field::IpAddress || place.field == Field::BinaryAddress
+            || place.field == Field::SubnetMask || place.field == Field::UsableSubnets
+            || place.field == Field::UsableHosts);
         useWindowBackground(edit);
         fitField(edit, QLatin1String(place.widestText), place.grow);
         if (place.caption) {
@@ -155,8 +159,8 @@ MainWindowForm::MainWindowForm(QMainWindow *window)
     m_planningModes->setGeometry(twips(255, 2925, 1455, 315));
     m_planningModes->setEditable(false);
     static const char *const kModeEntries[] = {QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "# of Subnets"),
-                                               QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "# of Hosts"),
-                                               QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Borrowed Bits")};
+        QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "# of Hosts"),
+        QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Borrowed Bits")};
     static_assert(std::size(kModeEntries) == kPlanningModeEntries.size());
     for (const char *entry : kModeEntries)
         m_planningModes->addItem(formText(entry));
@@ -175,7 +179,9 @@ QPushButton *MainWindowForm::addButton(UserEvent event, const QString &caption, 
     push->setAccessibleName(caption);
     push->setAutoDefault(false);
     if (event == UserEvent::NextPage || event == UserEvent::PrevPage)
-        m_paging[static_cast<std::size_t>(event == UserEvent::NextPage ? PagingButton::NextPage : PagingButton::PrevPage)] = push;
+        m_paging[static_cast<std::size_t>(
+            event == UserEvent::NextPage ? PagingButton::NextPage : PagingButton::PrevPage)]
+            = push;
     else if (event == UserEvent::Exit)
         m_exit = push;
     return push;
@@ -202,14 +208,10 @@ void MainWindowForm::finish()
         if (!qobject_cast<QGroupBox *>(over))
             over->raise();
 
-    const std::array<QWidget *, 16> order{
-        line(Field::IpAddress),      m_exit,
-        pagingButton(PagingButton::PrevPage), pagingButton(PagingButton::NextPage),
-        line(Field::BinaryAddress),  classOption(AddressClass::C),
-        classOption(AddressClass::B), classOption(AddressClass::A),
-        line(Field::SubnetMask),     line(Field::UsableSubnets),
-        line(Field::UsableHosts),    m_list,
-        line(Field::ListingStatus),  line(Field::BitsBorrowed),
+    const std::array<QWidget *, 16> order {line(Field::IpAddress), m_exit, pagingButton(PagingButton::PrevPage),
+        pagingButton(PagingButton::NextPage), line(Field::BinaryAddress), classOption(AddressClass::C),
+        classOption(AddressClass::B), classOption(AddressClass::A), line(Field::SubnetMask), line(Field::UsableSubnets),
+        line(Field::UsableHosts), m_list, line(Field::ListingStatus), line(Field::BitsBorrowed),
         line(Field::NetworkAddress), line(Field::AllOnesSubnet)};
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);

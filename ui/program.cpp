@@ -74,9 +74,15 @@ void Program::runHostRequest(HostRequest request)
     }
 }
 
-WebWindow *Program::webWindow() const { return static_cast<WebWindow *>(m_web.data()); }
+WebWindow *Program::webWindow() const
+{
+    return static_cast<WebWindow *>(m_web.data());
+}
 
-void Program::showMainWindow() { m_main->show(); }
+void Program::showMainWindow()
+{
+    m_main->show();
+}
 
 void Program::showAboutWindow()
 {
@@ -98,8 +104,8 @@ bool Program::loadWebWindowModule()
     if (m_factory)
         return true;
     QString text = tr("The web window cannot be opened: its web browser module did not load.\n"
-                            "The calculator goes on working.\n\n%1")
-                             .arg(m_loader->errorString());
+                      "The calculator goes on working.\n\n%1")
+                       .arg(m_loader->errorString());
     m_dialogs.messageBox(text.replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toStdString(), "Veltrix");
     return false;
 }
@@ -117,7 +123,10 @@ void Program::showWebWindow()
     m_web->show();
 }
 
-void Program::exitProgram() { veltrix::exitProgram(m_dialogs, kMakerWebAddress); }
+void Program::exitProgram()
+{
+    veltrix::exitProgram(m_dialogs, kMakerWebAddress);
+}
 
 void Program::end()
 {
@@ -130,7 +139,10 @@ void Program::end()
     QCoreApplication::exit(0);
 }
 
-void Program::scheduleTerminateCheck() { QTimer::singleShot(0, this, &Program::checkTerminate); }
+void Program::scheduleTerminateCheck()
+{
+    QTimer::singleShot(0, this, &Program::checkTerminate);
+}
 
 // Terminate: once the user has closed the main window and no window of the
 // program is open (a minimised one counts, a hidden About window does not).

@@ -16,6 +16,9 @@ inline QString qtText(std::string_view text)
 }
 
 // The maker's web address, the build setting behind every place that names it.
-inline QString makerAddress() { return qtText(kMakerWebAddress); }
+inline QString makerAddress()
+{
+    return qtText(kMakerWebAddress);
+}
 
 } // namespace veltrix::ui

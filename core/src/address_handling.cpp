@@ -23,9 +23,9 @@ struct ClassLimits {
     std::string_view letter;
 };
 
-constexpr ClassLimits kClassC{AddressClass::C, 62, 62, 6, "C"};
-constexpr ClassLimits kClassB{AddressClass::B, 16382, 16382, 14, "B"};
-constexpr ClassLimits kClassA{AddressClass::A, 4194302, 4194302, 22, "A"};
+constexpr ClassLimits kClassC {AddressClass::C, 62, 62, 6, "C"};
+constexpr ClassLimits kClassB {AddressClass::B, 16382, 16382, 14, "B"};
+constexpr ClassLimits kClassA {AddressClass::A, 4194302, 4194302, 22, "A"};
 
 } // namespace
 
@@ -90,10 +90,10 @@ void AddressHandling::checkOctets()
     if (failed)
         return;
     if (m_parsed[0] > 223) {
-        m_screen.dialogs.messageBox(joinLines({"IP addresses starting with 224 (or greater) are Class D/E.",
-                                               "For training purposes only, the address you entered will be",
-                                               "assigned as Class C."}),
-                                    "Veltrix");
+        m_screen.dialogs.messageBox(
+            joinLines({"IP addresses starting with 224 (or greater) are Class D/E.",
+                "For training purposes only, the address you entered will be", "assigned as Class C."}),
+            "Veltrix");
     }
     for (std::size_t i = 0; i < 4; ++i)
         m_state.accepted[i] = static_cast<std::int16_t>(m_parsed[i]);
@@ -149,16 +149,16 @@ void AddressHandling::classifyAddress()
         m_state.classLetter = limits->letter;
     } else {
         m_screen.dialogs.messageBox(joinLines({"IP addresses starting with 127 are reserved for Loopback.",
-                                               "Subnetting will be disabled until another address is entered."}),
-                                    "Veltrix");
+                                        "Subnetting will be disabled until another address is entered."}),
+            "Veltrix");
         for (const auto option : kAddressClasses)
             fields.setClassSelected(option, false);
     }
     // The IP address field always names the address the user entered, never
     // the octets the listing has stepped through since.
     fields.setText(Field::IpAddress, dottedForm(m_state.accepted));
-    fields.setText(Field::BinaryAddress, m_state.binOctet[0] + '.' + m_state.binOctet[1] + '.' + m_state.binOctet[2] +
-                                             '.' + m_state.binOctet[3]);
+    fields.setText(Field::BinaryAddress,
+        m_state.binOctet[0] + '.' + m_state.binOctet[1] + '.' + m_state.binOctet[2] + '.' + m_state.binOctet[3]);
 }
 
 } // namespace veltrix

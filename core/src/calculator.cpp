@@ -50,7 +50,7 @@ bool Calculator::accepts(UserEvent event) const
 
 std::string farewellText(std::string_view makerAddress)
 {
-    return "If you like Veltrix, please visit " + std::string{makerAddress};
+    return "If you like Veltrix, please visit " + std::string {makerAddress};
 }
 
 void exitProgram(DialogServices &dialogs, std::string_view makerAddress)

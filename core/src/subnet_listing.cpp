@@ -19,10 +19,16 @@ constexpr std::size_t kSecondOctet = 1;
 // A generous upper bound of one entry's length, so a page is built in one allocation.
 constexpr std::size_t kEntryCapacity = 128;
 
-std::int16_t narrow(std::int32_t value) { return static_cast<std::int16_t>(value); }
+std::int16_t narrow(std::int32_t value)
+{
+    return static_cast<std::int16_t>(value);
+}
 
 // Halves go to the even neighbour; for the powers of two of every plan the quotient is exact.
-std::int32_t roundedQuotient(double quotient) { return static_cast<std::int32_t>(std::nearbyint(quotient)); }
+std::int32_t roundedQuotient(double quotient)
+{
+    return static_cast<std::int32_t>(std::nearbyint(quotient));
+}
 
 } // namespace
 
@@ -37,7 +43,10 @@ int SubnetListing::steppingIndex() const
     return kSecondOctet;
 }
 
-void SubnetListing::moveTo(const std::array<std::int16_t, 4> &address) { m_cursor.octet = address; }
+void SubnetListing::moveTo(const std::array<std::int16_t, 4> &address)
+{
+    m_cursor.octet = address;
+}
 
 void SubnetListing::startPlan(std::int32_t usableSubnets, std::int32_t addressesPerSubnet, std::size_t firstHostOctet)
 {
@@ -93,8 +102,8 @@ namespace {
 
 // The decimal texts of 0 to 255, so that each group of an address is one copy.
 struct GroupTexts {
-    std::array<std::array<char, 3>, 256> digits{};
-    std::array<unsigned char, 256> lengths{};
+    std::array<std::array<char, 3>, 256> digits {};
+    std::array<unsigned char, 256> lengths {};
     constexpr GroupTexts()
     {
         for (int value = 0; value < 256; ++value) {
@@ -153,12 +162,12 @@ void SubnetListing::appendEntry(std::string &page, HostSpans &hosts)
         case kThirdOctet:
             page += throughThird.substr(0, upToThird);
             appendGroup(page, o3 + step - 1);
-            page += broadcast ? std::string_view{".255"} : std::string_view{".254"};
+            page += broadcast ? std::string_view {".255"} : std::string_view {".254"};
             break;
         default:
             page += throughThird.substr(0, upToSecond);
             appendGroup(page, o2 + step - 1);
-            page += broadcast ? std::string_view{".255.255"} : std::string_view{".255.254"};
+            page += broadcast ? std::string_view {".255.255"} : std::string_view {".255.254"};
             break;
         }
     };
@@ -234,8 +243,8 @@ void SubnetListing::prevSubnets()
 {
     auto &cursor = m_cursor;
     // Back over the page shown (short when it is the last) and one whole page before it.
-    const int steps = cursor.subnetsLeft < kSubnetsPerPage ? narrow(cursor.subnetsLeft + kSubnetsPerPage)
-                                                          : 2 * kSubnetsPerPage;
+    const int steps
+        = cursor.subnetsLeft < kSubnetsPerPage ? narrow(cursor.subnetsLeft + kSubnetsPerPage) : 2 * kSubnetsPerPage;
     for (int i = 0; i < steps; ++i)
         backwardStep();
     cursor.subnetsLeft += kSubnetsPerPage;

@@ -21,16 +21,19 @@ struct PromptWording {
     std::string_view rangeTitle;
 };
 
-constexpr std::array<PromptWording, 3> kPromptWordings{{
-    {"Enter # of subnets to create for this Class ", "(Maximum # of subnets = ", "Subnets",
-     &AddressState::maxSubnets, "Subnet Error"},
+constexpr std::array<PromptWording, 3> kPromptWordings {{
+    {"Enter # of subnets to create for this Class ", "(Maximum # of subnets = ", "Subnets", &AddressState::maxSubnets,
+        "Subnet Error"},
     {"Enter # of hosts per subnet to create for this Class ", "(Maximum # of hosts = ", "Hosts",
-     &AddressState::maxHosts, "Host Error"},
-    {"Enter # of bits you want to borrow for this Class ", "(Maximum # of bits = ", "Bits",
-     &AddressState::maxBits, "Bit Error"},
+        &AddressState::maxHosts, "Host Error"},
+    {"Enter # of bits you want to borrow for this Class ", "(Maximum # of bits = ", "Bits", &AddressState::maxBits,
+        "Bit Error"},
 }};
 
-const PromptWording &wordingFor(PlanningMode mode) { return kPromptWordings[static_cast<std::size_t>(mode)]; }
+const PromptWording &wordingFor(PlanningMode mode)
+{
+    return kPromptWordings[static_cast<std::size_t>(mode)];
+}
 
 struct ClassSummary {
     std::string_view maskPrefix;
@@ -50,7 +53,10 @@ ClassSummary summaryFor(AddressClass addressClass)
     return {"255.255.255.", 3};
 }
 
-std::int64_t rounded(double value) { return static_cast<std::int64_t>(std::nearbyint(value)); }
+std::int64_t rounded(double value)
+{
+    return static_cast<std::int64_t>(std::nearbyint(value));
+}
 
 } // namespace
 
@@ -75,7 +81,7 @@ void SubnetPlanning::promptForPlan()
         const auto mode = static_cast<PlanningMode>(index);
         const auto &wording = wordingFor(mode);
 
-        std::string prompt{wording.firstText};
+        std::string prompt {wording.firstText};
         prompt += m_address.classLetter;
         prompt += " address.";
         for (int i = 0; i < 5; ++i)
@@ -106,8 +112,8 @@ bool SubnetPlanning::planFor(AddressClass addressClass, PlanningMode mode)
     const std::int32_t upper = planUpperBound(addressClass, mode);
     const auto number = readPlanNumber(m_state.planInput);
     if (!number || *number < 2 || *number > upper) {
-        m_screen.dialogs.messageBox("Please enter a number from 2 to " + groupedDecimal(upper) + ".",
-                                    wordingFor(mode).rangeTitle);
+        m_screen.dialogs.messageBox(
+            "Please enter a number from 2 to " + groupedDecimal(upper) + ".", wordingFor(mode).rangeTitle);
         return false;
     }
     const PlanRow &row = choosePlanRow(addressClass, mode, static_cast<std::int32_t>(*number));
@@ -124,7 +130,7 @@ void SubnetPlanning::applyPlan(AddressClass addressClass)
 {
     auto &fields = m_screen.fields;
     fields.setText(Field::UsableSubnets, decimalText(m_listing.cursor().subnetsLeft));
-    fields.setText(Field::SubnetMask, std::string{summaryFor(addressClass).maskPrefix} + m_state.maskTail);
+    fields.setText(Field::SubnetMask, std::string {summaryFor(addressClass).maskPrefix} + m_state.maskTail);
     fields.setText(Field::UsableHosts, decimalText(m_state.hostsPerSubnet));
     showNetworkAddress();
     showBroadcastAddress();

@@ -44,9 +44,12 @@ struct FirstPageCase {
     std::string status;
     bool next;
 };
-void PrintTo(const FirstPageCase &c, std::ostream *out) { *out << c.name; }
+void PrintTo(const FirstPageCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
-class FirstPage : public ::testing::TestWithParam<FirstPageCase> {};
+class FirstPage : public ::testing::TestWithParam<FirstPageCase> { };
 
 TEST_P(FirstPage, ListsTheUsableSubnetsOfThePlan)
 {
@@ -68,38 +71,32 @@ TEST_P(FirstPage, ListsTheUsableSubnetsOfThePlan)
     EXPECT_FALSE(rig.prevEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WorkedExamples, FirstPage,
-    ::testing::Values(
-        FirstPageCase{"C_2x62", "192.168.1.0", "2", 2,
-                      {"192.168.1.64", "192.168.1.127", "192.168.1.65 to 192.168.1.126"},
-                      {"192.168.1.128", "192.168.1.191", "192.168.1.129 to 192.168.1.190"},
-                      "Subnets 1 - 2 of 2 usable subnets.", false},
-        FirstPageCase{"C_62x2", "192.168.1.0", "6", 62,
-                      {"192.168.1.4", "192.168.1.7", "192.168.1.5 to 192.168.1.6"},
-                      {"192.168.1.248", "192.168.1.251", "192.168.1.249 to 192.168.1.250"},
-                      "Subnets 1 - 62 of 62 usable subnets.", false},
-        FirstPageCase{"B_254x254", "172.16.0.0", "8", 62,
-                      {"172.16.1.0", "172.16.1.255", "172.16.1.1 to 172.16.1.254"},
-                      {"172.16.62.0", "172.16.62.255", "172.16.62.1 to 172.16.62.254"},
-                      "Subnets 1 - 62 of 254 usable subnets.", true},
-        FirstPageCase{"B_2x16382", "172.16.0.0", "2", 2,
-                      {"172.16.64.0", "172.16.127.255", "172.16.64.1 to 172.16.127.254"},
-                      {"172.16.128.0", "172.16.191.255", "172.16.128.1 to 172.16.191.254"},
-                      "Subnets 1 - 2 of 2 usable subnets.", false},
-        FirstPageCase{"A_510x32766", "10.0.0.0", "9", 62,
-                      {"10.0.128.0", "10.0.255.255", "10.0.128.1 to 10.0.255.254"},
-                      {"10.31.0.0", "10.31.127.255", "10.31.0.1 to 10.31.127.254"},
-                      "Subnets 1 - 62 of 510 usable subnets.", true},
-        FirstPageCase{"A_254x65534", "10.0.0.0", "8", 62,
-                      {"10.1.0.0", "10.1.255.255", "10.1.0.1 to 10.1.255.254"},
-                      {"10.62.0.0", "10.62.255.255", "10.62.0.1 to 10.62.255.254"},
-                      "Subnets 1 - 62 of 254 usable subnets.", true},
-        FirstPageCase{"A_2x4194302", "10.0.0.0", "2", 2,
-                      {"10.64.0.0", "10.127.255.255", "10.64.0.1 to 10.127.255.254"},
-                      {"10.128.0.0", "10.191.255.255", "10.128.0.1 to 10.191.255.254"},
-                      "Subnets 1 - 2 of 2 usable subnets.", false}),
-    [](const auto &info) { return std::string{info.param.name}; });
+INSTANTIATE_TEST_SUITE_P(WorkedExamples, FirstPage,
+    ::testing::Values(FirstPageCase {"C_2x62", "192.168.1.0", "2", 2,
+                          {"192.168.1.64", "192.168.1.127", "192.168.1.65 to 192.168.1.126"},
+                          {"192.168.1.128", "192.168.1.191", "192.168.1.129 to 192.168.1.190"},
+                          "Subnets 1 - 2 of 2 usable subnets.", false},
+        FirstPageCase {"C_62x2", "192.168.1.0", "6", 62, {"192.168.1.4", "192.168.1.7", "192.168.1.5 to 192.168.1.6"},
+            {"192.168.1.248", "192.168.1.251", "192.168.1.249 to 192.168.1.250"},
+            "Subnets 1 - 62 of 62 usable subnets.", false},
+        FirstPageCase {"B_254x254", "172.16.0.0", "8", 62, {"172.16.1.0", "172.16.1.255", "172.16.1.1 to 172.16.1.254"},
+            {"172.16.62.0", "172.16.62.255", "172.16.62.1 to 172.16.62.254"}, "Subnets 1 - 62 of 254 usable subnets.",
+            true},
+        FirstPageCase {"B_2x16382", "172.16.0.0", "2", 2,
+            {"172.16.64.0", "172.16.127.255", "172.16.64.1 to 172.16.127.254"},
+            {"172.16.128.0", "172.16.191.255", "172.16.128.1 to 172.16.191.254"}, "Subnets 1 - 2 of 2 usable subnets.",
+            false},
+        FirstPageCase {"A_510x32766", "10.0.0.0", "9", 62, {"10.0.128.0", "10.0.255.255", "10.0.128.1 to 10.0.255.254"},
+            {"10.31.0.0", "10.31.127.255", "10.31.0.1 to 10.31.127.254"}, "Subnets 1 - 62 of 510 usable subnets.",
+            true},
+        FirstPageCase {"A_254x65534", "10.0.0.0", "8", 62, {"10.1.0.0", "10.1.255.255", "10.1.0.1 to 10.1.255.254"},
+            {"10.62.0.0", "10.62.255.255", "10.62.0.1 to 10.62.255.254"}, "Subnets 1 - 62 of 254 usable subnets.",
+            true},
+        FirstPageCase {"A_2x4194302", "10.0.0.0", "2", 2,
+            {"10.64.0.0", "10.127.255.255", "10.64.0.1 to 10.127.255.254"},
+            {"10.128.0.0", "10.191.255.255", "10.128.0.1 to 10.191.255.254"}, "Subnets 1 - 2 of 2 usable subnets.",
+            false}),
+    [](const auto &info) { return std::string {info.param.name}; });
 
 TEST(ListingText, OneEntryToTheCharacter)
 {
@@ -107,10 +104,10 @@ TEST(ListingText, OneEntryToTheCharacter)
     rig.enterAddress("192.168.1.0");
     rig.plan(PlanningMode::Bits, "2");
     EXPECT_EQ(rig.text(Field::SubnetList),
-              "Subnet 1: Network Address - 192.168.1.64\r\n\tBroadcast Address - 192.168.1.127\r\n\t"
-              "Usable Hosts - 192.168.1.65 to 192.168.1.126\r\n"
-              "Subnet 2: Network Address - 192.168.1.128\r\n\tBroadcast Address - 192.168.1.191\r\n\t"
-              "Usable Hosts - 192.168.1.129 to 192.168.1.190\r\n");
+        "Subnet 1: Network Address - 192.168.1.64\r\n\tBroadcast Address - 192.168.1.127\r\n\t"
+        "Usable Hosts - 192.168.1.65 to 192.168.1.126\r\n"
+        "Subnet 2: Network Address - 192.168.1.128\r\n\tBroadcast Address - 192.168.1.191\r\n\t"
+        "Usable Hosts - 192.168.1.129 to 192.168.1.190\r\n");
     EXPECT_EQ(rig.cursor().firstHost, "192.168.1.129");
     EXPECT_EQ(rig.cursor().lastHost, "192.168.1.190");
 }
@@ -134,7 +131,7 @@ TEST(ListingText, NothingLeftListsNothing)
     // A listing past the plan's last subnet, as 192.168.1.0 with 3 bits would be after subnet 6.
     MemoryDisplay display;
     ScriptedDialogs dialogs;
-    MainScreen screen{display, dialogs};
+    MainScreen screen {display, dialogs};
     PlanState plan;
     plan.hostsPerSubnet = 30;
     plan.subnetsText = "6";
@@ -162,16 +159,21 @@ struct WalkStep {
 TEST(Paging, WalksForwardAndBackThroughAClassBPlan)
 {
     const WalkStep walk[] = {
-        {Action::Plan, 254, 1, 62, true, false},    {Action::Next, 192, 63, 124, true, true},
-        {Action::Next, 130, 125, 186, true, true},  {Action::Next, 68, 187, 248, true, true},
-        {Action::Next, 6, 249, 254, false, true},   {Action::Prev, 68, 187, 248, true, true},
-        {Action::Next, 6, 249, 254, false, true},   {Action::Prev, 68, 187, 248, true, true},
-        {Action::Prev, 130, 125, 186, true, true},  {Action::Prev, 192, 63, 124, true, true},
+        {Action::Plan, 254, 1, 62, true, false},
+        {Action::Next, 192, 63, 124, true, true},
+        {Action::Next, 130, 125, 186, true, true},
+        {Action::Next, 68, 187, 248, true, true},
+        {Action::Next, 6, 249, 254, false, true},
+        {Action::Prev, 68, 187, 248, true, true},
+        {Action::Next, 6, 249, 254, false, true},
+        {Action::Prev, 68, 187, 248, true, true},
+        {Action::Prev, 130, 125, 186, true, true},
+        {Action::Prev, 192, 63, 124, true, true},
         {Action::Prev, 254, 1, 62, true, false},
     };
     CalculatorRig rig;
     rig.enterAddress("172.16.0.0");
-    const ReferencePlan reference{0xAC100000u, 16, 8};
+    const ReferencePlan reference {0xAC100000u, 16, 8};
     for (std::size_t i = 0; i < std::size(walk); ++i) {
         const auto &step = walk[i];
         if (step.action == Action::Plan)
@@ -186,8 +188,8 @@ TEST(Paging, WalksForwardAndBackThroughAClassBPlan)
         for (int k = step.first; k <= step.last; ++k)
             expected += reference.entry(k);
         EXPECT_EQ(rig.text(Field::SubnetList), expected);
-        EXPECT_EQ(rig.text(Field::ListingStatus), "Subnets " + std::to_string(step.first) + " - " +
-                                                  std::to_string(step.last) + " of 254 usable subnets.");
+        EXPECT_EQ(rig.text(Field::ListingStatus),
+            "Subnets " + std::to_string(step.first) + " - " + std::to_string(step.last) + " of 254 usable subnets.");
         EXPECT_EQ(rig.nextEnabled(), step.next);
         EXPECT_EQ(rig.prevEnabled(), step.prev);
     }

@@ -54,14 +54,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const auto titles = rig.dialogs.messageTitles();
     const auto errors = std::count(titles.begin(), titles.end(), "Address Error3");
-    std::array<int, 4> octets{};
+    std::array<int, 4> octets {};
     if (typed.empty()) {
         require(titles.empty() && WindowSnapshot(rig) == before, "an empty answer changes nothing");
     } else if (isAddress(typed, octets)) {
         require(errors == 0, "a good address is accepted");
         for (std::size_t i = 0; i < 4; ++i)
             require(rig.cursor().octet[i] == octets[i], "the accepted octets are the typed ones");
-        require(rig.text(Field::IpAddress) == dottedForm(rig.cursor().octet), "the IP address field shows the canonical dotted form");
+        require(rig.text(Field::IpAddress) == dottedForm(rig.cursor().octet),
+            "the IP address field shows the canonical dotted form");
         require(!rig.nextEnabled() && !rig.prevEnabled(), "a new address stops the paging");
     } else {
         require(errors >= 1 && errors <= 4, "a bad address gets the address error");

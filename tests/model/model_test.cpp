@@ -26,18 +26,25 @@ namespace {
 
 using Answer = ReferenceCalculator::Answer;
 
-struct NewAddressAction { Answer typed; };
-struct PlanAction { int mode; std::vector<Answer> answers; };
-struct NextAction {};
-struct PrevAction {};
-struct OptionAction { int option; };
+struct NewAddressAction {
+    Answer typed;
+};
+struct PlanAction {
+    int mode;
+    std::vector<Answer> answers;
+};
+struct NextAction { };
+struct PrevAction { };
+struct OptionAction {
+    int option;
+};
 using Action = std::variant<NewAddressAction, PlanAction, NextAction, PrevAction, OptionAction>;
 
 // ---- The generator: good, bad, loopback, 224+ and cancelled addresses; every
 // mode with in-range, out-of-range, fractional, non-numeric and cancelled answers.
 class ActionGenerator {
 public:
-    explicit ActionGenerator(std::uint64_t seed) : m_random(seed) {}
+    explicit ActionGenerator(std::uint64_t seed) : m_random(seed) { }
 
     std::vector<Action> sequence(int length)
     {
@@ -55,14 +62,14 @@ private:
     {
         const int roll = pick(1, 100);
         if (roll <= 20)
-            return NewAddressAction{address()};
+            return NewAddressAction {address()};
         if (roll <= 45)
-            return PlanAction{pick(0, 2), planAnswers()};
+            return PlanAction {pick(0, 2), planAnswers()};
         if (roll <= 72)
-            return NextAction{};
+            return NextAction {};
         if (roll <= 90)
-            return PrevAction{};
-        return OptionAction{pick(0, 2)};
+            return PrevAction {};
+        return OptionAction {pick(0, 2)};
     }
 
     std::string octet()
@@ -80,7 +87,7 @@ private:
         if (roll <= 8)
             return std::nullopt;
         if (roll <= 10)
-            return std::string{};
+            return std::string {};
         std::string first = octet();
         if (roll <= 20)
             first = "127";
@@ -124,7 +131,7 @@ private:
         const int count = pick(1, 3);
         for (int i = 0; i < count; ++i)
             answers.push_back(planNumber());
-        answers.push_back(chance(50) ? Answer{std::nullopt} : Answer{std::to_string(pick(2, 6))});
+        answers.push_back(chance(50) ? Answer {std::nullopt} : Answer {std::to_string(pick(2, 6))});
         answers.push_back(std::nullopt);
         return answers;
     }
@@ -137,7 +144,8 @@ private:
 // The user event an action raises, as the window's controls raise it.
 UserEvent eventOf(const Action &action)
 {
-    static constexpr UserEvent kPlanEvents[] = {UserEvent::PlanBySubnets, UserEvent::PlanByHosts, UserEvent::PlanByBits};
+    static constexpr UserEvent kPlanEvents[]
+        = {UserEvent::PlanBySubnets, UserEvent::PlanByHosts, UserEvent::PlanByBits};
     if (std::holds_alternative<NewAddressAction>(action))
         return UserEvent::NewAddress;
     if (const auto *plan = std::get_if<PlanAction>(&action))
@@ -190,7 +198,10 @@ std::string play(const std::vector<Action> &actions, long &actionsChecked)
     return {};
 }
 
-std::string quoted(const Answer &answer) { return answer ? "answer " + *answer : "cancel"; }
+std::string quoted(const Answer &answer)
+{
+    return answer ? "answer " + *answer : "cancel";
+}
 
 // The actions as a script for veltrix-scenario, with a state line after each;
 // a plan prompt gets the answers the reference says it uses.
@@ -202,9 +213,9 @@ std::string script(const std::vector<Action> &actions)
         const auto used = applyToReference(reference, action);
         const auto event = eventOf(action);
         const auto menu = handleOf(event, ControlKind::MenuCommand);
-        text += menu.empty() ? "click " + std::string{handleOf(event, chosenClass(event) ? ControlKind::ClassOption
-                                                                                     : ControlKind::Button)}
-                             : "menu " + std::string{menu};
+        text += menu.empty() ? "click "
+                + std::string {handleOf(event, chosenClass(event) ? ControlKind::ClassOption : ControlKind::Button)}
+                             : "menu " + std::string {menu};
         text += "\n";
         if (const auto *address = std::get_if<NewAddressAction>(&action)) {
             text += quoted(address->typed) + "\n";
@@ -247,8 +258,8 @@ void checkSeed(std::uint64_t seed, long &actionsChecked)
         return;
     const auto shortest = shrink(actions);
     long ignored = 0;
-    FAIL() << "seed " << seed << ": " << failure << "\nshortest failing sequence (" << shortest.size()
-           << " actions), " << play(shortest, ignored) << "as a veltrix-scenario script:\n"
+    FAIL() << "seed " << seed << ": " << failure << "\nshortest failing sequence (" << shortest.size() << " actions), "
+           << play(shortest, ignored) << "as a veltrix-scenario script:\n"
            << script(shortest);
 }
 
@@ -261,7 +272,7 @@ TEST(ModelBased, CalculatorAgreesWithTheReference)
     if (soak) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(std::atol(soak));
         std::random_device entropy;
-        const std::uint64_t base = (std::uint64_t{entropy()} << 32) | entropy();
+        const std::uint64_t base = (std::uint64_t {entropy()} << 32) | entropy();
         while (std::chrono::steady_clock::now() < until && !HasFailure())
             checkSeed(base + static_cast<std::uint64_t>(sequences++), actionsChecked);
     } else {
@@ -331,7 +342,7 @@ TEST(ModelBased, RealWindowAgreesWithTheReference)
             expected.push_back(expectedDisplayPart(reference.display()));
         }
 
-        const std::string command = std::string{driver} + " --window < " + path + " 2>/dev/null";
+        const std::string command = std::string {driver} + " --window < " + path + " 2>/dev/null";
         FILE *pipe = popen(command.c_str(), "r");
         ASSERT_NE(pipe, nullptr);
         std::string line;

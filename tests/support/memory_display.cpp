@@ -5,7 +5,10 @@
 namespace veltrix::testing {
 
 namespace {
-std::size_t at(auto value) { return static_cast<std::size_t>(value); }
+std::size_t at(auto value)
+{
+    return static_cast<std::size_t>(value);
+}
 } // namespace
 
 MemoryDisplay::MemoryDisplay()
@@ -23,9 +26,15 @@ HostRequest MemoryDisplay::act(UserEvent event)
     return m_calculator->run(event);
 }
 
-std::string MemoryDisplay::text(Field field) const { return m_texts[at(field)]; }
+std::string MemoryDisplay::text(Field field) const
+{
+    return m_texts[at(field)];
+}
 
-void MemoryDisplay::setText(Field field, std::string_view text) { m_texts[at(field)] = text; }
+void MemoryDisplay::setText(Field field, std::string_view text)
+{
+    m_texts[at(field)] = text;
+}
 
 void MemoryDisplay::setPlanningModeIndex(int index)
 {
@@ -36,7 +45,10 @@ void MemoryDisplay::setPlanningModeIndex(int index)
         m_calculator->planning().promptForPlan();
 }
 
-bool MemoryDisplay::classSelected(AddressClass option) const { return m_classSelected[at(option)]; }
+bool MemoryDisplay::classSelected(AddressClass option) const
+{
+    return m_classSelected[at(option)];
+}
 
 void MemoryDisplay::setClassSelected(AddressClass option, bool selected)
 {
@@ -45,12 +57,24 @@ void MemoryDisplay::setClassSelected(AddressClass option, bool selected)
     m_classSelected[at(option)] = selected;
 }
 
-bool MemoryDisplay::classEnabled(AddressClass option) const { return m_classEnabled[at(option)]; }
+bool MemoryDisplay::classEnabled(AddressClass option) const
+{
+    return m_classEnabled[at(option)];
+}
 
-void MemoryDisplay::setClassEnabled(AddressClass option, bool enabled) { m_classEnabled[at(option)] = enabled; }
+void MemoryDisplay::setClassEnabled(AddressClass option, bool enabled)
+{
+    m_classEnabled[at(option)] = enabled;
+}
 
-bool MemoryDisplay::pagingEnabled(PagingButton button) const { return m_pagingEnabled[at(button)]; }
+bool MemoryDisplay::pagingEnabled(PagingButton button) const
+{
+    return m_pagingEnabled[at(button)];
+}
 
-void MemoryDisplay::setPagingEnabled(PagingButton button, bool enabled) { m_pagingEnabled[at(button)] = enabled; }
+void MemoryDisplay::setPagingEnabled(PagingButton button, bool enabled)
+{
+    m_pagingEnabled[at(button)] = enabled;
+}
 
 } // namespace veltrix::testing

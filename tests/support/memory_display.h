@@ -43,9 +43,9 @@ private:
     std::array<std::string, kFieldCount> m_texts;
     int m_planningModeIndex = kNoPlanningMode;
     bool m_planningModeListVisible = true;
-    std::array<bool, 3> m_classSelected{};
-    std::array<bool, 3> m_classEnabled{true, true, true};
-    std::array<bool, 2> m_pagingEnabled{};
+    std::array<bool, 3> m_classSelected {};
+    std::array<bool, 3> m_classEnabled {true, true, true};
+    std::array<bool, 2> m_pagingEnabled {};
 };
 
 } // namespace veltrix::testing

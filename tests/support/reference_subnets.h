@@ -16,36 +16,35 @@ inline std::string dotted(std::uint32_t address)
 {
     char text[16];
     std::snprintf(text, sizeof text, "%u.%u.%u.%u", address >> 24, (address >> 16) & 0xffu, (address >> 8) & 0xffu,
-                  address & 0xffu);
+        address & 0xffu);
     return text;
 }
 
 struct ReferencePlan {
-    std::uint32_t network;  // the classful network address
-    int classHostBits;      // 24, 16 or 8
+    std::uint32_t network; // the classful network address
+    int classHostBits; // 24, 16 or 8
     int bitsBorrowed;
 
     int subnetHostBits() const { return classHostBits - bitsBorrowed; }
-    std::int64_t usableSubnets() const { return (std::int64_t{1} << bitsBorrowed) - 2; }
-    std::int64_t usableHosts() const { return (std::int64_t{1} << subnetHostBits()) - 2; }
+    std::int64_t usableSubnets() const { return (std::int64_t {1} << bitsBorrowed) - 2; }
+    std::int64_t usableHosts() const { return (std::int64_t {1} << subnetHostBits()) - 2; }
     std::uint32_t subnetStart(std::int64_t k) const
     {
         return network + static_cast<std::uint32_t>(k << subnetHostBits());
     }
-    std::uint32_t allOnesSubnet() const { return subnetStart((std::int64_t{1} << bitsBorrowed) - 1); }
+    std::uint32_t allOnesSubnet() const { return subnetStart((std::int64_t {1} << bitsBorrowed) - 1); }
     std::string mask() const
     {
         const std::uint32_t prefix = static_cast<std::uint32_t>(32 - subnetHostBits());
-        return dotted(prefix == 0 ? 0u : ~std::uint32_t{0} << (32 - prefix));
+        return dotted(prefix == 0 ? 0u : ~std::uint32_t {0} << (32 - prefix));
     }
 
     std::string entry(std::int64_t k) const
     {
         const std::uint32_t start = subnetStart(k);
-        const std::uint32_t broadcast = start + (std::uint32_t{1} << subnetHostBits()) - 1;
-        return "Subnet " + std::to_string(k) + ": Network Address - " + dotted(start) + "\r\n\tBroadcast Address - " +
-               dotted(broadcast) + "\r\n\tUsable Hosts - " + dotted(start + 1) + " to " + dotted(broadcast - 1) +
-               "\r\n";
+        const std::uint32_t broadcast = start + (std::uint32_t {1} << subnetHostBits()) - 1;
+        return "Subnet " + std::to_string(k) + ": Network Address - " + dotted(start) + "\r\n\tBroadcast Address - "
+            + dotted(broadcast) + "\r\n\tUsable Hosts - " + dotted(start + 1) + " to " + dotted(broadcast - 1) + "\r\n";
     }
 
     // Page p (from 1) of 62 subnets.
@@ -65,8 +64,8 @@ struct ReferencePlan {
     }
     std::string statusLine(std::int64_t page) const
     {
-        return "Subnets " + std::to_string(firstOfPage(page)) + " - " + std::to_string(lastOfPage(page)) + " of " +
-               std::to_string(usableSubnets()) + " usable subnets.";
+        return "Subnets " + std::to_string(firstOfPage(page)) + " - " + std::to_string(lastOfPage(page)) + " of "
+            + std::to_string(usableSubnets()) + " usable subnets.";
     }
 };
 

@@ -20,9 +20,9 @@
 #include <QTest>
 
 using veltrix::AddressClass;
+using veltrix::Field;
 using veltrix::HostRequest;
 using veltrix::PagingButton;
-using veltrix::Field;
 using veltrix::testing::ScriptedDialogs;
 using veltrix::ui::MainWindow;
 
@@ -92,17 +92,32 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         const std::pair<const char *, const char *> rows[] = {
-            {"mnuFileNewAddress", "New IP Address"}, {"mnuFileExit", "Exit"},
-            {"mnuSubnetsNumSubnets", "By Number of Subnets"}, {"mnuSubnetsNumHosts", "By Number of Hosts"},
-            {"mnuSubnetsNumBits", "By Bits Borrowed"}, {"mnuAboutVeltrix", "About Veltrix"},
-            {"mnuAboutvis", "Visit veltrix.example.org"}, {"mnuFile", "&File"},
-            {"mnuCreateSubnets", "&Create Subnets"}, {"mnuAbout", "&About"},
-            {"Command1", "Exit"}, {"Command4", "Next 62"}, {"Command5", "Prev 62"},
-            {"Option1", "Class A"}, {"Option2", "Class B"}, {"Option3", "Class C"},
-            {"Frame1", "IP Address Information"}, {"Frame2", "Subnet Information"},
-            {"Label1", "IP Address:"}, {"Label2", "Binary Address:"}, {"Label3", "Usable Subnets:"},
-            {"Label4", "Usable Hosts per Subnet:"}, {"Label6", "Bits Borrowed:"}, {"Label7", "Subnet Mask:"},
-            {"Label8", "Network Address:"}, {"Label9", "Broadcast Address:"},
+            {"mnuFileNewAddress", "New IP Address"},
+            {"mnuFileExit", "Exit"},
+            {"mnuSubnetsNumSubnets", "By Number of Subnets"},
+            {"mnuSubnetsNumHosts", "By Number of Hosts"},
+            {"mnuSubnetsNumBits", "By Bits Borrowed"},
+            {"mnuAboutVeltrix", "About Veltrix"},
+            {"mnuAboutvis", "Visit veltrix.example.org"},
+            {"mnuFile", "&File"},
+            {"mnuCreateSubnets", "&Create Subnets"},
+            {"mnuAbout", "&About"},
+            {"Command1", "Exit"},
+            {"Command4", "Next 62"},
+            {"Command5", "Prev 62"},
+            {"Option1", "Class A"},
+            {"Option2", "Class B"},
+            {"Option3", "Class C"},
+            {"Frame1", "IP Address Information"},
+            {"Frame2", "Subnet Information"},
+            {"Label1", "IP Address:"},
+            {"Label2", "Binary Address:"},
+            {"Label3", "Usable Subnets:"},
+            {"Label4", "Usable Hosts per Subnet:"},
+            {"Label6", "Bits Borrowed:"},
+            {"Label7", "Subnet Mask:"},
+            {"Label8", "Network Address:"},
+            {"Label9", "Broadcast Address:"},
         };
         for (const auto &[name, caption] : rows)
             QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(caption);
@@ -149,13 +164,13 @@ private slots:
                  << (child<QRadioButton>("Option2")->isChecked() ? QStringLiteral("B") : QStringLiteral("-"));
         };
         enterAddress("230.1.2.3");
-        QCOMPARE(seen, (QStringList{QStringLiteral("172.16.5.9"), QStringLiteral("254"), QStringLiteral("B")}));
+        QCOMPARE(seen, (QStringList {QStringLiteral("172.16.5.9"), QStringLiteral("254"), QStringLiteral("B")}));
         QCOMPARE(child<QLineEdit>("Text4")->text(), QStringLiteral("0"));
 
         enterAddress("172.16.5.9");
         seen.clear();
         enterAddress("127.0.0.1");
-        QCOMPARE(seen, (QStringList{QStringLiteral("172.16.5.9"), QStringLiteral("0"), QStringLiteral("B")}));
+        QCOMPARE(seen, (QStringList {QStringLiteral("172.16.5.9"), QStringLiteral("0"), QStringLiteral("B")}));
         QVERIFY(!child<QRadioButton>("Option2")->isChecked());
         m_dialogs->onShow = nullptr;
     }
@@ -199,10 +214,14 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("promptTitle");
-        QTest::newRow("New IP Address") << "mnuFileNewAddress" << "IP Address";
-        QTest::newRow("By Number of Subnets") << "mnuSubnetsNumSubnets" << "Subnets";
-        QTest::newRow("By Number of Hosts") << "mnuSubnetsNumHosts" << "Hosts";
-        QTest::newRow("By Bits Borrowed") << "mnuSubnetsNumBits" << "Bits";
+        QTest::newRow("New IP Address") << "mnuFileNewAddress"
+                                        << "IP Address";
+        QTest::newRow("By Number of Subnets") << "mnuSubnetsNumSubnets"
+                                              << "Subnets";
+        QTest::newRow("By Number of Hosts") << "mnuSubnetsNumHosts"
+                                            << "Hosts";
+        QTest::newRow("By Bits Borrowed") << "mnuSubnetsNumBits"
+                                          << "Bits";
     }
     void eventWiring()
     {
@@ -300,10 +319,14 @@ private slots:
         QTest::addColumn<QKeySequence>("keys");
         QTest::addColumn<QString>("focus");
         QTest::addColumn<QString>("promptTitle");
-        QTest::newRow("Ctrl+N") << QKeySequence(Qt::CTRL | Qt::Key_N) << "Text1" << "IP Address";
-        QTest::newRow("Ctrl+S") << QKeySequence(Qt::CTRL | Qt::Key_S) << "Text6" << "Subnets";
-        QTest::newRow("Ctrl+H in a field") << QKeySequence(Qt::CTRL | Qt::Key_H) << "Text8" << "Hosts";
-        QTest::newRow("Ctrl+B") << QKeySequence(Qt::CTRL | Qt::Key_B) << "Text9" << "Bits";
+        QTest::newRow("Ctrl+N") << QKeySequence(Qt::CTRL | Qt::Key_N) << "Text1"
+                                << "IP Address";
+        QTest::newRow("Ctrl+S") << QKeySequence(Qt::CTRL | Qt::Key_S) << "Text6"
+                                << "Subnets";
+        QTest::newRow("Ctrl+H in a field") << QKeySequence(Qt::CTRL | Qt::Key_H) << "Text8"
+                                           << "Hosts";
+        QTest::newRow("Ctrl+B") << QKeySequence(Qt::CTRL | Qt::Key_B) << "Text9"
+                                << "Bits";
     }
     void shortcuts()
     {
@@ -370,8 +393,8 @@ private slots:
     void everyControlHasAnAccessibleName()
     {
         for (auto *widget : m_window->findChildren<QWidget *>()) {
-            const bool named = qobject_cast<QLineEdit *>(widget) || qobject_cast<QPlainTextEdit *>(widget) ||
-                               qobject_cast<QAbstractButton *>(widget) || qobject_cast<QComboBox *>(widget);
+            const bool named = qobject_cast<QLineEdit *>(widget) || qobject_cast<QPlainTextEdit *>(widget)
+                || qobject_cast<QAbstractButton *>(widget) || qobject_cast<QComboBox *>(widget);
             if (named && widget->objectName().size() > 0 && !widget->objectName().startsWith(QLatin1String("qt_")))
                 QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
         }
@@ -388,11 +411,10 @@ private slots:
         child<QAction>("mnuSubnetsNumBits")->trigger();
         QTest::mouseClick(child<QPushButton>("Command4"), Qt::LeftButton);
         child<QLineEdit>("Text1")->setFocus();
-        const QStringList expected{QStringLiteral("Command1"), QStringLiteral("Command5"), QStringLiteral("Command4"),
-                                   QStringLiteral("Text2"),    QStringLiteral("Option3"),  QStringLiteral("Text3"),
-                                   QStringLiteral("Text4"),    QStringLiteral("Text5"),    QStringLiteral("Text6"),
-                                   QStringLiteral("Text7"),    QStringLiteral("Text8"),    QStringLiteral("Text9"),
-                                   QStringLiteral("Text10")};
+        const QStringList expected {QStringLiteral("Command1"), QStringLiteral("Command5"), QStringLiteral("Command4"),
+            QStringLiteral("Text2"), QStringLiteral("Option3"), QStringLiteral("Text3"), QStringLiteral("Text4"),
+            QStringLiteral("Text5"), QStringLiteral("Text6"), QStringLiteral("Text7"), QStringLiteral("Text8"),
+            QStringLiteral("Text9"), QStringLiteral("Text10")};
         for (const QString &name : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), name);

@@ -67,8 +67,8 @@ public:
                         return;
                     ++requests;
                     const QByteArray body = "<html><head><title>Veltrix test page</title></head><body>hi</body></html>";
-                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\nContent-Length: " +
-                                  QByteArray::number(body.size()) + "\r\n\r\n" + body);
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\nContent-Length: "
+                        + QByteArray::number(body.size()) + "\r\n\r\n" + body);
                     socket->disconnectFromHost();
                 });
             }
@@ -130,7 +130,7 @@ private slots:
         QCOMPARE(about->windowTitle(), QStringLiteral("About Veltrix"));
         QCOMPARE(about->findChild<QLabel *>(QStringLiteral("Label5"))->text(), QStringLiteral("1.0"));
         QCOMPARE(about->findChild<QLabel *>(QStringLiteral("Label6"))->text(),
-                 QStringLiteral("The Veltrix developers (veltrix.example.org)"));
+            QStringLiteral("The Veltrix developers (veltrix.example.org)"));
         QVERIFY(!(about->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         for (const auto *label : about->findChildren<QLabel *>()) { // every text shows whole
             const QRect inWindow(label->mapTo(about, QPoint()), label->size());
@@ -197,8 +197,7 @@ private slots:
         veltrix::ui::Program program(dialogs, QStringLiteral("veltrix.example.org"));
         dialogs.program = &program;
         program.showWebWindow();
-        QCOMPARE(program.webWindow()->requestedUrl(),
-                 QUrl(QStringLiteral("https://veltrix.example.org")));
+        QCOMPARE(program.webWindow()->requestedUrl(), QUrl(QStringLiteral("https://veltrix.example.org")));
     }
 
     void aMissingWebModuleIsReportedAndTheCalculatorGoesOn()
@@ -208,7 +207,7 @@ private slots:
         dialogs.program = &program;
         program.mainWindow().findChild<QAction *>(QStringLiteral("mnuAboutvis"))->trigger();
         QVERIFY(!program.webWindow());
-        QCOMPARE(dialogs.messageTexts().size(), std::size_t{1});
+        QCOMPARE(dialogs.messageTexts().size(), std::size_t {1});
         QVERIFY(dialogs.messageTexts()[0].starts_with("The web window cannot be opened"));
         program.mainWindow().findChild<QPushButton *>(QStringLiteral("Command1"))->click();
         QCOMPARE(dialogs.farewells(), 1); // the rest of the program still answers
@@ -221,7 +220,8 @@ private slots:
         for (const bool others : {false, true}) {
             const char *suffix = others ? " with About and web windows open" : "";
             QTest::newRow(qPrintable(QStringLiteral("Exit button%1").arg(QLatin1String(suffix)))) << "button" << others;
-            QTest::newRow(qPrintable(QStringLiteral("Exit command%1").arg(QLatin1String(suffix)))) << "command" << others;
+            QTest::newRow(qPrintable(QStringLiteral("Exit command%1").arg(QLatin1String(suffix))))
+                << "command" << others;
             QTest::newRow(qPrintable(QStringLiteral("Ctrl+X%1").arg(QLatin1String(suffix)))) << "key" << others;
         }
     }
@@ -254,7 +254,8 @@ private slots:
     void closingTheMainWindowAloneEndsTheProgram()
     {
         trigger("mnuAboutVeltrix");
-        QTest::mouseClick(m_program->aboutWindow()->okButton(), Qt::LeftButton); // a hidden About window keeps nothing open
+        QTest::mouseClick(
+            m_program->aboutWindow()->okButton(), Qt::LeftButton); // a hidden About window keeps nothing open
         QVERIFY(eventLoopEnds([&] { main().close(); }));
         QCOMPARE(m_dialogs->farewells(), 1);
     }
@@ -263,10 +264,14 @@ private slots:
     {
         QTest::addColumn<QString>("other");
         QTest::addColumn<QString>("howItCloses");
-        QTest::newRow("web window, close box") << "web" << "close";
-        QTest::newRow("web window minimised, close box") << "web-minimised" << "close";
-        QTest::newRow("About window, close box") << "about" << "close";
-        QTest::newRow("About window, OK") << "about" << "ok";
+        QTest::newRow("web window, close box") << "web"
+                                               << "close";
+        QTest::newRow("web window minimised, close box") << "web-minimised"
+                                                         << "close";
+        QTest::newRow("About window, close box") << "about"
+                                                 << "close";
+        QTest::newRow("About window, OK") << "about"
+                                          << "ok";
     }
     void otherWindowsKeepTheProgramGoing()
     {
@@ -351,8 +356,7 @@ private slots:
             box->setTextValue(QStringLiteral("10.0.0.1"));
             confirm ? box->accept() : box->reject();
         });
-        QCOMPARE(QString::fromStdString(dialogs.inputBox("Enter\r\n\r\nIP Address:", "IP Address", "1.2.3")),
-                 expected);
+        QCOMPARE(QString::fromStdString(dialogs.inputBox("Enter\r\n\r\nIP Address:", "IP Address", "1.2.3")), expected);
     }
 };
 

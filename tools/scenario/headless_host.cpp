@@ -17,6 +17,9 @@ void HeadlessHost::act(const EventControl &control)
         exitProgram(m_dialogs, m_makerAddress);
 }
 
-std::string HeadlessHost::stateLine() { return stateJson(m_display, m_calculator); }
+std::string HeadlessHost::stateLine()
+{
+    return stateJson(m_display, m_calculator);
+}
 
 } // namespace veltrix::scenario

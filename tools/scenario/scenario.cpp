@@ -21,8 +21,8 @@ std::optional<Command> ScenarioIo::nextCommand()
             continue;
         const auto blank = line.find(' ');
         if (blank == std::string::npos)
-            return Command{line, {}};
-        return Command{line.substr(0, blank), line.substr(blank + 1)};
+            return Command {line, {}};
+        return Command {line.substr(0, blank), line.substr(blank + 1)};
     }
     return std::nullopt;
 }
@@ -56,8 +56,8 @@ void ScenarioDialogs::messageBox(std::string_view text, std::string_view title)
 
 std::string ScenarioDialogs::inputBox(std::string_view prompt, std::string_view title, std::string_view defaultText)
 {
-    m_io.writeLine(R"({"event":"input","title":)" + jsonString(title) + R"(,"prompt":)" + jsonString(prompt) +
-              R"(,"default":)" + jsonString(defaultText) + "}");
+    m_io.writeLine(R"({"event":"input","title":)" + jsonString(title) + R"(,"prompt":)" + jsonString(prompt)
+        + R"(,"default":)" + jsonString(defaultText) + "}");
     const auto command = m_io.nextCommand();
     if (!command)
         m_io.fail("input ended while an input box was open");
@@ -72,7 +72,10 @@ std::string ScenarioDialogs::inputBox(std::string_view prompt, std::string_view 
     m_io.fail("an input box is open; expected answer or cancel, got " + command->verb);
 }
 
-void ScenarioDialogs::endProgram() { m_io.finish(); }
+void ScenarioDialogs::endProgram()
+{
+    m_io.finish();
+}
 
 int runScenario(ScenarioHost &host, ScenarioIo &io)
 {
@@ -182,14 +185,16 @@ template <typename Items, typename Format> std::string jsonArray(const Items &it
 
 std::string windowsJson(const WindowsState &windows)
 {
-    return JsonObject{}
-        .member(handleOf(WindowPart::MainWindow), JsonObject{}.flag("visible", windows.mainVisible).text("caption", windows.mainCaption).close())
-        .member(handleOf(WindowPart::AboutWindow), JsonObject{}.text("state", windows.aboutState).close())
-        .member(handleOf(WindowPart::WebWindow), JsonObject{}
-                             .text("state", windows.webState)
-                             .text("caption", windows.webCaption)
-                             .text("url", windows.webUrl)
-                             .close())
+    return JsonObject {}
+        .member(handleOf(WindowPart::MainWindow),
+            JsonObject {}.flag("visible", windows.mainVisible).text("caption", windows.mainCaption).close())
+        .member(handleOf(WindowPart::AboutWindow), JsonObject {}.text("state", windows.aboutState).close())
+        .member(handleOf(WindowPart::WebWindow),
+            JsonObject {}
+                .text("state", windows.webState)
+                .text("caption", windows.webCaption)
+                .text("url", windows.webUrl)
+                .close())
         .close();
 }
 
@@ -202,21 +207,23 @@ std::string displayJson(const DisplayFields &fields)
     }
     JsonObject options;
     for (const auto option : kAddressClasses) {
-        options.member(handleOf(option), JsonObject{}
-                                             .flag("selected", fields.classSelected(option))
-                                             .flag("enabled", fields.classEnabled(option))
-                                             .close());
+        options.member(handleOf(option),
+            JsonObject {}
+                .flag("selected", fields.classSelected(option))
+                .flag("enabled", fields.classEnabled(option))
+                .close());
     }
     JsonObject buttons;
     for (const auto button : kPagingButtons)
-        buttons.member(handleOf(button), JsonObject{}.flag("enabled", fields.pagingEnabled(button)).close());
+        buttons.member(handleOf(button), JsonObject {}.flag("enabled", fields.pagingEnabled(button)).close());
 
-    std::string members = JsonObject{}
+    std::string members = JsonObject {}
                               .member("fields", texts.close())
-                              .member("combo1", JsonObject{}
-                                                    .number("index", fields.planningModeIndex())
-                                                    .flag("visible", fields.planningModeListVisible())
-                                                    .close())
+                              .member("combo1",
+                                  JsonObject {}
+                                      .number("index", fields.planningModeIndex())
+                                      .flag("visible", fields.planningModeListVisible())
+                                      .close())
                               .member("options", options.close())
                               .member("buttons", buttons.close())
                               .close();

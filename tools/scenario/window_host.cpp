@@ -5,8 +5,8 @@
 #include "about_window.h"
 #include "main_window.h"
 #include "program.h"
-#include "qt_texts.h"
 #include "qt_settle.h"
+#include "qt_texts.h"
 #include "web_window.h"
 
 #include <QAction>
@@ -28,7 +28,7 @@ namespace {
 
 class WindowHost final : public ScenarioHost {
 public:
-    explicit WindowHost(ui::Program &program) : m_program(program) {}
+    explicit WindowHost(ui::Program &program) : m_program(program) { }
 
     // The real control, found by its handle, acted on as a user would: a
     // disabled one ignores it.
@@ -47,8 +47,8 @@ public:
 
     bool clickHostControl(const std::string &name) override
     {
-        const std::string aboutOk = std::string{handleOf(WindowPart::AboutWindow)} + '.' +
-                                    std::string{handleOf(WindowPart::AboutOk)};
+        const std::string aboutOk
+            = std::string {handleOf(WindowPart::AboutWindow)} + '.' + std::string {handleOf(WindowPart::AboutOk)};
         if (name != aboutOk)
             return false;
         if (auto *about = m_program.aboutWindow(); about && about->isVisible())
@@ -103,9 +103,9 @@ public:
                     part = each;
             if (!part)
                 return false; // no window of that name
-            QWidget *window = *part == WindowPart::MainWindow    ? &m_program.mainWindow()
-                              : *part == WindowPart::AboutWindow ? static_cast<QWidget *>(m_program.aboutWindow())
-                                                                 : m_program.webWindow();
+            QWidget *window = *part == WindowPart::MainWindow ? &m_program.mainWindow()
+                : *part == WindowPart::AboutWindow            ? static_cast<QWidget *>(m_program.aboutWindow())
+                                                              : m_program.webWindow();
             if (window)
                 window->close();
         } else {

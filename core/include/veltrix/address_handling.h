@@ -21,8 +21,7 @@ class AddressHandling final {
 public:
     AddressHandling(MainScreen &screen, AddressState &state, SubnetListing &listing)
         : m_screen(screen), m_state(state), m_listing(listing)
-    {
-    }
+    { }
 
     const AddressState &state() const { return m_state; }
 
@@ -41,7 +40,7 @@ private:
     MainScreen &m_screen;
     AddressState &m_state;
     SubnetListing &m_listing;
-    std::array<int, 4> m_parsed{};
+    std::array<int, 4> m_parsed {};
 };
 
 } // namespace veltrix

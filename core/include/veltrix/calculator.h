@@ -21,7 +21,7 @@ enum class HostRequest { None, Exit, AboutWindow, WebWindow };
 // The main window's state and operations, alive as long as the window.
 class Calculator final {
 public:
-    Calculator(DisplayFields &fields, DialogServices &dialogs) : m_screen{fields, dialogs} {}
+    Calculator(DisplayFields &fields, DialogServices &dialogs) : m_screen {fields, dialogs} { }
     Calculator(const Calculator &) = delete;
     Calculator &operator=(const Calculator &) = delete;
 
@@ -43,9 +43,9 @@ private:
     AddressState m_addressState;
     PlanState m_planState;
     ListingCursor m_cursor;
-    SubnetListing m_listing{m_screen, m_cursor, m_planState};
-    AddressHandling m_address{m_screen, m_addressState, m_listing};
-    SubnetPlanning m_planning{m_screen, m_planState, m_addressState, m_listing};
+    SubnetListing m_listing {m_screen, m_cursor, m_planState};
+    AddressHandling m_address {m_screen, m_addressState, m_listing};
+    SubnetPlanning m_planning {m_screen, m_planState, m_addressState, m_listing};
 };
 
 // The farewell, then the end of the program. makerAddress is the maker's web

@@ -15,8 +15,7 @@ public:
     virtual ~DialogServices() = default;
 
     virtual void messageBox(std::string_view text, std::string_view title) = 0;
-    virtual std::string inputBox(std::string_view prompt, std::string_view title,
-                                 std::string_view defaultText) = 0;
+    virtual std::string inputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) = 0;
     virtual void endProgram() = 0;
 };
 

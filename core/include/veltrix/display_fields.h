@@ -26,11 +26,10 @@ enum class Field {
 inline constexpr int kFieldCount = 10;
 
 enum class PagingButton { NextPage, PrevPage };
-inline constexpr std::array<PagingButton, 2> kPagingButtons{PagingButton::NextPage, PagingButton::PrevPage};
+inline constexpr std::array<PagingButton, 2> kPagingButtons {PagingButton::NextPage, PagingButton::PrevPage};
 
 // The entries of the hidden planning-mode list, in index order.
-inline constexpr std::array<std::string_view, 3> kPlanningModeEntries{"# of Subnets", "# of Hosts",
-                                                                     "Borrowed Bits"};
+inline constexpr std::array<std::string_view, 3> kPlanningModeEntries {"# of Subnets", "# of Hosts", "Borrowed Bits"};
 inline constexpr int kNoPlanningMode = -1;
 
 // What the calculator needs of the main window's controls. The window and the
