@@ -98,7 +98,7 @@ void registerAll()
         const char letter = addressClass == AddressClass::A ? 'A' : addressClass == AddressClass::B ? 'B' : 'C';
         for (std::size_t row = 0; row < table.size(); ++row) {
             const std::string name
-                = std::string {"FirstPage/Class"} + letter + "/" + std::to_string(table[row].bitsBorrowed) + "bits";
+                = std::string{"FirstPage/Class"} + letter + "/" + std::to_string(table[row].bitsBorrowed) + "bits";
             benchmark::RegisterBenchmark(name.c_str(), FirstPage, addressClass, row)
                 ->Unit(benchmark::kMicrosecond)
                 ->ComputeStatistics("min",

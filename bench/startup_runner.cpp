@@ -44,7 +44,7 @@ bool runOnce(const char *probe, Run &run)
     const auto shown = std::chrono::steady_clock::now();
     close(pipeFds[0]);
     int status = 0;
-    rusage usage {};
+    rusage usage{};
     wait4(child, &status, 0, &usage);
     run.milliseconds = std::chrono::duration<double, std::milli>(shown - start).count();
     run.peakKilobytes = usage.ru_maxrss;
@@ -70,7 +70,7 @@ int main(int argc, char **argv)
     const int probes = argc - 2;
     std::vector<std::vector<double>> times(static_cast<std::size_t>(probes));
     std::vector<std::vector<long>> peaks(static_cast<std::size_t>(probes));
-    Run run {};
+    Run run{};
     for (int p = 0; p < probes; ++p)
         runOnce(argv[p + 2], run); // a first start warms the file cache
     // Round by round, so that a slow spell of the machine weighs on every probe alike.

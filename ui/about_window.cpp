@@ -43,11 +43,11 @@ AboutWindow::AboutWindow(QWidget *parent)
     auto *about = new QGroupBox(tr("About"), this);
     about->setObjectName(qtText(handleOf(WindowPart::AboutFrame)));
     about->setGeometry(twips(135, 60, 4710, 1110));
-    const std::array<QLabel *, 3> captions {
+    const std::array<QLabel *, 3> captions{
         addLabel(about, WindowPart::AboutAppNameCaption, tr("AppName:"), twips(165, 285, 930, 315)),
         addLabel(about, WindowPart::AboutVersionCaption, tr("Version:"), twips(345, 540, 675, 270)),
         addLabel(about, WindowPart::AboutAuthorCaption, tr("Author:"), twips(390, 795, 615, 240))};
-    const std::array<QLabel *, 3> values {
+    const std::array<QLabel *, 3> values{
         addLabel(about, WindowPart::AboutAppName, tr("Veltrix"), twips(1095, 300, 1005, 270)),
         addLabel(about, WindowPart::AboutVersion, qtText(kVersion), twips(1095, 540, 825, 225)),
         addLabel(about, WindowPart::AboutAuthor, tr("The Veltrix developers (%1)").arg(makerAddress()),

@@ -21,7 +21,7 @@ namespace veltrix::ui {
 
 namespace {
 
-constexpr QSize kClientSize {542, 467};
+constexpr QSize kClientSize{542, 467};
 constexpr qreal kSmallPoints = 8.25;
 constexpr qreal kLargePoints = 9.75;
 
@@ -208,7 +208,7 @@ void MainWindowForm::finish()
         if (!qobject_cast<QGroupBox *>(over))
             over->raise();
 
-    const std::array<QWidget *, 16> order {line(Field::IpAddress), m_exit, pagingButton(PagingButton::PrevPage),
+    const std::array<QWidget *, 16> order{line(Field::IpAddress), m_exit, pagingButton(PagingButton::PrevPage),
         pagingButton(PagingButton::NextPage), line(Field::BinaryAddress), classOption(AddressClass::C),
         classOption(AddressClass::B), classOption(AddressClass::A), line(Field::SubnetMask), line(Field::UsableSubnets),
         line(Field::UsableHosts), m_list, line(Field::ListingStatus), line(Field::BitsBorrowed),

@@ -48,12 +48,12 @@ public:
 
 private:
     QWidget *m_client = nullptr;
-    std::array<QLineEdit *, kFieldCount> m_lines {}; // the subnet list is no line edit
+    std::array<QLineEdit *, kFieldCount> m_lines{}; // the subnet list is no line edit
     QPlainTextEdit *m_list = nullptr;
     QComboBox *m_planningModes = nullptr;
-    std::array<QRadioButton *, 3> m_classOptions {};
+    std::array<QRadioButton *, 3> m_classOptions{};
     QButtonGroup *m_classGroup = nullptr;
-    std::array<QPushButton *, 2> m_paging {};
+    std::array<QPushButton *, 2> m_paging{};
     QPushButton *m_exit = nullptr;
 };
 

@@ -23,9 +23,9 @@ struct ClassLimits {
     std::string_view letter;
 };
 
-constexpr ClassLimits kClassC {AddressClass::C, 62, 62, 6, "C"};
-constexpr ClassLimits kClassB {AddressClass::B, 16382, 16382, 14, "B"};
-constexpr ClassLimits kClassA {AddressClass::A, 4194302, 4194302, 22, "A"};
+constexpr ClassLimits kClassC{AddressClass::C, 62, 62, 6, "C"};
+constexpr ClassLimits kClassB{AddressClass::B, 16382, 16382, 14, "B"};
+constexpr ClassLimits kClassA{AddressClass::A, 4194302, 4194302, 22, "A"};
 
 } // namespace
 

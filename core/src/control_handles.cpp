@@ -17,34 +17,34 @@ namespace {
 using enum UserEvent;
 using enum ControlKind;
 
-constexpr std::array kEventControls {
-    EventControl {NewAddress, MenuCommand, "mnuFileNewAddress"},
-    EventControl {Exit, MenuCommand, "mnuFileExit"},
-    EventControl {PlanBySubnets, MenuCommand, "mnuSubnetsNumSubnets"},
-    EventControl {PlanByHosts, MenuCommand, "mnuSubnetsNumHosts"},
-    EventControl {PlanByBits, MenuCommand, "mnuSubnetsNumBits"},
-    EventControl {AboutVeltrix, MenuCommand, "mnuAboutVeltrix"},
-    EventControl {VisitMaker, MenuCommand, "mnuAboutvis"},
-    EventControl {Exit, Button, "Command1"},
-    EventControl {NextPage, Button, "Command4"},
-    EventControl {PrevPage, Button, "Command5"},
-    EventControl {ChooseClassA, ClassOption, "Option1"},
-    EventControl {ChooseClassB, ClassOption, "Option2"},
-    EventControl {ChooseClassC, ClassOption, "Option3"},
+constexpr std::array kEventControls{
+    EventControl{NewAddress, MenuCommand, "mnuFileNewAddress"},
+    EventControl{Exit, MenuCommand, "mnuFileExit"},
+    EventControl{PlanBySubnets, MenuCommand, "mnuSubnetsNumSubnets"},
+    EventControl{PlanByHosts, MenuCommand, "mnuSubnetsNumHosts"},
+    EventControl{PlanByBits, MenuCommand, "mnuSubnetsNumBits"},
+    EventControl{AboutVeltrix, MenuCommand, "mnuAboutVeltrix"},
+    EventControl{VisitMaker, MenuCommand, "mnuAboutvis"},
+    EventControl{Exit, Button, "Command1"},
+    EventControl{NextPage, Button, "Command4"},
+    EventControl{PrevPage, Button, "Command5"},
+    EventControl{ChooseClassA, ClassOption, "Option1"},
+    EventControl{ChooseClassB, ClassOption, "Option2"},
+    EventControl{ChooseClassC, ClassOption, "Option3"},
 };
 
-constexpr std::array<std::string_view, kFieldCount> kFieldHandles {
+constexpr std::array<std::string_view, kFieldCount> kFieldHandles{
     "Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10"};
 
-constexpr std::array<std::string_view, kFieldCount> kLabelHandles {
+constexpr std::array<std::string_view, kFieldCount> kLabelHandles{
     "Label1", "Label2", "Label7", "Label3", "Label4", "", "", "Label6", "Label8", "Label9"};
 
 // In the order of WindowPart.
-constexpr std::array<std::string_view, 19> kPartHandles {"mainScrn", "Frame1", "Frame2", "mnuFile", "mnuCreateSubnets",
+constexpr std::array<std::string_view, 19> kPartHandles{"mainScrn", "Frame1", "Frame2", "mnuFile", "mnuCreateSubnets",
     "mnuAbout", "Form3", "Frame1", "Frame2", "Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7",
     "Command1", "Form1", "WebBrowser1"};
 
-constexpr std::array<UserEvent, 3> kClassEvents {ChooseClassA, ChooseClassB, ChooseClassC};
+constexpr std::array<UserEvent, 3> kClassEvents{ChooseClassA, ChooseClassB, ChooseClassC};
 
 } // namespace
 

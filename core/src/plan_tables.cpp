@@ -10,7 +10,7 @@ namespace veltrix {
 
 namespace {
 
-constexpr std::array<PlanRow, 5> kClassCPlans {{
+constexpr std::array<PlanRow, 5> kClassCPlans{{
     {2, 2, 62, "192"},
     {3, 6, 30, "224"},
     {4, 14, 14, "240"},
@@ -18,7 +18,7 @@ constexpr std::array<PlanRow, 5> kClassCPlans {{
     {6, 62, 2, "252"},
 }};
 
-constexpr std::array<PlanRow, 13> kClassBPlans {{
+constexpr std::array<PlanRow, 13> kClassBPlans{{
     {2, 2, 16382, "192.0"},
     {3, 6, 8190, "224.0"},
     {4, 14, 4094, "240.0"},
@@ -34,7 +34,7 @@ constexpr std::array<PlanRow, 13> kClassBPlans {{
     {14, 16382, 2, "255.252"},
 }};
 
-constexpr std::array<PlanRow, 21> kClassAPlans {{
+constexpr std::array<PlanRow, 21> kClassAPlans{{
     {2, 2, 4194302, "192.0.0"},
     {3, 6, 2097150, "224.0.0"},
     {4, 14, 1048574, "240.0.0"},
@@ -58,7 +58,7 @@ constexpr std::array<PlanRow, 21> kClassAPlans {{
     {22, 4194302, 2, "255.255.252"},
 }};
 
-constexpr std::int64_t kSaturated = std::int64_t {std::numeric_limits<std::int32_t>::max()} + 1;
+constexpr std::int64_t kSaturated = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
 
 bool isBlank(char c)
 {

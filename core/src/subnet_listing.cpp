@@ -102,8 +102,8 @@ namespace {
 
 // The decimal texts of 0 to 255, so that each group of an address is one copy.
 struct GroupTexts {
-    std::array<std::array<char, 3>, 256> digits {};
-    std::array<unsigned char, 256> lengths {};
+    std::array<std::array<char, 3>, 256> digits{};
+    std::array<unsigned char, 256> lengths{};
     constexpr GroupTexts()
     {
         for (int value = 0; value < 256; ++value) {
@@ -162,12 +162,12 @@ void SubnetListing::appendEntry(std::string &page, HostSpans &hosts)
         case kThirdOctet:
             page += throughThird.substr(0, upToThird);
             appendGroup(page, o3 + step - 1);
-            page += broadcast ? std::string_view {".255"} : std::string_view {".254"};
+            page += broadcast ? std::string_view{".255"} : std::string_view{".254"};
             break;
         default:
             page += throughThird.substr(0, upToSecond);
             appendGroup(page, o2 + step - 1);
-            page += broadcast ? std::string_view {".255.255"} : std::string_view {".255.254"};
+            page += broadcast ? std::string_view{".255.255"} : std::string_view{".255.254"};
             break;
         }
     };

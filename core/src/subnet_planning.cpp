@@ -21,7 +21,7 @@ struct PromptWording {
     std::string_view rangeTitle;
 };
 
-constexpr std::array<PromptWording, 3> kPromptWordings {{
+constexpr std::array<PromptWording, 3> kPromptWordings{{
     {"Enter # of subnets to create for this Class ", "(Maximum # of subnets = ", "Subnets", &AddressState::maxSubnets,
         "Subnet Error"},
     {"Enter # of hosts per subnet to create for this Class ", "(Maximum # of hosts = ", "Hosts",
@@ -81,7 +81,7 @@ void SubnetPlanning::promptForPlan()
         const auto mode = static_cast<PlanningMode>(index);
         const auto &wording = wordingFor(mode);
 
-        std::string prompt {wording.firstText};
+        std::string prompt{wording.firstText};
         prompt += m_address.classLetter;
         prompt += " address.";
         for (int i = 0; i < 5; ++i)
@@ -130,7 +130,7 @@ void SubnetPlanning::applyPlan(AddressClass addressClass)
 {
     auto &fields = m_screen.fields;
     fields.setText(Field::UsableSubnets, decimalText(m_listing.cursor().subnetsLeft));
-    fields.setText(Field::SubnetMask, std::string {summaryFor(addressClass).maskPrefix} + m_state.maskTail);
+    fields.setText(Field::SubnetMask, std::string{summaryFor(addressClass).maskPrefix} + m_state.maskTail);
     fields.setText(Field::UsableHosts, decimalText(m_state.hostsPerSubnet));
     showNetworkAddress();
     showBroadcastAddress();

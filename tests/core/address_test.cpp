@@ -15,7 +15,7 @@ const std::string kAddressError = "Address Error3";
 TEST(StartState, WindowOpensEmptyWithClassOptionsDisabled)
 {
     CalculatorRig rig;
-    const std::array<std::string, kFieldCount> expected {"", "", "000.000.000.000", "0", "0", "",
+    const std::array<std::string, kFieldCount> expected{"", "", "000.000.000.000", "0", "0", "",
         "Subnet 0 - 0 of 0 usable subnets.", "0", "000.000.000.000", "255.255.255.255"};
     for (int i = 0; i < kFieldCount; ++i)
         EXPECT_EQ(rig.text(static_cast<Field>(i)), expected[static_cast<std::size_t>(i)]) << i;
@@ -57,7 +57,7 @@ TEST_P(AddressEntry, AcceptsOrRejectsAsAUserExpects)
     EXPECT_EQ(rig.address().ipText, c.typed);
     if (c.shown.empty()) {
         EXPECT_EQ(rig.text(Field::IpAddress), "");
-        EXPECT_EQ(rig.cursor().octet, (std::array<std::int16_t, 4> {0, 0, 0, 0}));
+        EXPECT_EQ(rig.cursor().octet, (std::array<std::int16_t, 4>{0, 0, 0, 0}));
         for (const auto option : kAddressClasses)
             EXPECT_FALSE(rig.display.classEnabled(option));
     } else {
@@ -117,7 +117,7 @@ TEST(AddressEntry, ARejectedAddressKeepsTheAcceptedOne)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, AddressEntry, ::testing::ValuesIn(kAddressCases),
-    [](const auto &info) { return std::string {info.param.name}; });
+    [](const auto &info) { return std::string{info.param.name}; });
 
 struct ClassCase {
     const char *name;
@@ -155,17 +155,16 @@ TEST_P(AddressClassTable, SelectsTheClassAndItsLimits)
 
 INSTANTIATE_TEST_SUITE_P(Boundaries, AddressClassTable,
     ::testing::Values(
-        ClassCase {"Zero", "0.0.0.0", AddressClass::A, 4194302, 22, "A", "00000000.00000000.00000000.00000000"},
-        ClassCase {"Ten", "10.1.1.1", AddressClass::A, 4194302, 22, "A", "00001010.00000001.00000001.00000001"},
-        ClassCase {"LastA", "126.255.255.255", AddressClass::A, 4194302, 22, "A", ""},
-        ClassCase {"FirstB", "128.0.0.0", AddressClass::B, 16382, 14, "B", "10000000.00000000.00000000.00000000"},
-        ClassCase {"LastB", "191.255.255.255", AddressClass::B, 16382, 14, "B", ""},
-        ClassCase {"FirstC", "192.0.0.0", AddressClass::C, 62, 6, "C", ""},
-        ClassCase {"Typical", "192.168.1.77", AddressClass::C, 62, 6, "C", "11000000.10101000.00000001.01001101"},
-        ClassCase {"LastC", "223.255.255.255", AddressClass::C, 62, 6, "C", ""},
-        ClassCase {
-            "AllOnesAsC", "255.255.255.255", AddressClass::C, 62, 6, "C", "11111111.11111111.11111111.11111111"}),
-    [](const auto &info) { return std::string {info.param.name}; });
+        ClassCase{"Zero", "0.0.0.0", AddressClass::A, 4194302, 22, "A", "00000000.00000000.00000000.00000000"},
+        ClassCase{"Ten", "10.1.1.1", AddressClass::A, 4194302, 22, "A", "00001010.00000001.00000001.00000001"},
+        ClassCase{"LastA", "126.255.255.255", AddressClass::A, 4194302, 22, "A", ""},
+        ClassCase{"FirstB", "128.0.0.0", AddressClass::B, 16382, 14, "B", "10000000.00000000.00000000.00000000"},
+        ClassCase{"LastB", "191.255.255.255", AddressClass::B, 16382, 14, "B", ""},
+        ClassCase{"FirstC", "192.0.0.0", AddressClass::C, 62, 6, "C", ""},
+        ClassCase{"Typical", "192.168.1.77", AddressClass::C, 62, 6, "C", "11000000.10101000.00000001.01001101"},
+        ClassCase{"LastC", "223.255.255.255", AddressClass::C, 62, 6, "C", ""},
+        ClassCase{"AllOnesAsC", "255.255.255.255", AddressClass::C, 62, 6, "C", "11111111.11111111.11111111.11111111"}),
+    [](const auto &info) { return std::string{info.param.name}; });
 
 TEST(Loopback, KeepsThePreviousLimitsAndSelectsNoClass)
 {
@@ -174,7 +173,7 @@ TEST(Loopback, KeepsThePreviousLimitsAndSelectsNoClass)
     rig.dialogs.clear();
     rig.enterAddress("127.0.0.1");
 
-    ASSERT_EQ(rig.dialogs.messageTitles(), std::vector<std::string> {"Veltrix"});
+    ASSERT_EQ(rig.dialogs.messageTitles(), std::vector<std::string>{"Veltrix"});
     EXPECT_EQ(rig.dialogs.shown.back().text,
         "IP addresses starting with 127 are reserved for Loopback.\r\n"
         "Subnetting will be disabled until another address is entered.");
@@ -190,7 +189,7 @@ TEST(Loopback, KeepsThePreviousLimitsAndSelectsNoClass)
     // Every click on a class option repeats the note and clears the choice again.
     rig.dialogs.clear();
     rig.display.act(chooseClassEvent(AddressClass::A));
-    EXPECT_EQ(rig.dialogs.messageTitles(), std::vector<std::string> {"Veltrix"});
+    EXPECT_EQ(rig.dialogs.messageTitles(), std::vector<std::string>{"Veltrix"});
     EXPECT_FALSE(rig.display.classSelected(AddressClass::A));
 }
 
@@ -303,7 +302,7 @@ TEST(ResetStartState, DisablesButKeepsTheSelection)
 
 TEST(TextForms, DottedFormAndGroupedNumbers)
 {
-    EXPECT_EQ(dottedForm(std::array<int, 4> {10, 0, 0, 5}), "10.0.0.5");
+    EXPECT_EQ(dottedForm(std::array<int, 4>{10, 0, 0, 5}), "10.0.0.5");
     EXPECT_EQ(joinLines({"a", "", "b"}), "a\r\n\r\nb");
     EXPECT_EQ(groupedDecimal(62), "62");
     EXPECT_EQ(groupedDecimal(16382), "16,382");

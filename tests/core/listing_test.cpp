@@ -72,31 +72,30 @@ TEST_P(FirstPage, ListsTheUsableSubnetsOfThePlan)
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedExamples, FirstPage,
-    ::testing::Values(FirstPageCase {"C_2x62", "192.168.1.0", "2", 2,
+    ::testing::Values(FirstPageCase{"C_2x62", "192.168.1.0", "2", 2,
                           {"192.168.1.64", "192.168.1.127", "192.168.1.65 to 192.168.1.126"},
                           {"192.168.1.128", "192.168.1.191", "192.168.1.129 to 192.168.1.190"},
                           "Subnets 1 - 2 of 2 usable subnets.", false},
-        FirstPageCase {"C_62x2", "192.168.1.0", "6", 62, {"192.168.1.4", "192.168.1.7", "192.168.1.5 to 192.168.1.6"},
+        FirstPageCase{"C_62x2", "192.168.1.0", "6", 62, {"192.168.1.4", "192.168.1.7", "192.168.1.5 to 192.168.1.6"},
             {"192.168.1.248", "192.168.1.251", "192.168.1.249 to 192.168.1.250"},
             "Subnets 1 - 62 of 62 usable subnets.", false},
-        FirstPageCase {"B_254x254", "172.16.0.0", "8", 62, {"172.16.1.0", "172.16.1.255", "172.16.1.1 to 172.16.1.254"},
+        FirstPageCase{"B_254x254", "172.16.0.0", "8", 62, {"172.16.1.0", "172.16.1.255", "172.16.1.1 to 172.16.1.254"},
             {"172.16.62.0", "172.16.62.255", "172.16.62.1 to 172.16.62.254"}, "Subnets 1 - 62 of 254 usable subnets.",
             true},
-        FirstPageCase {"B_2x16382", "172.16.0.0", "2", 2,
+        FirstPageCase{"B_2x16382", "172.16.0.0", "2", 2,
             {"172.16.64.0", "172.16.127.255", "172.16.64.1 to 172.16.127.254"},
             {"172.16.128.0", "172.16.191.255", "172.16.128.1 to 172.16.191.254"}, "Subnets 1 - 2 of 2 usable subnets.",
             false},
-        FirstPageCase {"A_510x32766", "10.0.0.0", "9", 62, {"10.0.128.0", "10.0.255.255", "10.0.128.1 to 10.0.255.254"},
+        FirstPageCase{"A_510x32766", "10.0.0.0", "9", 62, {"10.0.128.0", "10.0.255.255", "10.0.128.1 to 10.0.255.254"},
             {"10.31.0.0", "10.31.127.255", "10.31.0.1 to 10.31.127.254"}, "Subnets 1 - 62 of 510 usable subnets.",
             true},
-        FirstPageCase {"A_254x65534", "10.0.0.0", "8", 62, {"10.1.0.0", "10.1.255.255", "10.1.0.1 to 10.1.255.254"},
+        FirstPageCase{"A_254x65534", "10.0.0.0", "8", 62, {"10.1.0.0", "10.1.255.255", "10.1.0.1 to 10.1.255.254"},
             {"10.62.0.0", "10.62.255.255", "10.62.0.1 to 10.62.255.254"}, "Subnets 1 - 62 of 254 usable subnets.",
             true},
-        FirstPageCase {"A_2x4194302", "10.0.0.0", "2", 2,
-            {"10.64.0.0", "10.127.255.255", "10.64.0.1 to 10.127.255.254"},
+        FirstPageCase{"A_2x4194302", "10.0.0.0", "2", 2, {"10.64.0.0", "10.127.255.255", "10.64.0.1 to 10.127.255.254"},
             {"10.128.0.0", "10.191.255.255", "10.128.0.1 to 10.191.255.254"}, "Subnets 1 - 2 of 2 usable subnets.",
             false}),
-    [](const auto &info) { return std::string {info.param.name}; });
+    [](const auto &info) { return std::string{info.param.name}; });
 
 TEST(ListingText, OneEntryToTheCharacter)
 {
@@ -131,7 +130,7 @@ TEST(ListingText, NothingLeftListsNothing)
     // A listing past the plan's last subnet, as 192.168.1.0 with 3 bits would be after subnet 6.
     MemoryDisplay display;
     ScriptedDialogs dialogs;
-    MainScreen screen {display, dialogs};
+    MainScreen screen{display, dialogs};
     PlanState plan;
     plan.hostsPerSubnet = 30;
     plan.subnetsText = "6";
@@ -173,7 +172,7 @@ TEST(Paging, WalksForwardAndBackThroughAClassBPlan)
     };
     CalculatorRig rig;
     rig.enterAddress("172.16.0.0");
-    const ReferencePlan reference {0xAC100000u, 16, 8};
+    const ReferencePlan reference{0xAC100000u, 16, 8};
     for (std::size_t i = 0; i < std::size(walk); ++i) {
         const auto &step = walk[i];
         if (step.action == Action::Plan)

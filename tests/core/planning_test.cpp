@@ -68,47 +68,46 @@ constexpr auto H = PlanningMode::Hosts;
 constexpr auto B = PlanningMode::Bits;
 
 INSTANTIATE_TEST_SUITE_P(ClassC, PlanSelection,
-    ::testing::Values(PlanChoice {"192.168.1.77", S, "2", 2}, PlanChoice {"192.168.1.77", S, "3", 3},
-        PlanChoice {"192.168.1.77", S, "6", 3}, PlanChoice {"192.168.1.77", S, "7", 4},
-        PlanChoice {"192.168.1.77", S, "31", 6}, PlanChoice {"192.168.1.77", S, "62", 6},
-        PlanChoice {"192.168.1.77", S, "63", kRefused}, PlanChoice {"192.168.1.77", S, "1", kRefused},
-        PlanChoice {"192.168.1.77", S, "0", kRefused}, PlanChoice {"192.168.1.77", S, "-5", kRefused},
-        PlanChoice {"192.168.1.77", H, "2", 6}, PlanChoice {"192.168.1.77", H, "3", 5},
-        PlanChoice {"192.168.1.77", H, "30", 3}, PlanChoice {"192.168.1.77", H, "31", 2},
-        PlanChoice {"192.168.1.77", H, "62", 2}, PlanChoice {"192.168.1.77", H, "63", kRefused},
-        PlanChoice {"192.168.1.77", B, "2", 2}, PlanChoice {"192.168.1.77", B, "6", 6},
-        PlanChoice {"192.168.1.77", B, "7", kRefused}, PlanChoice {"192.168.1.77", B, "1", kRefused}));
+    ::testing::Values(PlanChoice{"192.168.1.77", S, "2", 2}, PlanChoice{"192.168.1.77", S, "3", 3},
+        PlanChoice{"192.168.1.77", S, "6", 3}, PlanChoice{"192.168.1.77", S, "7", 4},
+        PlanChoice{"192.168.1.77", S, "31", 6}, PlanChoice{"192.168.1.77", S, "62", 6},
+        PlanChoice{"192.168.1.77", S, "63", kRefused}, PlanChoice{"192.168.1.77", S, "1", kRefused},
+        PlanChoice{"192.168.1.77", S, "0", kRefused}, PlanChoice{"192.168.1.77", S, "-5", kRefused},
+        PlanChoice{"192.168.1.77", H, "2", 6}, PlanChoice{"192.168.1.77", H, "3", 5},
+        PlanChoice{"192.168.1.77", H, "30", 3}, PlanChoice{"192.168.1.77", H, "31", 2},
+        PlanChoice{"192.168.1.77", H, "62", 2}, PlanChoice{"192.168.1.77", H, "63", kRefused},
+        PlanChoice{"192.168.1.77", B, "2", 2}, PlanChoice{"192.168.1.77", B, "6", 6},
+        PlanChoice{"192.168.1.77", B, "7", kRefused}, PlanChoice{"192.168.1.77", B, "1", kRefused}));
 
 INSTANTIATE_TEST_SUITE_P(ClassB, PlanSelection,
-    ::testing::Values(PlanChoice {"172.16.5.9", H, "500", 7}, PlanChoice {"172.16.5.9", S, "254", 8},
-        PlanChoice {"172.16.5.9", S, "255", 9}, PlanChoice {"172.16.5.9", S, "16382", 14},
-        PlanChoice {"172.16.5.9", S, "16383", kRefused}, PlanChoice {"172.16.5.9", H, "16382", 2},
-        PlanChoice {"172.16.5.9", H, "2", 14}, PlanChoice {"172.16.5.9", B, "14", 14},
-        PlanChoice {"172.16.5.9", B, "15", kRefused}));
+    ::testing::Values(PlanChoice{"172.16.5.9", H, "500", 7}, PlanChoice{"172.16.5.9", S, "254", 8},
+        PlanChoice{"172.16.5.9", S, "255", 9}, PlanChoice{"172.16.5.9", S, "16382", 14},
+        PlanChoice{"172.16.5.9", S, "16383", kRefused}, PlanChoice{"172.16.5.9", H, "16382", 2},
+        PlanChoice{"172.16.5.9", H, "2", 14}, PlanChoice{"172.16.5.9", B, "14", 14},
+        PlanChoice{"172.16.5.9", B, "15", kRefused}));
 
 INSTANTIATE_TEST_SUITE_P(ClassA, PlanSelection,
-    ::testing::Values(PlanChoice {"10.1.2.3", S, "1000", 10}, PlanChoice {"10.1.2.3", S, "4194302", 22},
-        PlanChoice {"10.1.2.3", S, "4194303", kRefused}, PlanChoice {"10.1.2.3", H, "4194302", 2},
-        PlanChoice {"10.1.2.3", H, "3", 21}, PlanChoice {"10.1.2.3", B, "22", 22},
-        PlanChoice {"10.1.2.3", B, "23", kRefused}, PlanChoice {"10.1.2.3", H, "0", kRefused}));
+    ::testing::Values(PlanChoice{"10.1.2.3", S, "1000", 10}, PlanChoice{"10.1.2.3", S, "4194302", 22},
+        PlanChoice{"10.1.2.3", S, "4194303", kRefused}, PlanChoice{"10.1.2.3", H, "4194302", 2},
+        PlanChoice{"10.1.2.3", H, "3", 21}, PlanChoice{"10.1.2.3", B, "22", 22},
+        PlanChoice{"10.1.2.3", B, "23", kRefused}, PlanChoice{"10.1.2.3", H, "0", kRefused}));
 
 // Reading the number: rounding half to even, blanks and a sign, and text that is no number.
 INSTANTIATE_TEST_SUITE_P(NumberReading, PlanSelection,
-    ::testing::Values(PlanChoice {"192.168.1.77", B, "1.5", 2}, PlanChoice {"192.168.1.77", B, "2.5", 2},
-        PlanChoice {"192.168.1.77", B, "2.50", 2}, PlanChoice {"192.168.1.77", B, "3.5", 4},
-        PlanChoice {"192.168.1.77", B, "2.51", 3}, PlanChoice {"192.168.1.77", B, "2.4999", 2},
-        PlanChoice {"192.168.1.77", S, "62.5", 6}, PlanChoice {"192.168.1.77", S, "62.50001", kRefused},
-        PlanChoice {"192.168.1.77", B, "1.4", kRefused}, PlanChoice {"192.168.1.77", B, "  4  ", 4},
-        PlanChoice {"192.168.1.77", B, "+4", 4}, PlanChoice {"192.168.1.77", B, "004", 4},
-        PlanChoice {"192.168.1.77", B, "4.", 4}, PlanChoice {"192.168.1.77", B, "-2", kRefused},
-        PlanChoice {"192.168.1.77", B, "four", kRefused}, PlanChoice {"192.168.1.77", B, "4x", kRefused},
-        PlanChoice {"192.168.1.77", B, "4e0", kRefused}, PlanChoice {"192.168.1.77", B, "1e1", kRefused},
-        PlanChoice {"192.168.1.77", B, "4.0.1", kRefused}, PlanChoice {"192.168.1.77", B, "4,0", kRefused},
-        PlanChoice {"192.168.1.77", B, "- 4", kRefused}, PlanChoice {"192.168.1.77", B, ".", kRefused},
-        PlanChoice {"192.168.1.77", B, " ", kRefused}, PlanChoice {"10.1.2.3", S, "99999999999", kRefused},
-        PlanChoice {"10.1.2.3", S, "4294967298", kRefused},
-        PlanChoice {"10.1.2.3", S, std::string(5000, '9'), kRefused},
-        PlanChoice {"10.1.2.3", S, "-99999999999", kRefused}));
+    ::testing::Values(PlanChoice{"192.168.1.77", B, "1.5", 2}, PlanChoice{"192.168.1.77", B, "2.5", 2},
+        PlanChoice{"192.168.1.77", B, "2.50", 2}, PlanChoice{"192.168.1.77", B, "3.5", 4},
+        PlanChoice{"192.168.1.77", B, "2.51", 3}, PlanChoice{"192.168.1.77", B, "2.4999", 2},
+        PlanChoice{"192.168.1.77", S, "62.5", 6}, PlanChoice{"192.168.1.77", S, "62.50001", kRefused},
+        PlanChoice{"192.168.1.77", B, "1.4", kRefused}, PlanChoice{"192.168.1.77", B, "  4  ", 4},
+        PlanChoice{"192.168.1.77", B, "+4", 4}, PlanChoice{"192.168.1.77", B, "004", 4},
+        PlanChoice{"192.168.1.77", B, "4.", 4}, PlanChoice{"192.168.1.77", B, "-2", kRefused},
+        PlanChoice{"192.168.1.77", B, "four", kRefused}, PlanChoice{"192.168.1.77", B, "4x", kRefused},
+        PlanChoice{"192.168.1.77", B, "4e0", kRefused}, PlanChoice{"192.168.1.77", B, "1e1", kRefused},
+        PlanChoice{"192.168.1.77", B, "4.0.1", kRefused}, PlanChoice{"192.168.1.77", B, "4,0", kRefused},
+        PlanChoice{"192.168.1.77", B, "- 4", kRefused}, PlanChoice{"192.168.1.77", B, ".", kRefused},
+        PlanChoice{"192.168.1.77", B, " ", kRefused}, PlanChoice{"10.1.2.3", S, "99999999999", kRefused},
+        PlanChoice{"10.1.2.3", S, "4294967298", kRefused}, PlanChoice{"10.1.2.3", S, std::string(5000, '9'), kRefused},
+        PlanChoice{"10.1.2.3", S, "-99999999999", kRefused}));
 
 struct PromptCase {
     std::string address;
@@ -140,12 +139,12 @@ TEST_P(PlanPrompt, NamesTheClassAndItsLimitWithoutSeparators)
 
 INSTANTIATE_TEST_SUITE_P(Wordings, PlanPrompt,
     ::testing::Values(
-        PromptCase {"192.168.1.77", S, "Subnets",
+        PromptCase{"192.168.1.77", S, "Subnets",
             "Enter # of subnets to create for this Class C address.\r\n\r\n\r\n\r\n\r\n(Maximum # of subnets = 62.)"},
-        PromptCase {"10.1.2.3", H, "Hosts",
+        PromptCase{"10.1.2.3", H, "Hosts",
             "Enter # of hosts per subnet to create for this Class A address.\r\n\r\n\r\n\r\n\r\n"
             "(Maximum # of hosts = 4194302.)"},
-        PromptCase {"172.16.5.9", B, "Bits",
+        PromptCase{"172.16.5.9", B, "Bits",
             "Enter # of bits you want to borrow for this Class B address.\r\n\r\n\r\n\r\n\r\n"
             "(Maximum # of bits = 14.)"}));
 
@@ -211,20 +210,20 @@ TEST_P(PlanSummary, FillsTheSummaryFields)
 }
 
 INSTANTIATE_TEST_SUITE_P(Thresholds, PlanSummary,
-    ::testing::Values(SummaryCase {"192.168.1.77", "3", "255.255.255.224", "6", "30", "192.168.1.0", "192.168.1.224"},
-        SummaryCase {"192.168.1.77", "2", "255.255.255.192", "2", "62", "192.168.1.0", "192.168.1.192"},
-        SummaryCase {"172.16.5.9", "7", "255.255.254.0", "126", "510", "172.16.0.0", "172.16.254.0"},
-        SummaryCase {"172.16.5.9", "8", "255.255.255.0", "254", "254", "172.16.0.0", "172.16.255.0"},
-        SummaryCase {"172.16.5.9", "9", "255.255.255.128", "510", "126", "172.16.0.0", "172.16.255.128"},
-        SummaryCase {"172.16.5.9", "14", "255.255.255.252", "16382", "2", "172.16.0.0", "172.16.255.252"},
-        SummaryCase {"172.16.5.9", "2", "255.255.192.0", "2", "16382", "172.16.0.0", "172.16.192.0"},
-        SummaryCase {"10.1.2.3", "20", "255.255.255.240", "1048574", "14", "10.0.0.0", "10.255.255.240"},
-        SummaryCase {"10.1.2.3", "8", "255.255.0.0", "254", "65534", "10.0.0.0", "10.255.0.0"},
-        SummaryCase {"10.1.2.3", "9", "255.255.128.0", "510", "32766", "10.0.0.0", "10.255.128.0"},
-        SummaryCase {"10.1.2.3", "16", "255.255.255.0", "65534", "254", "10.0.0.0", "10.255.255.0"},
-        SummaryCase {"10.1.2.3", "17", "255.255.255.128", "131070", "126", "10.0.0.0", "10.255.255.128"},
-        SummaryCase {"10.1.2.3", "2", "255.192.0.0", "2", "4194302", "10.0.0.0", "10.192.0.0"},
-        SummaryCase {"240.1.2.3", "4", "255.255.255.240", "14", "14", "240.1.2.0", "240.1.2.240"}));
+    ::testing::Values(SummaryCase{"192.168.1.77", "3", "255.255.255.224", "6", "30", "192.168.1.0", "192.168.1.224"},
+        SummaryCase{"192.168.1.77", "2", "255.255.255.192", "2", "62", "192.168.1.0", "192.168.1.192"},
+        SummaryCase{"172.16.5.9", "7", "255.255.254.0", "126", "510", "172.16.0.0", "172.16.254.0"},
+        SummaryCase{"172.16.5.9", "8", "255.255.255.0", "254", "254", "172.16.0.0", "172.16.255.0"},
+        SummaryCase{"172.16.5.9", "9", "255.255.255.128", "510", "126", "172.16.0.0", "172.16.255.128"},
+        SummaryCase{"172.16.5.9", "14", "255.255.255.252", "16382", "2", "172.16.0.0", "172.16.255.252"},
+        SummaryCase{"172.16.5.9", "2", "255.255.192.0", "2", "16382", "172.16.0.0", "172.16.192.0"},
+        SummaryCase{"10.1.2.3", "20", "255.255.255.240", "1048574", "14", "10.0.0.0", "10.255.255.240"},
+        SummaryCase{"10.1.2.3", "8", "255.255.0.0", "254", "65534", "10.0.0.0", "10.255.0.0"},
+        SummaryCase{"10.1.2.3", "9", "255.255.128.0", "510", "32766", "10.0.0.0", "10.255.128.0"},
+        SummaryCase{"10.1.2.3", "16", "255.255.255.0", "65534", "254", "10.0.0.0", "10.255.255.0"},
+        SummaryCase{"10.1.2.3", "17", "255.255.255.128", "131070", "126", "10.0.0.0", "10.255.255.128"},
+        SummaryCase{"10.1.2.3", "2", "255.192.0.0", "2", "4194302", "10.0.0.0", "10.192.0.0"},
+        SummaryCase{"240.1.2.3", "4", "255.255.255.240", "14", "14", "240.1.2.0", "240.1.2.240"}));
 
 // Every row of every class's table is reached in every mode, by its own numbers.
 TEST(PlanSelection, EveryPlanIsReachableInEachMode)
@@ -261,7 +260,7 @@ TEST(PlanSummary, StatusLineKeepsThePlanTotalWhilePaging)
 // leaves the plan, the listing and the paging exactly as they were.
 TEST(CancelledPlanPrompt, PagingGoesOnAsIfThePromptHadNeverOpened)
 {
-    const std::vector<std::vector<std::optional<std::string>>> endings {
+    const std::vector<std::vector<std::optional<std::string>>> endings{
         {std::nullopt}, {"0", std::nullopt}, {"16383", "abc", std::nullopt}, {""}};
     for (const auto &ending : endings) {
         CalculatorRig rig;

@@ -39,7 +39,7 @@ class RoundTrip : public ::testing::TestWithParam<PlanCase> { };
 TEST_P(RoundTrip, EveryPageForwardsAndBackMatchesTheReference)
 {
     const auto &c = GetParam();
-    const ReferencePlan reference {c.network, c.classHostBits, c.bits};
+    const ReferencePlan reference{c.network, c.classHostBits, c.bits};
     CalculatorRig rig;
     rig.enterAddress(c.address);
     rig.plan(PlanningMode::Bits, std::to_string(c.bits));
@@ -75,7 +75,7 @@ TEST_P(RoundTrip, EveryPageForwardsAndBackMatchesTheReference)
 
 INSTANTIATE_TEST_SUITE_P(AllPlans, RoundTrip, ::testing::ValuesIn(allPlans()), [](const auto &info) {
     const char letter = info.param.classHostBits == 24 ? 'A' : info.param.classHostBits == 16 ? 'B' : 'C';
-    return std::string {"Class"} + letter + "_" + std::to_string(info.param.bits) + "Bits";
+    return std::string{"Class"} + letter + "_" + std::to_string(info.param.bits) + "Bits";
 });
 
 } // namespace

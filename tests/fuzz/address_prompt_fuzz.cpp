@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const auto titles = rig.dialogs.messageTitles();
     const auto errors = std::count(titles.begin(), titles.end(), "Address Error3");
-    std::array<int, 4> octets {};
+    std::array<int, 4> octets{};
     if (typed.empty()) {
         require(titles.empty() && WindowSnapshot(rig) == before, "an empty answer changes nothing");
     } else if (isAddress(typed, octets)) {

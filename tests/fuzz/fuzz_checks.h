@@ -23,9 +23,9 @@ inline void require(bool holds, const char *what)
 // Everything a user can see on the window, to compare before and after an input.
 struct WindowSnapshot {
     std::array<std::string, kFieldCount> texts;
-    std::array<bool, 3> selected {};
+    std::array<bool, 3> selected{};
     bool next = false, prev = false;
-    std::array<std::int16_t, 4> octet {};
+    std::array<std::int16_t, 4> octet{};
     std::int32_t subnetNo = 0, subnetsLeft = 0, blockStep = 0;
 
     explicit WindowSnapshot(const CalculatorRig &rig)
@@ -52,8 +52,8 @@ inline void prepare(CalculatorRig &rig, ReferenceCalculator &reference, const ch
     rig.plan(PlanningMode::Bits, bits);
     rig.next();
     rig.dialogs.clear();
-    reference.newAddress(std::string {address});
-    reference.plan(2, {std::string {bits}});
+    reference.newAddress(std::string{address});
+    reference.plan(2, {std::string{bits}});
     reference.next();
     reference.clearBoxes();
     require(displayMismatch(rig, reference).empty(), "the prepared window agrees with the reference");

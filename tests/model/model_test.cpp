@@ -62,14 +62,14 @@ private:
     {
         const int roll = pick(1, 100);
         if (roll <= 20)
-            return NewAddressAction {address()};
+            return NewAddressAction{address()};
         if (roll <= 45)
-            return PlanAction {pick(0, 2), planAnswers()};
+            return PlanAction{pick(0, 2), planAnswers()};
         if (roll <= 72)
-            return NextAction {};
+            return NextAction{};
         if (roll <= 90)
-            return PrevAction {};
-        return OptionAction {pick(0, 2)};
+            return PrevAction{};
+        return OptionAction{pick(0, 2)};
     }
 
     std::string octet()
@@ -87,7 +87,7 @@ private:
         if (roll <= 8)
             return std::nullopt;
         if (roll <= 10)
-            return std::string {};
+            return std::string{};
         std::string first = octet();
         if (roll <= 20)
             first = "127";
@@ -131,7 +131,7 @@ private:
         const int count = pick(1, 3);
         for (int i = 0; i < count; ++i)
             answers.push_back(planNumber());
-        answers.push_back(chance(50) ? Answer {std::nullopt} : Answer {std::to_string(pick(2, 6))});
+        answers.push_back(chance(50) ? Answer{std::nullopt} : Answer{std::to_string(pick(2, 6))});
         answers.push_back(std::nullopt);
         return answers;
     }
@@ -214,8 +214,8 @@ std::string script(const std::vector<Action> &actions)
         const auto event = eventOf(action);
         const auto menu = handleOf(event, ControlKind::MenuCommand);
         text += menu.empty() ? "click "
-                + std::string {handleOf(event, chosenClass(event) ? ControlKind::ClassOption : ControlKind::Button)}
-                             : "menu " + std::string {menu};
+                + std::string{handleOf(event, chosenClass(event) ? ControlKind::ClassOption : ControlKind::Button)}
+                             : "menu " + std::string{menu};
         text += "\n";
         if (const auto *address = std::get_if<NewAddressAction>(&action)) {
             text += quoted(address->typed) + "\n";
@@ -272,7 +272,7 @@ TEST(ModelBased, CalculatorAgreesWithTheReference)
     if (soak) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(std::atol(soak));
         std::random_device entropy;
-        const std::uint64_t base = (std::uint64_t {entropy()} << 32) | entropy();
+        const std::uint64_t base = (std::uint64_t{entropy()} << 32) | entropy();
         while (std::chrono::steady_clock::now() < until && !HasFailure())
             checkSeed(base + static_cast<std::uint64_t>(sequences++), actionsChecked);
     } else {
@@ -342,7 +342,7 @@ TEST(ModelBased, RealWindowAgreesWithTheReference)
             expected.push_back(expectedDisplayPart(reference.display()));
         }
 
-        const std::string command = std::string {driver} + " --window < " + path + " 2>/dev/null";
+        const std::string command = std::string{driver} + " --window < " + path + " 2>/dev/null";
         FILE *pipe = popen(command.c_str(), "r");
         ASSERT_NE(pipe, nullptr);
         std::string line;

@@ -15,7 +15,7 @@ namespace veltrix::testing {
 struct CalculatorRig {
     MemoryDisplay display;
     ScriptedDialogs dialogs;
-    Calculator calculator {display, dialogs};
+    Calculator calculator{display, dialogs};
 
     CalculatorRig()
     {

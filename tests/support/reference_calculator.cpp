@@ -8,7 +8,7 @@ namespace veltrix::testing {
 
 namespace {
 
-const std::array<std::string, 10> kResetTexts {"", "", "000.000.000.000", "0", "0", "",
+const std::array<std::string, 10> kResetTexts{"", "", "000.000.000.000", "0", "0", "",
     "Subnets 0 - 0 of 0 usable subnets.", "0", "000.000.000.000", "255.255.255.255"};
 
 std::string binary(std::uint32_t address)
@@ -54,7 +54,7 @@ std::optional<std::vector<std::string>> dottedGroups(const std::string &text)
 std::int64_t upperBound(int classHostBits, int mode)
 {
     const int most = classHostBits - 2;
-    return mode == 2 ? most : (std::int64_t {1} << most) - 2;
+    return mode == 2 ? most : (std::int64_t{1} << most) - 2;
 }
 
 } // namespace
@@ -173,7 +173,7 @@ std::size_t ReferenceCalculator::plan(int mode, const std::vector<Answer> &answe
     m_display.comboIndex = mode;
     std::size_t used = 0;
     for (;;) {
-        m_boxes.push_back(std::string {"input:"} + kTitles[mode]);
+        m_boxes.push_back(std::string{"input:"} + kTitles[mode]);
         const Answer answer = used < answers.size() ? answers[used] : std::nullopt;
         ++used;
         if (!answer || answer->empty() || m_classHostBits == 0)
@@ -182,21 +182,21 @@ std::size_t ReferenceCalculator::plan(int mode, const std::vector<Answer> &answe
         const auto number = readNumber(*answer);
         const auto upper = upperBound(hostBits, mode);
         if (!number || *number < 2 || *number > upper) {
-            m_boxes.push_back(std::string {"message:"} + kRangeTitles[mode]);
+            m_boxes.push_back(std::string{"message:"} + kRangeTitles[mode]);
             continue;
         }
         int bits = static_cast<int>(*number);
         if (mode == 0) {
             bits = 2;
-            while ((std::int64_t {1} << bits) - 2 < *number)
+            while ((std::int64_t{1} << bits) - 2 < *number)
                 ++bits;
         } else if (mode == 1) {
             bits = hostBits - 2;
-            while ((std::int64_t {1} << (hostBits - bits)) - 2 < *number)
+            while ((std::int64_t{1} << (hostBits - bits)) - 2 < *number)
                 --bits;
         }
-        const std::uint32_t classMask = ~std::uint32_t {0} << hostBits;
-        const ReferencePlan plan {*m_address & classMask, hostBits, bits};
+        const std::uint32_t classMask = ~std::uint32_t{0} << hostBits;
+        const ReferencePlan plan{*m_address & classMask, hostBits, bits};
         m_plan = plan;
         m_display.text[2] = plan.mask();
         m_display.text[3] = std::to_string(plan.usableSubnets());

@@ -18,8 +18,8 @@ namespace veltrix::testing {
 
 struct ReferenceDisplay {
     std::array<std::string, 10> text; // in the order of Field
-    std::array<bool, 3> optionSelected {};
-    std::array<bool, 3> optionEnabled {};
+    std::array<bool, 3> optionSelected{};
+    std::array<bool, 3> optionEnabled{};
     bool nextEnabled = false;
     bool prevEnabled = false;
     int comboIndex = -1;

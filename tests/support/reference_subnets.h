@@ -26,23 +26,23 @@ struct ReferencePlan {
     int bitsBorrowed;
 
     int subnetHostBits() const { return classHostBits - bitsBorrowed; }
-    std::int64_t usableSubnets() const { return (std::int64_t {1} << bitsBorrowed) - 2; }
-    std::int64_t usableHosts() const { return (std::int64_t {1} << subnetHostBits()) - 2; }
+    std::int64_t usableSubnets() const { return (std::int64_t{1} << bitsBorrowed) - 2; }
+    std::int64_t usableHosts() const { return (std::int64_t{1} << subnetHostBits()) - 2; }
     std::uint32_t subnetStart(std::int64_t k) const
     {
         return network + static_cast<std::uint32_t>(k << subnetHostBits());
     }
-    std::uint32_t allOnesSubnet() const { return subnetStart((std::int64_t {1} << bitsBorrowed) - 1); }
+    std::uint32_t allOnesSubnet() const { return subnetStart((std::int64_t{1} << bitsBorrowed) - 1); }
     std::string mask() const
     {
         const std::uint32_t prefix = static_cast<std::uint32_t>(32 - subnetHostBits());
-        return dotted(prefix == 0 ? 0u : ~std::uint32_t {0} << (32 - prefix));
+        return dotted(prefix == 0 ? 0u : ~std::uint32_t{0} << (32 - prefix));
     }
 
     std::string entry(std::int64_t k) const
     {
         const std::uint32_t start = subnetStart(k);
-        const std::uint32_t broadcast = start + (std::uint32_t {1} << subnetHostBits()) - 1;
+        const std::uint32_t broadcast = start + (std::uint32_t{1} << subnetHostBits()) - 1;
         return "Subnet " + std::to_string(k) + ": Network Address - " + dotted(start) + "\r\n\tBroadcast Address - "
             + dotted(broadcast) + "\r\n\tUsable Hosts - " + dotted(start + 1) + " to " + dotted(broadcast - 1) + "\r\n";
     }

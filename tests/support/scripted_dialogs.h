@@ -34,22 +34,22 @@ public:
     void messageBox(std::string_view text, std::string_view title) override
     {
         if (onShow)
-            onShow({Shown::Kind::Message, std::string {title}, std::string {text}, {}});
+            onShow({Shown::Kind::Message, std::string{title}, std::string{text}, {}});
         if (recording)
-            shown.push_back({Shown::Kind::Message, std::string {title}, std::string {text}, {}});
+            shown.push_back({Shown::Kind::Message, std::string{title}, std::string{text}, {}});
     }
 
     std::string inputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) override
     {
         if (recording)
-            shown.push_back({Shown::Kind::Input, std::string {title}, std::string {prompt}, std::string {defaultText}});
+            shown.push_back({Shown::Kind::Input, std::string{title}, std::string{prompt}, std::string{defaultText}});
         if (m_replies.empty()) {
             unanswered = true;
             return {};
         }
         auto reply = std::move(m_replies.front());
         m_replies.pop_front();
-        return reply.value_or(std::string {});
+        return reply.value_or(std::string{});
     }
 
     void endProgram() override

@@ -30,7 +30,7 @@ struct DisplayUnderTest {
 
 struct InMemory final : DisplayUnderTest {
     testing::MemoryDisplay display;
-    Calculator calc {display, dialogs};
+    Calculator calc{display, dialogs};
     InMemory()
     {
         display.forwardEventsTo(calc);
@@ -42,7 +42,7 @@ struct InMemory final : DisplayUnderTest {
 };
 
 struct RealWindow final : DisplayUnderTest {
-    ui::MainWindow window {dialogs};
+    ui::MainWindow window{dialogs};
     DisplayFields &fields() override { return window.display(); }
     Calculator &calculator() override { return window.calculator(); }
     void userClicks(AddressClass option) override
@@ -87,7 +87,7 @@ private slots:
     {
         QFETCH(QString, kind);
         auto under = makeDisplay(kind);
-        under->dialogs.answers({std::string {"192.168.1.77"}, std::nullopt, std::nullopt});
+        under->dialogs.answers({std::string{"192.168.1.77"}, std::nullopt, std::nullopt});
         under->calculator().run(UserEvent::NewAddress);
         auto &fields = under->fields();
         fields.setPlanningModeIndex(1);
@@ -104,7 +104,7 @@ private slots:
     {
         QFETCH(QString, kind);
         auto under = makeDisplay(kind);
-        under->dialogs.answer(std::string {"172.16.5.9"});
+        under->dialogs.answer(std::string{"172.16.5.9"});
         under->calculator().run(UserEvent::NewAddress);
         auto &fields = under->fields();
         fields.setText(Field::IpAddress, "typed over");

@@ -164,13 +164,13 @@ private slots:
                  << (child<QRadioButton>("Option2")->isChecked() ? QStringLiteral("B") : QStringLiteral("-"));
         };
         enterAddress("230.1.2.3");
-        QCOMPARE(seen, (QStringList {QStringLiteral("172.16.5.9"), QStringLiteral("254"), QStringLiteral("B")}));
+        QCOMPARE(seen, (QStringList{QStringLiteral("172.16.5.9"), QStringLiteral("254"), QStringLiteral("B")}));
         QCOMPARE(child<QLineEdit>("Text4")->text(), QStringLiteral("0"));
 
         enterAddress("172.16.5.9");
         seen.clear();
         enterAddress("127.0.0.1");
-        QCOMPARE(seen, (QStringList {QStringLiteral("172.16.5.9"), QStringLiteral("0"), QStringLiteral("B")}));
+        QCOMPARE(seen, (QStringList{QStringLiteral("172.16.5.9"), QStringLiteral("0"), QStringLiteral("B")}));
         QVERIFY(!child<QRadioButton>("Option2")->isChecked());
         m_dialogs->onShow = nullptr;
     }
@@ -411,7 +411,7 @@ private slots:
         child<QAction>("mnuSubnetsNumBits")->trigger();
         QTest::mouseClick(child<QPushButton>("Command4"), Qt::LeftButton);
         child<QLineEdit>("Text1")->setFocus();
-        const QStringList expected {QStringLiteral("Command1"), QStringLiteral("Command5"), QStringLiteral("Command4"),
+        const QStringList expected{QStringLiteral("Command1"), QStringLiteral("Command5"), QStringLiteral("Command4"),
             QStringLiteral("Text2"), QStringLiteral("Option3"), QStringLiteral("Text3"), QStringLiteral("Text4"),
             QStringLiteral("Text5"), QStringLiteral("Text6"), QStringLiteral("Text7"), QStringLiteral("Text8"),
             QStringLiteral("Text9"), QStringLiteral("Text10")};

@@ -207,7 +207,7 @@ private slots:
         dialogs.program = &program;
         program.mainWindow().findChild<QAction *>(QStringLiteral("mnuAboutvis"))->trigger();
         QVERIFY(!program.webWindow());
-        QCOMPARE(dialogs.messageTexts().size(), std::size_t {1});
+        QCOMPARE(dialogs.messageTexts().size(), std::size_t{1});
         QVERIFY(dialogs.messageTexts()[0].starts_with("The web window cannot be opened"));
         program.mainWindow().findChild<QPushButton *>(QStringLiteral("Command1"))->click();
         QCOMPARE(dialogs.farewells(), 1); // the rest of the program still answers

@@ -18,7 +18,7 @@ int main(int argc, char **argv)
     ScenarioIo io(std::cin, std::cout);
     ScenarioDialogs dialogs(io);
 
-    const bool windowMode = argc > 1 && std::string_view {argv[1]} == "--window";
+    const bool windowMode = argc > 1 && std::string_view{argv[1]} == "--window";
     if (argc > 2 || (argc == 2 && !windowMode)) {
         std::cerr << "usage: veltrix-scenario [--window] < script\n";
         return 2;
@@ -30,6 +30,6 @@ int main(int argc, char **argv)
         io.fail("this build has no window mode");
 #endif
     }
-    HeadlessHost host(dialogs, std::string {veltrix::kMakerWebAddress});
+    HeadlessHost host(dialogs, std::string{veltrix::kMakerWebAddress});
     return runScenario(host, io);
 }

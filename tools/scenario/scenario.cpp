@@ -21,8 +21,8 @@ std::optional<Command> ScenarioIo::nextCommand()
             continue;
         const auto blank = line.find(' ');
         if (blank == std::string::npos)
-            return Command {line, {}};
-        return Command {line.substr(0, blank), line.substr(blank + 1)};
+            return Command{line, {}};
+        return Command{line.substr(0, blank), line.substr(blank + 1)};
     }
     return std::nullopt;
 }
@@ -185,12 +185,12 @@ template <typename Items, typename Format> std::string jsonArray(const Items &it
 
 std::string windowsJson(const WindowsState &windows)
 {
-    return JsonObject {}
+    return JsonObject{}
         .member(handleOf(WindowPart::MainWindow),
-            JsonObject {}.flag("visible", windows.mainVisible).text("caption", windows.mainCaption).close())
-        .member(handleOf(WindowPart::AboutWindow), JsonObject {}.text("state", windows.aboutState).close())
+            JsonObject{}.flag("visible", windows.mainVisible).text("caption", windows.mainCaption).close())
+        .member(handleOf(WindowPart::AboutWindow), JsonObject{}.text("state", windows.aboutState).close())
         .member(handleOf(WindowPart::WebWindow),
-            JsonObject {}
+            JsonObject{}
                 .text("state", windows.webState)
                 .text("caption", windows.webCaption)
                 .text("url", windows.webUrl)
@@ -208,19 +208,19 @@ std::string displayJson(const DisplayFields &fields)
     JsonObject options;
     for (const auto option : kAddressClasses) {
         options.member(handleOf(option),
-            JsonObject {}
+            JsonObject{}
                 .flag("selected", fields.classSelected(option))
                 .flag("enabled", fields.classEnabled(option))
                 .close());
     }
     JsonObject buttons;
     for (const auto button : kPagingButtons)
-        buttons.member(handleOf(button), JsonObject {}.flag("enabled", fields.pagingEnabled(button)).close());
+        buttons.member(handleOf(button), JsonObject{}.flag("enabled", fields.pagingEnabled(button)).close());
 
-    std::string members = JsonObject {}
+    std::string members = JsonObject{}
                               .member("fields", texts.close())
                               .member("combo1",
-                                  JsonObject {}
+                                  JsonObject{}
                                       .number("index", fields.planningModeIndex())
                                       .flag("visible", fields.planningModeListVisible())
                                       .close())

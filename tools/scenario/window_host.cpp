@@ -48,7 +48,7 @@ public:
     bool clickHostControl(const std::string &name) override
     {
         const std::string aboutOk
-            = std::string {handleOf(WindowPart::AboutWindow)} + '.' + std::string {handleOf(WindowPart::AboutOk)};
+            = std::string{handleOf(WindowPart::AboutWindow)} + '.' + std::string{handleOf(WindowPart::AboutOk)};
         if (name != aboutOk)
             return false;
         if (auto *about = m_program.aboutWindow(); about && about->isVisible())

@@ -40,7 +40,7 @@ private:
     MainScreen &m_screen;
     AddressState &m_state;
     SubnetListing &m_listing;
-    std::array<int, 4> m_parsed {};
+    std::array<int, 4> m_parsed{};
 };
 
 } // namespace veltrix

@@ -15,7 +15,7 @@ namespace veltrix {
 // Written by AddressHandling: the address road and the class it decided.
 struct AddressState {
     std::string ipText; // the text last typed at the address prompt
-    std::array<std::int16_t, 4> accepted {}; // the address last accepted, which the IP address field names
+    std::array<std::int16_t, 4> accepted{}; // the address last accepted, which the IP address field names
     std::array<std::string, 4> binOctet;
     std::int32_t maxSubnets = 0;
     std::int32_t maxHosts = 0;
@@ -39,7 +39,7 @@ struct PlanState {
 // address until a plan is applied), subnetNo its number and subnetsLeft the
 // subnets from the page shown onwards.
 struct ListingCursor {
-    std::array<std::int16_t, 4> octet {};
+    std::array<std::int16_t, 4> octet{};
     std::int32_t subnetNo = 0;
     std::int32_t subnetsLeft = 0;
     // Two meanings: from the moment a plan is applied until its first page is

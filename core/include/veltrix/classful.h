@@ -9,7 +9,7 @@ namespace veltrix {
 // The classful address classes a plan can be made for, in the order of the
 // window's class options.
 enum class AddressClass { A, B, C };
-inline constexpr std::array<AddressClass, 3> kAddressClasses {AddressClass::A, AddressClass::B, AddressClass::C};
+inline constexpr std::array<AddressClass, 3> kAddressClasses{AddressClass::A, AddressClass::B, AddressClass::C};
 
 // The three ways to ask for a plan, in the order of the planning-mode list.
 enum class PlanningMode { Subnets = 0, Hosts = 1, Bits = 2 };

@@ -16,7 +16,7 @@ inline constexpr std::string_view kCrLf = "\r\n";
 // Appends a whole number as plain decimal digits: no blanks, no separators.
 inline void appendDecimal(std::string &out, std::int64_t value)
 {
-    std::array<char, 24> digits {};
+    std::array<char, 24> digits{};
     const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
     out.append(digits.data(), result.ptr);
 }
