@@ -90,10 +90,7 @@ MainWindow::MainWindow(DialogServices &dialogs, QWidget *parent)
     createCommands();
     m_form.finish();
 
-    // Load: the start state, before the window is first shown.
-    for (const auto button : kPagingButtons)
-        m_display.setPagingEnabled(button, false);
-    m_calculator.address().resetStartState();
+    m_calculator.load();
 
     adjustSize();
     setFixedSize(size());
@@ -128,6 +125,7 @@ void MainWindow::createCommands()
             addAction(action); // the shortcut works while the menu bar is closed too
             if (!shortcut.isEmpty())
                 m_commandKeys.append(shortcut);
+            m_display.addCommand(event, action);
             connect(action, &QAction::triggered, this, [this, event] { run(event); });
             break;
         }

@@ -5,6 +5,7 @@
 #include "main_window_form.h"
 #include "qt_dialogs.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLineEdit>
@@ -88,6 +89,18 @@ bool MainWindowDisplay::pagingEnabled(PagingButton button) const
 void MainWindowDisplay::setPagingEnabled(PagingButton button, bool enabled)
 {
     m_form.pagingButton(button)->setEnabled(enabled);
+}
+
+bool MainWindowDisplay::commandEnabled(UserEvent command) const
+{
+    const auto found = m_commands.find(command);
+    return found == m_commands.end() || found->second->isEnabled();
+}
+
+void MainWindowDisplay::setCommandEnabled(UserEvent command, bool enabled)
+{
+    if (const auto found = m_commands.find(command); found != m_commands.end())
+        found->second->setEnabled(enabled);
 }
 
 } // namespace veltrix::ui

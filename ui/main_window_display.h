@@ -4,6 +4,10 @@
 
 #include "veltrix/display_fields.h"
 
+#include <map>
+
+class QAction;
+
 namespace veltrix::ui {
 
 class MainWindowForm;
@@ -11,7 +15,10 @@ class MainWindowForm;
 // The calculator's display fields over the main window's widgets.
 class MainWindowDisplay final : public DisplayFields {
 public:
-    explicit MainWindowDisplay(const MainWindowForm &form) : m_form(form) { }
+    explicit MainWindowDisplay(const MainWindowForm &form) : m_form(form) {}
+
+    // The menu command's action, whose enabled state is the command's.
+    void addCommand(UserEvent command, QAction *action) { m_commands[command] = action; }
 
     std::string text(Field field) const override;
     void setText(Field field, std::string_view text) override;
@@ -25,9 +32,12 @@ public:
     void setClassEnabled(AddressClass option, bool enabled) override;
     bool pagingEnabled(PagingButton button) const override;
     void setPagingEnabled(PagingButton button, bool enabled) override;
+    bool commandEnabled(UserEvent command) const override;
+    void setCommandEnabled(UserEvent command, bool enabled) override;
 
 private:
     const MainWindowForm &m_form;
+    std::map<UserEvent, QAction *> m_commands;
 };
 
 } // namespace veltrix::ui

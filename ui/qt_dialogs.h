@@ -19,7 +19,7 @@ QString displayText(std::string_view text);
 // the message box with an OK button and no icon.
 class QtDialogs final : public DialogServices {
 public:
-    explicit QtDialogs(std::function<void()> endProgram) : m_endProgram(std::move(endProgram)) { }
+    explicit QtDialogs(std::function<void()> endProgram) : m_endProgram(std::move(endProgram)) {}
 
     void setParentWindow(QWidget *parent) { m_parent = parent; }
 

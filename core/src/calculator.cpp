@@ -4,7 +4,31 @@
 
 namespace veltrix {
 
+void Calculator::load()
+{
+    for (const auto button : kPagingButtons)
+        m_screen.fields.setPagingEnabled(button, false);
+    m_address.resetStartState();
+    updateCommands();
+}
+
+void Calculator::updateCommands()
+{
+    bool classChosen = false;
+    for (const auto option : kAddressClasses)
+        classChosen = classChosen || m_screen.fields.classSelected(option);
+    for (const auto command : {UserEvent::PlanBySubnets, UserEvent::PlanByHosts, UserEvent::PlanByBits})
+        m_screen.fields.setCommandEnabled(command, classChosen);
+}
+
 HostRequest Calculator::run(UserEvent event)
+{
+    const HostRequest request = runOperation(event);
+    updateCommands();
+    return request;
+}
+
+HostRequest Calculator::runOperation(UserEvent event)
 {
     switch (event) {
     case UserEvent::NewAddress:
@@ -45,12 +69,12 @@ bool Calculator::accepts(UserEvent event) const
         return m_screen.fields.pagingEnabled(PagingButton::PrevPage);
     if (const auto addressClass = chosenClass(event))
         return m_screen.fields.classEnabled(*addressClass);
-    return true;
+    return m_screen.fields.commandEnabled(event);
 }
 
 std::string farewellText(std::string_view makerAddress)
 {
-    return "If you like Veltrix, please visit " + std::string {makerAddress};
+    return "If you like Veltrix, please visit " + std::string{makerAddress};
 }
 
 void exitProgram(DialogServices &dialogs, std::string_view makerAddress)

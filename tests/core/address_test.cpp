@@ -43,7 +43,7 @@ void PrintTo(const AddressCase &c, std::ostream *out)
     *out << c.name;
 }
 
-class AddressEntry : public ::testing::TestWithParam<AddressCase> { };
+class AddressEntry : public ::testing::TestWithParam<AddressCase> {};
 
 TEST_P(AddressEntry, AcceptsOrRejectsAsAUserExpects)
 {
@@ -133,7 +133,7 @@ void PrintTo(const ClassCase &c, std::ostream *out)
     *out << c.address;
 }
 
-class AddressClassTable : public ::testing::TestWithParam<ClassCase> { };
+class AddressClassTable : public ::testing::TestWithParam<ClassCase> {};
 
 TEST_P(AddressClassTable, SelectsTheClassAndItsLimits)
 {

@@ -49,7 +49,7 @@ void PrintTo(const FirstPageCase &c, std::ostream *out)
     *out << c.name;
 }
 
-class FirstPage : public ::testing::TestWithParam<FirstPageCase> { };
+class FirstPage : public ::testing::TestWithParam<FirstPageCase> {};
 
 TEST_P(FirstPage, ListsTheUsableSubnetsOfThePlan)
 {

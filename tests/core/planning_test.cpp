@@ -33,7 +33,7 @@ std::string rangeMessage(const std::string &address, PlanningMode mode)
     return bits ? "Please enter a number from 2 to 22." : "Please enter a number from 2 to 4,194,302.";
 }
 
-class PlanSelection : public ::testing::TestWithParam<PlanChoice> { };
+class PlanSelection : public ::testing::TestWithParam<PlanChoice> {};
 
 TEST_P(PlanSelection, PicksTheRowOrRefusesAndPromptsAgain)
 {
@@ -121,7 +121,7 @@ void PrintTo(const PromptCase &c, std::ostream *out)
     *out << c.address << " " << c.title;
 }
 
-class PlanPrompt : public ::testing::TestWithParam<PromptCase> { };
+class PlanPrompt : public ::testing::TestWithParam<PromptCase> {};
 
 TEST_P(PlanPrompt, NamesTheClassAndItsLimitWithoutSeparators)
 {
@@ -165,20 +165,40 @@ TEST(PlanningMode, SameCommandTwicePromptsTwiceAndSwitchingPromptsOnce)
     EXPECT_FALSE(rig.dialogs.unanswered);
 }
 
-TEST(PlanningMode, WithNoClassSelectedThePromptOpensAndNothingIsPlanned)
+// Planning needs a class: before the first address and after a loopback
+// address the three commands are disabled and open no prompt; any address
+// with a class enables them, and a rejected one leaves them as they were.
+TEST(PlanningMode, TheCommandsNeedAClass)
 {
+    const auto planningEnabled = [](const CalculatorRig &rig) {
+        const bool subnets = rig.display.commandEnabled(UserEvent::PlanBySubnets);
+        EXPECT_EQ(rig.display.commandEnabled(UserEvent::PlanByHosts), subnets);
+        EXPECT_EQ(rig.display.commandEnabled(UserEvent::PlanByBits), subnets);
+        return subnets;
+    };
     CalculatorRig rig;
+    EXPECT_FALSE(planningEnabled(rig));
     rig.plan(PlanningMode::Subnets, "5");
-    ASSERT_EQ(rig.dialogs.inputCount(), 1);
-    EXPECT_EQ(rig.dialogs.shown[0].text,
-        "Enter # of subnets to create for this Class  address.\r\n\r\n\r\n\r\n\r\n(Maximum # of subnets = 0.)");
-    EXPECT_EQ(rig.plan().planInput, "5");
-    EXPECT_EQ(rig.text(Field::UsableSubnets), "0");
+    EXPECT_EQ(rig.dialogs.inputCount(), 0);
+    rig.dialogs.dropUnusedAnswers();
+
+    rig.enterAddress("10.1.2.3");
+    EXPECT_TRUE(planningEnabled(rig));
+    rig.enterAddress("10.1.2");
+    EXPECT_TRUE(planningEnabled(rig)); // the previous address's class stays selected
 
     rig.enterAddress("127.0.0.1");
-    rig.plan(PlanningMode::Subnets, "5");
-    EXPECT_EQ(rig.text(Field::UsableSubnets), "0");
+    EXPECT_FALSE(planningEnabled(rig));
+    rig.dialogs.clear();
+    rig.plan(PlanningMode::Bits, "5");
+    EXPECT_EQ(rig.dialogs.inputCount(), 0);
     EXPECT_EQ(rig.text(Field::SubnetList), "");
+    rig.dialogs.dropUnusedAnswers();
+    rig.act(UserEvent::ChooseClassB); // a click on an option does not bring a class back
+    EXPECT_FALSE(planningEnabled(rig));
+
+    rig.enterAddress("230.1.2.3");
+    EXPECT_TRUE(planningEnabled(rig));
 }
 
 struct SummaryCase {
@@ -192,7 +212,7 @@ void PrintTo(const SummaryCase &c, std::ostream *out)
     *out << c.address << " /" << c.bits;
 }
 
-class PlanSummary : public ::testing::TestWithParam<SummaryCase> { };
+class PlanSummary : public ::testing::TestWithParam<SummaryCase> {};
 
 TEST_P(PlanSummary, FillsTheSummaryFields)
 {

@@ -34,7 +34,7 @@ std::vector<PlanCase> allPlans()
     return plans;
 }
 
-class RoundTrip : public ::testing::TestWithParam<PlanCase> { };
+class RoundTrip : public ::testing::TestWithParam<PlanCase> {};
 
 TEST_P(RoundTrip, EveryPageForwardsAndBackMatchesTheReference)
 {

@@ -33,8 +33,8 @@ struct PlanAction {
     int mode;
     std::vector<Answer> answers;
 };
-struct NextAction { };
-struct PrevAction { };
+struct NextAction {};
+struct PrevAction {};
 struct OptionAction {
     int option;
 };
@@ -44,7 +44,7 @@ using Action = std::variant<NewAddressAction, PlanAction, NextAction, PrevAction
 // mode with in-range, out-of-range, fractional, non-numeric and cancelled answers.
 class ActionGenerator {
 public:
-    explicit ActionGenerator(std::uint64_t seed) : m_random(seed) { }
+    explicit ActionGenerator(std::uint64_t seed) : m_random(seed) {}
 
     std::vector<Action> sequence(int length)
     {

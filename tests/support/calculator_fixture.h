@@ -20,7 +20,7 @@ struct CalculatorRig {
     CalculatorRig()
     {
         display.forwardEventsTo(calculator);
-        calculator.address().resetStartState();
+        calculator.load();
     }
 
     const AddressState &address() const { return calculator.address().state(); }
@@ -36,8 +36,10 @@ struct CalculatorRig {
     }
     void plan(PlanningMode mode, const std::string &number)
     {
+        static constexpr UserEvent kPlanEvents[]
+            = {UserEvent::PlanBySubnets, UserEvent::PlanByHosts, UserEvent::PlanByBits};
         dialogs.answer(number);
-        calculator.planning().choosePlanningMode(mode);
+        act(kPlanEvents[static_cast<int>(mode)]);
     }
     void next() { act(UserEvent::NextPage); }
     void prev() { act(UserEvent::PrevPage); }

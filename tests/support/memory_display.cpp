@@ -77,4 +77,12 @@ void MemoryDisplay::setPagingEnabled(PagingButton button, bool enabled)
     m_pagingEnabled[at(button)] = enabled;
 }
 
+void MemoryDisplay::setCommandEnabled(UserEvent command, bool enabled)
+{
+    if (enabled)
+        m_disabledCommands.erase(command);
+    else
+        m_disabledCommands.insert(command);
+}
+
 } // namespace veltrix::testing

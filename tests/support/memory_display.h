@@ -6,6 +6,7 @@
 #include "veltrix/display_fields.h"
 
 #include <array>
+#include <set>
 #include <string>
 
 namespace veltrix::testing {
@@ -37,15 +38,18 @@ public:
     void setClassEnabled(AddressClass option, bool enabled) override;
     bool pagingEnabled(PagingButton button) const override;
     void setPagingEnabled(PagingButton button, bool enabled) override;
+    bool commandEnabled(UserEvent command) const override { return !m_disabledCommands.contains(command); }
+    void setCommandEnabled(UserEvent command, bool enabled) override;
 
 private:
     Calculator *m_calculator = nullptr;
     std::array<std::string, kFieldCount> m_texts;
     int m_planningModeIndex = kNoPlanningMode;
     bool m_planningModeListVisible = true;
-    std::array<bool, 3> m_classSelected {};
-    std::array<bool, 3> m_classEnabled {true, true, true};
-    std::array<bool, 2> m_pagingEnabled {};
+    std::array<bool, 3> m_classSelected{};
+    std::array<bool, 3> m_classEnabled{true, true, true};
+    std::array<bool, 2> m_pagingEnabled{};
+    std::set<UserEvent> m_disabledCommands;
 };
 
 } // namespace veltrix::testing

@@ -170,13 +170,15 @@ std::size_t ReferenceCalculator::plan(int mode, const std::vector<Answer> &answe
 {
     static const char *const kTitles[] = {"Subnets", "Hosts", "Bits"};
     static const char *const kRangeTitles[] = {"Subnet Error", "Host Error", "Bit Error"};
+    if (m_classHostBits == 0)
+        return 0; // no class selected: the planning commands are disabled
     m_display.comboIndex = mode;
     std::size_t used = 0;
     for (;;) {
         m_boxes.push_back(std::string{"input:"} + kTitles[mode]);
         const Answer answer = used < answers.size() ? answers[used] : std::nullopt;
         ++used;
-        if (!answer || answer->empty() || m_classHostBits == 0)
+        if (!answer || answer->empty())
             return used;
         const int hostBits = m_classHostBits;
         const auto number = readNumber(*answer);

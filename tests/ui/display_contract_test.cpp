@@ -34,7 +34,7 @@ struct InMemory final : DisplayUnderTest {
     InMemory()
     {
         display.forwardEventsTo(calc);
-        calc.address().resetStartState();
+        calc.load();
     }
     DisplayFields &fields() override { return display; }
     Calculator &calculator() override { return calc; }

@@ -343,6 +343,25 @@ private slots:
         QCOMPARE(lastTitle(), promptTitle);
     }
 
+    // Without a class there is nothing to plan: the commands and their shortcuts are off.
+    void planningCommandsNeedAClass()
+    {
+        const auto planning = {"mnuSubnetsNumSubnets", "mnuSubnetsNumHosts", "mnuSubnetsNumBits"};
+        for (const char *name : planning)
+            QVERIFY(!child<QAction>(name)->isEnabled());
+        auto *field = child<QLineEdit>("Text1");
+        field->setFocus();
+        QTest::keySequence(field, QKeySequence(Qt::CTRL | Qt::Key_S));
+        QCOMPARE(m_dialogs->inputCount(), 0);
+
+        enterAddress("10.0.0.1");
+        for (const char *name : planning)
+            QVERIFY(child<QAction>(name)->isEnabled());
+        enterAddress("127.0.0.1");
+        for (const char *name : planning)
+            QVERIFY(!child<QAction>(name)->isEnabled());
+    }
+
     void ctrlEOpensAboutFromAnyField()
     {
         QSignalSpy requests(m_window.get(), &MainWindow::hostRequested);

@@ -8,7 +8,7 @@ HeadlessHost::HeadlessHost(DialogServices &dialogs, std::string makerAddress)
     : m_dialogs(dialogs), m_makerAddress(std::move(makerAddress)), m_calculator(m_display, dialogs)
 {
     m_display.forwardEventsTo(m_calculator);
-    m_calculator.address().resetStartState();
+    m_calculator.load();
 }
 
 void HeadlessHost::act(const EventControl &control)

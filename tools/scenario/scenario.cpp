@@ -256,8 +256,16 @@ std::string stateJson(const DisplayFields &fields, const Calculator &calculator,
         .text("firstHost", cursor.firstHost)
         .text("lastHost", cursor.lastHost);
 
+    JsonObject menus;
+    for (const auto &control : eventControls())
+        if (control.kind == ControlKind::MenuCommand)
+            menus.member(control.handle, JsonObject{}.flag("enabled", fields.commandEnabled(control.event)).close());
+
     JsonObject line;
-    line.text("event", "state").member(displayJson(fields)).member("model", model.close());
+    line.text("event", "state")
+        .member(displayJson(fields))
+        .member("model", model.close())
+        .member("menus", menus.close());
     if (!windowsMember.empty())
         line.member("windows", windowsMember);
     return line.close();

@@ -26,7 +26,7 @@ struct Command {
 
 class ScenarioIo final {
 public:
-    ScenarioIo(std::istream &in, std::ostream &out) : m_in(in), m_out(out) { }
+    ScenarioIo(std::istream &in, std::ostream &out) : m_in(in), m_out(out) {}
 
     std::optional<Command> nextCommand();
     void writeLine(const std::string &jsonLine);
@@ -42,7 +42,7 @@ private:
 // must be `answer` or `cancel`; a message box is dismissed at once.
 class ScenarioDialogs final : public DialogServices {
 public:
-    explicit ScenarioDialogs(ScenarioIo &io) : m_io(io) { }
+    explicit ScenarioDialogs(ScenarioIo &io) : m_io(io) {}
     void messageBox(std::string_view text, std::string_view title) override;
     std::string inputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) override;
     void endProgram() override;

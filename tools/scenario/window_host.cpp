@@ -28,7 +28,7 @@ namespace {
 
 class WindowHost final : public ScenarioHost {
 public:
-    explicit WindowHost(ui::Program &program) : m_program(program) { }
+    explicit WindowHost(ui::Program &program) : m_program(program) {}
 
     // The real control, found by its handle, acted on as a user would: a
     // disabled one ignores it.

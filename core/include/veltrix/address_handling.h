@@ -21,7 +21,7 @@ class AddressHandling final {
 public:
     AddressHandling(MainScreen &screen, AddressState &state, SubnetListing &listing)
         : m_screen(screen), m_state(state), m_listing(listing)
-    { }
+    {}
 
     const AddressState &state() const { return m_state; }
 

@@ -21,10 +21,12 @@ enum class HostRequest { None, Exit, AboutWindow, WebWindow };
 // The main window's state and operations, alive as long as the window.
 class Calculator final {
 public:
-    Calculator(DisplayFields &fields, DialogServices &dialogs) : m_screen {fields, dialogs} { }
+    Calculator(DisplayFields &fields, DialogServices &dialogs) : m_screen{fields, dialogs} {}
     Calculator(const Calculator &) = delete;
     Calculator &operator=(const Calculator &) = delete;
 
+    // The window's start state, before it is first shown.
+    void load();
     // The one entry point for a user event; the calculator's part runs here,
     // the host's part is handed back.
     HostRequest run(UserEvent event);
@@ -39,13 +41,18 @@ public:
     const SubnetPlanning &planning() const { return m_planning; }
 
 private:
+    // The menu commands that need something on the window: planning needs a
+    // class, and the rest of what a plan offers needs a plan.
+    void updateCommands();
+    HostRequest runOperation(UserEvent event);
+
     MainScreen m_screen;
     AddressState m_addressState;
     PlanState m_planState;
     ListingCursor m_cursor;
-    SubnetListing m_listing {m_screen, m_cursor, m_planState};
-    AddressHandling m_address {m_screen, m_addressState, m_listing};
-    SubnetPlanning m_planning {m_screen, m_planState, m_addressState, m_listing};
+    SubnetListing m_listing{m_screen, m_cursor, m_planState};
+    AddressHandling m_address{m_screen, m_addressState, m_listing};
+    SubnetPlanning m_planning{m_screen, m_planState, m_addressState, m_listing};
 };
 
 // The farewell, then the end of the program. makerAddress is the maker's web

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "veltrix/classful.h"
+#include "veltrix/user_events.h"
 
 #include <array>
 #include <string>
@@ -26,10 +27,10 @@ enum class Field {
 inline constexpr int kFieldCount = 10;
 
 enum class PagingButton { NextPage, PrevPage };
-inline constexpr std::array<PagingButton, 2> kPagingButtons {PagingButton::NextPage, PagingButton::PrevPage};
+inline constexpr std::array<PagingButton, 2> kPagingButtons{PagingButton::NextPage, PagingButton::PrevPage};
 
 // The entries of the hidden planning-mode list, in index order.
-inline constexpr std::array<std::string_view, 3> kPlanningModeEntries {"# of Subnets", "# of Hosts", "Borrowed Bits"};
+inline constexpr std::array<std::string_view, 3> kPlanningModeEntries{"# of Subnets", "# of Hosts", "Borrowed Bits"};
 inline constexpr int kNoPlanningMode = -1;
 
 // What the calculator needs of the main window's controls. The window and the
@@ -57,6 +58,10 @@ public:
 
     virtual bool pagingEnabled(PagingButton button) const = 0;
     virtual void setPagingEnabled(PagingButton button, bool enabled) = 0;
+
+    // The menu command that raises an event, with its shortcut.
+    virtual bool commandEnabled(UserEvent command) const = 0;
+    virtual void setCommandEnabled(UserEvent command, bool enabled) = 0;
 };
 
 // The text a field holds when the main window opens.

@@ -20,7 +20,7 @@ class SubnetListing final {
 public:
     SubnetListing(MainScreen &screen, ListingCursor &cursor, const PlanState &plan)
         : m_screen(screen), m_cursor(cursor), m_plan(plan)
-    { }
+    {}
 
     const ListingCursor &cursor() const { return m_cursor; }
 

@@ -20,7 +20,7 @@ class SubnetPlanning final {
 public:
     SubnetPlanning(MainScreen &screen, PlanState &state, const AddressState &address, SubnetListing &listing)
         : m_screen(screen), m_state(state), m_address(address), m_listing(listing)
-    { }
+    {}
 
     const PlanState &state() const { return m_state; }
     // A plan made for the address the window shows is on the window.
