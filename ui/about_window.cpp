@@ -9,6 +9,7 @@
 #include "veltrix/display_fields.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -74,37 +75,56 @@ AboutWindow::AboutWindow(QWidget *parent)
 }
 
 // The window was drawn for a small dialog font; with the desktop's own font the
-// texts may need more room. Captions end before their values, and the frames,
-// the OK button and the window grow so that every text shows whole.
+// texts may need more room. Rows start below their frame's caption and below
+// the row above, as tall as their texts; captions end before their values;
+// the frames, the OK button and the window grow so that every text shows whole.
 void AboutWindow::fitContents(QWidget *about, QWidget *description, const std::array<QLabel *, 3> &captions,
     const std::array<QLabel *, 3> &values, QLabel *text)
 {
-    constexpr int kGap = 6;
-    constexpr int kMargin = 8;
+    const int gap = scaled(6);
+    const int margin = scaled(8);
     int captionsEnd = 0;
-    for (auto *caption : captions) {
-        caption->resize(std::max(caption->width(), caption->sizeHint().width()), caption->height());
+    for (auto *caption : captions)
         captionsEnd = std::max(captionsEnd, caption->geometry().right());
-    }
+    int rowTop = about->contentsRect().top();
     int valuesEnd = 0;
-    for (auto *value : values) {
-        value->move(std::max(value->x(), captionsEnd + kGap), value->y());
-        value->resize(
-            std::max(value->width(), value->sizeHint().width()), std::max(value->height(), value->sizeHint().height()));
+    for (std::size_t row = 0; row < captions.size(); ++row) {
+        QLabel *caption = captions[row];
+        QLabel *value = values[row];
+        const int height
+            = std::max({caption->height(), value->height(), caption->sizeHint().height(), value->sizeHint().height()});
+        caption->setGeometry(caption->x(), std::max(caption->y(), rowTop), caption->width(), height);
+        value->setGeometry(std::max(value->x(), captionsEnd + gap), std::max(value->y(), rowTop),
+            std::max(value->width(), value->sizeHint().width()), height);
+        rowTop = std::max(caption->geometry().bottom(), value->geometry().bottom()) + 1;
         valuesEnd = std::max(valuesEnd, value->geometry().right());
     }
-    const int frameWidth = std::max({about->width(), description->width(), valuesEnd + 2 * kMargin});
-    about->resize(frameWidth, std::max(about->height(), values.back()->geometry().bottom() + kMargin));
+    const int frameWidth = std::max({about->width(), description->width(), valuesEnd + 2 * margin});
+    about->resize(frameWidth, std::max(about->height(), rowTop + margin));
 
-    text->resize(frameWidth - 2 * text->x(), text->height());
+    description->setGeometry(description->x(), std::max(description->y(), about->geometry().bottom() + gap), frameWidth,
+        description->height());
+    text->setGeometry(
+        text->x(), std::max(text->y(), description->contentsRect().top()), frameWidth - 2 * text->x(), text->height());
     text->resize(text->width(), std::max(text->height(), text->heightForWidth(text->width())));
-    description->setGeometry(description->x(), std::max(description->y(), about->geometry().bottom() + kGap),
-        frameWidth, std::max(description->height(), text->geometry().bottom() + kMargin));
+    description->resize(frameWidth, std::max(description->height(), text->geometry().bottom() + margin));
 
     const QRect drawn = twips(0, 0, 4920, 3315);
-    const int right = std::max(drawn.width(), description->geometry().right() + kMargin);
-    m_ok->move(right - (drawn.width() - m_ok->x()), std::max(m_ok->y(), description->geometry().bottom() + kGap));
-    setFixedSize(right, std::max(drawn.height(), m_ok->geometry().bottom() + kMargin));
+    const int right = std::max(drawn.width(), description->geometry().right() + margin);
+    m_ok->resize(
+        std::max(m_ok->width(), m_ok->sizeHint().width()), std::max(m_ok->height(), m_ok->sizeHint().height()));
+    m_ok->move(right - (drawn.width() - m_ok->x()), std::max(m_ok->y(), description->geometry().bottom() + gap));
+    setFixedSize(right, std::max(drawn.height(), m_ok->geometry().bottom() + margin));
+}
+
+// Escape does what OK does, as in any dialog.
+void AboutWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        m_ok->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void AboutWindow::hideEvent(QHideEvent *event)

@@ -26,6 +26,7 @@ signals:
 
 protected:
     void hideEvent(QHideEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void fitContents(QWidget *about, QWidget *description, const std::array<QLabel *, 3> &captions,

@@ -6,6 +6,7 @@
 #include "window_layout.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -129,10 +130,12 @@ void MainWindow::createCommands()
             connect(action, &QAction::triggered, this, [this, event] { run(event); });
             break;
         }
-        case ControlKind::Button:
-            connect(m_form.addButton(event, caption, twips(command.place)), &QPushButton::clicked, this,
-                [this, event] { run(event); });
+        case ControlKind::Button: {
+            QPushButton *button = m_form.addButton(event, caption, twips(command.place));
+            button->installEventFilter(this);
+            connect(button, &QPushButton::clicked, this, [this, event] { run(event); });
             break;
+        }
         case ControlKind::ClassOption:
             // Only a user's click raises the option's Click; a selection made in code does not.
             connect(m_form.addClassOption(*chosenClass(event), caption, twips(command.place)), &QRadioButton::clicked,
@@ -154,13 +157,39 @@ void MainWindow::createCommands()
 
 void MainWindow::run(UserEvent event)
 {
+    QWidget *focused = QApplication::focusWidget();
     const HostRequest request = m_calculator.run(event);
+    keepFocusOnPaging(focused);
     if (request != HostRequest::None)
         emit hostRequested(request);
 }
 
+// On the last page "Next 62" turns off, on the first "Prev 62": the keyboard
+// stays with the paging buttons instead of falling into a text field.
+void MainWindow::keepFocusOnPaging(QWidget *focusedBefore)
+{
+    QPushButton *next = m_form.pagingButton(PagingButton::NextPage);
+    QPushButton *prev = m_form.pagingButton(PagingButton::PrevPage);
+    if ((focusedBefore != next && focusedBefore != prev) || focusedBefore->isEnabled())
+        return;
+    QPushButton *other = focusedBefore == next ? prev : next;
+    if (other->isEnabled())
+        other->setFocus(Qt::TabFocusReason);
+}
+
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // Enter or Return on a focused button presses it, as Space does.
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        auto *button = qobject_cast<QPushButton *>(watched);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (button && enter && modifiers == Qt::NoModifier) {
+            button->click();
+            return true;
+        }
+    }
     if (event->type() == QEvent::ShortcutOverride) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (m_commandKeys.contains(QKeySequence(key->keyCombination())))

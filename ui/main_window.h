@@ -43,6 +43,7 @@ protected:
 private:
     void createCommands();
     void run(UserEvent event);
+    void keepFocusOnPaging(QWidget *focusedBefore);
 
     MainWindowForm m_form;
     MainWindowDisplay m_display;

@@ -85,7 +85,7 @@ const FieldPlace kFieldPlaces[] = {
     {Field::AllOnesSubnet, Frame::Subnet, {5985, 1110, 1380, 285},
         QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Broadcast Address:"), {4530, 1155, 1470, 240}, "255.255.255.255",
         Grow::Right, false},
-    {Field::ListingStatus, Frame::Subnet, {2190, 1545, 5595, 270}, nullptr, {}, "", Grow::Right, true},
+    {Field::ListingStatus, Frame::Subnet, {210, 1545, 7605, 270}, nullptr, {}, "", Grow::Right, true},
 };
 
 } // namespace
@@ -94,7 +94,7 @@ MainWindowForm::MainWindowForm(QMainWindow *window)
 {
     m_client = new Rules(window);
     m_client->setObjectName(QStringLiteral("client"));
-    m_client->setFixedSize(kClientSize);
+    m_client->setFixedSize(scaled(kClientSize.width()), scaled(kClientSize.height()));
     window->setCentralWidget(m_client);
 
     const QFont small = uiFont(kSmallPoints);

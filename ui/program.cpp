@@ -116,11 +116,26 @@ void Program::showWebWindow()
         return;
     if (!m_web) {
         m_web = m_factory->createWebWindow();
+        m_webStateBeforeMinimised = m_web->windowState();
+        m_web->installEventFilter(this);
         connect(m_web, &QObject::destroyed, this, &Program::scheduleTerminateCheck);
     }
     webWindow()->navigate(m_webAddress);
     m_web->setWindowTitle(tr("Welcome to %1").arg(makerAddress()));
+    // A second Visit brings the window to the user: out of the taskbar in
+    // the state it had, in front of the main window, with the focus.
+    if (m_web->windowState() & Qt::WindowMinimized)
+        m_web->setWindowState(m_webStateBeforeMinimised);
     m_web->show();
+    m_web->raise();
+    m_web->activateWindow();
+}
+
+bool Program::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_web && event->type() == QEvent::WindowStateChange && !(m_web->windowState() & Qt::WindowMinimized))
+        m_webStateBeforeMinimised = m_web->windowState();
+    return QObject::eventFilter(watched, event);
 }
 
 void Program::exitProgram()

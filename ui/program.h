@@ -46,6 +46,9 @@ public:
     // The end-program service: every window closes and no further event runs.
     void end();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void runHostRequest(HostRequest request);
     void checkTerminate();
@@ -58,6 +61,7 @@ private:
     std::unique_ptr<MainWindow> m_main;
     QPointer<AboutWindow> m_about;
     QPointer<QWidget> m_web; // the web window, watched for its self-deletion
+    Qt::WindowStates m_webStateBeforeMinimised;
     std::unique_ptr<QPluginLoader> m_loader;
     WebWindowFactory *m_factory = nullptr;
     bool m_mainClosed = false;

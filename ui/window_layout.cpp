@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #include "window_layout.h"
 
-#include <QFontDatabase>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -10,10 +10,23 @@
 
 namespace veltrix::ui {
 
+qreal layoutScale()
+{
+    constexpr qreal kUsualPoints = 10;
+    const qreal points = QApplication::font().pointSizeF();
+    return points > kUsualPoints ? points / kUsualPoints : 1.0;
+}
+
+int scaled(int pixels)
+{
+    return qRound(pixels * layoutScale());
+}
+
 QRect twips(int left, int top, int width, int height)
 {
-    constexpr int kTwipsPerPixel = 15;
-    const auto px = [](int t) { return (t + kTwipsPerPixel / 2) / kTwipsPerPixel; };
+    constexpr qreal kTwipsPerPixel = 15;
+    const qreal scale = layoutScale();
+    const auto px = [scale](int t) { return qRound(t * scale / kTwipsPerPixel); };
     return {px(left), px(top), px(width), px(height)};
 }
 
@@ -24,8 +37,8 @@ QRect twips(const QRect &placeInTwips)
 
 QFont uiFont(qreal points)
 {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setPointSizeF(points);
+    QFont font = QApplication::font();
+    font.setPointSizeF(points * layoutScale());
     font.setWeight(QFont::Normal);
     font.setItalic(false);
     font.setUnderline(false);
@@ -46,8 +59,7 @@ void fitCaption(QWidget *widget)
 
 void fitField(QLineEdit *field, const QString &widestText, Grow grow)
 {
-    constexpr int kFrameAndMargins = 12;
-    const int needed = field->fontMetrics().horizontalAdvance(widestText) + kFrameAndMargins;
+    const int needed = field->fontMetrics().horizontalAdvance(widestText) + scaled(12); // frame and margins
     if (needed <= field->width())
         return;
     QRect place = field->geometry();
@@ -60,10 +72,9 @@ void fitField(QLineEdit *field, const QString &widestText, Grow grow)
 
 void placeBeside(QLabel *label, const QWidget *field)
 {
-    constexpr int kGap = 4;
     const QWidget *window = field->window();
     const int fieldLeft = label->parentWidget()->mapFrom(window, field->mapTo(window, QPoint(0, 0))).x();
-    const int right = std::min(label->geometry().right(), fieldLeft - kGap);
+    const int right = std::min(label->geometry().right(), fieldLeft - scaled(4));
     const int left = std::min(label->x(), right + 1 - label->sizeHint().width());
     label->setGeometry(left, label->y(), right + 1 - left, label->height());
 }

@@ -12,13 +12,21 @@ class QWidget;
 
 namespace veltrix::ui {
 
-// The windows are laid out in twips: 15 to a pixel at 96 dots per inch.
-// Qt's device-pixel ratio takes care of denser screens.
+// How much larger than drawn the windows are: the user's general font size
+// beside the usual desktop default of 10 points, never below 1. Fonts and
+// places grow together, so a larger desktop font gives a larger window with
+// the same proportions.
+qreal layoutScale();
+
+// The windows are laid out in twips: 15 to a pixel at 96 dots per inch, times
+// the layout scale. Qt's device-pixel ratio takes care of denser screens.
 QRect twips(int left, int top, int width, int height);
 QRect twips(const QRect &placeInTwips);
 
-// The desktop's general font at a size of the windows' own, plain.
+// The desktop's general font at a size of the windows' own (times the layout scale), plain.
 QFont uiFont(qreal points);
+// A size in pixels as drawn, times the layout scale.
+int scaled(int pixels);
 
 // A field shown on the window's background, as read-only results are.
 void useWindowBackground(QWidget *field);

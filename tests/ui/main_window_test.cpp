@@ -194,20 +194,91 @@ private slots:
     }
 
     // Nothing is clipped: every caption fits its control, and no label runs into its field.
-    void captionsFit()
+    static void checkNothingClipped(MainWindow &window)
     {
-        for (auto *label : m_window->findChildren<QLabel *>())
+        for (auto *label : window.findChildren<QLabel *>())
             QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->objectName()));
-        for (auto *option : m_window->findChildren<QRadioButton *>())
+        for (auto *option : window.findChildren<QRadioButton *>())
             QVERIFY2(option->width() >= option->sizeHint().width(), qPrintable(option->objectName()));
-        for (auto *label : m_window->findChildren<QLabel *>()) {
+        for (auto *label : window.findChildren<QLabel *>()) {
             const QWidget *field = label->buddy();
-            const QRect labelPlace(label->mapTo(m_window.get(), QPoint()), label->size());
-            const QRect fieldPlace(field->mapTo(m_window.get(), QPoint()), field->size());
+            const QRect labelPlace(label->mapTo(&window, QPoint()), label->size());
+            const QRect fieldPlace(field->mapTo(&window, QPoint()), field->size());
             QVERIFY2(!labelPlace.intersects(fieldPlace), qPrintable(label->objectName()));
         }
-        auto *mask = child<QLineEdit>("Text3");
+        auto *mask = window.findChild<QLineEdit *>(QStringLiteral("Text3"));
         QVERIFY(mask->width() > mask->fontMetrics().horizontalAdvance(QStringLiteral("255.255.255.255")));
+        auto *list = window.findChild<QPlainTextEdit *>(QStringLiteral("Text6"));
+        const QRect client = window.centralWidget()->rect();
+        for (auto *widget : window.centralWidget()->findChildren<QWidget *>()) {
+            if (widget->isHidden() || widget->isWindow() || widget->objectName().isEmpty()
+                || widget->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            const QRect place(widget->mapTo(window.centralWidget(), QPoint()), widget->size());
+            QVERIFY2(client.contains(place), qPrintable(widget->objectName()));
+        }
+        // The status line's centre is the list's, so centred text stands over the list's middle.
+        auto *status = window.findChild<QLineEdit *>(QStringLiteral("Text7"));
+        QCOMPARE(status->geometry().left(), list->geometry().left());
+        QCOMPARE(status->geometry().width(), list->geometry().width());
+    }
+    void captionsFit() { checkNothingClipped(*m_window); }
+
+    // At a larger desktop font the window grows with its fonts, still fixed and whole.
+    void followsTheUsersFontSize_data()
+    {
+        QTest::addColumn<qreal>("points");
+        QTest::newRow("12 pt") << 12.0;
+        QTest::newRow("16 pt") << 16.0;
+    }
+    void followsTheUsersFontSize()
+    {
+        QFETCH(qreal, points);
+        const QFont usual = QApplication::font();
+        QFont larger = usual;
+        larger.setPointSizeF(points);
+        QApplication::setFont(larger);
+        ScriptedDialogs dialogs;
+        MainWindow window(dialogs);
+        QApplication::setFont(usual);
+        const qreal scale = points / 10;
+        QCOMPARE(window.centralWidget()->size(), QSize(qRound(542 * scale), qRound(467 * scale)));
+        QCOMPARE(window.minimumSize(), window.maximumSize());
+        QCOMPARE(window.findChild<QLineEdit *>(QStringLiteral("Text3"))->font().pointSizeF(), 8.25 * scale);
+        QCOMPARE(window.findChild<QPlainTextEdit *>(QStringLiteral("Text6"))->font().pointSizeF(), 9.75 * scale);
+        QCOMPARE(window.findChild<QPushButton *>(QStringLiteral("Command4"))->geometry(),
+            QRect(qRound(4260 * scale / 15), qRound(6525 * scale / 15), qRound(1410 * scale / 15),
+                qRound(375 * scale / 15)));
+        checkNothingClipped(window);
+    }
+
+    // Enter or Return on a focused button presses it; on the last page the
+    // keyboard moves to "Prev 62", on the first back to "Next 62".
+    void keyboardPagesThroughTheListing()
+    {
+        enterAddress("172.16.0.0");
+        m_dialogs->answer("7");
+        child<QAction>("mnuSubnetsNumBits")->trigger();
+        auto *next = child<QPushButton>("Command4");
+        auto *prev = child<QPushButton>("Command5");
+        next->setFocus();
+        QTest::keyClick(next, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), next);
+        QTest::keyClick(next, Qt::Key_Return);
+        QCOMPARE(child<QLineEdit>("Text7")->text(), QStringLiteral("Subnets 125 - 126 of 126 usable subnets."));
+        QVERIFY(!next->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), prev);
+        QTest::keyClick(prev, Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::keyClick(prev, Qt::Key_Return);
+        QCOMPARE(child<QLineEdit>("Text7")->text(), QStringLiteral("Subnets 1 - 62 of 126 usable subnets."));
+        QVERIFY(!prev->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), next);
+
+        QSignalSpy requests(m_window.get(), &MainWindow::hostRequested);
+        auto *exit = child<QPushButton>("Command1");
+        exit->setFocus();
+        QTest::keyClick(exit, Qt::Key_Return);
+        QCOMPARE(requests.count(), 1);
     }
 
     void eventWiring_data()

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -121,6 +122,57 @@ private slots:
         m_server.reset();
     }
 
+    // At any desktop font the About window's rows stand below their frame's
+    // caption and below each other, each as tall as its text, inside the frame.
+    void aboutWindowGrowsWithItsFont_data()
+    {
+        QTest::addColumn<qreal>("points");
+        for (const qreal points : {9.0, 12.0, 16.0, 20.0})
+            QTest::newRow(qPrintable(QStringLiteral("%1 pt").arg(points))) << points;
+    }
+    void aboutWindowGrowsWithItsFont()
+    {
+        QFETCH(qreal, points);
+        const QFont usual = QApplication::font();
+        QFont font = usual;
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+        veltrix::ui::AboutWindow about;
+        QApplication::setFont(usual);
+        for (const char *frameName : {"Frame1", "Frame2"}) {
+            auto *frame = about.findChild<QGroupBox *>(QLatin1String(frameName));
+            QVERIFY(about.rect().contains(frame->geometry()));
+            int previousBottom = -1;
+            auto labels = frame->findChildren<QLabel *>();
+            std::sort(labels.begin(), labels.end(), [](QLabel *a, QLabel *b) { return a->y() < b->y(); });
+            for (const QLabel *label : labels) {
+                QVERIFY2(label->y() >= frame->contentsRect().top(), qPrintable(label->objectName()));
+                QVERIFY2(frame->rect().contains(label->geometry()), qPrintable(label->objectName()));
+                const int needed
+                    = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+                QVERIFY2(label->height() >= needed, qPrintable(label->objectName()));
+                if (label->objectName() == QLatin1String("Label1") || label->objectName() == QLatin1String("Label2")
+                    || label->objectName() == QLatin1String("Label3")
+                    || label->objectName() == QLatin1String("Label7")) {
+                    QVERIFY2(label->y() > previousBottom, qPrintable(label->objectName())); // rows do not overlap
+                    previousBottom = label->geometry().bottom();
+                }
+            }
+        }
+        auto *ok = about.findChild<QPushButton *>(QStringLiteral("Command1"));
+        QVERIFY(ok->geometry().top() > about.findChild<QGroupBox *>(QStringLiteral("Frame2"))->geometry().bottom());
+        QVERIFY(about.rect().contains(ok->geometry()));
+    }
+
+    void escapeClosesTheAboutWindowAsOkDoes()
+    {
+        trigger("mnuAboutVeltrix");
+        QPointer<veltrix::ui::AboutWindow> about = m_program->aboutWindow();
+        QTest::keyClick(about.data(), Qt::Key_Escape);
+        settle();
+        QVERIFY(about && !about->isVisible()); // hidden, not destroyed
+    }
+
     void aboutWindowLifeCycle()
     {
         trigger("mnuAboutVeltrix");
@@ -182,6 +234,17 @@ private slots:
         QCOMPARE(m_program->webWindow(), web.data());
         QTRY_COMPARE_WITH_TIMEOUT(m_server->requests, 2, 30000);
         QVERIFY(!(web->windowState() & Qt::WindowMaximized));
+
+        // Visit brings a minimised window back in the state it had, in front, with the focus.
+        web->setWindowState(Qt::WindowMaximized);
+        web->showMinimized();
+        settle();
+        main().activateWindow();
+        trigger("mnuAboutvis");
+        settle();
+        QVERIFY(!(web->windowState() & Qt::WindowMinimized));
+        QVERIFY(web->windowState() & Qt::WindowMaximized);
+        QTRY_COMPARE(QApplication::activeWindow(), web.data());
 
         web->close();
         settle();
