@@ -47,6 +47,35 @@ protected:
     }
 };
 
+// The listing, with a frame in the highlight colour while it has the keyboard,
+// as the line edits show theirs: not every style marks a focused text view.
+class SubnetListView final : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        const bool handled = QPlainTextEdit::event(event);
+        if (event->type() == QEvent::Paint && hasFocus()) {
+            QPainter painter(this);
+            painter.setPen(palette().color(QPalette::Highlight));
+            painter.drawRect(frameRect().adjusted(0, 0, -1, -1));
+        }
+        return handled;
+    }
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QPlainTextEdit::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        QPlainTextEdit::focusOutEvent(event);
+        update();
+    }
+};
+
 enum class Frame { None, Address, Subnet };
 
 // One result field with its caption, in twips within its frame (or the client area).
@@ -143,7 +172,7 @@ MainWindowForm::MainWindowForm(QMainWindow *window)
     status->setAlignment(Qt::AlignCenter);
     status->setAccessibleName(formText(QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Listing status")));
 
-    m_list = new QPlainTextEdit(subnetFrame);
+    m_list = new SubnetListView(subnetFrame);
     m_list->setObjectName(qtText(handleOf(Field::SubnetList)));
     m_list->setFont(large);
     m_list->setGeometry(twips(210, 1815, 7605, 3135));
