@@ -11,7 +11,9 @@
 #include "web_window.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QPluginLoader>
 #include <QTimer>
@@ -112,6 +114,11 @@ bool Program::loadWebWindowModule()
 
 void Program::showWebWindow()
 {
+    // Without the web window installed, the desktop's own browser shows the site.
+    if (!m_factory && !QFileInfo::exists(m_webWindowModule)) {
+        QDesktopServices::openUrl(browserUrl(m_webAddress));
+        return;
+    }
     if (!loadWebWindowModule())
         return;
     if (!m_web) {

@@ -2,13 +2,22 @@
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #pragma once
 
+#include <QString>
+#include <QUrl>
 #include <QWidget>
 #include <QtPlugin>
 
-class QString;
-class QUrl;
-
 namespace veltrix::ui {
+
+// A web address as a browser's address bar takes it: a bare host name gets
+// the default web scheme.
+inline QUrl browserUrl(const QString &address)
+{
+    QUrl url = QUrl::fromUserInput(address);
+    if (!address.contains(QStringLiteral("://")))
+        url.setScheme(QStringLiteral("https"));
+    return url;
+}
 
 // The web window, as the program sees it. It lives in a module of its own,
 // the only part of Veltrix that links the web engine, loaded on the first

@@ -24,8 +24,18 @@ grep -q '^License: GPL-3.0-or-later$' "$prefix/share/doc/veltrix/copyright" || {
 [ "$(file -b --mime-type "$prefix/share/icons/hicolor/32x32/apps/$id.png")" = image/png ] || { echo "32x32 icon is no PNG"; failed=1; }
 if ldd "$prefix/bin/veltrix" | grep -qi webengine; then echo "the installed program links the web engine"; failed=1; fi
 # No test, benchmark or scenario tool is installed.
-extra=$(find "$prefix" -type f | grep -v -E "/bin/veltrix$|/lib/veltrix/veltrix_webwindow.so$|/share/(applications|metainfo|icons)/|/share/doc/veltrix/copyright$" || true)
+extra=$(find "$prefix" -type f | grep -v -E "/bin/veltrix$|/lib/veltrix/veltrix_webwindow.so$|/share/(applications|metainfo|icons)/|/share/doc/veltrix(-webwindow)?/copyright$" || true)
 if [ -n "$extra" ]; then echo "unexpected files: $extra"; failed=1; fi
+
+# Two packages: the calculator without the web window, and the web window alone.
+calculator=$(mktemp -d) web=$(mktemp -d)
+trap 'rm -rf "$prefix" "$calculator" "$web"' EXIT
+cmake --install "$build" --component veltrix --prefix "$calculator" >/dev/null
+cmake --install "$build" --component webwindow --prefix "$web" >/dev/null
+[ -e "$calculator/bin/veltrix" ] && [ ! -e "$calculator/lib/veltrix/veltrix_webwindow.so" ] \
+  || { echo "the calculator's package holds the web window or lacks the program"; failed=1; }
+[ "$(cd "$web" && find . -type f | sort | tr '\n' ' ')" = "./lib/veltrix/veltrix_webwindow.so ./share/doc/veltrix-webwindow/copyright " ] \
+  || { echo "the web window's package holds more than the module and its copyright"; failed=1; }
 
 desktop-file-validate "$prefix/share/applications/$id.desktop" | grep -v ': hint:' || true
 desktop-file-validate "$prefix/share/applications/$id.desktop" >/dev/null || { echo "desktop entry invalid"; failed=1; }

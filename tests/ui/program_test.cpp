@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -52,6 +54,15 @@ public:
             count += text == "If you like Veltrix, please visit veltrix.example.org";
         return count;
     }
+};
+
+// Stands in for the desktop's browser.
+class UrlCatcher final : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
 };
 
 // A one-page web server on 127.0.0.1 that counts its requests.
@@ -263,10 +274,31 @@ private slots:
         QCOMPARE(program.webWindow()->requestedUrl(), QUrl(QStringLiteral("https://veltrix.example.org")));
     }
 
-    void aMissingWebModuleIsReportedAndTheCalculatorGoesOn()
+    // Without the web window installed, Visit hands the site to the desktop's browser.
+    void withoutTheWebWindowTheDesktopBrowserOpens()
     {
+        UrlCatcher browser;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
         RecordingDialogs dialogs;
-        veltrix::ui::Program program(dialogs, m_server->address(), QStringLiteral("/nonexistent/veltrix_webwindow.so"));
+        veltrix::ui::Program program(
+            dialogs, QStringLiteral("veltrix.example.org"), QStringLiteral("/nonexistent/veltrix_webwindow.so"));
+        dialogs.program = &program;
+        program.mainWindow().findChild<QAction *>(QStringLiteral("mnuAboutvis"))->trigger();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QVERIFY(!program.webWindow());
+        QVERIFY(dialogs.messageTexts().empty());
+        QCOMPARE(browser.opened, (QList<QUrl>{QUrl(QStringLiteral("https://veltrix.example.org"))}));
+    }
+
+    // A web window module that is there but does not load is reported, and the calculator goes on.
+    void aBrokenWebModuleIsReportedAndTheCalculatorGoesOn()
+    {
+        QTemporaryFile broken;
+        QVERIFY(broken.open());
+        broken.write("not a module");
+        broken.flush();
+        RecordingDialogs dialogs;
+        veltrix::ui::Program program(dialogs, m_server->address(), broken.fileName());
         dialogs.program = &program;
         program.mainWindow().findChild<QAction *>(QStringLiteral("mnuAboutvis"))->trigger();
         QVERIFY(!program.webWindow());

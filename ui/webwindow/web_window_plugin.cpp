@@ -33,12 +33,8 @@ public:
 
     void navigate(const QString &address) override
     {
-        // A bare host name gets the default web scheme, as a browser's address bar gives it.
-        QUrl url = QUrl::fromUserInput(address);
-        if (!address.contains(QStringLiteral("://")))
-            url.setScheme(QStringLiteral("https"));
-        m_requested = url;
-        m_browser->load(url);
+        m_requested = browserUrl(address);
+        m_browser->load(m_requested);
     }
 
     QUrl requestedUrl() const override { return m_requested; }
