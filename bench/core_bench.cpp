@@ -76,6 +76,19 @@ void PageLargestPlan(benchmark::State &run, PagingButton button)
     }
 }
 
+// A jump in the plan with 4,194,302 subnets: to its last subnet, or to the subnet that holds a host near its end.
+void JumpInLargestPlan(benchmark::State &run, UserEvent jump, const char *answer)
+{
+    Bench bench("10.1.2.3");
+    bench.applyPlan(largestPlan());
+    for (auto _ : run) {
+        bench.dialogs.answer(answer);
+        bench.act(jump);
+    }
+    if (bench.cursor().foundSubnet == 0)
+        run.SkipWithError("the jump found no subnet");
+}
+
 void FullWalkLargestPlan(benchmark::State &run)
 {
     Bench bench("10.1.2.3");
@@ -108,6 +121,13 @@ void registerAll()
     benchmark::RegisterBenchmark("NextPage/LargestPlan/Middle", PageLargestPlan, PagingButton::NextPage)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("PrevPage/LargestPlan/Middle", PageLargestPlan, PagingButton::PrevPage)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("GoToLastSubnet/LargestPlan", JumpInLargestPlan, UserEvent::GoToSubnet, "4194302")
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("GoToSubnet/LargestPlan/Middle", JumpInLargestPlan, UserEvent::GoToSubnet, "2097152")
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(
+        "FindHost/LargestPlan/LastSubnet", JumpInLargestPlan, UserEvent::FindHost, "10.255.255.249")
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("FullWalk/LargestPlan", FullWalkLargestPlan)
         ->Unit(benchmark::kMillisecond)

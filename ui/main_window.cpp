@@ -49,6 +49,14 @@ constexpr WindowCommand kWindowCommands[] = {
         Qt::CTRL | Qt::Key_H},
     {UserEvent::PlanByBits, ControlKind::MenuCommand, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "By Bits Borrowed"),
         WindowPart::CreateSubnetsMenu, Qt::CTRL | Qt::Key_B},
+    {UserEvent::GoToSubnet, ControlKind::MenuCommand, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Go to Subnet…"),
+        WindowPart::GoMenu, Qt::CTRL | Qt::Key_G},
+    {UserEvent::FindHost, ControlKind::MenuCommand, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Find Host…"),
+        WindowPart::GoMenu, Qt::CTRL | Qt::Key_F},
+    {UserEvent::FirstPage, ControlKind::MenuCommand, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "First Page"),
+        WindowPart::GoMenu, Qt::ALT | Qt::Key_Home},
+    {UserEvent::LastPage, ControlKind::MenuCommand, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Last Page"),
+        WindowPart::GoMenu, Qt::ALT | Qt::Key_End},
     {UserEvent::AboutVeltrix, ControlKind::MenuCommand, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "About Veltrix"),
         WindowPart::AboutMenu, Qt::CTRL | Qt::Key_E},
     {UserEvent::VisitMaker, ControlKind::MenuCommand, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Visit %1"),
@@ -74,6 +82,7 @@ struct WindowMenu {
 constexpr WindowMenu kWindowMenus[] = {
     {WindowPart::FileMenu, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "&File")},
     {WindowPart::CreateSubnetsMenu, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "&Create Subnets")},
+    {WindowPart::GoMenu, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "&Go")},
     {WindowPart::AboutMenu, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "&About")},
 };
 

@@ -12,6 +12,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextCursor>
+
+#include <algorithm>
 
 namespace veltrix::ui {
 
@@ -89,6 +92,47 @@ bool MainWindowDisplay::pagingEnabled(PagingButton button) const
 void MainWindowDisplay::setPagingEnabled(PagingButton button, bool enabled)
 {
     m_form.pagingButton(button)->setEnabled(enabled);
+}
+
+namespace {
+
+// The list shows each CR LF the calculator writes as one line break: an
+// offset into the calculator's text less the CRs before it is a position in the list.
+int listPosition(const QString &shown, std::size_t offset)
+{
+    std::size_t remaining = offset;
+    int position = 0;
+    for (; position < shown.size() && remaining > 0; ++position)
+        remaining -= std::min<std::size_t>(remaining, shown[position] == QLatin1Char('\n') ? 2 : 1);
+    return position;
+}
+
+std::size_t calculatorOffset(const QString &shown, int position)
+{
+    return static_cast<std::size_t>(position) + static_cast<std::size_t>(shown.left(position).count(QLatin1Char('\n')));
+}
+
+} // namespace
+
+void MainWindowDisplay::selectInList(std::size_t begin, std::size_t end)
+{
+    QPlainTextEdit *list = m_form.subnetList();
+    const QString shown = list->toPlainText();
+    QTextCursor cursor(list->document());
+    // The end first, then the beginning: the whole entry scrolls into view, its first line last.
+    cursor.setPosition(listPosition(shown, end));
+    list->setTextCursor(cursor);
+    list->ensureCursorVisible();
+    cursor.setPosition(listPosition(shown, begin), QTextCursor::KeepAnchor);
+    list->setTextCursor(cursor);
+    list->ensureCursorVisible();
+}
+
+std::pair<std::size_t, std::size_t> MainWindowDisplay::listSelection() const
+{
+    const QTextCursor cursor = m_form.subnetList()->textCursor();
+    const QString shown = m_form.subnetList()->toPlainText();
+    return {calculatorOffset(shown, cursor.selectionStart()), calculatorOffset(shown, cursor.selectionEnd())};
 }
 
 bool MainWindowDisplay::commandEnabled(UserEvent command) const

@@ -32,6 +32,8 @@ public:
     void setClassEnabled(AddressClass option, bool enabled) override;
     bool pagingEnabled(PagingButton button) const override;
     void setPagingEnabled(PagingButton button, bool enabled) override;
+    void selectInList(std::size_t begin, std::size_t end) override;
+    std::pair<std::size_t, std::size_t> listSelection() const override;
     bool commandEnabled(UserEvent command) const override;
     void setCommandEnabled(UserEvent command, bool enabled) override;
 

@@ -4,6 +4,7 @@
 
 #include "veltrix/address_text.h"
 #include "veltrix/subnet_listing.h"
+#include "veltrix/subnet_plan.h"
 #include "veltrix/text_forms.h"
 
 #include <algorithm>
@@ -14,6 +15,13 @@ namespace veltrix {
 namespace {
 
 constexpr int kHighestOctet = 255;
+constexpr int kLoopbackOctet = 127;
+
+// The class an accepted first octet gives; 224 and up are taken as Class C. Not for 127.
+AddressClass classOfFirstOctet(int first)
+{
+    return first >= 192 ? AddressClass::C : first >= 128 ? AddressClass::B : AddressClass::A;
+}
 
 struct ClassLimits {
     AddressClass option;
@@ -36,28 +44,52 @@ void AddressHandling::resetStartState()
         m_screen.fields.setClassEnabled(option, false);
 }
 
-void AddressHandling::newAddress()
+std::optional<int> AddressHandling::newAddress()
 {
-    m_state.ipText = m_screen.dialogs.inputBox("Enter IP Address:", "IP Address", m_state.ipText);
-    if (!m_state.ipText.empty())
-        countDots();
+    // A prefix the address's class cannot plan opens the prompt again, with the text kept.
+    for (;;) {
+        m_state.ipText = m_screen.dialogs.inputBox("Enter IP Address:", "IP Address", m_state.ipText);
+        const std::string_view text = m_state.ipText;
+        if (text.empty())
+            return std::nullopt;
+        const auto slash = text.find('/');
+        if (!countDots(text.substr(0, slash)))
+            return std::nullopt;
+        if (slash == std::string_view::npos || m_parsed[0] == kLoopbackOctet) {
+            acceptAddress();
+            return std::nullopt;
+        }
+        // A.B.C.D/n: the plan by bits borrowed that the prefix names.
+        const auto networkBits = networkBitsOf(classOfFirstOctet(m_parsed[0]));
+        const int first = networkBits + 2;
+        const int last = 30;
+        const auto prefix = readOctetGroup(text.substr(slash + 1));
+        if (prefix && *prefix >= first && *prefix <= last) {
+            acceptAddress();
+            return *prefix - networkBits;
+        }
+        const char letter = "ABC"[static_cast<int>(classOfFirstOctet(m_parsed[0]))];
+        m_screen.dialogs.messageBox(std::string{"A Class "} + letter + " address can be planned with a prefix from /"
+                + decimalText(first) + " to /" + decimalText(last) + ".",
+            "Prefix Error");
+    }
 }
 
-void AddressHandling::countDots()
+bool AddressHandling::countDots(std::string_view text)
 {
-    const auto dots = std::count(m_state.ipText.begin(), m_state.ipText.end(), '.');
-    if (dots > 3)
+    const auto dots = std::count(text.begin(), text.end(), '.');
+    if (dots > 3) {
         addressError();
-    else
-        parseAddress();
+        return false;
+    }
+    return parseAddress(text);
 }
 
-void AddressHandling::parseAddress()
+bool AddressHandling::parseAddress(std::string_view text)
 {
-    const std::string_view text = m_state.ipText;
-    if (text.front() == '.') {
+    if (text.empty() || text.front() == '.') {
         addressError();
-        return;
+        return false;
     }
     std::size_t groupCount = 0;
     std::size_t start = 0;
@@ -67,18 +99,19 @@ void AddressHandling::parseAddress()
         // More than four groups is no address, whoever counted the dots before.
         if (!value || groupCount == m_parsed.size()) {
             addressError();
-            return;
+            return false;
         }
         m_parsed[groupCount++] = *value;
         start = dot + 1;
     }
-    if (groupCount == m_parsed.size())
-        checkOctets();
-    else
+    if (groupCount != m_parsed.size()) {
         addressError();
+        return false;
+    }
+    return checkOctets();
 }
 
-void AddressHandling::checkOctets()
+bool AddressHandling::checkOctets()
 {
     bool failed = false;
     for (const int value : m_parsed) {
@@ -87,8 +120,11 @@ void AddressHandling::checkOctets()
             addressError();
         }
     }
-    if (failed)
-        return;
+    return !failed;
+}
+
+void AddressHandling::acceptAddress()
+{
     if (m_parsed[0] > 223) {
         m_screen.dialogs.messageBox(
             joinLines({"IP addresses starting with 224 (or greater) are Class D/E.",

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #include "veltrix/calculator.h"
 
+#include "veltrix/text_forms.h"
+
 namespace veltrix {
 
 void Calculator::load()
@@ -19,6 +21,9 @@ void Calculator::updateCommands()
         classChosen = classChosen || m_screen.fields.classSelected(option);
     for (const auto command : {UserEvent::PlanBySubnets, UserEvent::PlanByHosts, UserEvent::PlanByBits})
         m_screen.fields.setCommandEnabled(command, classChosen);
+    const bool planShown = m_planning.planShown();
+    for (const auto command : {UserEvent::GoToSubnet, UserEvent::FindHost, UserEvent::FirstPage, UserEvent::LastPage})
+        m_screen.fields.setCommandEnabled(command, planShown);
 }
 
 HostRequest Calculator::run(UserEvent event)
@@ -32,7 +37,9 @@ HostRequest Calculator::runOperation(UserEvent event)
 {
     switch (event) {
     case UserEvent::NewAddress:
-        m_address.newAddress();
+        // An address in CIDR notation answers By Bits Borrowed at once.
+        if (const auto bits = m_address.newAddress())
+            m_planning.planWithAnswer(PlanningMode::Bits, decimalText(*bits));
         break;
     case UserEvent::Exit:
         return HostRequest::Exit;
@@ -40,6 +47,18 @@ HostRequest Calculator::runOperation(UserEvent event)
     case UserEvent::PlanByHosts:
     case UserEvent::PlanByBits:
         m_planning.choosePlanningMode(*planningModeOf(event));
+        break;
+    case UserEvent::GoToSubnet:
+        m_finder.goToSubnet();
+        break;
+    case UserEvent::FindHost:
+        m_finder.findHost();
+        break;
+    case UserEvent::FirstPage:
+        m_finder.firstPage();
+        break;
+    case UserEvent::LastPage:
+        m_finder.lastPage();
         break;
     case UserEvent::AboutVeltrix:
         return HostRequest::AboutWindow;

@@ -23,6 +23,10 @@ constexpr std::array kEventControls{
     EventControl{PlanBySubnets, MenuCommand, "mnuSubnetsNumSubnets"},
     EventControl{PlanByHosts, MenuCommand, "mnuSubnetsNumHosts"},
     EventControl{PlanByBits, MenuCommand, "mnuSubnetsNumBits"},
+    EventControl{GoToSubnet, MenuCommand, "mnuGoSubnet"},
+    EventControl{FindHost, MenuCommand, "mnuGoHost"},
+    EventControl{FirstPage, MenuCommand, "mnuGoFirst"},
+    EventControl{LastPage, MenuCommand, "mnuGoLast"},
     EventControl{AboutVeltrix, MenuCommand, "mnuAboutVeltrix"},
     EventControl{VisitMaker, MenuCommand, "mnuAboutvis"},
     EventControl{Exit, Button, "Command1"},
@@ -40,9 +44,32 @@ constexpr std::array<std::string_view, kFieldCount> kLabelHandles{
     "Label1", "Label2", "Label7", "Label3", "Label4", "", "", "Label6", "Label8", "Label9"};
 
 // In the order of WindowPart.
-constexpr std::array<std::string_view, 19> kPartHandles{"mainScrn", "Frame1", "Frame2", "mnuFile", "mnuCreateSubnets",
-    "mnuAbout", "Form3", "Frame1", "Frame2", "Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7",
-    "Command1", "Form1", "WebBrowser1"};
+struct PartHandle {
+    WindowPart part;
+    std::string_view handle;
+};
+constexpr PartHandle kPartHandles[] = {
+    {WindowPart::MainWindow, "mainScrn"},
+    {WindowPart::AddressFrame, "Frame1"},
+    {WindowPart::SubnetFrame, "Frame2"},
+    {WindowPart::FileMenu, "mnuFile"},
+    {WindowPart::CreateSubnetsMenu, "mnuCreateSubnets"},
+    {WindowPart::GoMenu, "mnuGo"},
+    {WindowPart::AboutMenu, "mnuAbout"},
+    {WindowPart::AboutWindow, "Form3"},
+    {WindowPart::AboutFrame, "Frame1"},
+    {WindowPart::DescriptionFrame, "Frame2"},
+    {WindowPart::AboutAppNameCaption, "Label1"},
+    {WindowPart::AboutVersionCaption, "Label2"},
+    {WindowPart::AboutAuthorCaption, "Label3"},
+    {WindowPart::AboutAppName, "Label4"},
+    {WindowPart::AboutVersion, "Label5"},
+    {WindowPart::AboutAuthor, "Label6"},
+    {WindowPart::AboutDescription, "Label7"},
+    {WindowPart::AboutOk, "Command1"},
+    {WindowPart::WebWindow, "Form1"},
+    {WindowPart::WebBrowser, "WebBrowser1"},
+};
 
 constexpr std::array<UserEvent, 3> kClassEvents{ChooseClassA, ChooseClassB, ChooseClassC};
 
@@ -124,7 +151,10 @@ std::string_view labelHandleOf(Field field)
 
 std::string_view handleOf(WindowPart part)
 {
-    return kPartHandles[static_cast<std::size_t>(part)];
+    for (const auto &named : kPartHandles)
+        if (named.part == part)
+            return named.handle;
+    return {};
 }
 
 } // namespace veltrix

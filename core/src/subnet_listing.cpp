@@ -53,6 +53,7 @@ void SubnetListing::startPlan(std::int32_t usableSubnets, std::int32_t addresses
     m_cursor.subnetNo = 0;
     m_cursor.subnetsLeft = usableSubnets;
     m_cursor.blockStep = addressesPerSubnet;
+    m_cursor.foundSubnet = 0;
     for (std::size_t i = firstHostOctet; i < m_cursor.octet.size(); ++i)
         m_cursor.octet[i] = 0;
 }
@@ -193,6 +194,23 @@ void SubnetListing::appendEntry(std::string &page, HostSpans &hosts)
 
 void SubnetListing::listSubnets()
 {
+    buildPage(0);
+}
+
+SubnetListing::EntrySpan SubnetListing::showPageHolding(std::int64_t subnet)
+{
+    const auto &plan = m_plan.applied;
+    const auto before = (subnet - 1) / kSubnetsPerPage * kSubnetsPerPage; // the subnets of the pages before
+    const Address start = plan.subnetAddress(before);
+    for (std::size_t i = 0; i < m_cursor.octet.size(); ++i)
+        m_cursor.octet[i] = static_cast<std::int16_t>(octetOf(start, static_cast<int>(i)));
+    m_cursor.subnetNo = static_cast<std::int32_t>(before);
+    m_cursor.subnetsLeft = static_cast<std::int32_t>(plan.usableSubnets() - before);
+    return buildPage(subnet);
+}
+
+SubnetListing::EntrySpan SubnetListing::buildPage(std::int64_t markedSubnet)
+{
     auto &cursor = m_cursor;
     auto &fields = m_screen.fields;
 
@@ -211,9 +229,13 @@ void SubnetListing::listSubnets()
     if (entries > 0)
         page.reserve(static_cast<std::size_t>(entries) * kEntryCapacity);
     HostSpans hosts;
+    EntrySpan marked;
     for (int i = 0; i < entries; ++i) {
         forwardStep();
+        const auto begin = page.size();
         appendEntry(page, hosts);
+        if (cursor.subnetNo == markedSubnet)
+            marked = {begin, page.size()};
     }
     // The host range of the page's last subnet stays in the state, as each entry leaves it.
     if (entries > 0) {
@@ -231,6 +253,7 @@ void SubnetListing::listSubnets()
     fields.setText(Field::ListingStatus, status);
     fields.setPagingEnabled(PagingButton::NextPage, cursor.subnetsLeft > kSubnetsPerPage);
     fields.setPagingEnabled(PagingButton::PrevPage, cursor.subnetNo > kSubnetsPerPage);
+    return marked;
 }
 
 void SubnetListing::nextSubnets()

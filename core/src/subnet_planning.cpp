@@ -8,6 +8,7 @@
 #include <array>
 #include <cassert>
 #include <cmath>
+#include <utility>
 
 namespace veltrix {
 
@@ -90,10 +91,21 @@ void SubnetPlanning::promptForPlan()
         appendDecimal(prompt, m_address.*wording.limit);
         prompt += ".)";
 
-        m_state.planInput = m_screen.dialogs.inputBox(prompt, wording.title, m_state.planInput);
+        if (m_givenAnswer) {
+            m_state.planInput = *std::exchange(m_givenAnswer, std::nullopt);
+        } else {
+            m_state.planInput = m_screen.dialogs.inputBox(prompt, wording.title, m_state.planInput);
+        }
         if (m_state.planInput.empty() || dispatchPlan(mode))
             return;
     }
+}
+
+void SubnetPlanning::planWithAnswer(PlanningMode mode, std::string answer)
+{
+    m_givenAnswer = std::move(answer);
+    choosePlanningMode(mode);
+    m_givenAnswer.reset();
 }
 
 // The first selected class option decides; when none is selected nothing is
@@ -121,6 +133,14 @@ bool SubnetPlanning::planFor(AddressClass addressClass, PlanningMode mode)
     m_state.hostsPerSubnet = row.usableHosts;
     m_state.maskTail = row.maskTail;
     m_state.madeForAddress = m_address.acceptedCount;
+    auto &applied = m_state.applied;
+    applied.addressClass = addressClass;
+    applied.mode = mode;
+    applied.asked = *number;
+    applied.bitsBorrowed = row.bitsBorrowed;
+    const auto &accepted = m_address.accepted;
+    applied.network
+        = addressOf(accepted[0], accepted[1], accepted[2], accepted[3]) & (~Address{0} << (32 - applied.networkBits()));
     m_listing.startPlan(row.usableSubnets, row.usableHosts + 2, summaryFor(addressClass).firstHostOctet);
     applyPlan(addressClass);
     return true;

@@ -31,6 +31,46 @@ std::string groupedDecimal(std::int64_t value)
     return text;
 }
 
+std::string superscriptDecimal(int value)
+{
+    static constexpr std::array<std::string_view, 10> kDigits{"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string text;
+    for (const char digit : decimalText(value))
+        text += digit == '-' ? std::string_view{"⁻"} : kDigits[static_cast<std::size_t>(digit - '0')];
+    return text;
+}
+
+std::optional<std::int64_t> readWholeNumber(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    if (text.front() == '+')
+        text.remove_prefix(1);
+    // Groups of three after the first, when "," separates them.
+    const bool grouped = text.find(',') != std::string_view::npos;
+    std::int64_t value = 0;
+    std::size_t digits = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == ',') {
+            const bool groupEnds = digits > 0 && (text.size() - i - 1) % 4 == 3;
+            if (!groupEnds || (i > 0 && text[i - 1] == ','))
+                return std::nullopt;
+            continue;
+        }
+        if (c < '0' || c > '9' || ++digits > 18)
+            return std::nullopt;
+        if (grouped && (text.size() - i - 1) % 4 == 3)
+            return std::nullopt; // a digit where a "," belongs
+        value = value * 10 + (c - '0');
+    }
+    if (digits == 0)
+        return std::nullopt;
+    return value;
+}
+
 std::string_view openingText(Field field)
 {
     switch (field) {

@@ -26,22 +26,20 @@ namespace {
 
 using Answer = ReferenceCalculator::Answer;
 
-struct NewAddressAction {
-    Answer typed;
-};
-struct PlanAction {
-    int mode;
+// A command that opens a prompt, with the answers a user gives it in turn
+// (nullopt: Cancel), and a click on a control or a command that opens none.
+struct PromptAction {
+    UserEvent event;
     std::vector<Answer> answers;
 };
-struct NextAction {};
-struct PrevAction {};
-struct OptionAction {
-    int option;
+struct ClickAction {
+    UserEvent event;
 };
-using Action = std::variant<NewAddressAction, PlanAction, NextAction, PrevAction, OptionAction>;
+using Action = std::variant<PromptAction, ClickAction>;
 
-// ---- The generator: good, bad, loopback, 224+ and cancelled addresses; every
-// mode with in-range, out-of-range, fractional, non-numeric and cancelled answers.
+// ---- The generator: good, bad, loopback, 224+, CIDR and cancelled addresses;
+// every mode with in-range, out-of-range, fractional, non-numeric and cancelled
+// answers; subnet numbers and hosts near and far from the plan on the window.
 class ActionGenerator {
 public:
     explicit ActionGenerator(std::uint64_t seed) : m_random(seed) {}
@@ -60,16 +58,56 @@ private:
 
     Action action()
     {
+        static constexpr UserEvent kPlanEvents[]
+            = {UserEvent::PlanBySubnets, UserEvent::PlanByHosts, UserEvent::PlanByBits};
         const int roll = pick(1, 100);
-        if (roll <= 20)
-            return NewAddressAction{address()};
-        if (roll <= 45)
-            return PlanAction{pick(0, 2), planAnswers()};
-        if (roll <= 72)
-            return NextAction{};
-        if (roll <= 90)
-            return PrevAction{};
-        return OptionAction{pick(0, 2)};
+        if (roll <= 18)
+            return PromptAction{UserEvent::NewAddress, {address()}};
+        if (roll <= 40)
+            return PromptAction{kPlanEvents[pick(0, 2)], planAnswers()};
+        if (roll <= 62)
+            return ClickAction{UserEvent::NextPage};
+        if (roll <= 76)
+            return ClickAction{UserEvent::PrevPage};
+        if (roll <= 82)
+            return ClickAction{chooseClassEvent(kAddressClasses[static_cast<std::size_t>(pick(0, 2))])};
+        if (roll <= 89)
+            return PromptAction{UserEvent::GoToSubnet,
+                {subnetNumber(), chance(50) ? Answer{subnetNumber()} : std::nullopt, std::nullopt}};
+        if (roll <= 96)
+            return PromptAction{
+                UserEvent::FindHost, {host(), chance(50) ? Answer{host()} : std::nullopt, std::nullopt}};
+        return ClickAction{chance(50) ? UserEvent::FirstPage : UserEvent::LastPage};
+    }
+
+    std::string subnetNumber()
+    {
+        const int roll = pick(1, 100);
+        if (roll <= 30) {
+            static const int kEdges[] = {1, 2, 6, 14, 61, 62, 63, 124, 125, 126, 254, 4094, 16382, 65534, 4194302};
+            return std::to_string(kEdges[pick(0, 14)]);
+        }
+        if (roll <= 60)
+            return std::to_string(pick(1, 300));
+        if (roll <= 75)
+            return std::to_string(pick(1, 4194303));
+        static const char *const kOther[]
+            = {"0", "-1", " 63 ", "+62", "1,000", "16,382", "1,00", "6.5", "x", "4194303", "62a"};
+        return kOther[pick(0, 10)];
+    }
+
+    // A host near the last address typed: its first one, two or three octets kept.
+    std::string host()
+    {
+        if (chance(8)) {
+            static const char *const kOther[] = {"1.2.3", "300.1.1.1", "a.b.c.d", "10.0.0.0/8", " 10.0.0.1"};
+            return kOther[pick(0, 4)];
+        }
+        auto octets = m_lastOctets;
+        for (int i = pick(1, 3); i < 4; ++i)
+            octets[static_cast<std::size_t>(i)] = chance(30) ? (chance(50) ? 0 : 255) : pick(0, 255);
+        return std::to_string(octets[0]) + "." + std::to_string(octets[1]) + "." + std::to_string(octets[2]) + "."
+            + std::to_string(octets[3]);
     }
 
     std::string octet()
@@ -96,6 +134,13 @@ private:
         else if (roll <= 60)
             first = std::to_string(pick(1, 3) == 1 ? pick(1, 126) : pick(1, 2) == 1 ? pick(128, 191) : pick(192, 223));
         std::string text = first + "." + octet() + "." + octet() + "." + octet();
+        std::uint32_t parsed = 0;
+        if (ReferenceCalculator::addressErrors(text, parsed) == 0)
+            m_lastOctets = {int(parsed >> 24), int(parsed >> 16 & 255), int(parsed >> 8 & 255), int(parsed & 255)};
+        if (chance(15)) {
+            static const char *const kPrefixes[] = {"", "x", "033", "8 "};
+            text += "/" + (chance(85) ? std::to_string(pick(7, 31)) : std::string{kPrefixes[pick(0, 3)]});
+        }
         if (roll > 85) { // something a hurried user might type
             static const char *const kDamage[] = {"300", "", "x", " ", "-1", "99999", ".", "1.2"};
             const int where = pick(0, static_cast<int>(text.size()));
@@ -137,40 +182,46 @@ private:
     }
 
     std::mt19937_64 m_random;
+    std::array<int, 4> m_lastOctets{10, 1, 2, 3};
 };
 
 // ---- Playing a sequence on the calculator and on the reference.
 
-// The user event an action raises, as the window's controls raise it.
 UserEvent eventOf(const Action &action)
 {
-    static constexpr UserEvent kPlanEvents[]
-        = {UserEvent::PlanBySubnets, UserEvent::PlanByHosts, UserEvent::PlanByBits};
-    if (std::holds_alternative<NewAddressAction>(action))
-        return UserEvent::NewAddress;
-    if (const auto *plan = std::get_if<PlanAction>(&action))
-        return kPlanEvents[plan->mode];
-    if (std::holds_alternative<NextAction>(action))
-        return UserEvent::NextPage;
-    if (std::holds_alternative<PrevAction>(action))
-        return UserEvent::PrevPage;
-    return chooseClassEvent(kAddressClasses[static_cast<std::size_t>(std::get<OptionAction>(action).option)]);
+    return std::visit([](const auto &each) { return each.event; }, action);
 }
 
-// One action on the reference; returns how many answers a plan prompt used.
+// One action on the reference; returns how many prompts it opened, and so how many answers it used.
 std::size_t applyToReference(ReferenceCalculator &reference, const Action &action)
 {
-    if (const auto *address = std::get_if<NewAddressAction>(&action))
-        reference.newAddress(address->typed);
-    else if (const auto *plan = std::get_if<PlanAction>(&action))
-        return reference.plan(plan->mode, plan->answers);
-    else if (std::holds_alternative<NextAction>(action))
+    const auto prompts = [&reference] {
+        const auto &boxes = reference.boxes();
+        return std::count_if(
+            boxes.begin(), boxes.end(), [](const std::string &box) { return box.starts_with("input:"); });
+    };
+    const auto before = prompts();
+    const auto event = eventOf(action);
+    const auto *prompt = std::get_if<PromptAction>(&action);
+    if (event == UserEvent::NewAddress)
+        reference.newAddress(prompt->answers.front());
+    else if (const auto mode = planningModeOf(event))
+        reference.plan(static_cast<int>(*mode), prompt->answers);
+    else if (event == UserEvent::GoToSubnet)
+        reference.goToSubnet(prompt->answers);
+    else if (event == UserEvent::FindHost)
+        reference.findHost(prompt->answers);
+    else if (event == UserEvent::NextPage)
         reference.next();
-    else if (std::holds_alternative<PrevAction>(action))
+    else if (event == UserEvent::PrevPage)
         reference.prev();
+    else if (event == UserEvent::FirstPage)
+        reference.firstPage();
+    else if (event == UserEvent::LastPage)
+        reference.lastPage();
     else
-        reference.clickOption(std::get<OptionAction>(action).option);
-    return 0;
+        reference.clickOption(static_cast<int>(*chosenClass(event)));
+    return static_cast<std::size_t>(prompts() - before);
 }
 
 // Plays the actions; returns a description of the first disagreement, or empty text.
@@ -181,10 +232,8 @@ std::string play(const std::vector<Action> &actions, long &actionsChecked)
     for (std::size_t step = 0; step < actions.size(); ++step) {
         const auto &action = actions[step];
         applyToReference(reference, action);
-        if (const auto *address = std::get_if<NewAddressAction>(&action))
-            rig.dialogs.answer(address->typed);
-        else if (const auto *plan = std::get_if<PlanAction>(&action))
-            for (const auto &answer : plan->answers)
+        if (const auto *prompt = std::get_if<PromptAction>(&action))
+            for (const auto &answer : prompt->answers)
                 rig.dialogs.answer(answer);
         rig.act(eventOf(action));
         rig.dialogs.dropUnusedAnswers();
@@ -217,12 +266,9 @@ std::string script(const std::vector<Action> &actions)
                 + std::string{handleOf(event, chosenClass(event) ? ControlKind::ClassOption : ControlKind::Button)}
                              : "menu " + std::string{menu};
         text += "\n";
-        if (const auto *address = std::get_if<NewAddressAction>(&action)) {
-            text += quoted(address->typed) + "\n";
-        } else if (const auto *plan = std::get_if<PlanAction>(&action)) {
+        if (const auto *prompt = std::get_if<PromptAction>(&action))
             for (std::size_t i = 0; i < used; ++i)
-                text += quoted(i < plan->answers.size() ? plan->answers[i] : std::nullopt) + "\n";
-        }
+                text += quoted(i < prompt->answers.size() ? prompt->answers[i] : std::nullopt) + "\n";
         text += "state\n";
     }
     return text;

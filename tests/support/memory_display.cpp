@@ -34,6 +34,8 @@ std::string MemoryDisplay::text(Field field) const
 void MemoryDisplay::setText(Field field, std::string_view text)
 {
     m_texts[at(field)] = text;
+    if (field == Field::SubnetList)
+        m_listSelection = {};
 }
 
 void MemoryDisplay::setPlanningModeIndex(int index)

@@ -38,6 +38,8 @@ public:
     void setClassEnabled(AddressClass option, bool enabled) override;
     bool pagingEnabled(PagingButton button) const override;
     void setPagingEnabled(PagingButton button, bool enabled) override;
+    void selectInList(std::size_t begin, std::size_t end) override { m_listSelection = {begin, end}; }
+    std::pair<std::size_t, std::size_t> listSelection() const override { return m_listSelection; }
     bool commandEnabled(UserEvent command) const override { return !m_disabledCommands.contains(command); }
     void setCommandEnabled(UserEvent command, bool enabled) override;
 
@@ -50,6 +52,7 @@ private:
     std::array<bool, 3> m_classEnabled{true, true, true};
     std::array<bool, 2> m_pagingEnabled{};
     std::set<UserEvent> m_disabledCommands;
+    std::pair<std::size_t, std::size_t> m_listSelection{};
 };
 
 } // namespace veltrix::testing

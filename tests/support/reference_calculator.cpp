@@ -125,21 +125,160 @@ void ReferenceCalculator::newAddress(const Answer &typed)
     m_boxes.push_back("input:IP Address");
     if (!typed || typed->empty())
         return;
+    const auto slash = typed->find('/');
     std::uint32_t address = 0;
-    const int errors = addressErrors(*typed, address);
+    const int errors = addressErrors(typed->substr(0, slash), address);
     for (int i = 0; i < errors; ++i)
         m_boxes.push_back("message:Address Error3");
     if (errors > 0) {
         m_display.optionEnabled = {false, false, false};
         return;
     }
+    // A prefix: from two bits borrowed to a /30, or the prompt again (and, here, Cancel).
+    int bits = 0;
+    if (slash != std::string::npos && (address >> 24) != 127) {
+        const std::string prefix = typed->substr(slash + 1);
+        const int classBits = (address >> 24) >= 192 ? 24 : (address >> 24) >= 128 ? 16 : 8;
+        const bool digits = !prefix.empty() && prefix.find_first_not_of("0123456789") == std::string::npos;
+        long value = digits ? 0 : -1;
+        for (std::size_t i = 0; digits && i < prefix.size(); ++i)
+            value = std::min(value * 10 + (prefix[i] - '0'), 1000L);
+        if (value < classBits + 2 || value > 30) {
+            m_boxes.push_back("message:Prefix Error");
+            m_boxes.push_back("input:IP Address");
+            return;
+        }
+        bits = value - classBits;
+    }
     if ((address >> 24) >= 224)
         m_boxes.push_back("message:Veltrix");
     m_display.text = kResetTexts;
     m_display.nextEnabled = m_display.prevEnabled = false;
+    m_display.selectionStart = m_display.selectionEnd = 0;
     m_plan.reset();
     m_address = address;
     classify();
+    if (bits > 0) {
+        m_display.comboIndex = 2;
+        applyPlan(bits);
+    }
+}
+
+std::optional<long long> ReferenceCalculator::readSubnetNumber(const std::string &text)
+{
+    std::string digits;
+    std::string trimmed = text;
+    trimmed.erase(0, trimmed.find_first_not_of(" \t"));
+    trimmed.erase(trimmed.find_last_not_of(" \t") + 1);
+    if (!trimmed.empty() && trimmed[0] == '+')
+        trimmed.erase(0, 1);
+    // Digits, or digits with a comma before every group of three from the right.
+    const auto comma = trimmed.find(',');
+    for (std::size_t i = 0; i < trimmed.size(); ++i) {
+        const bool commaPlace = comma != std::string::npos && (trimmed.size() - i) % 4 == 0;
+        if (commaPlace != (trimmed[i] == ','))
+            return std::nullopt;
+        if (!commaPlace) {
+            if (!isDigit(trimmed[i]))
+                return std::nullopt;
+            digits += trimmed[i];
+        }
+    }
+    if (digits.empty() || digits.size() > 18 || trimmed.front() == ',')
+        return std::nullopt;
+    return std::stoll(digits);
+}
+
+void ReferenceCalculator::applyPlan(int bits)
+{
+    const std::uint32_t classMask = ~std::uint32_t{0} << m_classHostBits;
+    const ReferencePlan plan{*m_address & classMask, m_classHostBits, bits};
+    m_plan = plan;
+    m_display.text[2] = plan.mask();
+    m_display.text[3] = std::to_string(plan.usableSubnets());
+    m_display.text[4] = std::to_string(plan.usableHosts());
+    m_display.text[7] = std::to_string(bits);
+    m_display.text[8] = dotted(plan.network);
+    m_display.text[9] = dotted(plan.allOnesSubnet());
+    m_page = 1;
+    showPage();
+}
+
+void ReferenceCalculator::showSubnet(std::int64_t subnet)
+{
+    m_page = (subnet + 61) / 62;
+    showPage();
+    std::size_t begin = 0;
+    for (auto k = m_plan->firstOfPage(m_page); k < subnet; ++k)
+        begin += m_plan->entry(k).size();
+    m_display.selectionStart = begin;
+    m_display.selectionEnd = begin + m_plan->entry(subnet).size();
+}
+
+std::size_t ReferenceCalculator::goToSubnet(const std::vector<Answer> &answers)
+{
+    if (!m_plan)
+        return 0;
+    std::size_t used = 0;
+    for (;;) {
+        m_boxes.push_back("input:Go to Subnet");
+        const Answer answer = used < answers.size() ? answers[used] : std::nullopt;
+        ++used;
+        if (!answer || answer->empty())
+            return used;
+        const auto subnet = readSubnetNumber(*answer);
+        if (subnet && *subnet >= 1 && *subnet <= m_plan->usableSubnets()) {
+            showSubnet(*subnet);
+            return used;
+        }
+        m_boxes.push_back("message:Go to Subnet");
+    }
+}
+
+std::size_t ReferenceCalculator::findHost(const std::vector<Answer> &answers)
+{
+    if (!m_plan)
+        return 0;
+    std::size_t used = 0;
+    for (;;) {
+        m_boxes.push_back("input:Find Host");
+        const Answer answer = used < answers.size() ? answers[used] : std::nullopt;
+        ++used;
+        if (!answer || answer->empty())
+            return used;
+        std::uint32_t host = 0;
+        const std::uint32_t classMask = ~std::uint32_t{0} << m_plan->classHostBits;
+        if (addressErrors(*answer, host) > 0 || (host & classMask) != m_plan->network) {
+            m_boxes.push_back("message:Find Host");
+            continue;
+        }
+        const std::int64_t subnet = (host - m_plan->network) >> m_plan->subnetHostBits();
+        if (subnet >= 1 && subnet <= m_plan->usableSubnets()) {
+            showSubnet(subnet);
+            const std::uint32_t start = m_plan->subnetStart(subnet);
+            const std::uint32_t broadcast = start + (std::uint32_t{1} << m_plan->subnetHostBits()) - 1;
+            if (host != start && host != broadcast)
+                return used;
+        }
+        m_boxes.push_back("message:Find Host");
+        return used;
+    }
+}
+
+void ReferenceCalculator::firstPage()
+{
+    if (!m_plan)
+        return;
+    m_page = 1;
+    showPage();
+}
+
+void ReferenceCalculator::lastPage()
+{
+    if (!m_plan)
+        return;
+    m_page = m_plan->pageCount();
+    showPage();
 }
 
 void ReferenceCalculator::classify()
@@ -197,23 +336,14 @@ std::size_t ReferenceCalculator::plan(int mode, const std::vector<Answer> &answe
             while ((std::int64_t{1} << (hostBits - bits)) - 2 < *number)
                 --bits;
         }
-        const std::uint32_t classMask = ~std::uint32_t{0} << hostBits;
-        const ReferencePlan plan{*m_address & classMask, hostBits, bits};
-        m_plan = plan;
-        m_display.text[2] = plan.mask();
-        m_display.text[3] = std::to_string(plan.usableSubnets());
-        m_display.text[4] = std::to_string(plan.usableHosts());
-        m_display.text[7] = std::to_string(bits);
-        m_display.text[8] = dotted(plan.network);
-        m_display.text[9] = dotted(plan.allOnesSubnet());
-        m_page = 1;
-        showPage();
+        applyPlan(bits);
         return used;
     }
 }
 
 void ReferenceCalculator::showPage()
 {
+    m_display.selectionStart = m_display.selectionEnd = 0;
     m_display.text[5] = m_plan->pageText(m_page);
     m_display.text[6] = m_plan->statusLine(m_page);
     m_display.nextEnabled = m_page < m_plan->pageCount();

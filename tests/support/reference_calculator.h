@@ -23,6 +23,7 @@ struct ReferenceDisplay {
     bool nextEnabled = false;
     bool prevEnabled = false;
     int comboIndex = -1;
+    std::size_t selectionStart = 0, selectionEnd = 0; // in the subnet list's text
 };
 
 class ReferenceCalculator {
@@ -38,6 +39,13 @@ public:
     void next();
     void prev();
     void clickOption(int option);
+    // Go to Subnet, Find Host: each answers the prompt until it ends; returns the answers used.
+    std::size_t goToSubnet(const std::vector<Answer> &answers);
+    std::size_t findHost(const std::vector<Answer> &answers);
+    void firstPage();
+    void lastPage();
+    bool planShown() const { return m_plan.has_value(); }
+    const std::optional<ReferencePlan> &currentPlan() const { return m_plan; }
 
     const ReferenceDisplay &display() const { return m_display; }
     // Every dialog opened so far, as "input:TITLE" or "message:TITLE".
@@ -48,10 +56,14 @@ public:
     static std::optional<long long> readNumber(const std::string &text);
     // How many address errors a text earns; 0 when it is accepted.
     static int addressErrors(const std::string &text, std::uint32_t &address);
+    // A subnet number as Go to Subnet reads it; nullopt for anything else.
+    static std::optional<long long> readSubnetNumber(const std::string &text);
 
 private:
     void classify();
     void showPage();
+    void applyPlan(int bits);
+    void showSubnet(std::int64_t subnet);
 
     ReferenceDisplay m_display;
     std::vector<std::string> m_boxes;

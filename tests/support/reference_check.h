@@ -36,6 +36,10 @@ inline std::string displayMismatch(const CalculatorRig &rig, const ReferenceCalc
         out << handleOf(PagingButton::PrevPage) << " enabled differs\n";
     if (rig.display.planningModeIndex() != expected.comboIndex)
         out << planningModeListHandle() << " index differs\n";
+    const auto [start, end] = rig.display.listSelection();
+    if (start != expected.selectionStart || end != expected.selectionEnd)
+        out << "selection is " << start << "-" << end << ", expected " << expected.selectionStart << "-"
+            << expected.selectionEnd << "\n";
     return out.str();
 }
 

@@ -101,6 +101,11 @@ private slots:
             {"mnuAboutvis", "Visit veltrix.example.org"},
             {"mnuFile", "&File"},
             {"mnuCreateSubnets", "&Create Subnets"},
+            {"mnuGo", "&Go"},
+            {"mnuGoSubnet", "Go to Subnet…"},
+            {"mnuGoHost", "Find Host…"},
+            {"mnuGoFirst", "First Page"},
+            {"mnuGoLast", "Last Page"},
             {"mnuAbout", "&About"},
             {"Command1", "Exit"},
             {"Command4", "Next 62"},
@@ -120,7 +125,7 @@ private slots:
             {"Label9", "Broadcast Address:"},
         };
         for (const auto &[name, caption] : rows)
-            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(caption);
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(caption);
     }
     void captionsByObjectName()
     {
@@ -433,6 +438,31 @@ private slots:
             QVERIFY(!child<QAction>(name)->isEnabled());
     }
 
+    // The Go commands' shortcuts work from the listing, where Home and End keep their editing meaning.
+    void goShortcutsFromTheListing()
+    {
+        enterAddress("172.16.0.0");
+        m_dialogs->answer("7");
+        child<QAction>("mnuSubnetsNumBits")->trigger();
+        auto *list = child<QPlainTextEdit>("Text6");
+        list->setFocus();
+        QTest::keySequence(list, QKeySequence(Qt::ALT | Qt::Key_End));
+        QCOMPARE(child<QLineEdit>("Text7")->text(), QStringLiteral("Subnets 125 - 126 of 126 usable subnets."));
+        QTest::keySequence(list, QKeySequence(Qt::ALT | Qt::Key_Home));
+        QCOMPARE(child<QLineEdit>("Text7")->text(), QStringLiteral("Subnets 1 - 62 of 126 usable subnets."));
+        m_dialogs->clear();
+        m_dialogs->answer("70");
+        QTest::keySequence(list, QKeySequence(Qt::CTRL | Qt::Key_G));
+        QCOMPARE(lastTitle(), QStringLiteral("Go to Subnet"));
+        QCOMPARE(child<QLineEdit>("Text7")->text(), QStringLiteral("Subnets 63 - 124 of 126 usable subnets."));
+        QCOMPARE(list->textCursor().selectedText().left(31), QStringLiteral("Subnet 70: Network Address - 17"));
+        m_dialogs->answer(std::nullopt);
+        QTest::keySequence(list, QKeySequence(Qt::CTRL | Qt::Key_F));
+        QCOMPARE(lastTitle(), QStringLiteral("Find Host"));
+        QTest::keySequence(list, QKeySequence(Qt::Key_End)); // still the list's own key
+        QCOMPARE(child<QLineEdit>("Text7")->text(), QStringLiteral("Subnets 63 - 124 of 126 usable subnets."));
+    }
+
     void ctrlEOpensAboutFromAnyField()
     {
         QSignalSpy requests(m_window.get(), &MainWindow::hostRequested);
@@ -468,6 +498,7 @@ private slots:
         QTest::addColumn<QString>("menu");
         QTest::newRow("Alt+F") << int(Qt::Key_F) << "mnuFile";
         QTest::newRow("Alt+C") << int(Qt::Key_C) << "mnuCreateSubnets";
+        QTest::newRow("Alt+G") << int(Qt::Key_G) << "mnuGo";
         QTest::newRow("Alt+A") << int(Qt::Key_A) << "mnuAbout";
     }
     void accessKeysOpenTheMenus()

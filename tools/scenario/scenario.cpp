@@ -261,11 +261,17 @@ std::string stateJson(const DisplayFields &fields, const Calculator &calculator,
         if (control.kind == ControlKind::MenuCommand)
             menus.member(control.handle, JsonObject{}.flag("enabled", fields.commandEnabled(control.event)).close());
 
+    const auto [selectionStart, selectionEnd] = fields.listSelection();
     JsonObject line;
     line.text("event", "state")
         .member(displayJson(fields))
         .member("model", model.close())
-        .member("menus", menus.close());
+        .member("menus", menus.close())
+        .member("selection",
+            JsonObject{}
+                .number("start", std::int64_t(selectionStart))
+                .number("end", std::int64_t(selectionEnd))
+                .close());
     if (!windowsMember.empty())
         line.member("windows", windowsMember);
     return line.close();

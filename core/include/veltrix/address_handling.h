@@ -6,6 +6,8 @@
 #include "veltrix/main_screen.h"
 
 #include <array>
+#include <optional>
+#include <string_view>
 
 namespace veltrix {
 
@@ -26,15 +28,20 @@ public:
     const AddressState &state() const { return m_state; }
 
     void resetStartState();
-    void newAddress();
+    // The address prompt. An accepted address in CIDR notation (A.B.C.D/n)
+    // gives the bits to borrow for the plan its prefix names.
+    std::optional<int> newAddress();
     void clearResults();
     void convertToBinary();
     void classifyAddress();
 
 private:
-    void countDots();
-    void parseAddress();
-    void checkOctets();
+    // Each judges the text as far as it goes, shows the address errors it
+    // finds and returns whether the address is good so far.
+    bool countDots(std::string_view text);
+    bool parseAddress(std::string_view text);
+    bool checkOctets();
+    void acceptAddress();
     void addressError();
 
     MainScreen &m_screen;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,26 @@ inline std::optional<int> readOctetGroup(std::string_view group)
         value = std::min(value * 10 + (c - '0'), kSaturatedOctet);
     }
     return value;
+}
+
+// An address in dotted form: exactly four groups, each of digits only and at
+// most 255, as the address prompt takes one; nothing else.
+inline std::optional<std::array<int, 4>> readDottedAddress(std::string_view text)
+{
+    std::array<int, 4> octets{};
+    std::size_t count = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const auto dot = std::min(text.find('.', start), text.size());
+        const auto value = readOctetGroup(text.substr(start, dot - start));
+        if (!value || *value > 255 || count == octets.size())
+            return std::nullopt;
+        octets[count++] = *value;
+        start = dot + 1;
+    }
+    if (count != octets.size())
+        return std::nullopt;
+    return octets;
 }
 
 // The eight binary digits of an octet, most significant first.

@@ -5,6 +5,7 @@
 #include "veltrix/address_handling.h"
 #include "veltrix/calculator_state.h"
 #include "veltrix/main_screen.h"
+#include "veltrix/subnet_finder.h"
 #include "veltrix/subnet_listing.h"
 #include "veltrix/subnet_planning.h"
 #include "veltrix/user_events.h"
@@ -53,6 +54,7 @@ private:
     SubnetListing m_listing{m_screen, m_cursor, m_planState};
     AddressHandling m_address{m_screen, m_addressState, m_listing};
     SubnetPlanning m_planning{m_screen, m_planState, m_addressState, m_listing};
+    SubnetFinder m_finder{m_screen, m_planState, m_listing};
 };
 
 // The farewell, then the end of the program. makerAddress is the maker's web

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #pragma once
 
+#include "veltrix/subnet_plan.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -32,6 +34,7 @@ struct PlanState {
     std::string maskTail; // the mask's host-part octets
     std::string subnetsText;
     std::uint32_t madeForAddress = 0; // AddressState::acceptedCount when the plan was applied; 0 before any plan
+    SubnetPlan applied; // the plan last applied, as address arithmetic
 };
 
 // Written by SubnetListing: where the listing stands. It keeps no page number:
@@ -48,6 +51,7 @@ struct ListingCursor {
     std::int32_t blockStep = 0;
     std::string firstHost; // the host range of the page's last subnet
     std::string lastHost;
+    std::int64_t foundSubnet = 0; // the subnet last found by Go to Subnet or Find Host; 0 for none
 };
 
 } // namespace veltrix

@@ -6,8 +6,10 @@
 #include "veltrix/user_events.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace veltrix {
 
@@ -59,6 +61,12 @@ public:
     virtual bool pagingEnabled(PagingButton button) const = 0;
     virtual void setPagingEnabled(PagingButton button, bool enabled) = 0;
 
+    // The selection in the subnet list, as character offsets into the text
+    // the calculator wrote (CR LF counts two); equal offsets: none. Writing the
+    // list's text clears it.
+    virtual void selectInList(std::size_t begin, std::size_t end) = 0;
+    virtual std::pair<std::size_t, std::size_t> listSelection() const = 0;
+
     // The menu command that raises an event, with its shortcut.
     virtual bool commandEnabled(UserEvent command) const = 0;
     virtual void setCommandEnabled(UserEvent command, bool enabled) = 0;
@@ -82,6 +90,7 @@ enum class WindowPart {
     SubnetFrame,
     FileMenu,
     CreateSubnetsMenu,
+    GoMenu,
     AboutMenu,
     AboutWindow,
     AboutFrame,

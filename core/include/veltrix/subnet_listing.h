@@ -33,8 +33,18 @@ public:
     void listSubnets();
     void nextSubnets();
     void prevSubnets();
+    // Shows the page that holds a subnet, exactly as paging would reach it,
+    // computed from the subnet's number; returns where the subnet's entry
+    // stands in the page, from its first character to the end of its last line.
+    struct EntrySpan {
+        std::size_t begin = 0, end = 0;
+    };
+    EntrySpan showPageHolding(std::int64_t subnet);
+    // The subnet last found (Go to Subnet, Find Host); none until then, and after a new plan.
+    void markFound(std::int64_t subnet) { m_cursor.foundSubnet = subnet; }
 
 private:
+    EntrySpan buildPage(std::int64_t markedSubnet);
     int steppingIndex() const;
     void forwardStep();
     void backwardStep();

@@ -6,6 +6,9 @@
 #include "veltrix/main_screen.h"
 #include "veltrix/plan_tables.h"
 
+#include <optional>
+#include <string>
+
 namespace veltrix {
 
 class SubnetListing;
@@ -30,6 +33,9 @@ public:
     void choosePlanningMode(PlanningMode mode);
     // The Click of the planning-mode list: the prompt for the mode it holds.
     void promptForPlan();
+    // A Create Subnets command whose prompt is answered already, as an
+    // address in CIDR notation answers By Bits Borrowed.
+    void planWithAnswer(PlanningMode mode, std::string answer);
 
 private:
     // Reads planInput; true when the number was in range and its plan applied.
@@ -41,6 +47,7 @@ private:
 
     MainScreen &m_screen;
     PlanState &m_state;
+    std::optional<std::string> m_givenAnswer; // the answer planWithAnswer() gives the prompt
     const AddressState &m_address;
     SubnetListing &m_listing;
 };

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -52,5 +53,13 @@ std::string joinLines(std::initializer_list<std::string_view> lines);
 
 // A whole number with "," between groups of three, as range messages print it.
 std::string groupedDecimal(std::int64_t value);
+
+// A whole number in superscript digits, for powers written as 2⁷.
+std::string superscriptDecimal(int value);
+
+// Reads a whole number as people write one: blanks around, an optional "+",
+// digits with or without "," between groups of three. Anything else, and a
+// number of more than 18 digits, is not read.
+std::optional<std::int64_t> readWholeNumber(std::string_view text);
 
 } // namespace veltrix

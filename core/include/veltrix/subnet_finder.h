@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
+#pragma once
+
+#include "veltrix/calculator_state.h"
+#include "veltrix/main_screen.h"
+
+#include <cstdint>
+
+namespace veltrix {
+
+class SubnetListing;
+
+// Finding a place in the listing of the plan on the window: a subnet by its
+// number, the subnet that holds a host, the first and the last page. Every
+// jump shows the page that paging would reach, computed from the subnet's
+// number, so a jump to the last of millions of subnets costs one page.
+class SubnetFinder final {
+public:
+    SubnetFinder(MainScreen &screen, const PlanState &plan, SubnetListing &listing)
+        : m_screen(screen), m_plan(plan), m_listing(listing)
+    {}
+
+    void goToSubnet();
+    void findHost();
+    void firstPage();
+    void lastPage();
+
+private:
+    // The page holding a subnet, with the subnet's entry selected.
+    void showSubnet(std::int64_t subnet);
+
+    MainScreen &m_screen;
+    const PlanState &m_plan;
+    SubnetListing &m_listing;
+};
+
+} // namespace veltrix
