@@ -141,9 +141,9 @@ struct NumberCase {
 // again with the text kept; the listing stays as it was.
 TEST(GoToSubnet, RefusesWhatIsNoSubnetOfThePlan)
 {
-    const NumberCase cases[] = {{"Zero", "0", false}, {"PastTheLast", "127", false}, {"Negative", "-3", false},
-        {"Fraction", "6.5", false}, {"Letters", "six", false}, {"BadGrouping", "1,26", false},
-        {"Blanks", " 126 ", true}, {"Plus", "+7", true}};
+    const NumberCase cases[]
+        = {{"Zero", "0", false}, {"PastTheLast", "127", false}, {"Negative", "-3", false}, {"Fraction", "6.5", false},
+            {"Letters", "six", false}, {"BadGrouping", "1,26", false}, {"Blanks", " 126 ", true}, {"Plus", "+7", true}};
     for (const auto &c : cases) {
         CalculatorRig rig;
         planned(rig, {"172.16.5.9", 0, 16, 7});
