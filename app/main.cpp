@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
+#include "command_line.h"
 #include "program.h"
 
 #include <QApplication>
@@ -8,6 +9,8 @@
 
 int main(int argc, char **argv)
 {
+    if (const auto status = veltrix::app::runCommandLine(argc, argv))
+        return *status;
     // Qt WebEngine's sandbox cannot start for root; it stays on for every other user.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");

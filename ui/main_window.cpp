@@ -39,8 +39,12 @@ struct WindowCommand {
 constexpr WindowCommand kWindowCommands[] = {
     {UserEvent::NewAddress, ControlKind::MenuCommand, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "New IP Address"),
         WindowPart::FileMenu, Qt::CTRL | Qt::Key_N},
+    {UserEvent::SaveListing, ControlKind::MenuCommand, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Save Listing As…"),
+        WindowPart::FileMenu, Qt::CTRL | Qt::SHIFT | Qt::Key_S},
     {UserEvent::Exit, ControlKind::MenuCommand, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Exit"),
         WindowPart::FileMenu, Qt::CTRL | Qt::Key_X},
+    {UserEvent::CopySummary, ControlKind::MenuCommand, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Copy Summary"),
+        WindowPart::EditMenu, Qt::CTRL | Qt::SHIFT | Qt::Key_C},
     {UserEvent::PlanBySubnets, ControlKind::MenuCommand,
         QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "By Number of Subnets"), WindowPart::CreateSubnetsMenu,
         Qt::CTRL | Qt::Key_S},
@@ -81,6 +85,7 @@ struct WindowMenu {
 };
 constexpr WindowMenu kWindowMenus[] = {
     {WindowPart::FileMenu, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "&File")},
+    {WindowPart::EditMenu, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "&Edit")},
     {WindowPart::CreateSubnetsMenu, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "&Create Subnets")},
     {WindowPart::GoMenu, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "&Go")},
     {WindowPart::AboutMenu, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "&About")},
@@ -131,6 +136,8 @@ void MainWindow::createCommands()
             const QKeySequence shortcut(command.shortcut);
             action->setShortcut(shortcut);
             action->setShortcutContext(Qt::WindowShortcut);
+            if (event == UserEvent::Exit || event == UserEvent::FirstPage)
+                menus.at(command.menu)->addSeparator(); // the ways out, and the ends of the listing, apart
             menus.at(command.menu)->addAction(action);
             addAction(action); // the shortcut works while the menu bar is closed too
             if (!shortcut.isEmpty())
@@ -152,6 +159,8 @@ void MainWindow::createCommands()
             break;
         }
     }
+    addListingEditing(menus.at(WindowPart::EditMenu));
+
     // A change of the planning mode made in code raises the list's Click.
     connect(m_form.planningModes(), &QComboBox::currentIndexChanged, this,
         [this] { m_calculator.planning().promptForPlan(); });
@@ -162,6 +171,28 @@ void MainWindow::createCommands()
         if (QLineEdit *line = m_form.line(static_cast<Field>(i)))
             line->installEventFilter(this);
     m_form.subnetList()->installEventFilter(this);
+}
+
+// The standard Copy and Select All, for the listing: text editing, not a calculation.
+void MainWindow::addListingEditing(QMenu *edit)
+{
+    QPlainTextEdit *list = m_form.subnetList();
+    edit->addSeparator();
+    auto *copy = edit->addAction(tr("&Copy"), list, &QPlainTextEdit::copy);
+    copy->setObjectName(qtText(handleOf(WindowPart::ListingCopy)));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setEnabled(false);
+    connect(list, &QPlainTextEdit::copyAvailable, copy, &QAction::setEnabled);
+    auto *selectAll = edit->addAction(tr("Select &All"), list, [list] {
+        list->setFocus(Qt::ShortcutFocusReason);
+        list->selectAll();
+    });
+    selectAll->setObjectName(qtText(handleOf(WindowPart::ListingSelectAll)));
+    selectAll->setShortcut(QKeySequence::SelectAll);
+    for (QAction *action : {copy, selectAll}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
 }
 
 void MainWindow::run(UserEvent event)

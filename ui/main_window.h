@@ -17,6 +17,8 @@
 #include <QList>
 #include <QMainWindow>
 
+class QMenu;
+
 namespace veltrix::ui {
 
 class MainWindow final : public QMainWindow {
@@ -42,6 +44,7 @@ protected:
 
 private:
     void createCommands();
+    void addListingEditing(QMenu *edit);
     void run(UserEvent event);
     void keepFocusOnPaging(QWidget *focusedBefore);
 

@@ -4,6 +4,14 @@
 
 #include "qt_texts.h"
 
+#include "file_saving.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -34,6 +42,29 @@ std::string QtDialogs::inputBox(std::string_view prompt, std::string_view title,
     if (box.exec() != QDialog::Accepted)
         return {};
     return box.textValue().toStdString();
+}
+
+std::string QtDialogs::saveFileBox(std::string_view title, std::string_view suggestedName)
+{
+    const QString csv = QCoreApplication::translate("veltrix::ui::QtDialogs", "CSV files (*.csv)");
+    const QString text = QCoreApplication::translate("veltrix::ui::QtDialogs", "Text files (*.txt)");
+    QString chosenFilter = csv;
+    QString path = QFileDialog::getSaveFileName(m_parent, displayText(title),
+        QDir::home().filePath(qtText(suggestedName)), csv + QStringLiteral(";;") + text, &chosenFilter);
+    // A name without an ending takes the ending of the kind of file chosen.
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += chosenFilter == text ? QStringLiteral(".txt") : QStringLiteral(".csv");
+    return path.toStdString();
+}
+
+SaveOutcome QtDialogs::saveFile(std::string_view path, BlockSource &contents)
+{
+    return saveWithProgress(m_parent, qtText(path), contents);
+}
+
+void QtDialogs::copyToClipboard(std::string_view text)
+{
+    QGuiApplication::clipboard()->setText(qtText(text));
 }
 
 } // namespace veltrix::ui

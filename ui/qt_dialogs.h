@@ -15,8 +15,9 @@ namespace veltrix::ui {
 // CR LF, as the calculator joins lines, shown as the toolkit's line breaks.
 QString displayText(std::string_view text);
 
-// The message box and input box in Qt: modal to every window of the program,
-// the message box with an OK button and no icon.
+// The dialogs in Qt: the message box and input box modal to every window of
+// the program, the message box with an OK button and no icon; the platform's
+// save dialog; files written with a progress dialog; the desktop's clipboard.
 class QtDialogs final : public DialogServices {
 public:
     explicit QtDialogs(std::function<void()> endProgram) : m_endProgram(std::move(endProgram)) {}
@@ -25,6 +26,9 @@ public:
 
     void messageBox(std::string_view text, std::string_view title) override;
     std::string inputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) override;
+    std::string saveFileBox(std::string_view title, std::string_view suggestedName) override;
+    SaveOutcome saveFile(std::string_view path, BlockSource &contents) override;
+    void copyToClipboard(std::string_view text) override;
     void endProgram() override { m_endProgram(); }
 
 private:

@@ -22,7 +22,8 @@ void Calculator::updateCommands()
     for (const auto command : {UserEvent::PlanBySubnets, UserEvent::PlanByHosts, UserEvent::PlanByBits})
         m_screen.fields.setCommandEnabled(command, classChosen);
     const bool planShown = m_planning.planShown();
-    for (const auto command : {UserEvent::GoToSubnet, UserEvent::FindHost, UserEvent::FirstPage, UserEvent::LastPage})
+    for (const auto command : {UserEvent::SaveListing, UserEvent::CopySummary, UserEvent::GoToSubnet,
+             UserEvent::FindHost, UserEvent::FirstPage, UserEvent::LastPage})
         m_screen.fields.setCommandEnabled(command, planShown);
 }
 
@@ -40,6 +41,12 @@ HostRequest Calculator::runOperation(UserEvent event)
         // An address in CIDR notation answers By Bits Borrowed at once.
         if (const auto bits = m_address.newAddress())
             m_planning.planWithAnswer(PlanningMode::Bits, decimalText(*bits));
+        break;
+    case UserEvent::SaveListing:
+        m_export.saveListing();
+        break;
+    case UserEvent::CopySummary:
+        m_export.copySummary();
         break;
     case UserEvent::Exit:
         return HostRequest::Exit;

@@ -19,6 +19,8 @@ using enum ControlKind;
 
 constexpr std::array kEventControls{
     EventControl{NewAddress, MenuCommand, "mnuFileNewAddress"},
+    EventControl{SaveListing, MenuCommand, "mnuFileSaveListing"},
+    EventControl{CopySummary, MenuCommand, "mnuEditCopySummary"},
     EventControl{Exit, MenuCommand, "mnuFileExit"},
     EventControl{PlanBySubnets, MenuCommand, "mnuSubnetsNumSubnets"},
     EventControl{PlanByHosts, MenuCommand, "mnuSubnetsNumHosts"},
@@ -53,6 +55,7 @@ constexpr PartHandle kPartHandles[] = {
     {WindowPart::AddressFrame, "Frame1"},
     {WindowPart::SubnetFrame, "Frame2"},
     {WindowPart::FileMenu, "mnuFile"},
+    {WindowPart::EditMenu, "mnuEdit"},
     {WindowPart::CreateSubnetsMenu, "mnuCreateSubnets"},
     {WindowPart::GoMenu, "mnuGo"},
     {WindowPart::AboutMenu, "mnuAbout"},
@@ -69,6 +72,8 @@ constexpr PartHandle kPartHandles[] = {
     {WindowPart::AboutOk, "Command1"},
     {WindowPart::WebWindow, "Form1"},
     {WindowPart::WebBrowser, "WebBrowser1"},
+    {WindowPart::ListingCopy, "mnuEditCopy"},
+    {WindowPart::ListingSelectAll, "mnuEditSelectAll"},
 };
 
 constexpr std::array<UserEvent, 3> kClassEvents{ChooseClassA, ChooseClassB, ChooseClassC};

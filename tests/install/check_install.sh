@@ -20,11 +20,12 @@ expect share/icons/hicolor/scalable/apps/$id.svg
 expect share/icons/hicolor/16x16/apps/$id.png
 expect share/icons/hicolor/32x32/apps/$id.png
 expect share/doc/veltrix/copyright
+expect share/man/man1/veltrix.1
 grep -q '^License: GPL-3.0-or-later$' "$prefix/share/doc/veltrix/copyright" || { echo "copyright names no licence"; failed=1; }
 [ "$(file -b --mime-type "$prefix/share/icons/hicolor/32x32/apps/$id.png")" = image/png ] || { echo "32x32 icon is no PNG"; failed=1; }
 if ldd "$prefix/bin/veltrix" | grep -qi webengine; then echo "the installed program links the web engine"; failed=1; fi
 # No test, benchmark or scenario tool is installed.
-extra=$(find "$prefix" -type f | grep -v -E "/bin/veltrix$|/lib/veltrix/veltrix_webwindow.so$|/share/(applications|metainfo|icons)/|/share/doc/veltrix(-webwindow)?/copyright$" || true)
+extra=$(find "$prefix" -type f | grep -v -E "/bin/veltrix$|/lib/veltrix/veltrix_webwindow.so$|/share/(applications|metainfo|icons)/|/share/doc/veltrix(-webwindow)?/copyright$|/share/man/man1/veltrix.1$" || true)
 if [ -n "$extra" ]; then echo "unexpected files: $extra"; failed=1; fi
 
 # Two packages: the calculator without the web window, and the web window alone.

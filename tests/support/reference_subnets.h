@@ -4,19 +4,27 @@
 
 // An independent reference for the listing: subnets computed as 32-bit
 // addresses (subnet k of a plan with s host bits starts at network + k * 2^s),
-// formatted with snprintf. It shares no code with the calculator's listing.
+// formatted digit by digit. It shares no code with the calculator's listing.
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 namespace veltrix::testing {
 
 inline std::string dotted(std::uint32_t address)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "%u.%u.%u.%u", address >> 24, (address >> 16) & 0xffu, (address >> 8) & 0xffu,
-        address & 0xffu);
+    std::string text;
+    text.reserve(15);
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        const unsigned group = (address >> shift) & 0xffu;
+        if (group >= 100)
+            text += static_cast<char>('0' + group / 100);
+        if (group >= 10)
+            text += static_cast<char>('0' + group / 10 % 10);
+        text += static_cast<char>('0' + group % 10);
+        if (shift > 0)
+            text += '.';
+    }
     return text;
 }
 

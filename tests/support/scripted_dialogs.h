@@ -3,6 +3,7 @@
 #pragma once
 
 #include "veltrix/dialog_services.h"
+#include "veltrix/listing_writer.h"
 
 #include <deque>
 #include <functional>
@@ -14,11 +15,14 @@ namespace veltrix::testing {
 
 // Dialogs answered from a script: each input box takes the next answer
 // (std::nullopt presses Cancel; with no answer left it is cancelled too);
-// every box shown is recorded in order. onEnd, when set, is the program's end.
+// a save dialog takes the next answer as the file's path. Every box shown is
+// recorded in order. Files are written as a host without a toolkit writes
+// them; cancelAfterBlocks presses Cancel after that many blocks. onEnd, when
+// set, is the program's end.
 class ScriptedDialogs : public DialogServices {
 public:
     struct Shown {
-        enum class Kind { Message, Input } kind;
+        enum class Kind { Message, Input, SaveFile } kind;
         std::string title;
         std::string text; // message text, or the prompt
         std::string defaultText;
@@ -43,6 +47,27 @@ public:
     {
         if (recording)
             shown.push_back({Shown::Kind::Input, std::string{title}, std::string{prompt}, std::string{defaultText}});
+        return nextReply();
+    }
+
+    std::string saveFileBox(std::string_view title, std::string_view suggestedName) override
+    {
+        if (recording)
+            shown.push_back({Shown::Kind::SaveFile, std::string{title}, {}, std::string{suggestedName}});
+        return nextReply();
+    }
+
+    SaveOutcome saveFile(std::string_view path, BlockSource &contents) override
+    {
+        int blocks = 0;
+        return saveToFile(
+            path, contents, [this, &blocks] { return !cancelAfterBlocks || ++blocks < *cancelAfterBlocks; });
+    }
+
+    void copyToClipboard(std::string_view text) override { clipboard = text; }
+
+    std::string nextReply()
+    {
         if (m_replies.empty()) {
             unanswered = true;
             return {};
@@ -91,6 +116,8 @@ public:
     bool unanswered = false; // a prompt opened with no answer left in the script
     bool ended = false;
     std::function<void()> onEnd;
+    std::optional<int> cancelAfterBlocks;
+    std::string clipboard;
     std::function<void(const Shown &)> onShow; // runs while the box is open, to look at the window behind it
 
 private:

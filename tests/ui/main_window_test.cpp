@@ -102,6 +102,11 @@ private slots:
             {"mnuFile", "&File"},
             {"mnuCreateSubnets", "&Create Subnets"},
             {"mnuGo", "&Go"},
+            {"mnuFileSaveListing", "Save Listing As…"},
+            {"mnuEdit", "&Edit"},
+            {"mnuEditCopySummary", "Copy Summary"},
+            {"mnuEditCopy", "&Copy"},
+            {"mnuEditSelectAll", "Select &All"},
             {"mnuGoSubnet", "Go to Subnet…"},
             {"mnuGoHost", "Find Host…"},
             {"mnuGoFirst", "First Page"},
@@ -463,6 +468,24 @@ private slots:
         QCOMPARE(child<QLineEdit>("Text7")->text(), QStringLiteral("Subnets 63 - 124 of 126 usable subnets."));
     }
 
+    // Copy Summary puts the plan on the desktop's clipboard; Copy and Select All work on the listing.
+    void editMenu()
+    {
+        enterAddress("192.168.1.77");
+        QVERIFY(!child<QAction>("mnuEditCopySummary")->isEnabled());
+        m_dialogs->answer("3");
+        child<QAction>("mnuSubnetsNumBits")->trigger();
+        auto *list = child<QPlainTextEdit>("Text6");
+        list->setFocus();
+        QTest::keySequence(list, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+        QCOMPARE(m_dialogs->clipboard.substr(0, 31), std::string{"Address: 192.168.1.77, Class C\n"});
+        QVERIFY(!child<QAction>("mnuEditCopy")->isEnabled());
+        child<QAction>("mnuEditSelectAll")->trigger();
+        QVERIFY(child<QAction>("mnuEditCopy")->isEnabled());
+        child<QAction>("mnuEditCopy")->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), list->toPlainText());
+    }
+
     void ctrlEOpensAboutFromAnyField()
     {
         QSignalSpy requests(m_window.get(), &MainWindow::hostRequested);
@@ -499,6 +522,7 @@ private slots:
         QTest::newRow("Alt+F") << int(Qt::Key_F) << "mnuFile";
         QTest::newRow("Alt+C") << int(Qt::Key_C) << "mnuCreateSubnets";
         QTest::newRow("Alt+G") << int(Qt::Key_G) << "mnuGo";
+        QTest::newRow("Alt+E") << int(Qt::Key_E) << "mnuEdit";
         QTest::newRow("Alt+A") << int(Qt::Key_A) << "mnuAbout";
     }
     void accessKeysOpenTheMenus()

@@ -4,7 +4,7 @@
 
 namespace veltrix::scenario {
 
-HeadlessHost::HeadlessHost(DialogServices &dialogs, std::string makerAddress)
+HeadlessHost::HeadlessHost(ScenarioDialogs &dialogs, std::string makerAddress)
     : m_dialogs(dialogs), m_makerAddress(std::move(makerAddress)), m_calculator(m_display, dialogs)
 {
     m_display.forwardEventsTo(m_calculator);
@@ -19,7 +19,7 @@ void HeadlessHost::act(const EventControl &control)
 
 std::string HeadlessHost::stateLine()
 {
-    return stateJson(m_display, m_calculator);
+    return stateJson(m_display, m_calculator, m_dialogs.clipboard());
 }
 
 } // namespace veltrix::scenario

@@ -14,13 +14,13 @@ namespace veltrix::scenario {
 // commands show nothing, while the ways out still say goodbye and end.
 class HeadlessHost final : public ScenarioHost {
 public:
-    HeadlessHost(DialogServices &dialogs, std::string makerAddress);
+    HeadlessHost(ScenarioDialogs &dialogs, std::string makerAddress);
 
     void act(const EventControl &control) override;
     std::string stateLine() override;
 
 private:
-    DialogServices &m_dialogs;
+    ScenarioDialogs &m_dialogs;
     std::string m_makerAddress;
     testing::MemoryDisplay m_display;
     Calculator m_calculator;

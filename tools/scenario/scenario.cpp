@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #include "scenario.h"
 
+#include "veltrix/listing_writer.h"
 #include "veltrix/text_forms.h"
 
 #include <cstdio>
@@ -58,9 +59,25 @@ std::string ScenarioDialogs::inputBox(std::string_view prompt, std::string_view 
 {
     m_io.writeLine(R"({"event":"input","title":)" + jsonString(title) + R"(,"prompt":)" + jsonString(prompt)
         + R"(,"default":)" + jsonString(defaultText) + "}");
+    return scriptedAnswer();
+}
+
+std::string ScenarioDialogs::saveFileBox(std::string_view title, std::string_view)
+{
+    m_io.writeLine(R"({"event":"file","title":)" + jsonString(title) + "}");
+    return scriptedAnswer();
+}
+
+SaveOutcome ScenarioDialogs::saveFile(std::string_view path, BlockSource &contents)
+{
+    return saveToFile(path, contents);
+}
+
+std::string ScenarioDialogs::scriptedAnswer()
+{
     const auto command = m_io.nextCommand();
     if (!command)
-        m_io.fail("input ended while an input box was open");
+        m_io.fail("input ended while a dialog was open");
     if (command->verb == "answer") {
         m_io.writeLine(R"({"event":"answer","text":)" + jsonString(command->argument) + "}");
         return command->argument;
@@ -69,7 +86,7 @@ std::string ScenarioDialogs::inputBox(std::string_view prompt, std::string_view 
         m_io.writeLine(R"({"event":"cancel"})");
         return {};
     }
-    m_io.fail("an input box is open; expected answer or cancel, got " + command->verb);
+    m_io.fail("a dialog is open; expected answer or cancel, got " + command->verb);
 }
 
 void ScenarioDialogs::endProgram()
@@ -230,7 +247,8 @@ std::string displayJson(const DisplayFields &fields)
     return members.substr(1, members.size() - 2);
 }
 
-std::string stateJson(const DisplayFields &fields, const Calculator &calculator, std::string_view windowsMember)
+std::string stateJson(const DisplayFields &fields, const Calculator &calculator, std::string_view clipboard,
+    std::string_view windowsMember)
 {
     const auto &address = calculator.address().state();
     const auto &plan = calculator.planning().state();
@@ -271,7 +289,8 @@ std::string stateJson(const DisplayFields &fields, const Calculator &calculator,
             JsonObject{}
                 .number("start", std::int64_t(selectionStart))
                 .number("end", std::int64_t(selectionEnd))
-                .close());
+                .close())
+        .text("clipboard", clipboard);
     if (!windowsMember.empty())
         line.member("windows", windowsMember);
     return line.close();

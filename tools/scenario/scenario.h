@@ -45,10 +45,20 @@ public:
     explicit ScenarioDialogs(ScenarioIo &io) : m_io(io) {}
     void messageBox(std::string_view text, std::string_view title) override;
     std::string inputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) override;
+    std::string saveFileBox(std::string_view title, std::string_view suggestedName) override;
+    SaveOutcome saveFile(std::string_view path, BlockSource &contents) override;
+    void copyToClipboard(std::string_view text) override { m_clipboard = text; }
     void endProgram() override;
 
+    // The text the program last put on the clipboard.
+    const std::string &clipboard() const { return m_clipboard; }
+
 private:
+    // The next command must answer the dialog just opened: its text, or empty for Cancel.
+    std::string scriptedAnswer();
+
     ScenarioIo &m_io;
+    std::string m_clipboard;
 };
 
 class ScenarioHost {
@@ -78,7 +88,9 @@ struct WindowsState {
 std::string windowsJson(const WindowsState &windows);
 
 // The state line's members up to "model"; windowsMember, when not empty, is added as "windows".
-std::string stateJson(const DisplayFields &fields, const Calculator &calculator, std::string_view windowsMember = {});
+// clipboard is the text the program last put on the clipboard.
+std::string stateJson(const DisplayFields &fields, const Calculator &calculator, std::string_view clipboard,
+    std::string_view windowsMember = {});
 // Only the display's members, as "fields" to "buttons" of a state line.
 std::string displayJson(const DisplayFields &fields);
 

@@ -28,7 +28,7 @@ namespace {
 
 class WindowHost final : public ScenarioHost {
 public:
-    explicit WindowHost(ui::Program &program) : m_program(program) {}
+    WindowHost(ui::Program &program, const ScenarioDialogs &dialogs) : m_program(program), m_dialogs(dialogs) {}
 
     // The real control, found by its handle, acted on as a user would: a
     // disabled one ignores it.
@@ -71,7 +71,7 @@ public:
             windows.webCaption = web->windowTitle().toStdString();
             windows.webUrl = web->requestedUrl().toString().toStdString();
         }
-        return stateJson(main.display(), main.calculator(), windowsJson(windows));
+        return stateJson(main.display(), main.calculator(), m_dialogs.clipboard(), windowsJson(windows));
     }
 
     bool windowCommand(const Command &command) override
@@ -117,6 +117,7 @@ public:
 
 private:
     ui::Program &m_program;
+    const ScenarioDialogs &m_dialogs;
 };
 
 } // namespace
@@ -136,7 +137,7 @@ int runWindowScenario(int argc, char **argv, ScenarioDialogs &dialogs, ScenarioI
     program.showMainWindow();
     program.mainWindow().activateWindow();
     [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(&program.mainWindow(), 2000);
-    WindowHost host(program);
+    WindowHost host(program, dialogs);
     return runScenario(host, io);
 }
 

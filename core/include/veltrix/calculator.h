@@ -5,6 +5,7 @@
 #include "veltrix/address_handling.h"
 #include "veltrix/calculator_state.h"
 #include "veltrix/main_screen.h"
+#include "veltrix/plan_export.h"
 #include "veltrix/subnet_finder.h"
 #include "veltrix/subnet_listing.h"
 #include "veltrix/subnet_planning.h"
@@ -55,6 +56,7 @@ private:
     AddressHandling m_address{m_screen, m_addressState, m_listing};
     SubnetPlanning m_planning{m_screen, m_planState, m_addressState, m_listing};
     SubnetFinder m_finder{m_screen, m_planState, m_listing};
+    PlanExport m_export{m_screen, m_addressState, m_planState};
 };
 
 // The farewell, then the end of the program. makerAddress is the maker's web

@@ -2,20 +2,42 @@
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace veltrix {
 
-// The modal dialogs and the end of the program, as the calculator uses them.
-// inputBox() gives the typed text, or empty text when the user cancels:
-// callers treat a cancelled prompt and an empty answer alike.
+// A file's contents made block by block, with how far they have come.
+class BlockSource {
+public:
+    virtual ~BlockSource() = default;
+    // Fills block (emptied first) with what comes next; false when nothing is left.
+    virtual bool nextBlock(std::string &block) = 0;
+    virtual std::int64_t done() const = 0;
+    virtual std::int64_t total() const = 0;
+};
+
+struct SaveOutcome {
+    enum class Kind { Saved, Cancelled, Failed } kind = Kind::Saved;
+    std::string reason; // the system's words, when it failed
+};
+
+// The modal dialogs, the clipboard and the end of the program, as the
+// calculator uses them. inputBox() gives the typed text, or empty text when
+// the user cancels: callers treat a cancelled prompt and an empty answer alike.
 class DialogServices {
 public:
     virtual ~DialogServices() = default;
 
     virtual void messageBox(std::string_view text, std::string_view title) = 0;
     virtual std::string inputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) = 0;
+    // A save dialog: the chosen file, or empty text when the user cancels.
+    virtual std::string saveFileBox(std::string_view title, std::string_view suggestedName) = 0;
+    // Writes a whole file; an old file of that name stays whole until the new
+    // one is complete, and a failure or a Cancel leaves no partial file.
+    virtual SaveOutcome saveFile(std::string_view path, BlockSource &contents) = 0;
+    virtual void copyToClipboard(std::string_view text) = 0;
     virtual void endProgram() = 0;
 };
 

@@ -89,6 +89,7 @@ enum class WindowPart {
     AddressFrame,
     SubnetFrame,
     FileMenu,
+    EditMenu,
     CreateSubnetsMenu,
     GoMenu,
     AboutMenu,
@@ -105,6 +106,8 @@ enum class WindowPart {
     AboutOk,
     WebWindow,
     WebBrowser,
+    ListingCopy,
+    ListingSelectAll,
 };
 std::string_view handleOf(WindowPart part);
 

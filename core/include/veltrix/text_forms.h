@@ -48,6 +48,36 @@ template <typename Octets> std::string dottedForm(const Octets &octets)
     return text;
 }
 
+// The decimal texts of 0 to 255, so that each group of an address is one copy.
+struct GroupTexts {
+    std::array<std::array<char, 3>, 256> digits{};
+    std::array<unsigned char, 256> lengths{};
+    constexpr GroupTexts()
+    {
+        for (int value = 0; value < 256; ++value) {
+            auto &text = digits[static_cast<std::size_t>(value)];
+            auto &length = lengths[static_cast<std::size_t>(value)];
+            if (value >= 100)
+                text[length++] = static_cast<char>('0' + value / 100);
+            if (value >= 10)
+                text[length++] = static_cast<char>('0' + value / 10 % 10);
+            text[length++] = static_cast<char>('0' + value % 10);
+        }
+    }
+};
+inline constexpr GroupTexts kGroupTexts;
+
+// One group of a dotted address; a value outside 0 to 255 in plain decimal.
+inline void appendGroup(std::string &out, std::int32_t value)
+{
+    if (value < 0 || value > 255) {
+        appendDecimal(out, value);
+        return;
+    }
+    const auto index = static_cast<std::size_t>(value);
+    out.append(kGroupTexts.digits[index].data(), kGroupTexts.lengths[index]);
+}
+
 // Message and prompt lines are joined by CR LF; an empty line is a second pair.
 std::string joinLines(std::initializer_list<std::string_view> lines);
 

@@ -16,6 +16,8 @@ namespace veltrix {
 // layer's table.
 enum class UserEvent {
     NewAddress,
+    SaveListing,
+    CopySummary,
     Exit,
     PlanBySubnets,
     PlanByHosts,

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
+#pragma once
+
+#include "veltrix/dialog_services.h"
+#include "veltrix/subnet_plan.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace veltrix {
+
+enum class ListingFormat { Text, Csv };
+
+// The format a file's name asks for: CSV for ".csv" in any case, else text.
+ListingFormat formatForPath(std::string_view path);
+
+// Every usable subnet of a plan, for a file, the clipboard of a script or the
+// command line: as text, the entries exactly as the listing shows them with
+// LF line ends; as CSV (RFC 4180, CR LF line ends), a header and one row a
+// subnet. Made in blocks of about blockBytes, so the memory it takes is the
+// same for every plan.
+class ListingWriter final : public BlockSource {
+public:
+    static constexpr std::size_t kBlockBytes = 256 * 1024;
+
+    ListingWriter(const SubnetPlan &plan, ListingFormat format, std::size_t blockBytes = kBlockBytes);
+
+    bool nextBlock(std::string &block) override;
+    std::int64_t done() const override { return m_next - 1; }
+    std::int64_t total() const override { return m_plan.usableSubnets(); }
+
+private:
+    void appendEntry(std::string &block, std::int64_t subnet) const;
+
+    SubnetPlan m_plan;
+    ListingFormat m_format;
+    std::size_t m_blockBytes;
+    bool m_headerWritten = false;
+    std::int64_t m_next = 1; // the next subnet to write
+};
+
+// Writes a file from its blocks, as a host without a toolkit saves: into a
+// new file beside it that replaces the old one once complete; straight into
+// anything that is not a regular file (a device such as /dev/null), which is
+// never replaced. keepGoing, asked between blocks, may cancel.
+SaveOutcome saveToFile(std::string_view path, BlockSource &contents, const std::function<bool()> &keepGoing = {});
+
+} // namespace veltrix
