@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 //
 // From a click on "Next 62" in the real window to the updated list, offscreen.
+#include "explanation_window.h"
 #include "main_window.h"
 #include "qt_texts.h"
 #include "scripted_dialogs.h"
@@ -50,5 +51,27 @@ int main(int argc, char **argv)
     std::printf("window: Next 62 click to the updated listing: median %.0f us, p90 %.0f us over %d clicks (target <= "
                 "5000 us)\n",
         micros[micros.size() / 2], micros[micros.size() * 9 / 10], kClicks);
+
+    // The explanation: opened once, as on the first Explain Plan, then following every page.
+    const auto since = [](std::chrono::steady_clock::time_point start) {
+        return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    };
+    auto start = std::chrono::steady_clock::now();
+    veltrix::ui::ExplanationWindow explanation;
+    explanation.showExplanation(window.calculator().explanation());
+    explanation.show();
+    QCoreApplication::processEvents();
+    const double opening = since(start);
+    micros.clear();
+    for (int i = 0; i < kClicks; ++i) {
+        next->click();
+        start = std::chrono::steady_clock::now();
+        explanation.showExplanation(window.calculator().explanation());
+        micros.push_back(since(start));
+    }
+    std::sort(micros.begin(), micros.end());
+    std::printf("window: Explain Plan opened in %.1f ms (target <= 20 ms); following a page change: median %.0f us, "
+                "p90 %.0f us (target <= 1000 us)\n",
+        opening / 1000, micros[micros.size() / 2], micros[micros.size() * 9 / 10]);
     return 0;
 }

@@ -53,6 +53,8 @@ constexpr WindowCommand kWindowCommands[] = {
         Qt::CTRL | Qt::Key_H},
     {UserEvent::PlanByBits, ControlKind::MenuCommand, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "By Bits Borrowed"),
         WindowPart::CreateSubnetsMenu, Qt::CTRL | Qt::Key_B},
+    {UserEvent::ExplainPlan, ControlKind::MenuCommand, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Explain Plan"),
+        WindowPart::CreateSubnetsMenu, Qt::CTRL | Qt::Key_L},
     {UserEvent::GoToSubnet, ControlKind::MenuCommand, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Go to Subnet…"),
         WindowPart::GoMenu, Qt::CTRL | Qt::Key_G},
     {UserEvent::FindHost, ControlKind::MenuCommand, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Find Host…"),
@@ -77,6 +79,27 @@ constexpr WindowCommand kWindowCommands[] = {
         {5805, 615, 1140, 300}},
     {UserEvent::ChooseClassC, ControlKind::ClassOption, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Class C"), {}, {},
         {5805, 915, 1125, 300}},
+};
+
+// The buttons' and class options' tooltips, one sentence each.
+struct CommandTip {
+    UserEvent event;
+    const char *tip;
+};
+constexpr CommandTip kCommandTips[] = {
+    {UserEvent::NextPage, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Shows the next 62 subnets of the plan.")},
+    {UserEvent::PrevPage, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Shows the previous 62 subnets of the plan.")},
+    {UserEvent::Exit, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Ends Veltrix.")},
+    {UserEvent::ChooseClassA,
+        QT_TRANSLATE_NOOP("veltrix::ui::MainWindow",
+            "Class A: a first octet from 1 to 126, 8 network bits; the address sets the class.")},
+    {UserEvent::ChooseClassB,
+        QT_TRANSLATE_NOOP("veltrix::ui::MainWindow",
+            "Class B: a first octet from 128 to 191, 16 network bits; the address sets the class.")},
+    {UserEvent::ChooseClassC,
+        QT_TRANSLATE_NOOP("veltrix::ui::MainWindow",
+            "Class C: a first octet from 192 (and 224 and up, for practice), 24 network bits; the address sets the "
+            "class.")},
 };
 
 struct WindowMenu {
@@ -127,6 +150,10 @@ void MainWindow::createCommands()
     for (const auto &command : kWindowCommands) {
         QString caption = tr(command.caption);
         const auto event = command.event;
+        QString toolTip;
+        for (const auto &tip : kCommandTips)
+            if (tip.event == event)
+                toolTip = tr(tip.tip);
         switch (command.kind) {
         case ControlKind::MenuCommand: {
             if (event == UserEvent::VisitMaker)
@@ -136,7 +163,7 @@ void MainWindow::createCommands()
             const QKeySequence shortcut(command.shortcut);
             action->setShortcut(shortcut);
             action->setShortcutContext(Qt::WindowShortcut);
-            if (event == UserEvent::Exit || event == UserEvent::FirstPage)
+            if (event == UserEvent::Exit || event == UserEvent::FirstPage || event == UserEvent::ExplainPlan)
                 menus.at(command.menu)->addSeparator(); // the ways out, and the ends of the listing, apart
             menus.at(command.menu)->addAction(action);
             addAction(action); // the shortcut works while the menu bar is closed too
@@ -148,15 +175,18 @@ void MainWindow::createCommands()
         }
         case ControlKind::Button: {
             QPushButton *button = m_form.addButton(event, caption, twips(command.place));
+            button->setToolTip(toolTip);
             button->installEventFilter(this);
             connect(button, &QPushButton::clicked, this, [this, event] { run(event); });
             break;
         }
-        case ControlKind::ClassOption:
+        case ControlKind::ClassOption: {
             // Only a user's click raises the option's Click; a selection made in code does not.
-            connect(m_form.addClassOption(*chosenClass(event), caption, twips(command.place)), &QRadioButton::clicked,
-                this, [this, event] { run(event); });
+            QRadioButton *option = m_form.addClassOption(*chosenClass(event), caption, twips(command.place));
+            option->setToolTip(toolTip);
+            connect(option, &QRadioButton::clicked, this, [this, event] { run(event); });
             break;
+        }
         }
     }
     addListingEditing(menus.at(WindowPart::EditMenu));
@@ -200,6 +230,7 @@ void MainWindow::run(UserEvent event)
     QWidget *focused = QApplication::focusWidget();
     const HostRequest request = m_calculator.run(event);
     keepFocusOnPaging(focused);
+    emit calculatorChanged();
     if (request != HostRequest::None)
         emit hostRequested(request);
 }

@@ -36,6 +36,8 @@ public:
 
 signals:
     void hostRequested(veltrix::HostRequest request);
+    // A user event has run: the plan, the page or the subnet found may have changed.
+    void calculatorChanged();
     void closedByUser();
 
 protected:

@@ -117,6 +117,45 @@ const FieldPlace kFieldPlaces[] = {
     {Field::ListingStatus, Frame::Subnet, {210, 1545, 7605, 270}, nullptr, {}, "", Grow::Right, true},
 };
 
+// What each field shows, in one sentence, for its tooltip and its caption's.
+struct FieldTip {
+    Field field;
+    const char *tip;
+};
+const FieldTip kFieldTips[] = {
+    {Field::IpAddress, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "The address you entered, in dotted form.")},
+    {Field::BinaryAddress,
+        QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "The address you entered, each octet as eight binary digits.")},
+    {Field::SubnetMask,
+        QT_TRANSLATE_NOOP("veltrix::ui::MainWindow",
+            "The plan's subnet mask: the class's network bits and the borrowed subnet bits set to 1.")},
+    {Field::UsableSubnets,
+        QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "How many subnets the plan can use: 2ⁿ − 2 for n borrowed bits.")},
+    {Field::UsableHosts,
+        QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "How many hosts each subnet holds: 2ʰ − 2 for h host bits.")},
+    {Field::BitsBorrowed,
+        QT_TRANSLATE_NOOP(
+            "veltrix::ui::MainWindow", "How many of the class's host bits the plan borrows for subnets.")},
+    {Field::NetworkAddress, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "The classful network the plan divides.")},
+    {Field::AllOnesSubnet,
+        QT_TRANSLATE_NOOP("veltrix::ui::MainWindow",
+            "The network address of the all-ones subnet, the last subnet, which the plan does not use.")},
+    {Field::ListingStatus,
+        QT_TRANSLATE_NOOP(
+            "veltrix::ui::MainWindow", "Which subnets the listing shows, of all the usable subnets of the plan.")},
+    {Field::SubnetList,
+        QT_TRANSLATE_NOOP("veltrix::ui::MainWindow",
+            "The usable subnets on this page: each one's network and broadcast address and its hosts.")},
+};
+
+QString toolTipFor(Field field)
+{
+    for (const auto &tip : kFieldTips)
+        if (tip.field == field)
+            return formText(tip.tip);
+    return {};
+}
+
 } // namespace
 
 MainWindowForm::MainWindowForm(QMainWindow *window)
@@ -148,6 +187,7 @@ MainWindowForm::MainWindowForm(QMainWindow *window)
         edit->setObjectName(qtText(handleOf(place.field)));
         edit->setFont(place.large ? large : small);
         edit->setGeometry(twips(place.place));
+        edit->setToolTip(toolTipFor(place.field));
         // The address and the figures the calculator works out are shown, not typed.
         edit->setReadOnly(place.field == Field::IpAddress || place.field == Field::BinaryAddress
             || place.field == Field::SubnetMask || place.field == Field::UsableSubnets
@@ -159,6 +199,7 @@ MainWindowForm::MainWindowForm(QMainWindow *window)
             caption->setObjectName(qtText(labelHandleOf(place.field)));
             caption->setFont(small);
             caption->setGeometry(twips(place.captionPlace));
+            caption->setToolTip(toolTipFor(place.field));
             if (place.field == Field::SubnetMask)
                 caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             placeBeside(caption, edit);
@@ -176,6 +217,7 @@ MainWindowForm::MainWindowForm(QMainWindow *window)
     m_list->setObjectName(qtText(handleOf(Field::SubnetList)));
     m_list->setFont(large);
     m_list->setGeometry(twips(210, 1815, 7605, 3135));
+    m_list->setToolTip(toolTipFor(Field::SubnetList));
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_list->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_list->setWordWrapMode(QTextOption::WordWrap);

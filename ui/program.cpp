@@ -3,6 +3,7 @@
 #include "program.h"
 
 #include "about_window.h"
+#include "explanation_window.h"
 #include "main_window.h"
 #include "qt_dialogs.h"
 #include "qt_texts.h"
@@ -16,7 +17,10 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QPluginLoader>
+#include <QScreen>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace veltrix::ui {
 
@@ -46,7 +50,14 @@ Program::Program(DialogServices &dialogs, QString webAddress, QString webWindowM
     QGuiApplication::setQuitOnLastWindowClosed(false); // the farewell decides when the program ends
     QApplication::setWindowIcon(veltrixIcon()); // every window of the program
     connect(m_main.get(), &MainWindow::hostRequested, this, &Program::runHostRequest);
+    // The explanation follows every change of the plan while it is open.
+    connect(m_main.get(), &MainWindow::calculatorChanged, this, [this] {
+        if (m_explanation && m_explanation->isVisible())
+            m_explanation->showExplanation(m_main->calculator().explanation());
+    });
     connect(m_main.get(), &MainWindow::closedByUser, this, [this] {
+        if (m_explanation)
+            m_explanation->close(); // it explains the main window, and goes with it
         m_mainClosed = true;
         scheduleTerminateCheck();
     });
@@ -71,6 +82,9 @@ void Program::runHostRequest(HostRequest request)
     case HostRequest::WebWindow:
         showWebWindow();
         break;
+    case HostRequest::ExplanationWindow:
+        showExplanationWindow();
+        break;
     case HostRequest::None:
         break;
     }
@@ -84,6 +98,33 @@ WebWindow *Program::webWindow() const
 void Program::showMainWindow()
 {
     m_main->show();
+}
+
+void Program::showExplanationWindow()
+{
+    if (!m_explanation) {
+        m_explanation = new ExplanationWindow;
+        m_explanation->setAttribute(Qt::WA_DeleteOnClose);
+        m_explanation->showExplanation(m_main->calculator().explanation());
+        m_explanation->adjustSize();
+        // Beside the main window, on the side where the screen has room, and on the screen.
+        const QRect main = m_main->frameGeometry();
+        const QSize size = m_explanation->frameGeometry().size();
+        QPoint place = main.topRight() + QPoint(8, 0);
+        if (const QScreen *screen = m_main->screen()) {
+            const QRect room = screen->availableGeometry();
+            if (place.x() + size.width() > room.right() && main.left() - size.width() - 8 >= room.left())
+                place.setX(main.left() - size.width() - 8);
+            place.setX(std::clamp(place.x(), room.left(), std::max(room.left(), room.right() - size.width())));
+            place.setY(std::clamp(place.y(), room.top(), std::max(room.top(), room.bottom() - size.height())));
+        }
+        m_explanation->move(place);
+    } else {
+        m_explanation->showExplanation(m_main->calculator().explanation());
+    }
+    m_explanation->show();
+    m_explanation->raise();
+    m_explanation->activateWindow();
 }
 
 void Program::showAboutWindow()

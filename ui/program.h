@@ -3,6 +3,7 @@
 #pragma once
 
 #include "about_window.h"
+#include "explanation_window.h"
 #include "veltrix/calculator.h"
 #include "veltrix/dialog_services.h"
 
@@ -38,10 +39,12 @@ public:
     MainWindow &mainWindow() { return *m_main; }
     AboutWindow *aboutWindow() const { return m_about; }
     WebWindow *webWindow() const;
+    ExplanationWindow *explanationWindow() const { return m_explanation; }
 
     void showMainWindow();
     void showAboutWindow();
     void showWebWindow();
+    void showExplanationWindow();
     void exitProgram();
     // The end-program service: every window closes and no further event runs.
     void end();
@@ -60,6 +63,7 @@ private:
     QString m_webWindowModule;
     std::unique_ptr<MainWindow> m_main;
     QPointer<AboutWindow> m_about;
+    QPointer<ExplanationWindow> m_explanation;
     QPointer<QWidget> m_web; // the web window, watched for its self-deletion
     Qt::WindowStates m_webStateBeforeMinimised;
     std::unique_ptr<QPluginLoader> m_loader;

@@ -55,6 +55,8 @@ HostRequest Calculator::runOperation(UserEvent event)
     case UserEvent::PlanByBits:
         m_planning.choosePlanningMode(*planningModeOf(event));
         break;
+    case UserEvent::ExplainPlan:
+        return HostRequest::ExplanationWindow;
     case UserEvent::GoToSubnet:
         m_finder.goToSubnet();
         break;

@@ -25,6 +25,7 @@ constexpr std::array kEventControls{
     EventControl{PlanBySubnets, MenuCommand, "mnuSubnetsNumSubnets"},
     EventControl{PlanByHosts, MenuCommand, "mnuSubnetsNumHosts"},
     EventControl{PlanByBits, MenuCommand, "mnuSubnetsNumBits"},
+    EventControl{ExplainPlan, MenuCommand, "mnuSubnetsExplain"},
     EventControl{GoToSubnet, MenuCommand, "mnuGoSubnet"},
     EventControl{FindHost, MenuCommand, "mnuGoHost"},
     EventControl{FirstPage, MenuCommand, "mnuGoFirst"},

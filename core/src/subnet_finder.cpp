@@ -21,8 +21,8 @@ std::string unusedSubnetText(const SubnetPlan &plan, std::string_view host, std:
     const auto bits = plan.bitsBorrowed;
     return std::string{host} + " lies in " + std::string{which} + " (" + dottedText(plan.subnetAddress(subnet)) + " - "
         + dottedText(plan.broadcastAddress(subnet)) + "), which this plan does not use: with " + decimalText(bits)
-        + " borrowed bits it has 2" + superscriptDecimal(bits) + " − 2 = " + groupedDecimal(plan.usableSubnets())
-        + " usable subnets, from subnet 1 to subnet " + groupedDecimal(plan.usableSubnets()) + ".";
+        + " borrowed bits it has " + twoToTheMinusTwo(bits) + " usable subnets, from subnet 1 to subnet "
+        + groupedDecimal(plan.usableSubnets()) + ".";
 }
 
 } // namespace

@@ -40,6 +40,15 @@ std::string superscriptDecimal(int value)
     return text;
 }
 
+std::string twoToTheMinusTwo(int bits)
+{
+    std::string text = "2";
+    text += superscriptDecimal(bits);
+    text += " − 2 = ";
+    text += groupedDecimal((std::int64_t{1} << bits) - 2);
+    return text;
+}
+
 std::optional<std::int64_t> readWholeNumber(std::string_view text)
 {
     const auto first = text.find_first_not_of(" \t");

@@ -13,13 +13,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryFile>
@@ -173,6 +176,62 @@ private slots:
         auto *ok = about.findChild<QPushButton *>(QStringLiteral("Command1"));
         QVERIFY(ok->geometry().top() > about.findChild<QGroupBox *>(QStringLiteral("Frame2"))->geometry().bottom());
         QVERIFY(about.rect().contains(ok->geometry()));
+    }
+
+    // Created on first use, beside the main window; it follows the plan while open.
+    void explanationWindowFollowsThePlan()
+    {
+        QVERIFY(!m_program->explanationWindow());
+        trigger("mnuSubnetsExplain");
+        QPointer<veltrix::ui::ExplanationWindow> window = m_program->explanationWindow();
+        QVERIFY(window && window->isVisible());
+        QVERIFY(!window->isModal());
+        const auto heading
+            = [&window] { return window->findChild<QLabel *>(QStringLiteral("explanationHeading"))->text(); };
+        QVERIFY(heading().startsWith(QStringLiteral("A plan is needed")));
+        QVERIFY(window->plainText().isEmpty());
+
+        m_dialogs->answers({std::string{"172.16.5.9"}, std::string{"100"}});
+        trigger("mnuFileNewAddress");
+        trigger("mnuSubnetsNumSubnets");
+        QCOMPARE(heading(), QStringLiteral("The plan for 172.16.5.9, Class B: /23"));
+        QVERIFY(window->plainText().contains(
+            QStringLiteral("Subnet: 172.16.2.0 = 10101100.00010000 | 0000001 | 0.00000000")));
+        m_dialogs->answer(std::string{"70"});
+        trigger("mnuGoSubnet");
+        QVERIFY(window->plainText().contains(QStringLiteral("Subnet: 172.16.140.0 = ")));
+
+        // Each binary row is read as words by a screen reader.
+        const auto labels = window->findChildren<QLabel *>();
+        const auto binary = std::find_if(labels.begin(), labels.end(),
+            [](QLabel *label) { return label->accessibleName() == QStringLiteral("Subnet mask in binary"); });
+        QVERIFY(binary != labels.end());
+        QCOMPARE((*binary)->accessibleDescription(),
+            QStringLiteral("network bits 11111111.11111111, subnet bits 1111111, host bits 0.00000000"));
+
+        window->findChild<QPushButton *>(QStringLiteral("explanationCopy"))->click();
+        QCOMPARE(QApplication::clipboard()->text(), window->plainText());
+
+        m_dialogs->answer(std::string{"10.1.1.1"});
+        trigger("mnuFileNewAddress");
+        QVERIFY(heading().startsWith(QStringLiteral("A plan is needed")));
+        trigger("mnuSubnetsExplain");
+        QCOMPARE(m_program->explanationWindow(), window.data()); // raised, not made again
+    }
+
+    // Every field, caption, class option and paging button says what it shows.
+    void toolTipsOnTheMainWindow()
+    {
+        for (QWidget *widget : main().findChildren<QWidget *>()) {
+            const bool described = qobject_cast<QLineEdit *>(widget) || qobject_cast<QLabel *>(widget)
+                || qobject_cast<QRadioButton *>(widget) || qobject_cast<QPushButton *>(widget)
+                || qobject_cast<QPlainTextEdit *>(widget);
+            if (described && !widget->objectName().isEmpty() && !widget->objectName().startsWith(QLatin1String("qt_")))
+                QVERIFY2(!widget->toolTip().isEmpty(), qPrintable(widget->objectName()));
+        }
+        const QString allOnes = main().findChild<QLineEdit *>(QStringLiteral("Text10"))->toolTip();
+        QVERIFY(allOnes.contains(QStringLiteral("network address of the all-ones subnet")));
+        QCOMPARE(main().findChild<QLabel *>(QStringLiteral("Label9"))->toolTip(), allOnes);
     }
 
     void escapeClosesTheAboutWindowAsOkDoes()

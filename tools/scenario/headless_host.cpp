@@ -13,13 +13,17 @@ HeadlessHost::HeadlessHost(ScenarioDialogs &dialogs, std::string makerAddress)
 
 void HeadlessHost::act(const EventControl &control)
 {
-    if (m_display.act(control.event) == HostRequest::Exit)
+    const auto request = m_display.act(control.event);
+    if (request == HostRequest::Exit)
         exitProgram(m_dialogs, m_makerAddress);
+    // No window to close: the explanation is kept from the first Explain Plan on.
+    if (request == HostRequest::ExplanationWindow)
+        m_explaining = true;
 }
 
 std::string HeadlessHost::stateLine()
 {
-    return stateJson(m_display, m_calculator, m_dialogs.clipboard());
+    return stateJson(m_display, m_calculator, m_dialogs.clipboard(), m_explaining);
 }
 
 } // namespace veltrix::scenario

@@ -24,6 +24,7 @@ private:
     std::string m_makerAddress;
     testing::MemoryDisplay m_display;
     Calculator m_calculator;
+    bool m_explaining = false;
 };
 
 } // namespace veltrix::scenario

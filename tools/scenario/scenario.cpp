@@ -215,6 +215,23 @@ std::string windowsJson(const WindowsState &windows)
         .close();
 }
 
+std::string explanationJson(const PlanExplanation &explanation)
+{
+    const auto &plan = explanation.plan;
+    const auto row = [](const PlanExplanation::Row &each) {
+        return JsonObject{}.text("name", each.name).text("dotted", each.dotted()).text("binary", each.binary()).close();
+    };
+    return JsonObject{}
+        .number("prefix", plan.prefix())
+        .text("wildcard", explanation.wildcard)
+        .number("allSubnets", plan.allSubnets())
+        .number("usableSubnets", plan.usableSubnets())
+        .number("usableHosts", plan.usableHosts())
+        .text("roles", explanation.roles)
+        .member("rows", jsonArray(explanation.rows, row))
+        .close();
+}
+
 std::string displayJson(const DisplayFields &fields)
 {
     JsonObject texts;
@@ -248,7 +265,7 @@ std::string displayJson(const DisplayFields &fields)
 }
 
 std::string stateJson(const DisplayFields &fields, const Calculator &calculator, std::string_view clipboard,
-    std::string_view windowsMember)
+    bool explaining, std::string_view windowsMember)
 {
     const auto &address = calculator.address().state();
     const auto &plan = calculator.planning().state();
@@ -291,6 +308,8 @@ std::string stateJson(const DisplayFields &fields, const Calculator &calculator,
                 .number("end", std::int64_t(selectionEnd))
                 .close())
         .text("clipboard", clipboard);
+    const auto explanation = explaining ? calculator.explanation() : std::nullopt;
+    line.member("explain", explanation ? explanationJson(*explanation) : std::string{"null"});
     if (!windowsMember.empty())
         line.member("windows", windowsMember);
     return line.close();

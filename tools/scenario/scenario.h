@@ -88,9 +88,12 @@ struct WindowsState {
 std::string windowsJson(const WindowsState &windows);
 
 // The state line's members up to "model"; windowsMember, when not empty, is added as "windows".
-// clipboard is the text the program last put on the clipboard.
+// clipboard is the text the program last put on the clipboard; explaining,
+// whether the explanation of the plan is on show.
 std::string stateJson(const DisplayFields &fields, const Calculator &calculator, std::string_view clipboard,
-    std::string_view windowsMember = {});
+    bool explaining, std::string_view windowsMember = {});
+// The explanation as the "explain" member shows it.
+std::string explanationJson(const PlanExplanation &explanation);
 // Only the display's members, as "fields" to "buttons" of a state line.
 std::string displayJson(const DisplayFields &fields);
 

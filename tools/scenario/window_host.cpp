@@ -71,7 +71,8 @@ public:
             windows.webCaption = web->windowTitle().toStdString();
             windows.webUrl = web->requestedUrl().toString().toStdString();
         }
-        return stateJson(main.display(), main.calculator(), m_dialogs.clipboard(), windowsJson(windows));
+        const bool explaining = m_program.explanationWindow() && m_program.explanationWindow()->isVisible();
+        return stateJson(main.display(), main.calculator(), m_dialogs.clipboard(), explaining, windowsJson(windows));
     }
 
     bool windowCommand(const Command &command) override

@@ -5,6 +5,7 @@
 #include "veltrix/address_handling.h"
 #include "veltrix/calculator_state.h"
 #include "veltrix/main_screen.h"
+#include "veltrix/plan_explanation.h"
 #include "veltrix/plan_export.h"
 #include "veltrix/subnet_finder.h"
 #include "veltrix/subnet_listing.h"
@@ -18,7 +19,7 @@ namespace veltrix {
 
 // What a user event asks of the program around the calculator: the ways out
 // and the extra windows belong to the host, not to the calculator.
-enum class HostRequest { None, Exit, AboutWindow, WebWindow };
+enum class HostRequest { None, Exit, AboutWindow, WebWindow, ExplanationWindow };
 
 // The main window's state and operations, alive as long as the window.
 class Calculator final {
@@ -34,6 +35,11 @@ public:
     HostRequest run(UserEvent event);
     // Whether the control that raises an event takes a user's action now.
     bool accepts(UserEvent event) const;
+    // The plan on the window explained bit by bit; none while no plan is shown.
+    std::optional<PlanExplanation> explanation() const
+    {
+        return explainPlan(m_addressState, m_planState, m_cursor, m_planning.planShown());
+    }
 
     AddressHandling &address() { return m_address; }
     const AddressHandling &address() const { return m_address; }

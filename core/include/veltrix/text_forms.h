@@ -86,6 +86,8 @@ std::string groupedDecimal(std::int64_t value);
 
 // A whole number in superscript digits, for powers written as 2⁷.
 std::string superscriptDecimal(int value);
+// What n bits give when the all-zeros and all-ones values are not used: "2⁷ − 2 = 126".
+std::string twoToTheMinusTwo(int bits);
 
 // Reads a whole number as people write one: blanks around, an optional "+",
 // digits with or without "," between groups of three. Anything else, and a

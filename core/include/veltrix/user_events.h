@@ -22,6 +22,7 @@ enum class UserEvent {
     PlanBySubnets,
     PlanByHosts,
     PlanByBits,
+    ExplainPlan,
     GoToSubnet,
     FindHost,
     FirstPage,

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
+#pragma once
+
+#include "veltrix/calculator_state.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace veltrix {
+
+// The part a bit of an address plays in a plan.
+enum class BitRole : char { Network = 'n', Subnet = 's', Host = 'h' };
+
+// A plan, explained bit by bit for a learner: every figure on the window with
+// the arithmetic behind it.
+struct PlanExplanation {
+    struct Row {
+        std::string name;
+        Address address;
+        std::string dotted() const { return dottedText(address); }
+        // The 32 bits grouped by octet: "10101100.00010000.00000101.00001001".
+        std::string binary() const;
+        // The same with the network, subnet and host parts set apart: "10101100.00010000 | 0000010 | 1.00001001".
+        std::string markedBinary(const std::string &roles) const;
+    };
+
+    SubnetPlan plan;
+    Address address = 0; // the address entered
+    std::int64_t subnet = 1; // the subnet shown: the one last found, else subnet 1
+    std::string roles; // 32 letters, one per bit: n network, s subnet, h host
+    std::vector<Row>
+        rows; // Address, Default mask, Subnet mask, Network address, Subnet, Subnet broadcast, All-ones subnet
+    std::string wildcard; // the mask's inverse, dotted
+    std::string arithmetic; // how the plan came from what was asked, in words and numbers
+    std::string figures; // prefix, wildcard, hosts per subnet and block size
+    std::string convention; // why 2ⁿ − 2, with this plan's figure both ways
+
+    // The whole explanation as plain text, the bit parts marked, to copy.
+    std::string plainText() const;
+};
+
+// The explanation of the plan on the window; none while no plan is shown.
+std::optional<PlanExplanation> explainPlan(
+    const AddressState &address, const PlanState &plan, const ListingCursor &cursor, bool planShown);
+
+} // namespace veltrix
