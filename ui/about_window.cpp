@@ -33,7 +33,7 @@ QLabel *addLabel(QWidget *in, WindowPart part, const QString &text, QRect place,
 } // namespace
 
 AboutWindow::AboutWindow(QWidget *parent)
-    : QWidget(parent,
+    : QDialog(parent,
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowCloseButtonHint)
 {
@@ -71,6 +71,11 @@ AboutWindow::AboutWindow(QWidget *parent)
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &QWidget::hide);
 
+    // Each value is read with its caption: "Version: 1.0".
+    for (std::size_t row = 0; row < captions.size(); ++row) {
+        captions[row]->setBuddy(values[row]);
+        values[row]->setAccessibleName(captions[row]->text() + QLatin1Char(' ') + values[row]->text());
+    }
     fitContents(about, description, captions, values, text);
 }
 
@@ -124,12 +129,12 @@ void AboutWindow::keyPressEvent(QKeyEvent *event)
         m_ok->click();
         return;
     }
-    QWidget::keyPressEvent(event);
+    QDialog::keyPressEvent(event);
 }
 
 void AboutWindow::hideEvent(QHideEvent *event)
 {
-    QWidget::hideEvent(event);
+    QDialog::hideEvent(event);
     emit hidden();
 }
 

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
 
 #include <array>
 
@@ -11,8 +11,9 @@ class QPushButton;
 
 namespace veltrix::ui {
 
-// The About window. Not modal; OK hides it, the close box destroys it.
-class AboutWindow final : public QWidget {
+// The About window, a dialog to assistive technology. Not modal; OK and
+// Escape hide it, the close box destroys it.
+class AboutWindow final : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(AboutWindow)
 

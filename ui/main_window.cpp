@@ -5,10 +5,10 @@
 #include "qt_texts.h"
 #include "window_layout.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -67,12 +67,12 @@ constexpr WindowCommand kWindowCommands[] = {
         WindowPart::AboutMenu, Qt::CTRL | Qt::Key_E},
     {UserEvent::VisitMaker, ControlKind::MenuCommand, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Visit %1"),
         WindowPart::AboutMenu},
-    {UserEvent::PrevPage, ControlKind::Button, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Prev 62"), {}, {},
-        {2580, 6525, 1410, 375}},
+    {UserEvent::PrevPage, ControlKind::Button, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Prev 62"), {},
+        Qt::CTRL | Qt::Key_PageUp, {2580, 6525, 1410, 375}},
     {UserEvent::Exit, ControlKind::Button, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Exit"), {}, {},
         {6570, 6510, 1410, 375}},
-    {UserEvent::NextPage, ControlKind::Button, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Next 62"), {}, {},
-        {4260, 6525, 1410, 375}},
+    {UserEvent::NextPage, ControlKind::Button, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Next 62"), {},
+        Qt::CTRL | Qt::Key_PageDown, {4260, 6525, 1410, 375}},
     {UserEvent::ChooseClassA, ControlKind::ClassOption, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Class A"), {}, {},
         {5805, 315, 840, 300}},
     {UserEvent::ChooseClassB, ControlKind::ClassOption, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Class B"), {}, {},
@@ -175,8 +175,19 @@ void MainWindow::createCommands()
         }
         case ControlKind::Button: {
             QPushButton *button = m_form.addButton(event, caption, twips(command.place));
-            button->setToolTip(toolTip);
             button->installEventFilter(this);
+            // Paging from anywhere in the window, as a click: nothing while the button is off.
+            if (const QKeySequence shortcut(command.shortcut); !shortcut.isEmpty()) {
+                auto *press = new QAction(this);
+                press->setShortcut(shortcut);
+                press->setShortcutContext(Qt::WindowShortcut);
+                connect(press, &QAction::triggered, button, &QPushButton::click);
+                addAction(press);
+                m_commandKeys.append(shortcut);
+                toolTip = tr("%1 (%2)").arg(toolTip, shortcut.toString(QKeySequence::NativeText));
+            }
+            button->setToolTip(toolTip);
+            button->setAccessibleDescription(toolTip);
             connect(button, &QPushButton::clicked, this, [this, event] { run(event); });
             break;
         }
@@ -184,6 +195,7 @@ void MainWindow::createCommands()
             // Only a user's click raises the option's Click; a selection made in code does not.
             QRadioButton *option = m_form.addClassOption(*chosenClass(event), caption, twips(command.place));
             option->setToolTip(toolTip);
+            option->installEventFilter(this);
             connect(option, &QRadioButton::clicked, this, [this, event] { run(event); });
             break;
         }
@@ -192,8 +204,7 @@ void MainWindow::createCommands()
     addListingEditing(menus.at(WindowPart::EditMenu));
 
     // A change of the planning mode made in code raises the list's Click.
-    connect(m_form.planningModes(), &QComboBox::currentIndexChanged, this,
-        [this] { m_calculator.planning().promptForPlan(); });
+    m_display.onPlanningModeClick([this] { m_calculator.planning().promptForPlan(); });
 
     // The window's commands come before a text field's own editing keys:
     // Ctrl+X in a field runs Exit and cuts nothing.
@@ -230,9 +241,40 @@ void MainWindow::run(UserEvent event)
     QWidget *focused = QApplication::focusWidget();
     const HostRequest request = m_calculator.run(event);
     keepFocusOnPaging(focused);
+    announce(event);
     emit calculatorChanged();
     if (request != HostRequest::None)
         emit hostRequested(request);
+}
+
+// What a listing's change says to assistive technology, without moving the
+// focus: the status on the paging buttons and the listing, with the plan's
+// figures after a plan; a screen reader presents the focused one's change.
+void MainWindow::announce(UserEvent event)
+{
+    const QString status = m_form.line(Field::ListingStatus)->text();
+    if (status == m_announced && event != UserEvent::NextPage && event != UserEvent::PrevPage)
+        return;
+    m_announced = status;
+    QString text = status;
+    const bool planned = planningModeOf(event).has_value() || event == UserEvent::NewAddress;
+    if (planned && m_calculator.planning().planShown()) {
+        text += QLatin1Char(' ')
+            + tr("Subnet mask %1, %2 bits borrowed, %3 usable subnets of %4 usable hosts each.")
+                  .arg(m_form.line(Field::SubnetMask)->text(), m_form.line(Field::BitsBorrowed)->text(),
+                      m_form.line(Field::UsableSubnets)->text(), m_form.line(Field::UsableHosts)->text());
+    }
+    for (const auto button : kPagingButtons) {
+        QPushButton *paging = m_form.pagingButton(button);
+        paging->setAccessibleDescription(tr("%1 %2").arg(text, paging->toolTip()));
+    }
+    m_form.subnetList()->setAccessibleDescription(text);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (QWidget *focused = QApplication::focusWidget()) {
+        QAccessibleAnnouncementEvent announcement(focused, text);
+        QAccessible::updateAccessibility(&announcement);
+    }
+#endif
 }
 
 // On the last page "Next 62" turns off, on the first "Prev 62": the keyboard
@@ -250,6 +292,20 @@ void MainWindow::keepFocusOnPaging(QWidget *focusedBefore)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // Tab lands on the class option that is checked, as it does in a dialog's group of options.
+    if (event->type() == QEvent::FocusIn) {
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        auto *option = qobject_cast<QRadioButton *>(watched);
+        if (option && !option->isChecked() && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) {
+            for (const auto addressClass : kAddressClasses) {
+                QRadioButton *checked = m_form.classOption(addressClass);
+                if (checked->isChecked() && checked->isEnabled()) {
+                    checked->setFocus(reason);
+                    return false;
+                }
+            }
+        }
+    }
     // Enter or Return on a focused button presses it, as Space does.
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);

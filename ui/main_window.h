@@ -17,6 +17,8 @@
 #include <QList>
 #include <QMainWindow>
 
+#include <map>
+
 class QMenu;
 
 namespace veltrix::ui {
@@ -49,11 +51,13 @@ private:
     void addListingEditing(QMenu *edit);
     void run(UserEvent event);
     void keepFocusOnPaging(QWidget *focusedBefore);
+    void announce(UserEvent event);
 
     MainWindowForm m_form;
     MainWindowDisplay m_display;
     Calculator m_calculator;
     QList<QKeySequence> m_commandKeys;
+    QString m_announced; // the status last announced
 };
 
 } // namespace veltrix::ui

@@ -7,7 +7,6 @@
 
 #include <QAction>
 #include <QButtonGroup>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -35,25 +34,15 @@ void MainWindowDisplay::setText(Field field, std::string_view text)
         m_form.line(field)->setText(displayText(text));
 }
 
-int MainWindowDisplay::planningModeIndex() const
-{
-    return m_form.planningModes()->currentIndex();
-}
-
-// The list's Click comes from its index-changed signal, which the window connects.
+// The planning-mode list is never shown, so it is kept here and not as a
+// widget that assistive technology would find: its index and its Click.
 void MainWindowDisplay::setPlanningModeIndex(int index)
 {
-    m_form.planningModes()->setCurrentIndex(index);
-}
-
-bool MainWindowDisplay::planningModeListVisible() const
-{
-    return !m_form.planningModes()->isHidden();
-}
-
-void MainWindowDisplay::hidePlanningModeList()
-{
-    m_form.planningModes()->hide();
+    if (index == m_planningMode)
+        return;
+    m_planningMode = index;
+    if (m_planningModeClick)
+        m_planningModeClick();
 }
 
 bool MainWindowDisplay::classSelected(AddressClass option) const

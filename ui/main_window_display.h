@@ -4,6 +4,7 @@
 
 #include "veltrix/display_fields.h"
 
+#include <functional>
 #include <map>
 
 class QAction;
@@ -22,10 +23,13 @@ public:
 
     std::string text(Field field) const override;
     void setText(Field field, std::string_view text) override;
-    int planningModeIndex() const override;
+    // What a change of the planning mode raises: the plan prompt.
+    void onPlanningModeClick(std::function<void()> click) { m_planningModeClick = std::move(click); }
+
+    int planningModeIndex() const override { return m_planningMode; }
     void setPlanningModeIndex(int index) override;
-    bool planningModeListVisible() const override;
-    void hidePlanningModeList() override;
+    bool planningModeListVisible() const override { return m_planningModeListVisible; }
+    void hidePlanningModeList() override { m_planningModeListVisible = false; }
     bool classSelected(AddressClass option) const override;
     void setClassSelected(AddressClass option, bool selected) override;
     bool classEnabled(AddressClass option) const override;
@@ -40,6 +44,9 @@ public:
 private:
     const MainWindowForm &m_form;
     std::map<UserEvent, QAction *> m_commands;
+    int m_planningMode = kNoPlanningMode;
+    bool m_planningModeListVisible = true;
+    std::function<void()> m_planningModeClick;
 };
 
 } // namespace veltrix::ui

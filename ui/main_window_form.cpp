@@ -6,7 +6,6 @@
 #include "window_layout.h"
 
 #include <QButtonGroup>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -181,24 +180,24 @@ MainWindowForm::MainWindowForm(QMainWindow *window)
         QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Subnet Information"), twips(30, 1470, 8025, 5490));
 
     for (const auto &place : kFieldPlaces) {
+        // A caption and its field share a parent, so that each names the other to assistive technology.
         QWidget *in = place.frame == Frame::Subnet ? subnetFrame : m_client;
-        QWidget *captionIn = place.frame == Frame::Subnet ? subnetFrame : addressFrame;
         auto *edit = new QLineEdit(qtText(openingText(place.field)), in);
         edit->setObjectName(qtText(handleOf(place.field)));
         edit->setFont(place.large ? large : small);
         edit->setGeometry(twips(place.place));
         edit->setToolTip(toolTipFor(place.field));
-        // The address and the figures the calculator works out are shown, not typed.
-        edit->setReadOnly(place.field == Field::IpAddress || place.field == Field::BinaryAddress
-            || place.field == Field::SubnetMask || place.field == Field::UsableSubnets
-            || place.field == Field::UsableHosts);
+        // The address and every figure the calculator works out are shown, not typed.
+        edit->setReadOnly(true);
         useWindowBackground(edit);
         fitField(edit, QLatin1String(place.widestText), place.grow);
         if (place.caption) {
-            auto *caption = new QLabel(formText(place.caption), captionIn);
+            auto *caption = new QLabel(formText(place.caption), in);
             caption->setObjectName(qtText(labelHandleOf(place.field)));
             caption->setFont(small);
-            caption->setGeometry(twips(place.captionPlace));
+            // Drawn inside the address frame, where the fields lie over it.
+            caption->setGeometry(
+                twips(place.captionPlace).translated(place.frame == Frame::None ? addressFrame->pos() : QPoint()));
             caption->setToolTip(toolTipFor(place.field));
             if (place.field == Field::SubnetMask)
                 caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -212,6 +211,8 @@ MainWindowForm::MainWindowForm(QMainWindow *window)
     status->setFrame(false);
     status->setAlignment(Qt::AlignCenter);
     status->setAccessibleName(formText(QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Listing status")));
+    line(Field::IpAddress)
+        ->setAccessibleDescription(formText(QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Ctrl+N enters an address.")));
 
     m_list = new SubnetListView(subnetFrame);
     m_list->setObjectName(qtText(handleOf(Field::SubnetList)));
@@ -222,23 +223,19 @@ MainWindowForm::MainWindowForm(QMainWindow *window)
     m_list->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_list->setWordWrapMode(QTextOption::WordWrap);
     m_list->setTabChangesFocus(true); // Tab leaves the list, so the keyboard can reach every control
-    m_list->setAccessibleName(formText(QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Usable subnets")));
-
-    m_planningModes = new QComboBox(m_client);
-    m_planningModes->setObjectName(qtText(planningModeListHandle()));
-    m_planningModes->setFont(small);
-    m_planningModes->setGeometry(twips(255, 2925, 1455, 315));
-    m_planningModes->setEditable(false);
-    static const char *const kModeEntries[] = {QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "# of Subnets"),
-        QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "# of Hosts"),
-        QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Borrowed Bits")};
-    static_assert(std::size(kModeEntries) == kPlanningModeEntries.size());
-    for (const char *entry : kModeEntries)
-        m_planningModes->addItem(formText(entry));
-    m_planningModes->setCurrentIndex(kNoPlanningMode);
-    m_planningModes->setAccessibleName(formText(QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Planning mode")));
+    m_list->setAccessibleName(formText(QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Subnet listing")));
+    // Read-only, and still a text to move through by line and word, and to select.
+    m_list->setReadOnly(true);
+    m_list->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
     m_classGroup = new QButtonGroup(window);
+    // One named group to assistive technology, drawn as nothing: the options alone show.
+    m_classOptionsBox = new QGroupBox(m_client);
+    m_classOptionsBox->setObjectName(QStringLiteral("classOptions"));
+    m_classOptionsBox->setStyleSheet(QStringLiteral("QGroupBox#classOptions { border: none; margin: 0; padding: 0; }"));
+    m_classOptionsBox->setAccessibleName(formText(QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Address class")));
+    m_classOptionsBox->setAccessibleDescription(formText(
+        QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "The class is set by the address; the options show it.")));
 }
 
 QPushButton *MainWindowForm::addButton(UserEvent event, const QString &caption, const QRect &place)
@@ -260,12 +257,21 @@ QPushButton *MainWindowForm::addButton(UserEvent event, const QString &caption, 
 
 QRadioButton *MainWindowForm::addClassOption(AddressClass addressClass, const QString &caption, const QRect &place)
 {
-    auto *option = new QRadioButton(caption, m_client);
+    // The box holding the options spans them all.
+    const QRect box = m_classOptionsBox->geometry().isEmpty() ? place : m_classOptionsBox->geometry().united(place);
+    for (QRadioButton *placed : m_classOptions)
+        if (placed)
+            placed->move(placed->pos() + m_classOptionsBox->pos() - box.topLeft());
+    m_classOptionsBox->setGeometry(box);
+    auto *option = new QRadioButton(caption, m_classOptionsBox);
     option->setObjectName(qtText(handleOf(addressClass)));
     option->setFont(uiFont(kSmallPoints));
-    option->setGeometry(place);
+    option->setGeometry(place.translated(-box.topLeft()));
     option->setAccessibleName(caption);
+    option->setAccessibleDescription(m_classOptionsBox->accessibleDescription());
     fitCaption(option);
+    const QRect fitted = m_classOptionsBox->geometry().united(option->geometry().translated(box.topLeft()));
+    m_classOptionsBox->resize(fitted.size());
     m_classGroup->addButton(option, static_cast<int>(addressClass));
     m_classOptions[static_cast<std::size_t>(addressClass)] = option;
     return option;
@@ -273,10 +279,9 @@ QRadioButton *MainWindowForm::addClassOption(AddressClass addressClass, const QS
 
 void MainWindowForm::finish()
 {
-    // The address fields, the class options, the buttons and the list of
-    // planning modes lie over the frames.
+    // The address fields, the class options and the buttons lie over the frames.
     for (QWidget *over : m_client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (!qobject_cast<QGroupBox *>(over))
+        if (!qobject_cast<QGroupBox *>(over) || over == m_classOptionsBox)
             over->raise();
 
     const std::array<QWidget *, 16> order{line(Field::IpAddress), m_exit, pagingButton(PagingButton::PrevPage),

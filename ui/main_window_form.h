@@ -11,7 +11,7 @@
 
 class QAbstractButton;
 class QButtonGroup;
-class QComboBox;
+class QGroupBox;
 class QLineEdit;
 class QMainWindow;
 class QPlainTextEdit;
@@ -23,7 +23,7 @@ class QWidget;
 namespace veltrix::ui {
 
 // The main window's widgets, placed from the classic form's twips: frames,
-// captions, result fields, the listing and the hidden planning-mode list.
+// captions, result fields and the listing.
 // The window adds the controls that raise user events (buttons and class
 // options) through addButton() and addClassOption(), then calls finish().
 class MainWindowForm final {
@@ -37,7 +37,6 @@ public:
 
     QLineEdit *line(Field field) const { return m_lines[static_cast<std::size_t>(field)]; }
     QPlainTextEdit *subnetList() const { return m_list; }
-    QComboBox *planningModes() const { return m_planningModes; }
     QRadioButton *classOption(AddressClass addressClass) const
     {
         return m_classOptions[static_cast<std::size_t>(addressClass)];
@@ -50,9 +49,9 @@ private:
     QWidget *m_client = nullptr;
     std::array<QLineEdit *, kFieldCount> m_lines{}; // the subnet list is no line edit
     QPlainTextEdit *m_list = nullptr;
-    QComboBox *m_planningModes = nullptr;
     std::array<QRadioButton *, 3> m_classOptions{};
     QButtonGroup *m_classGroup = nullptr;
+    QGroupBox *m_classOptionsBox = nullptr;
     std::array<QPushButton *, 2> m_paging{};
     QPushButton *m_exit = nullptr;
 };

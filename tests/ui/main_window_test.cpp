@@ -73,17 +73,19 @@ private slots:
         QCOMPARE(child<QLineEdit>("Text7")->text(), QStringLiteral("Subnet 0 - 0 of 0 usable subnets."));
         QCOMPARE(child<QLineEdit>("Text10")->text(), QStringLiteral("255.255.255.255"));
         QCOMPARE(child<QPlainTextEdit>("Text6")->toPlainText(), QString());
-        QVERIFY(child<QComboBox>("Combo1")->isHidden());
-        QCOMPARE(child<QComboBox>("Combo1")->currentIndex(), -1);
-        QCOMPARE(child<QComboBox>("Combo1")->count(), 3);
+        QVERIFY(!m_window->display().planningModeListVisible());
+        QCOMPARE(m_window->display().planningModeIndex(), -1);
+        QVERIFY(!m_window->findChild<QComboBox *>()); // the hidden list is no widget a screen reader would meet
         for (const char *name : {"Option1", "Option2", "Option3"}) {
             QVERIFY(!child<QRadioButton>(name)->isEnabled());
             QVERIFY(!child<QRadioButton>(name)->isChecked());
         }
         QVERIFY(!child<QPushButton>("Command4")->isEnabled());
         QVERIFY(!child<QPushButton>("Command5")->isEnabled());
-        QVERIFY(child<QLineEdit>("Text1")->isReadOnly());
-        QVERIFY(!child<QLineEdit>("Text8")->isReadOnly());
+        // Results are shown, not typed: every field and the listing is read-only.
+        for (auto *field : m_window->findChildren<QLineEdit *>())
+            QVERIFY2(field->isReadOnly(), qPrintable(field->objectName()));
+        QVERIFY(child<QPlainTextEdit>("Text6")->isReadOnly());
     }
 
     // Every named control shows its own caption.
@@ -392,7 +394,7 @@ private slots:
         child<QAction>("mnuSubnetsNumBits")->trigger();
         QCOMPARE(m_dialogs->inputCount(), 3);
         QCOMPARE(lastTitle(), QStringLiteral("Bits"));
-        QCOMPARE(child<QComboBox>("Combo1")->currentIndex(), 2);
+        QCOMPARE(m_window->display().planningModeIndex(), 2);
     }
 
     void shortcuts_data()
@@ -557,7 +559,7 @@ private slots:
         QTest::mouseClick(child<QPushButton>("Command4"), Qt::LeftButton);
         child<QLineEdit>("Text1")->setFocus();
         const QStringList expected{QStringLiteral("Command1"), QStringLiteral("Command5"), QStringLiteral("Command4"),
-            QStringLiteral("Text2"), QStringLiteral("Option3"), QStringLiteral("Text3"), QStringLiteral("Text4"),
+            QStringLiteral("Text2"), QStringLiteral("Option2"), QStringLiteral("Text3"), QStringLiteral("Text4"),
             QStringLiteral("Text5"), QStringLiteral("Text6"), QStringLiteral("Text7"), QStringLiteral("Text8"),
             QStringLiteral("Text9"), QStringLiteral("Text10")};
         for (const QString &name : expected) {

@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
+//
+// The windows as assistive technology meets them, through QAccessible: what
+// changes is announced on the focused control, results are read-only, the
+// class options are one named group, names are distinct, captions and fields
+// name each other, and the About window is a dialog.
+#include "about_window.h"
+#include "main_window.h"
+#include "scripted_dialogs.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QTest>
+
+using veltrix::testing::ScriptedDialogs;
+using veltrix::ui::MainWindow;
+
+namespace {
+
+QString description(QWidget *widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+}
+
+} // namespace
+
+class AccessibilityTest final : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<MainWindow> m_window;
+
+    template <typename T> T *child(const char *name) const
+    {
+        auto *found = m_window->findChild<T *>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+
+private slots:
+    void init()
+    {
+        m_dialogs = std::make_unique<ScriptedDialogs>();
+        m_window = std::make_unique<MainWindow>(*m_dialogs);
+        m_window->show();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    }
+    void cleanup() { m_window.reset(); }
+
+    // After a plan and after every page the status reaches the focused paging
+    // button as its description, and the focus stays where it is. (A change of
+    // description sends its event only while a screen reader listens; the
+    // offscreen platform has none, so the event is checked under AT-SPI by hand.)
+    void theStatusReachesTheFocusedButton()
+    {
+        m_dialogs->answers({std::string{"172.16.5.9"}, std::string{"100"}});
+        child<QAction>("mnuFileNewAddress")->trigger();
+        auto *next = child<QPushButton>("Command4");
+        child<QAction>("mnuSubnetsNumSubnets")->trigger();
+        next->setFocus();
+        QVERIFY(description(next).startsWith(QStringLiteral(
+            "Subnets 1 - 62 of 126 usable subnets. Subnet mask 255.255.254.0, 7 bits borrowed, 126 usable subnets of "
+            "510 usable hosts each.")));
+        QTest::keyClick(next, Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget(), next);
+        QVERIFY(description(next).startsWith(QStringLiteral("Subnets 63 - 124 of 126 usable subnets. ")));
+        QVERIFY(description(next).contains(QStringLiteral("Ctrl+PgDown")));
+        QCOMPARE(
+            description(child<QPlainTextEdit>("Text6")), QStringLiteral("Subnets 63 - 124 of 126 usable subnets."));
+    }
+
+    // Ctrl+Page Down and Ctrl+Page Up page from any control, as a click; nothing when the button is off.
+    void pagingFromAnywhere()
+    {
+        m_dialogs->answers({std::string{"172.16.5.9"}, std::string{"7"}});
+        child<QAction>("mnuFileNewAddress")->trigger();
+        child<QAction>("mnuSubnetsNumBits")->trigger();
+        auto *field = child<QLineEdit>("Text9");
+        field->setFocus();
+        QTest::keySequence(field, QKeySequence(Qt::CTRL | Qt::Key_PageUp)); // the first page: nothing
+        QCOMPARE(child<QLineEdit>("Text7")->text(), QStringLiteral("Subnets 1 - 62 of 126 usable subnets."));
+        QTest::keySequence(field, QKeySequence(Qt::CTRL | Qt::Key_PageDown));
+        QCOMPARE(child<QLineEdit>("Text7")->text(), QStringLiteral("Subnets 63 - 124 of 126 usable subnets."));
+        auto *list = child<QPlainTextEdit>("Text6");
+        list->setFocus();
+        QTest::keySequence(list, QKeySequence(Qt::CTRL | Qt::Key_PageUp));
+        QCOMPARE(child<QLineEdit>("Text7")->text(), QStringLiteral("Subnets 1 - 62 of 126 usable subnets."));
+        QVERIFY(child<QPushButton>("Command4")->toolTip().contains(QStringLiteral("Ctrl+PgDown")));
+    }
+
+    void resultsAreReadOnlyAndStillSelectable()
+    {
+        for (QWidget *field : m_window->findChildren<QLineEdit *>()) {
+            const auto state = QAccessible::queryAccessibleInterface(field)->state();
+            QVERIFY2(state.readOnly, qPrintable(field->objectName()));
+        }
+        auto *list = child<QPlainTextEdit>("Text6");
+        QVERIFY(QAccessible::queryAccessibleInterface(list)->state().readOnly);
+        QVERIFY(list->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+        m_dialogs->answers({std::string{"192.168.1.77"}, std::string{"3"}});
+        child<QAction>("mnuFileNewAddress")->trigger();
+        child<QAction>("mnuSubnetsNumBits")->trigger();
+        auto *network = child<QLineEdit>("Text9");
+        network->setFocus();
+        QTest::keyClick(network, Qt::Key_End);
+        QTest::keyClicks(network, QStringLiteral("xyz"));
+        QCOMPARE(network->text(), QStringLiteral("192.168.1.0")); // nothing typed over the result
+    }
+
+    void classOptionsAreOneNamedGroup()
+    {
+        auto *option = child<QRadioButton>("Option2");
+        QAccessibleInterface *group = QAccessible::queryAccessibleInterface(option)->parent();
+        QCOMPARE(group->role(), QAccessible::Grouping);
+        QCOMPARE(group->text(QAccessible::Name), QStringLiteral("Address class"));
+        QCOMPARE(group->childCount(), 3);
+        QCOMPARE(description(option), QStringLiteral("The class is set by the address; the options show it."));
+    }
+
+    // No two controls share a name, and the hidden planning-mode list is no control at all.
+    void namesCannotBeConfused()
+    {
+        QSet<QString> names;
+        for (QWidget *widget : m_window->findChildren<QWidget *>()) {
+            if (widget->objectName().isEmpty() || widget->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            auto *accessible = QAccessible::queryAccessibleInterface(widget);
+            const QString name = accessible->text(QAccessible::Name);
+            if (name.isEmpty() || qobject_cast<QLabel *>(widget))
+                continue; // a caption and its field share the caption's words
+            QVERIFY2(!names.contains(name), qPrintable(name));
+            names.insert(name);
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(child<QPlainTextEdit>("Text6"))->text(QAccessible::Name),
+            QStringLiteral("Subnet listing"));
+        QVERIFY(names.contains(QStringLiteral("Usable Subnets")));
+    }
+
+    // Each caption labels its field and each field names its caption, the address fields included.
+    void captionsAndFieldsPointAtEachOther_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("field");
+        for (const auto &[caption, field] :
+            {std::pair{"Label1", "Text1"}, {"Label2", "Text2"}, {"Label7", "Text3"}, {"Label3", "Text4"},
+                {"Label4", "Text5"}, {"Label6", "Text8"}, {"Label8", "Text9"}, {"Label9", "Text10"}})
+            QTest::newRow(field) << QString::fromLatin1(caption) << QString::fromLatin1(field);
+    }
+    void captionsAndFieldsPointAtEachOther()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, field);
+        QAccessibleInterface *label = QAccessible::queryAccessibleInterface(m_window->findChild<QLabel *>(caption));
+        QAccessibleInterface *edit = QAccessible::queryAccessibleInterface(m_window->findChild<QLineEdit *>(field));
+        const auto labelled = label->relations(QAccessible::Labelled);
+        QVERIFY(std::any_of(
+            labelled.begin(), labelled.end(), [edit](const auto &r) { return r.first->object() == edit->object(); }));
+        const auto labels = edit->relations(QAccessible::Label);
+        QVERIFY(std::any_of(
+            labels.begin(), labels.end(), [label](const auto &r) { return r.first->object() == label->object(); }));
+    }
+
+    void theEmptyStartFieldTellsHowToBegin()
+    {
+        QCOMPARE(description(child<QLineEdit>("Text1")), QStringLiteral("Ctrl+N enters an address."));
+    }
+
+    void aboutWindowIsADialog()
+    {
+        veltrix::ui::AboutWindow about;
+        about.show();
+        QCOMPARE(QAccessible::queryAccessibleInterface(&about)->role(), QAccessible::Dialog);
+        auto *version = about.findChild<QLabel *>(QStringLiteral("Label5"));
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(version)->text(QAccessible::Name), QStringLiteral("Version: 1.0"));
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
