@@ -7,11 +7,14 @@
 // and the listing comes from the same writer as Save Listing As.
 #include "command_line.h"
 
+#include "translations.h"
+
 #include "veltrix/calculator.h"
 #include "veltrix/listing_writer.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <array>
 #include <cerrno>
@@ -149,6 +152,7 @@ std::optional<int> runCommandLine(int argc, char **argv)
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("veltrix"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELTRIX_VERSION));
+    installTranslations(application, QLocale());
 
     QCommandLineParser parser;
     parser.setApplicationDescription(

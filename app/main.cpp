@@ -2,8 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #include "command_line.h"
 #include "program.h"
+#include "translations.h"
 
 #include <QApplication>
+#include <QLocale>
 
 #include <unistd.h>
 
@@ -19,5 +21,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Veltrix"));
     QApplication::setApplicationVersion(QStringLiteral(VELTRIX_VERSION));
+    veltrix::app::installTranslations(app, QLocale());
     return veltrix::ui::runVeltrix();
 }

@@ -3,6 +3,7 @@
 #include "veltrix/address_handling.h"
 
 #include "veltrix/address_text.h"
+#include "veltrix/localization.h"
 #include "veltrix/subnet_listing.h"
 #include "veltrix/subnet_plan.h"
 #include "veltrix/text_forms.h"
@@ -48,7 +49,8 @@ std::optional<int> AddressHandling::newAddress()
 {
     // A prefix the address's class cannot plan opens the prompt again, with the text kept.
     for (;;) {
-        m_state.ipText = m_screen.dialogs.inputBox("Enter IP Address:", "IP Address", m_state.ipText);
+        m_state.ipText = m_screen.dialogs.inputBox(
+            coreText("Veltrix", "Enter IP Address:"), coreText("Veltrix", "IP Address"), m_state.ipText);
         const std::string_view text = m_state.ipText;
         if (text.empty())
             return std::nullopt;
@@ -69,9 +71,10 @@ std::optional<int> AddressHandling::newAddress()
             return *prefix - networkBits;
         }
         const char letter = "ABC"[static_cast<int>(classOfFirstOctet(m_parsed[0]))];
-        m_screen.dialogs.messageBox(std::string{"A Class "} + letter + " address can be planned with a prefix from /"
-                + decimalText(first) + " to /" + decimalText(last) + ".",
-            "Prefix Error");
+        m_screen.dialogs.messageBox(
+            filled(coreText("Veltrix", "A Class %1 address can be planned with a prefix from /%2 to /%3."),
+                {std::string_view{&letter, 1}, decimalText(first), decimalText(last)}),
+            coreText("Veltrix", "Prefix Error"));
     }
 }
 
@@ -127,8 +130,9 @@ void AddressHandling::acceptAddress()
 {
     if (m_parsed[0] > 223) {
         m_screen.dialogs.messageBox(
-            joinLines({"IP addresses starting with 224 (or greater) are Class D/E.",
-                "For training purposes only, the address you entered will be", "assigned as Class C."}),
+            joinLines({coreText("Veltrix", "IP addresses starting with 224 (or greater) are Class D/E."),
+                coreText("Veltrix", "For training purposes only, the address you entered will be"),
+                coreText("Veltrix", "assigned as Class C.")}),
             "Veltrix");
     }
     for (std::size_t i = 0; i < 4; ++i)
@@ -141,7 +145,8 @@ void AddressHandling::acceptAddress()
 
 void AddressHandling::addressError()
 {
-    m_screen.dialogs.messageBox("Please check IP Address for errors.", "Address Error3");
+    m_screen.dialogs.messageBox(
+        coreText("Veltrix", "Please check IP Address for errors."), coreText("Veltrix", "Address Error3"));
     resetStartState();
 }
 
@@ -152,7 +157,7 @@ void AddressHandling::clearResults()
     fields.setText(Field::UsableSubnets, "0");
     fields.setText(Field::UsableHosts, "0");
     fields.setText(Field::SubnetList, "");
-    fields.setText(Field::ListingStatus, "Subnets 0 - 0 of 0 usable subnets.");
+    fields.setText(Field::ListingStatus, coreText("Veltrix", "Subnets 0 - 0 of 0 usable subnets."));
     fields.setText(Field::BitsBorrowed, "0");
     fields.setText(Field::NetworkAddress, "000.000.000.000");
     fields.setText(Field::AllOnesSubnet, "255.255.255.255");
@@ -184,8 +189,9 @@ void AddressHandling::classifyAddress()
         m_state.maxBits = limits->maxBits;
         m_state.classLetter = limits->letter;
     } else {
-        m_screen.dialogs.messageBox(joinLines({"IP addresses starting with 127 are reserved for Loopback.",
-                                        "Subnetting will be disabled until another address is entered."}),
+        m_screen.dialogs.messageBox(
+            joinLines({coreText("Veltrix", "IP addresses starting with 127 are reserved for Loopback."),
+                coreText("Veltrix", "Subnetting will be disabled until another address is entered.")}),
             "Veltrix");
         for (const auto option : kAddressClasses)
             fields.setClassSelected(option, false);

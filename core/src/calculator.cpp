@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #include "veltrix/calculator.h"
 
+#include "veltrix/localization.h"
 #include "veltrix/text_forms.h"
 
 namespace veltrix {
@@ -102,7 +103,7 @@ bool Calculator::accepts(UserEvent event) const
 
 std::string farewellText(std::string_view makerAddress)
 {
-    return "If you like Veltrix, please visit " + std::string{makerAddress};
+    return filled(coreText("Veltrix", "If you like Veltrix, please visit %1"), {makerAddress});
 }
 
 void exitProgram(DialogServices &dialogs, std::string_view makerAddress)

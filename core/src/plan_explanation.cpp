@@ -3,6 +3,7 @@
 #include "veltrix/plan_explanation.h"
 
 #include "veltrix/address_text.h"
+#include "veltrix/localization.h"
 #include "veltrix/text_forms.h"
 
 namespace veltrix {
@@ -21,46 +22,47 @@ std::string usableOf(int bits)
     return twoToTheMinusTwo(bits);
 }
 
-const char *ordinalOctet(int index)
+std::string ordinalOctet(int index)
 {
-    static const char *const kNames[] = {"first", "second", "third", "fourth"};
-    return kNames[index];
-}
-
-std::string plural(std::int64_t count, const char *one, const char *many)
-{
-    return groupedDecimal(count) + " " + (count == 1 ? one : many);
+    static const char *const kNames[] = {VELTRIX_NOOP("Veltrix", "first"), VELTRIX_NOOP("Veltrix", "second"),
+        VELTRIX_NOOP("Veltrix", "third"), VELTRIX_NOOP("Veltrix", "fourth")};
+    return coreText("Veltrix", kNames[index]);
 }
 
 std::string arithmeticFor(const SubnetPlan &plan)
 {
     const int bits = plan.bitsBorrowed;
     const int hostBits = plan.hostBits();
+    const auto number = [](std::int64_t value) { return groupedDecimal(value); };
     switch (plan.mode) {
     case PlanningMode::Subnets: {
-        std::string text = "You asked for " + plural(plan.asked, "subnet", "subnets") + ". ";
+        std::string text = filled(coreText("Veltrix", "You asked for %1 subnets."), {number(plan.asked)}) + " ";
         if (bits > 2)
-            text += decimalText(bits - 1) + " borrowed bits give " + usableOf(bits - 1) + ", too few; "
-                + decimalText(bits) + " give " + usableOf(bits) + ".";
+            text += filled(coreText("Veltrix", "%1 borrowed bits give %2, too few; %3 give %4."),
+                {number(bits - 1), usableOf(bits - 1), number(bits), usableOf(bits)});
         else
-            text += decimalText(bits) + " borrowed bits give " + usableOf(bits) + ", the fewest a plan borrows.";
-        return text + " That leaves " + decimalText(hostBits) + " host bits.";
+            text += filled(coreText("Veltrix", "%1 borrowed bits give %2, the fewest a plan borrows."),
+                {number(bits), usableOf(bits)});
+        return text + " " + filled(coreText("Veltrix", "That leaves %1 host bits."), {number(hostBits)});
     }
     case PlanningMode::Hosts: {
-        std::string text = "You asked for " + plural(plan.asked, "host", "hosts") + " per subnet. ";
+        std::string text
+            = filled(coreText("Veltrix", "You asked for %1 hosts per subnet."), {number(plan.asked)}) + " ";
         if (hostBits > 2)
-            text += decimalText(hostBits - 1) + " host bits give " + usableOf(hostBits - 1) + ", too few; "
-                + decimalText(hostBits) + " give " + usableOf(hostBits) + ".";
+            text += filled(coreText("Veltrix", "%1 host bits give %2, too few; %3 give %4."),
+                {number(hostBits - 1), usableOf(hostBits - 1), number(hostBits), usableOf(hostBits)});
         else
-            text += decimalText(hostBits) + " host bits give " + usableOf(hostBits) + ", the fewest a subnet keeps.";
-        return text + " That leaves " + decimalText(bits) + " bits to borrow for subnets.";
+            text += filled(coreText("Veltrix", "%1 host bits give %2, the fewest a subnet keeps."),
+                {number(hostBits), usableOf(hostBits)});
+        return text + " " + filled(coreText("Veltrix", "That leaves %1 bits to borrow for subnets."), {number(bits)});
     }
     case PlanningMode::Bits:
         break;
     }
-    return "You asked to borrow " + decimalText(bits) + " bits: they give " + usableOf(bits)
-        + " usable subnets, and the " + decimalText(hostBits) + " host bits left give " + usableOf(hostBits)
-        + " usable hosts in each.";
+    return filled(coreText("Veltrix",
+                      "You asked to borrow %1 bits: they give %2 usable subnets, and the %3 host bits left give %4 "
+                      "usable hosts in each."),
+        {number(bits), usableOf(bits), number(hostBits), usableOf(hostBits)});
 }
 
 std::string figuresFor(const SubnetPlan &plan, const std::string &wildcard)
@@ -68,19 +70,20 @@ std::string figuresFor(const SubnetPlan &plan, const std::string &wildcard)
     const int prefix = plan.prefix();
     const int octet = (prefix - 1) / 8; // the octet the last subnet bit lies in
     const int block = 1 << (8 * (octet + 1) - prefix); // the step of that octet from one subnet to the next
-    return "Prefix: /" + decimalText(prefix) + " (" + decimalText(plan.networkBits()) + " network bits + "
-        + decimalText(plan.bitsBorrowed) + " subnet bits). Wildcard mask: " + wildcard + ". Usable hosts per subnet: "
-        + usableOf(plan.hostBits()) + ". Block size: " + decimalText(block) + " in the " + ordinalOctet(octet)
-        + " octet: a subnet starts every " + decimalText(block) + " in the " + ordinalOctet(octet) + " octet.";
+    return filled(coreText("Veltrix",
+                      "Prefix: /%1 (%2 network bits + %3 subnet bits). Wildcard mask: %4. Usable hosts per subnet: "
+                      "%5. Block size: %6 in the %7 octet: a subnet starts every %6 in the %7 octet."),
+        {decimalText(prefix), decimalText(plan.networkBits()), decimalText(plan.bitsBorrowed), wildcard,
+            usableOf(plan.hostBits()), decimalText(block), ordinalOctet(octet)});
 }
 
 std::string conventionFor(const SubnetPlan &plan)
 {
-    const int bits = plan.bitsBorrowed;
-    return "Veltrix counts subnets the classic way (RFC 950): subnet zero and the all-ones subnet are not used, so n "
-           "borrowed bits give 2ⁿ − 2 usable subnets: "
-        + groupedDecimal(plan.usableSubnets()) + " here; " + groupedDecimal(plan.allSubnets()) + " (" + power(bits)
-        + ") where subnet zero and the all-ones subnet are used, as most equipment does today.";
+    return filled(coreText("Veltrix",
+                      "Veltrix counts subnets the classic way (RFC 950): subnet zero and the all-ones subnet are not "
+                      "used, so n borrowed bits give 2ⁿ − 2 usable subnets: %1 here; %2 (%3) where subnet zero and "
+                      "the all-ones subnet are used, as most equipment does today."),
+        {groupedDecimal(plan.usableSubnets()), groupedDecimal(plan.allSubnets()), power(plan.bitsBorrowed)});
 }
 
 } // namespace
@@ -114,8 +117,9 @@ std::string PlanExplanation::Row::markedBinary(const std::string &bitRoles) cons
 std::string PlanExplanation::plainText() const
 {
     const char letter = "ABC"[static_cast<int>(plan.addressClass)];
-    std::string text = "Plan for " + dottedText(address) + " (Class " + letter + ")\n";
-    text += "Bits: network | subnet | host\n";
+    std::string text
+        = filled(coreText("Veltrix", "Plan for %1 (Class %2)"), {dottedText(address), {&letter, 1}}) + "\n";
+    text += coreText("Veltrix", "Bits: network | subnet | host") + "\n";
     for (const auto &row : rows)
         text += row.name + ": " + row.dotted() + " = " + row.markedBinary(roles) + "\n";
     text += arithmetic + "\n" + figures + "\n" + convention + "\n";
@@ -139,13 +143,13 @@ std::optional<PlanExplanation> explainPlan(
                                                                            : BitRole::Host);
     const Address classMask = ~Address{0} << (32 - applied.networkBits());
     explanation.rows = {
-        {"Address", explanation.address},
-        {"Default mask", classMask},
-        {"Subnet mask", applied.mask()},
-        {"Network address", applied.network},
-        {"Subnet", applied.subnetAddress(explanation.subnet)},
-        {"Subnet broadcast", applied.broadcastAddress(explanation.subnet)},
-        {"All-ones subnet", applied.subnetAddress(applied.allSubnets() - 1)},
+        {coreText("Veltrix", "Address"), explanation.address},
+        {coreText("Veltrix", "Default mask"), classMask},
+        {coreText("Veltrix", "Subnet mask"), applied.mask()},
+        {coreText("Veltrix", "Network address"), applied.network},
+        {coreText("Veltrix", "Subnet"), applied.subnetAddress(explanation.subnet)},
+        {coreText("Veltrix", "Subnet broadcast"), applied.broadcastAddress(explanation.subnet)},
+        {coreText("Veltrix", "All-ones subnet"), applied.subnetAddress(applied.allSubnets() - 1)},
     };
     explanation.wildcard = dottedText(~applied.mask());
     explanation.arithmetic = arithmeticFor(applied);

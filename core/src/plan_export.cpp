@@ -3,6 +3,7 @@
 #include "veltrix/plan_export.h"
 
 #include "veltrix/listing_writer.h"
+#include "veltrix/localization.h"
 #include "veltrix/text_forms.h"
 
 namespace veltrix {
@@ -10,13 +11,18 @@ namespace veltrix {
 std::string planSummary(const AddressState &address, const SubnetPlan &plan)
 {
     const char letter = "ABC"[static_cast<int>(plan.addressClass)];
-    std::string text = "Address: " + dottedForm(address.accepted) + ", Class " + letter + "\n";
-    text += "Subnet mask: " + dottedText(plan.mask()) + " (/" + decimalText(plan.prefix()) + ")\n";
-    text += "Bits borrowed: " + decimalText(plan.bitsBorrowed) + "\n";
-    text += "Usable subnets: " + decimalText(plan.usableSubnets()) + "\n";
-    text += "Usable hosts per subnet: " + decimalText(plan.usableHosts()) + "\n";
-    text += "Network address: " + dottedText(plan.network) + "\n";
-    text += "All-ones subnet: " + dottedText(plan.subnetAddress(plan.allSubnets() - 1)) + "\n";
+    const std::string lines[] = {
+        filled(coreText("Veltrix", "Address: %1, Class %2"), {dottedForm(address.accepted), {&letter, 1}}),
+        filled(coreText("Veltrix", "Subnet mask: %1 (/%2)"), {dottedText(plan.mask()), decimalText(plan.prefix())}),
+        filled(coreText("Veltrix", "Bits borrowed: %1"), {decimalText(plan.bitsBorrowed)}),
+        filled(coreText("Veltrix", "Usable subnets: %1"), {decimalText(plan.usableSubnets())}),
+        filled(coreText("Veltrix", "Usable hosts per subnet: %1"), {decimalText(plan.usableHosts())}),
+        filled(coreText("Veltrix", "Network address: %1"), {dottedText(plan.network)}),
+        filled(coreText("Veltrix", "All-ones subnet: %1"), {dottedText(plan.subnetAddress(plan.allSubnets() - 1))}),
+    };
+    std::string text;
+    for (const auto &line : lines)
+        text += line + "\n";
     return text;
 }
 
@@ -24,14 +30,15 @@ void PlanExport::saveListing()
 {
     const auto &plan = m_plan.applied;
     const std::string suggested = "subnets-" + dottedText(plan.network) + "-" + decimalText(plan.prefix()) + ".csv";
-    const std::string path = m_screen.dialogs.saveFileBox("Save Listing As", suggested);
+    const std::string path = m_screen.dialogs.saveFileBox(coreText("Veltrix", "Save Listing As"), suggested);
     if (path.empty())
         return;
     ListingWriter writer(plan, formatForPath(path));
     const auto outcome = m_screen.dialogs.saveFile(path, writer);
     if (outcome.kind == SaveOutcome::Kind::Failed)
         m_screen.dialogs.messageBox(
-            "The listing could not be saved to " + path + ": " + outcome.reason + ".", "Save Listing");
+            filled(coreText("Veltrix", "The listing could not be saved to %1: %2."), {path, outcome.reason}),
+            coreText("Veltrix", "Save Listing"));
 }
 
 void PlanExport::copySummary()

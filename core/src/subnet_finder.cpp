@@ -3,6 +3,7 @@
 #include "veltrix/subnet_finder.h"
 
 #include "veltrix/address_text.h"
+#include "veltrix/localization.h"
 #include "veltrix/subnet_listing.h"
 #include "veltrix/text_forms.h"
 
@@ -12,17 +13,19 @@ namespace veltrix {
 
 namespace {
 
-constexpr std::string_view kGoTitle = "Go to Subnet";
-constexpr std::string_view kFindTitle = "Find Host";
-
 // Why a subnet the plan leaves out has no entry: the 2ⁿ − 2 rule, in this plan's figures.
-std::string unusedSubnetText(const SubnetPlan &plan, std::string_view host, std::string_view which, std::int64_t subnet)
+std::string unusedSubnetText(const SubnetPlan &plan, std::string_view host, bool allOnes, std::int64_t subnet)
 {
     const auto bits = plan.bitsBorrowed;
-    return std::string{host} + " lies in " + std::string{which} + " (" + dottedText(plan.subnetAddress(subnet)) + " - "
-        + dottedText(plan.broadcastAddress(subnet)) + "), which this plan does not use: with " + decimalText(bits)
-        + " borrowed bits it has " + twoToTheMinusTwo(bits) + " usable subnets, from subnet 1 to subnet "
-        + groupedDecimal(plan.usableSubnets()) + ".";
+    const auto text = allOnes ? coreText("Veltrix",
+                          "%1 lies in the all-ones subnet (%2 - %3), which this plan does not use: with %4 "
+                          "borrowed bits it has %5 usable subnets, from subnet 1 to subnet %6.")
+                              : coreText("Veltrix",
+                                  "%1 lies in subnet zero (%2 - %3), which this plan does not use: with %4 borrowed "
+                                  "bits it has %5 usable subnets, from subnet 1 to subnet %6.");
+    return filled(text,
+        {host, dottedText(plan.subnetAddress(subnet)), dottedText(plan.broadcastAddress(subnet)), decimalText(bits),
+            twoToTheMinusTwo(bits), groupedDecimal(plan.usableSubnets())});
 }
 
 } // namespace
@@ -37,10 +40,11 @@ void SubnetFinder::showSubnet(std::int64_t subnet)
 void SubnetFinder::goToSubnet()
 {
     const auto last = m_plan.applied.usableSubnets();
-    const std::string prompt = "Go to which subnet? (1 to " + groupedDecimal(last) + ")";
+    const std::string title = coreText("Veltrix", "Go to Subnet");
+    const std::string prompt = filled(coreText("Veltrix", "Go to which subnet? (1 to %1)"), {groupedDecimal(last)});
     std::string typed;
     for (;;) {
-        typed = m_screen.dialogs.inputBox(prompt, kGoTitle, typed);
+        typed = m_screen.dialogs.inputBox(prompt, title, typed);
         if (typed.empty())
             return;
         const auto subnet = readWholeNumber(typed);
@@ -48,7 +52,8 @@ void SubnetFinder::goToSubnet()
             showSubnet(*subnet);
             return;
         }
-        m_screen.dialogs.messageBox("Please enter a whole number from 1 to " + groupedDecimal(last) + ".", kGoTitle);
+        m_screen.dialogs.messageBox(
+            filled(coreText("Veltrix", "Please enter a whole number from 1 to %1."), {groupedDecimal(last)}), title);
     }
 }
 
@@ -56,42 +61,51 @@ void SubnetFinder::findHost()
 {
     const auto &plan = m_plan.applied;
     const std::string network = dottedText(plan.network);
-    const std::string prompt = "Find which host? Enter an address in the network " + network + ".";
+    const std::string title = coreText("Veltrix", "Find Host");
+    const std::string prompt
+        = filled(coreText("Veltrix", "Find which host? Enter an address in the network %1."), {network});
     std::string typed;
     for (;;) {
-        typed = m_screen.dialogs.inputBox(prompt, kFindTitle, typed);
+        typed = m_screen.dialogs.inputBox(prompt, title, typed);
         if (typed.empty())
             return;
         const auto octets = readDottedAddress(typed);
         if (!octets) {
             m_screen.dialogs.messageBox(
-                "Please check the address for errors: four numbers from 0 to 255, separated by dots.", kFindTitle);
+                coreText(
+                    "Veltrix", "Please check the address for errors: four numbers from 0 to 255, separated by dots."),
+                title);
             continue;
         }
         const Address host = addressOf((*octets)[0], (*octets)[1], (*octets)[2], (*octets)[3]);
         const std::string hostText = dottedText(host);
         if (!plan.inNetwork(host)) {
             m_screen.dialogs.messageBox(
-                hostText + " is not in the network " + network + " that this plan divides.", kFindTitle);
+                filled(coreText("Veltrix", "%1 is not in the network %2 that this plan divides."), {hostText, network}),
+                title);
             continue;
         }
         const auto subnet = plan.subnetOf(host);
         if (subnet == 0) {
-            m_screen.dialogs.messageBox(unusedSubnetText(plan, hostText, "subnet zero", subnet), kFindTitle);
+            m_screen.dialogs.messageBox(unusedSubnetText(plan, hostText, false, subnet), title);
             return;
         }
         if (subnet == plan.allSubnets() - 1) {
-            m_screen.dialogs.messageBox(unusedSubnetText(plan, hostText, "the all-ones subnet", subnet), kFindTitle);
+            m_screen.dialogs.messageBox(unusedSubnetText(plan, hostText, true, subnet), title);
             return;
         }
         showSubnet(subnet);
         const auto number = groupedDecimal(subnet);
         if (host == plan.subnetAddress(subnet))
             m_screen.dialogs.messageBox(
-                hostText + " is the network address of subnet " + number + ", not a usable host.", kFindTitle);
+                filled(coreText("Veltrix", "%1 is the network address of subnet %2, not a usable host."),
+                    {hostText, number}),
+                title);
         else if (host == plan.broadcastAddress(subnet))
             m_screen.dialogs.messageBox(
-                hostText + " is the broadcast address of subnet " + number + ", not a usable host.", kFindTitle);
+                filled(coreText("Veltrix", "%1 is the broadcast address of subnet %2, not a usable host."),
+                    {hostText, number}),
+                title);
         return;
     }
 }

@@ -2,11 +2,13 @@
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #include "veltrix/subnet_listing.h"
 
+#include "veltrix/localization.h"
 #include "veltrix/text_forms.h"
 
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 namespace veltrix {
 
@@ -41,6 +43,42 @@ int SubnetListing::steppingIndex() const
     if (hosts < 65534)
         return kThirdOctet;
     return kSecondOctet;
+}
+
+namespace {
+
+// A text cut where its %1, %2, … stand, in that order; the English one when a
+// translation has them otherwise.
+std::vector<std::string> piecesAround(const std::string &text, const char *english, int count)
+{
+    std::vector<std::string> pieces;
+    std::size_t from = 0;
+    for (int n = 1; n <= count; ++n) {
+        const char mark[] = {'%', static_cast<char>('0' + n), '\0'};
+        const auto at = text.find(mark, from);
+        if (at == std::string::npos)
+            return text == english ? pieces : piecesAround(english, english, count);
+        pieces.push_back(text.substr(from, at - from));
+        from = at + 2;
+    }
+    pieces.push_back(text.substr(from));
+    return pieces;
+}
+
+} // namespace
+
+SubnetListing::Words::Words()
+{
+    const char *subnetLine = VELTRIX_NOOP("Veltrix", "Subnet %1: Network Address - %2");
+    const char *broadcastLine = VELTRIX_NOOP("Veltrix", "Broadcast Address - %1");
+    const char *hostsLine = VELTRIX_NOOP("Veltrix", "Usable Hosts - %1 to %2");
+    const auto subnet = piecesAround(coreText("Veltrix", subnetLine), subnetLine, 2);
+    const auto broadcast = piecesAround(coreText("Veltrix", broadcastLine), broadcastLine, 1);
+    const auto hosts = piecesAround(coreText("Veltrix", hostsLine), hostsLine, 2);
+    // The second and third lines of an entry are indented with a tab; CR LF ends each.
+    entry = {subnet[0], subnet[1], subnet[2] + "\r\n\t" + broadcast[0], broadcast[1] + "\r\n\t" + hosts[0], hosts[1],
+        hosts[2] + "\r\n"};
+    status = coreText("Veltrix", "Subnets %1 - %2 of %3 usable subnets.");
 }
 
 void SubnetListing::moveTo(const std::array<std::int16_t, 4> &address)
@@ -140,23 +178,24 @@ void SubnetListing::appendEntry(std::string &page, HostSpans &hosts)
         }
     };
 
-    page += "Subnet ";
+    const auto &words = m_words.entry;
+    page += words[0];
     appendDecimal(page, m_cursor.subnetNo);
-    page += ": Network Address - ";
+    page += words[1];
     page += throughThird;
     appendGroup(page, o4);
-    page += "\r\n\tBroadcast Address - ";
+    page += words[2];
     appendTopAddress(true);
-    page += "\r\n\tUsable Hosts - ";
+    page += words[3];
     hosts.firstBegin = page.size();
     page += throughThird;
     appendGroup(page, o4 + 1);
     hosts.firstEnd = page.size();
-    page += " to ";
+    page += words[4];
     hosts.lastBegin = page.size();
     appendTopAddress(false);
     hosts.lastEnd = page.size();
-    page += "\r\n";
+    page += words[5];
 }
 
 void SubnetListing::listSubnets()
@@ -188,8 +227,7 @@ SubnetListing::EntrySpan SubnetListing::buildPage(std::int64_t markedSubnet)
     else if (cursor.blockStep >= 256)
         cursor.blockStep = roundedQuotient(cursor.blockStep / 256.0);
 
-    std::string status = "Subnets ";
-    appendDecimal(status, static_cast<std::int64_t>(cursor.subnetNo) + 1);
+    const std::int64_t firstOnPage = static_cast<std::int64_t>(cursor.subnetNo) + 1;
 
     const int entries = cursor.subnetsLeft < kSubnetsPerPage ? narrow(cursor.subnetsLeft) : kSubnetsPerPage;
     std::string page;
@@ -210,11 +248,8 @@ SubnetListing::EntrySpan SubnetListing::buildPage(std::int64_t markedSubnet)
         cursor.lastHost.assign(page, hosts.lastBegin, hosts.lastEnd - hosts.lastBegin);
     }
 
-    status += " - ";
-    appendDecimal(status, cursor.subnetNo);
-    status += " of ";
-    status += m_plan.subnetsText;
-    status += " usable subnets.";
+    const std::string status
+        = filled(m_words.status, {decimalText(firstOnPage), decimalText(cursor.subnetNo), m_plan.subnetsText});
 
     fields.setText(Field::SubnetList, page);
     fields.setText(Field::ListingStatus, status);

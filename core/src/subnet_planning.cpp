@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #include "veltrix/subnet_planning.h"
 
+#include "veltrix/localization.h"
 #include "veltrix/subnet_listing.h"
 #include "veltrix/text_forms.h"
 
@@ -14,21 +15,25 @@ namespace veltrix {
 
 namespace {
 
+// The prompt's two lines: the class letter fills the first, the class's limit the second.
 struct PromptWording {
-    std::string_view firstText;
-    std::string_view secondText;
-    std::string_view title;
+    const char *firstLine;
+    const char *secondLine;
+    const char *title;
     std::int32_t AddressState::*limit;
-    std::string_view rangeTitle;
+    const char *rangeTitle;
 };
 
 constexpr std::array<PromptWording, 3> kPromptWordings{{
-    {"Enter # of subnets to create for this Class ", "(Maximum # of subnets = ", "Subnets", &AddressState::maxSubnets,
-        "Subnet Error"},
-    {"Enter # of hosts per subnet to create for this Class ", "(Maximum # of hosts = ", "Hosts",
-        &AddressState::maxHosts, "Host Error"},
-    {"Enter # of bits you want to borrow for this Class ", "(Maximum # of bits = ", "Bits", &AddressState::maxBits,
-        "Bit Error"},
+    {VELTRIX_NOOP("Veltrix", "Enter # of subnets to create for this Class %1 address."),
+        VELTRIX_NOOP("Veltrix", "(Maximum # of subnets = %1.)"), VELTRIX_NOOP("Veltrix", "Subnets"),
+        &AddressState::maxSubnets, VELTRIX_NOOP("Veltrix", "Subnet Error")},
+    {VELTRIX_NOOP("Veltrix", "Enter # of hosts per subnet to create for this Class %1 address."),
+        VELTRIX_NOOP("Veltrix", "(Maximum # of hosts = %1.)"), VELTRIX_NOOP("Veltrix", "Hosts"),
+        &AddressState::maxHosts, VELTRIX_NOOP("Veltrix", "Host Error")},
+    {VELTRIX_NOOP("Veltrix", "Enter # of bits you want to borrow for this Class %1 address."),
+        VELTRIX_NOOP("Veltrix", "(Maximum # of bits = %1.)"), VELTRIX_NOOP("Veltrix", "Bits"), &AddressState::maxBits,
+        VELTRIX_NOOP("Veltrix", "Bit Error")},
 }};
 
 const PromptWording &wordingFor(PlanningMode mode)
@@ -82,19 +87,16 @@ void SubnetPlanning::promptForPlan()
         const auto mode = static_cast<PlanningMode>(index);
         const auto &wording = wordingFor(mode);
 
-        std::string prompt{wording.firstText};
-        prompt += m_address.classLetter;
-        prompt += " address.";
+        std::string prompt = filled(coreText("Veltrix", wording.firstLine), {m_address.classLetter});
         for (int i = 0; i < 5; ++i)
             prompt += kCrLf;
-        prompt += wording.secondText;
-        appendDecimal(prompt, m_address.*wording.limit);
-        prompt += ".)";
+        prompt += filled(coreText("Veltrix", wording.secondLine), {decimalText(m_address.*wording.limit)});
 
         if (m_givenAnswer) {
             m_state.planInput = *std::exchange(m_givenAnswer, std::nullopt);
         } else {
-            m_state.planInput = m_screen.dialogs.inputBox(prompt, wording.title, m_state.planInput);
+            m_state.planInput
+                = m_screen.dialogs.inputBox(prompt, coreText("Veltrix", wording.title), m_state.planInput);
         }
         if (m_state.planInput.empty() || dispatchPlan(mode))
             return;
@@ -125,7 +127,8 @@ bool SubnetPlanning::planFor(AddressClass addressClass, PlanningMode mode)
     const auto number = readPlanNumber(m_state.planInput);
     if (!number || *number < 2 || *number > upper) {
         m_screen.dialogs.messageBox(
-            "Please enter a number from 2 to " + groupedDecimal(upper) + ".", wordingFor(mode).rangeTitle);
+            filled(coreText("Veltrix", "Please enter a number from 2 to %1."), {groupedDecimal(upper)}),
+            coreText("Veltrix", wordingFor(mode).rangeTitle));
         return false;
     }
     const PlanRow &row = choosePlanRow(addressClass, mode, static_cast<std::int32_t>(*number));

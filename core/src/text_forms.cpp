@@ -3,6 +3,7 @@
 #include "veltrix/text_forms.h"
 
 #include "veltrix/display_fields.h"
+#include "veltrix/localization.h"
 
 namespace veltrix {
 
@@ -80,7 +81,7 @@ std::optional<std::int64_t> readWholeNumber(std::string_view text)
     return value;
 }
 
-std::string_view openingText(Field field)
+std::string openingText(Field field)
 {
     switch (field) {
     case Field::SubnetMask:
@@ -91,7 +92,7 @@ std::string_view openingText(Field field)
     case Field::BitsBorrowed:
         return "0";
     case Field::ListingStatus:
-        return "Subnet 0 - 0 of 0 usable subnets.";
+        return coreText("Veltrix", "Subnet 0 - 0 of 0 usable subnets.");
     case Field::AllOnesSubnet:
         return "255.255.255.255";
     case Field::IpAddress:

@@ -7,6 +7,7 @@
 set -u
 veltrix=$1
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+export LC_ALL=C LANGUAGE=
 failed=0 passed=0
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

@@ -73,7 +73,7 @@ public:
 };
 
 // The text a field holds when the main window opens.
-std::string_view openingText(Field field);
+std::string openingText(Field field);
 
 // The object names of the controls, which the scenario driver and the tests use as handles.
 std::string_view handleOf(Field field);

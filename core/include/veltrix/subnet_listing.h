@@ -5,6 +5,7 @@
 #include "veltrix/calculator_state.h"
 #include "veltrix/main_screen.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -53,9 +54,18 @@ private:
     };
     void appendEntry(std::string &page, HostSpans &hosts);
 
+    // The words of an entry and of the status line, in the user's language,
+    // between the numbers and addresses: taken once, so paging stays fast.
+    struct Words {
+        Words();
+        std::array<std::string, 6> entry;
+        std::string status;
+    };
+
     MainScreen &m_screen;
     ListingCursor &m_cursor;
     const PlanState &m_plan;
+    Words m_words;
 };
 
 } // namespace veltrix

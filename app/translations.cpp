@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
+#include "translations.h"
+
+#include "veltrix/localization.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace veltrix::app {
+
+void installTranslations(QCoreApplication &application, const QLocale &locale)
+{
+    auto *qt = new QTranslator(&application);
+    if (qt->load(
+            locale, QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    auto *own = new QTranslator(&application);
+    if (own->load(locale, QStringLiteral("veltrix"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+        QCoreApplication::installTranslator(own);
+    setTranslator([](const char *context, const char *english) {
+        return QCoreApplication::translate(context, english).toStdString();
+    });
+}
+
+} // namespace veltrix::app
