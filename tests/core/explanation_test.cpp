@@ -12,17 +12,6 @@
 namespace veltrix::testing {
 namespace {
 
-std::string binaryOf(std::uint32_t address)
-{
-    std::string text;
-    for (int bit = 31; bit >= 0; --bit) {
-        text += (address >> bit) & 1u ? '1' : '0';
-        if (bit % 8 == 0 && bit > 0)
-            text += '.';
-    }
-    return text;
-}
-
 struct ExplainCase {
     std::string address;
     std::uint32_t accepted;
@@ -90,7 +79,7 @@ TEST_P(Explanation, MatchesTheReference)
     for (std::size_t i = 0; i < 7; ++i) {
         EXPECT_EQ(explained->rows[i].name, names[i]);
         EXPECT_EQ(explained->rows[i].dotted(), dotted(rows[i])) << names[i];
-        EXPECT_EQ(explained->rows[i].binary(), binaryOf(rows[i])) << names[i];
+        EXPECT_EQ(explained->rows[i].binary(), binaryText(rows[i])) << names[i];
     }
     // The window shows the same mask and counts as the explanation.
     EXPECT_EQ(rig.text(Field::SubnetMask), dotted(mask));

@@ -4,6 +4,7 @@
 // Go to Subnet, Find Host, First and Last Page and plans from CIDR notation:
 // every jump leaves the window exactly as paging would, checked against the
 // calculator paged there and against the independent 32-bit reference.
+#include "all_plans.h"
 #include "calculator_fixture.h"
 #include "reference_subnets.h"
 #include "veltrix/text_forms.h"
@@ -15,29 +16,6 @@
 
 namespace veltrix::testing {
 namespace {
-
-struct PlanCase {
-    std::string address;
-    std::uint32_t network;
-    int classHostBits;
-    int bits;
-};
-void PrintTo(const PlanCase &c, std::ostream *out)
-{
-    *out << c.address << " with " << c.bits << " bits";
-}
-
-std::vector<PlanCase> allPlans()
-{
-    std::vector<PlanCase> plans;
-    for (int bits = 2; bits <= 22; ++bits)
-        plans.push_back({"10.20.30.40", 0x0A000000u, 24, bits});
-    for (int bits = 2; bits <= 14; ++bits)
-        plans.push_back({"172.16.5.9", 0xAC100000u, 16, bits});
-    for (int bits = 2; bits <= 6; ++bits)
-        plans.push_back({"192.168.1.77", 0xC0A80100u, 8, bits});
-    return plans;
-}
 
 void planned(CalculatorRig &rig, const PlanCase &c)
 {
@@ -126,10 +104,8 @@ TEST_P(GoToSubnet, FirstAndLastPage)
     EXPECT_FALSE(rig.prevEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(AllPlans, GoToSubnet, ::testing::ValuesIn(allPlans()), [](const auto &info) {
-    const char letter = info.param.classHostBits == 24 ? 'A' : info.param.classHostBits == 16 ? 'B' : 'C';
-    return std::string{"Class"} + letter + "_" + std::to_string(info.param.bits) + "Bits";
-});
+INSTANTIATE_TEST_SUITE_P(
+    AllPlans, GoToSubnet, ::testing::ValuesIn(allPlans()), [](const auto &info) { return planName(info.param); });
 
 struct NumberCase {
     const char *name;

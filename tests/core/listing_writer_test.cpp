@@ -5,6 +5,7 @@
 // the command line prints it, held to the independent 32-bit reference: whole
 // texts for the smaller plans; for all, the row count, the first and last
 // rows and a checksum of every byte.
+#include "all_plans.h"
 #include "calculator_fixture.h"
 #include "reference_subnets.h"
 #include "veltrix/listing_writer.h"
@@ -22,29 +23,6 @@
 
 namespace veltrix::testing {
 namespace {
-
-struct PlanCase {
-    std::string address;
-    std::uint32_t network;
-    int classHostBits;
-    int bits;
-};
-void PrintTo(const PlanCase &c, std::ostream *out)
-{
-    *out << c.address << " with " << c.bits << " bits";
-}
-
-std::vector<PlanCase> allPlans()
-{
-    std::vector<PlanCase> plans;
-    for (int bits = 2; bits <= 22; ++bits)
-        plans.push_back({"10.20.30.40", 0x0A000000u, 24, bits});
-    for (int bits = 2; bits <= 14; ++bits)
-        plans.push_back({"172.16.5.9", 0xAC100000u, 16, bits});
-    for (int bits = 2; bits <= 6; ++bits)
-        plans.push_back({"192.168.1.77", 0xC0A80100u, 8, bits});
-    return plans;
-}
 
 // What is compared of a listing: its lines, first and last line, and a
 // checksum of every byte taken eight at a time (the same however the bytes
@@ -200,9 +178,7 @@ INSTANTIATE_TEST_SUITE_P(AllPlans, WholeListing,
     ::testing::Combine(::testing::ValuesIn(allPlans()), ::testing::Values(ListingFormat::Text, ListingFormat::Csv)),
     [](const auto &info) {
         const auto &c = std::get<0>(info.param);
-        const char letter = c.classHostBits == 24 ? 'A' : c.classHostBits == 16 ? 'B' : 'C';
-        return std::string{"Class"} + letter + "_" + std::to_string(c.bits) + "Bits_"
-            + (std::get<1>(info.param) == ListingFormat::Csv ? "Csv" : "Text");
+        return planName(c) + "_" + (std::get<1>(info.param) == ListingFormat::Csv ? "Csv" : "Text");
     });
 
 std::string readFile(const std::filesystem::path &path)

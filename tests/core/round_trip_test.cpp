@@ -3,6 +3,7 @@
 //
 // Every plan of every class, paged from the first page to the last and back
 // again, held page by page to an independent 32-bit computation.
+#include "all_plans.h"
 #include "calculator_fixture.h"
 #include "reference_subnets.h"
 
@@ -10,29 +11,6 @@
 
 namespace veltrix::testing {
 namespace {
-
-struct PlanCase {
-    std::string address;
-    std::uint32_t network;
-    int classHostBits;
-    int bits;
-};
-void PrintTo(const PlanCase &c, std::ostream *out)
-{
-    *out << c.address << " with " << c.bits << " bits";
-}
-
-std::vector<PlanCase> allPlans()
-{
-    std::vector<PlanCase> plans;
-    for (int bits = 2; bits <= 22; ++bits)
-        plans.push_back({"10.20.30.40", 0x0A000000u, 24, bits});
-    for (int bits = 2; bits <= 14; ++bits)
-        plans.push_back({"172.16.5.9", 0xAC100000u, 16, bits});
-    for (int bits = 2; bits <= 6; ++bits)
-        plans.push_back({"192.168.1.77", 0xC0A80100u, 8, bits});
-    return plans;
-}
 
 class RoundTrip : public ::testing::TestWithParam<PlanCase> {};
 
@@ -73,10 +51,8 @@ TEST_P(RoundTrip, EveryPageForwardsAndBackMatchesTheReference)
     EXPECT_EQ(rig.cursor().octet[0], static_cast<std::int16_t>(reference.network >> 24));
 }
 
-INSTANTIATE_TEST_SUITE_P(AllPlans, RoundTrip, ::testing::ValuesIn(allPlans()), [](const auto &info) {
-    const char letter = info.param.classHostBits == 24 ? 'A' : info.param.classHostBits == 16 ? 'B' : 'C';
-    return std::string{"Class"} + letter + "_" + std::to_string(info.param.bits) + "Bits";
-});
+INSTANTIATE_TEST_SUITE_P(
+    AllPlans, RoundTrip, ::testing::ValuesIn(allPlans()), [](const auto &info) { return planName(info.param); });
 
 } // namespace
 } // namespace veltrix::testing

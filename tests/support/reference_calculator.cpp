@@ -11,17 +11,6 @@ namespace {
 const std::array<std::string, 10> kResetTexts{"", "", "000.000.000.000", "0", "0", "",
     "Subnets 0 - 0 of 0 usable subnets.", "0", "000.000.000.000", "255.255.255.255"};
 
-std::string binary(std::uint32_t address)
-{
-    std::string text;
-    for (int bit = 31; bit >= 0; --bit) {
-        text += (address >> bit) & 1u ? '1' : '0';
-        if (bit % 8 == 0 && bit > 0)
-            text += '.';
-    }
-    return text;
-}
-
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
@@ -295,7 +284,7 @@ void ReferenceCalculator::classify()
         m_classHostBits = 24 - 8 * option;
     }
     m_display.text[0] = dotted(*m_address);
-    m_display.text[1] = binary(*m_address);
+    m_display.text[1] = binaryText(*m_address);
 }
 
 void ReferenceCalculator::clickOption(int option)

@@ -28,6 +28,18 @@ inline std::string dotted(std::uint32_t address)
     return text;
 }
 
+// The 32 bits, grouped by octet: "11000000.10101000.00000001.01001101".
+inline std::string binaryText(std::uint32_t address)
+{
+    std::string text;
+    for (int bit = 31; bit >= 0; --bit) {
+        text += (address >> bit) & 1u ? '1' : '0';
+        if (bit % 8 == 0 && bit > 0)
+            text += '.';
+    }
+    return text;
+}
+
 struct ReferencePlan {
     std::uint32_t network; // the classful network address
     int classHostBits; // 24, 16 or 8
