@@ -54,16 +54,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const auto titles = rig.dialogs.messageTitles();
     const auto errors = std::count(titles.begin(), titles.end(), "Address Error3");
+    const auto prefixErrors = std::count(titles.begin(), titles.end(), "Prefix Error");
+    // A.B.C.D/n: the address part is judged as an address; a prefix may follow.
+    const auto slash = typed.find('/');
+    const std::string addressPart = typed.substr(0, slash);
     std::array<int, 4> octets{};
     if (typed.empty()) {
         require(titles.empty() && WindowSnapshot(rig) == before, "an empty answer changes nothing");
-    } else if (isAddress(typed, octets)) {
+    } else if (isAddress(addressPart, octets)) {
         require(errors == 0, "a good address is accepted");
+        const bool withPlan = slash != std::string::npos && octets[0] != 127;
+        if (withPlan && prefixErrors > 0) {
+            require(prefixErrors == 1 && WindowSnapshot(rig) == before, "a refused prefix changes nothing");
+            return 0;
+        }
         for (std::size_t i = 0; i < 4; ++i)
-            require(rig.cursor().octet[i] == octets[i], "the accepted octets are the typed ones");
-        require(rig.text(Field::IpAddress) == dottedForm(rig.cursor().octet),
+            require(rig.address().accepted[i] == octets[i], "the accepted octets are the typed ones");
+        require(rig.text(Field::IpAddress) == dottedForm(rig.address().accepted),
             "the IP address field shows the canonical dotted form");
-        require(!rig.nextEnabled() && !rig.prevEnabled(), "a new address stops the paging");
+        require(rig.calculator.planning().planShown() == withPlan, "a prefix, and only a prefix, plans at once");
+        if (withPlan) {
+            const int networkBits = octets[0] >= 192 ? 24 : octets[0] >= 128 ? 16 : 8;
+            require(rig.plan().applied.prefix() > networkBits + 1 && rig.plan().applied.prefix() <= 30,
+                "the plan from a prefix is one the class can make");
+        } else {
+            require(!rig.nextEnabled() && !rig.prevEnabled(), "a new address stops the paging");
+        }
     } else {
         require(errors >= 1 && errors <= 4, "a bad address gets the address error");
         require(WindowSnapshot(rig) == before, "a bad address leaves address, plan and listing alone");
