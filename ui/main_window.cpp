@@ -102,6 +102,12 @@ constexpr CommandTip kCommandTips[] = {
             "class.")},
 };
 
+// A row's shortcut; a row without one holds Qt's "unknown key", which is no shortcut.
+QKeySequence shortcutOf(QKeyCombination keys)
+{
+    return keys.key() == Qt::Key_unknown ? QKeySequence() : QKeySequence(keys);
+}
+
 struct WindowMenu {
     WindowPart part;
     const char *caption;
@@ -160,7 +166,7 @@ void MainWindow::createCommands()
                 caption = caption.arg(makerAddress());
             auto *action = new QAction(caption, this);
             action->setObjectName(qtText(handleOf(event, ControlKind::MenuCommand)));
-            const QKeySequence shortcut(command.shortcut);
+            const QKeySequence shortcut = shortcutOf(command.shortcut);
             action->setShortcut(shortcut);
             action->setShortcutContext(Qt::WindowShortcut);
             if (event == UserEvent::Exit || event == UserEvent::FirstPage || event == UserEvent::ExplainPlan)
@@ -177,7 +183,7 @@ void MainWindow::createCommands()
             QPushButton *button = m_form.addButton(event, caption, twips(command.place));
             button->installEventFilter(this);
             // Paging from anywhere in the window, as a click: nothing while the button is off.
-            if (const QKeySequence shortcut(command.shortcut); !shortcut.isEmpty()) {
+            if (const QKeySequence shortcut = shortcutOf(command.shortcut); !shortcut.isEmpty()) {
                 auto *press = new QAction(this);
                 press->setShortcut(shortcut);
                 press->setShortcutContext(Qt::WindowShortcut);

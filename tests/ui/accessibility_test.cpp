@@ -171,6 +171,13 @@ private slots:
             labels.begin(), labels.end(), [label](const auto &r) { return r.first->object() == label->object(); }));
     }
 
+    // A command without a shortcut names none.
+    void noEmptyShortcuts()
+    {
+        QCOMPARE(description(child<QPushButton>("Command1")), QStringLiteral("Ends Veltrix."));
+        QVERIFY(child<QAction>("mnuAboutvis")->shortcut().isEmpty());
+    }
+
     void theEmptyStartFieldTellsHowToBegin()
     {
         QCOMPARE(description(child<QLineEdit>("Text1")), QStringLiteral("Ctrl+N enters an address."));
