@@ -8,6 +8,7 @@
 #include "about_window.h"
 #include "main_window.h"
 #include "scripted_dialogs.h"
+#include "window_rig.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -36,27 +37,21 @@ class AccessibilityTest final : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<veltrix::testing::WindowRig> m_rig;
+    ScriptedDialogs *m_dialogs = nullptr;
+    MainWindow *m_window = nullptr;
 
-    template <typename T> T *child(const char *name) const
-    {
-        auto *found = m_window->findChild<T *>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
+    template <typename T> T *child(const char *name) const { return m_rig->child<T>(name); }
 
 private slots:
     void init()
     {
-        m_dialogs = std::make_unique<ScriptedDialogs>();
-        m_window = std::make_unique<MainWindow>(*m_dialogs);
-        m_window->show();
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        m_rig = std::make_unique<veltrix::testing::WindowRig>();
+        m_dialogs = m_rig->dialogs.get();
+        m_window = m_rig->window.get();
+        QVERIFY(m_rig->show());
     }
-    void cleanup() { m_window.reset(); }
+    void cleanup() { m_rig.reset(); }
 
     // After a plan and after every page the status reaches the focused paging
     // button as its description, and the focus stays where it is. (A change of

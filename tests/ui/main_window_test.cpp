@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #include "main_window.h"
 #include "scripted_dialogs.h"
+#include "window_rig.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,16 +31,11 @@ class MainWindowTest final : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<veltrix::testing::WindowRig> m_rig;
+    ScriptedDialogs *m_dialogs = nullptr;
+    MainWindow *m_window = nullptr;
 
-    template <typename T> T *child(const char *name) const
-    {
-        auto *found = m_window->findChild<T *>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
+    template <typename T> T *child(const char *name) const { return m_rig->child<T>(name); }
     QString lastTitle() const
     {
         return m_dialogs->shown.empty() ? QString() : QString::fromStdString(m_dialogs->shown.back().title);
@@ -53,17 +49,12 @@ private:
 private slots:
     void init()
     {
-        m_dialogs = std::make_unique<ScriptedDialogs>();
-        m_window = std::make_unique<MainWindow>(*m_dialogs);
-        m_window->show();
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        m_rig = std::make_unique<veltrix::testing::WindowRig>();
+        m_dialogs = m_rig->dialogs.get();
+        m_window = m_rig->window.get();
+        QVERIFY(m_rig->show());
     }
-    void cleanup()
-    {
-        m_window.reset();
-        m_dialogs.reset();
-    }
+    void cleanup() { m_rig.reset(); }
 
     void startState()
     {
@@ -286,7 +277,7 @@ private slots:
         QVERIFY(!prev->isEnabled());
         QCOMPARE(QApplication::focusWidget(), next);
 
-        QSignalSpy requests(m_window.get(), &MainWindow::hostRequested);
+        QSignalSpy requests(m_window, &MainWindow::hostRequested);
         auto *exit = child<QPushButton>("Command1");
         exit->setFocus();
         QTest::keyClick(exit, Qt::Key_Return);
@@ -331,7 +322,7 @@ private slots:
     {
         QFETCH(QString, control);
         QFETCH(HostRequest, request);
-        QSignalSpy requests(m_window.get(), &MainWindow::hostRequested);
+        QSignalSpy requests(m_window, &MainWindow::hostRequested);
         if (auto *button = m_window->findChild<QPushButton *>(control))
             QTest::mouseClick(button, Qt::LeftButton);
         else
@@ -490,7 +481,7 @@ private slots:
 
     void ctrlEOpensAboutFromAnyField()
     {
-        QSignalSpy requests(m_window.get(), &MainWindow::hostRequested);
+        QSignalSpy requests(m_window, &MainWindow::hostRequested);
         auto *field = child<QLineEdit>("Text10");
         field->setFocus();
         QTest::keySequence(field, QKeySequence(Qt::CTRL | Qt::Key_E));
@@ -509,7 +500,7 @@ private slots:
         const QString before = list->toPlainText();
         list->setFocus();
         list->selectAll();
-        QSignalSpy requests(m_window.get(), &MainWindow::hostRequested);
+        QSignalSpy requests(m_window, &MainWindow::hostRequested);
         QTest::keySequence(list, QKeySequence(Qt::CTRL | Qt::Key_X));
         QCOMPARE(requests.count(), 1);
         QCOMPARE(requests.front().front().value<HostRequest>(), HostRequest::Exit);
@@ -531,7 +522,7 @@ private slots:
     {
         QFETCH(int, key);
         QFETCH(QString, menu);
-        QTest::keyClick(m_window.get(), Qt::Key(key), Qt::AltModifier);
+        QTest::keyClick(m_window, Qt::Key(key), Qt::AltModifier);
         auto *opened = m_window->findChild<QMenu *>(menu);
         QTRY_VERIFY(opened->isVisible());
         opened->close();
