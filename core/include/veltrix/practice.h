@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
+#pragma once
+
+#include "veltrix/subnet_plan.h"
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace veltrix {
+
+// Subnetting exercises, set and graded by the calculator's own arithmetic.
+enum class ExerciseKind {
+    ClassAndMask, // the class and default mask of an address
+    PlanFigures, // for an address and a number asked: mask, bits borrowed, usable subnets and hosts
+    SubnetRange, // for a plan: network, broadcast and host range of subnet k
+    HostSubnet, // for a plan and a host: the subnet that holds it, or why none does
+    AllOnesSubnet, // for a plan: the network address of the all-ones subnet
+};
+inline constexpr ExerciseKind kExerciseKinds[] = {ExerciseKind::ClassAndMask, ExerciseKind::PlanFigures,
+    ExerciseKind::SubnetRange, ExerciseKind::HostSubnet, ExerciseKind::AllOnesSubnet};
+std::string_view exerciseKindName(ExerciseKind kind); // "class", "plan", "range", "host", "allones"
+std::optional<ExerciseKind> exerciseKindNamed(std::string_view name);
+
+// How an answer is read: leniently where it is harmless, strictly where it matters.
+enum class AnswerForm {
+    ClassLetter, // "B", "b", "Class B"
+    Mask, // dotted, "/23" or "23"
+    Number, // with or without "," between thousands, blanks around
+    Address, // exactly an address, as the address prompt takes one
+    SubnetPlace, // a subnet number, or "zero", "all-ones", "other network"
+};
+
+struct ExerciseField {
+    std::string name;
+    AnswerForm form;
+    std::string answer; // the right answer, as Veltrix writes it
+};
+
+struct Exercise {
+    ExerciseKind kind;
+    std::string question;
+    std::vector<ExerciseField> fields;
+    std::optional<SubnetPlan> plan; // the plan behind it, to explain a wrong answer
+    Address address = 0; // the address the exercise starts from
+    std::int64_t subnet = 0; // the subnet asked about, where one is
+    Address host = 0; // the host asked about, where one is
+};
+
+// The highest class a set draws addresses from: C only, up to B, up to A.
+enum class Difficulty { ClassC, UpToB, UpToA };
+
+// Whether a typed answer is the right one, read as its form allows.
+bool answerIsRight(const ExerciseField &field, std::string_view typed);
+
+// The exercises of a set: the same set number, kinds and difficulty give the
+// same exercises on every machine (a seeded generator of its own, no
+// standard-library distribution).
+class ExerciseSet {
+public:
+    ExerciseSet(std::uint64_t setNumber, std::set<ExerciseKind> kinds, Difficulty difficulty);
+    Exercise exercise(std::uint64_t index) const;
+
+private:
+    std::uint64_t m_setNumber;
+    std::vector<ExerciseKind> m_kinds;
+    Difficulty m_difficulty;
+};
+
+// A practice session: the current exercise, what the learner typed, the
+// grading and the running score. Reveal counts as wrong.
+class PracticeSession {
+public:
+    explicit PracticeSession(std::uint64_t setNumber = 1);
+
+    void choose(std::set<ExerciseKind> kinds, Difficulty difficulty); // starts the set again
+    void startSet(std::uint64_t setNumber);
+    void type(std::size_t field, std::string text);
+    void check();
+    void reveal();
+    void next();
+
+    std::uint64_t setNumber() const { return m_setNumber; }
+    const std::set<ExerciseKind> &kinds() const { return m_kinds; }
+    Difficulty difficulty() const { return m_difficulty; }
+    std::uint64_t index() const { return m_index; }
+    const Exercise &exercise() const { return m_exercise; }
+    const std::vector<std::string> &typed() const { return m_typed; }
+    // Per field, once checked or revealed: right or not; none before.
+    const std::vector<std::optional<bool>> &verdicts() const { return m_verdicts; }
+    bool graded() const { return m_graded; }
+    int right() const { return m_right; }
+    int asked() const { return m_asked; }
+
+private:
+    void load();
+
+    std::uint64_t m_setNumber;
+    std::set<ExerciseKind> m_kinds;
+    Difficulty m_difficulty = Difficulty::UpToA;
+    std::uint64_t m_index = 0;
+    Exercise m_exercise;
+    std::vector<std::string> m_typed;
+    std::vector<std::optional<bool>> m_verdicts;
+    bool m_graded = false;
+    int m_right = 0;
+    int m_asked = 0;
+};
+
+} // namespace veltrix

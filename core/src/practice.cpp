@@ -1,0 +1,360 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
+#include "veltrix/practice.h"
+
+#include "veltrix/address_text.h"
+#include "veltrix/localization.h"
+#include "veltrix/plan_tables.h"
+#include "veltrix/text_forms.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace veltrix {
+
+namespace {
+
+// SplitMix64: the same numbers from the same seed on every machine and library.
+class Draw {
+public:
+    explicit Draw(std::uint64_t seed) : m_state(seed) {}
+    std::uint64_t next()
+    {
+        std::uint64_t z = (m_state += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    // A whole number from low to high, both included.
+    std::int64_t between(std::int64_t low, std::int64_t high)
+    {
+        return low + static_cast<std::int64_t>(next() % static_cast<std::uint64_t>(high - low + 1));
+    }
+    bool chance(int percent) { return between(1, 100) <= percent; }
+
+private:
+    std::uint64_t m_state;
+};
+
+struct NamedKind {
+    ExerciseKind kind;
+    std::string_view name;
+};
+constexpr NamedKind kKindNames[] = {{ExerciseKind::ClassAndMask, "class"}, {ExerciseKind::PlanFigures, "plan"},
+    {ExerciseKind::SubnetRange, "range"}, {ExerciseKind::HostSubnet, "host"}, {ExerciseKind::AllOnesSubnet, "allones"}};
+
+std::string trimmed(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return std::string{text.substr(first, text.find_last_not_of(" \t") - first + 1)};
+}
+
+std::string lowered(std::string text)
+{
+    for (auto &c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::optional<Address> readAddress(std::string_view text)
+{
+    const auto octets = readDottedAddress(trimmed(text));
+    if (!octets)
+        return std::nullopt;
+    return addressOf((*octets)[0], (*octets)[1], (*octets)[2], (*octets)[3]);
+}
+
+std::optional<Address> readMask(std::string_view typed)
+{
+    std::string text = trimmed(typed);
+    if (!text.empty() && text.front() == '/')
+        text.erase(0, 1);
+    if (text.find('.') == std::string::npos) {
+        const auto prefix = readWholeNumber(text);
+        if (!prefix || *prefix < 0 || *prefix > 32)
+            return std::nullopt;
+        return *prefix == 0 ? Address{0} : ~Address{0} << (32 - *prefix);
+    }
+    return readAddress(text);
+}
+
+// What a learner may write for where a host lies: a subnet's number, or a word.
+std::optional<std::string> readSubnetPlace(std::string_view typed)
+{
+    const std::string text = lowered(trimmed(typed));
+    if (const auto number = readWholeNumber(text))
+        return *number == 0 ? std::string{"zero"} : decimalText(*number);
+    if (text == "zero" || text == "subnet zero" || text == "subnet 0")
+        return "zero";
+    if (text == "all-ones" || text == "all ones" || text == "all-ones subnet" || text == "all ones subnet"
+        || text == "allones")
+        return "all-ones";
+    if (text == "other network" || text == "another network" || text == "other" || text == "none" || text == "outside")
+        return "other network";
+    return std::nullopt;
+}
+
+AddressClass drawClass(Draw &draw, Difficulty difficulty)
+{
+    switch (difficulty) {
+    case Difficulty::ClassC:
+        return AddressClass::C;
+    case Difficulty::UpToB:
+        return draw.chance(50) ? AddressClass::B : AddressClass::C;
+    case Difficulty::UpToA:
+        break;
+    }
+    return kAddressClasses[static_cast<std::size_t>(draw.between(0, 2))];
+}
+
+Address drawAddress(Draw &draw, AddressClass addressClass)
+{
+    const int first = addressClass == AddressClass::A ? static_cast<int>(draw.between(1, 126))
+        : addressClass == AddressClass::B             ? static_cast<int>(draw.between(128, 191))
+                                                      : static_cast<int>(draw.between(192, 223));
+    return addressOf(first, static_cast<int>(draw.between(0, 255)), static_cast<int>(draw.between(0, 255)),
+        static_cast<int>(draw.between(1, 254)));
+}
+
+// A plan of the address's class, asked for in a mode with a number that picks it, as the calculator plans.
+SubnetPlan drawPlan(Draw &draw, Address address, AddressClass addressClass)
+{
+    const auto table = planTable(addressClass);
+    const auto row = static_cast<std::size_t>(draw.between(0, static_cast<std::int64_t>(table.size()) - 1));
+    SubnetPlan plan;
+    plan.addressClass = addressClass;
+    plan.mode = static_cast<PlanningMode>(draw.between(0, 2));
+    switch (plan.mode) {
+    case PlanningMode::Subnets:
+        plan.asked = draw.between(row == 0 ? 2 : table[row - 1].usableSubnets + 1, table[row].usableSubnets);
+        break;
+    case PlanningMode::Hosts:
+        plan.asked = draw.between(row + 1 == table.size() ? 2 : table[row + 1].usableHosts + 1, table[row].usableHosts);
+        break;
+    case PlanningMode::Bits:
+        plan.asked = table[row].bitsBorrowed;
+        break;
+    }
+    plan.bitsBorrowed = choosePlanRow(addressClass, plan.mode, static_cast<std::int32_t>(plan.asked)).bitsBorrowed;
+    plan.network = address & (~Address{0} << (32 - networkBitsOf(addressClass)));
+    return plan;
+}
+
+std::string askedText(const SubnetPlan &plan)
+{
+    switch (plan.mode) {
+    case PlanningMode::Subnets:
+        return filled(coreText("Veltrix", "for %1 subnets"), {groupedDecimal(plan.asked)});
+    case PlanningMode::Hosts:
+        return filled(coreText("Veltrix", "for %1 hosts per subnet"), {groupedDecimal(plan.asked)});
+    case PlanningMode::Bits:
+        break;
+    }
+    return filled(coreText("Veltrix", "by borrowing %1 bits"), {groupedDecimal(plan.asked)});
+}
+
+std::string letterOf(AddressClass addressClass)
+{
+    return std::string(1, "ABC"[static_cast<int>(addressClass)]);
+}
+
+} // namespace
+
+std::string_view exerciseKindName(ExerciseKind kind)
+{
+    for (const auto &named : kKindNames)
+        if (named.kind == kind)
+            return named.name;
+    return {};
+}
+
+std::optional<ExerciseKind> exerciseKindNamed(std::string_view name)
+{
+    for (const auto &named : kKindNames)
+        if (named.name == name)
+            return named.kind;
+    return std::nullopt;
+}
+
+bool answerIsRight(const ExerciseField &field, std::string_view typed)
+{
+    switch (field.form) {
+    case AnswerForm::ClassLetter: {
+        std::string text = lowered(trimmed(typed));
+        if (text.starts_with("class"))
+            text = trimmed(text.substr(5));
+        return text.size() == 1
+            && static_cast<char>(std::toupper(static_cast<unsigned char>(text[0]))) == field.answer[0];
+    }
+    case AnswerForm::Mask: {
+        const auto mask = readMask(typed);
+        return mask && dottedText(*mask) == field.answer;
+    }
+    case AnswerForm::Number: {
+        const auto number = readWholeNumber(typed);
+        return number && decimalText(*number) == field.answer;
+    }
+    case AnswerForm::Address: {
+        const auto address = readAddress(typed);
+        return address && dottedText(*address) == field.answer;
+    }
+    case AnswerForm::SubnetPlace: {
+        const auto place = readSubnetPlace(typed);
+        return place && *place == field.answer;
+    }
+    }
+    return false;
+}
+
+ExerciseSet::ExerciseSet(std::uint64_t setNumber, std::set<ExerciseKind> kinds, Difficulty difficulty)
+    : m_setNumber(setNumber), m_kinds(kinds.begin(), kinds.end()), m_difficulty(difficulty)
+{
+    if (m_kinds.empty())
+        m_kinds.assign(std::begin(kExerciseKinds), std::end(kExerciseKinds));
+}
+
+Exercise ExerciseSet::exercise(std::uint64_t index) const
+{
+    Draw draw(m_setNumber * 0x2545F4914F6CDD1Dull + index * 0x9E3779B97F4A7C15ull + 1);
+    Exercise exercise;
+    exercise.kind = m_kinds[static_cast<std::size_t>(draw.between(0, static_cast<std::int64_t>(m_kinds.size()) - 1))];
+    const AddressClass addressClass = drawClass(draw, m_difficulty);
+    exercise.address = drawAddress(draw, addressClass);
+    const std::string address = dottedText(exercise.address);
+    const auto field = [&exercise](const char *name, AnswerForm form, std::string answer) {
+        exercise.fields.push_back({coreText("Veltrix", name), form, std::move(answer)});
+    };
+    if (exercise.kind == ExerciseKind::ClassAndMask) {
+        exercise.question = filled(coreText("Veltrix", "What are the class and the default mask of %1?"), {address});
+        field(VELTRIX_NOOP("Veltrix", "Class"), AnswerForm::ClassLetter, letterOf(addressClass));
+        field(VELTRIX_NOOP("Veltrix", "Default mask"), AnswerForm::Mask,
+            dottedText(~Address{0} << (32 - networkBitsOf(addressClass))));
+        return exercise;
+    }
+    const SubnetPlan plan = drawPlan(draw, exercise.address, addressClass);
+    exercise.plan = plan;
+    const std::string planned = filled(coreText("Veltrix", "%1 planned %2"), {address, askedText(plan)});
+    switch (exercise.kind) {
+    case ExerciseKind::ClassAndMask:
+        break;
+    case ExerciseKind::PlanFigures:
+        exercise.question = filled(coreText("Veltrix",
+                                       "%1: what are the subnet mask, the bits borrowed, the usable "
+                                       "subnets and the usable hosts per subnet?"),
+            {planned});
+        field(VELTRIX_NOOP("Veltrix", "Subnet mask"), AnswerForm::Mask, dottedText(plan.mask()));
+        field(VELTRIX_NOOP("Veltrix", "Bits borrowed"), AnswerForm::Number, decimalText(plan.bitsBorrowed));
+        field(VELTRIX_NOOP("Veltrix", "Usable subnets"), AnswerForm::Number, decimalText(plan.usableSubnets()));
+        field(VELTRIX_NOOP("Veltrix", "Usable hosts per subnet"), AnswerForm::Number, decimalText(plan.usableHosts()));
+        break;
+    case ExerciseKind::SubnetRange: {
+        const auto subnet = draw.between(1, plan.usableSubnets());
+        exercise.subnet = subnet;
+        exercise.question = filled(coreText("Veltrix",
+                                       "%1: what are the network address, the broadcast address and "
+                                       "the host range of subnet %2?"),
+            {planned, groupedDecimal(subnet)});
+        field(VELTRIX_NOOP("Veltrix", "Network address"), AnswerForm::Address, dottedText(plan.subnetAddress(subnet)));
+        field(VELTRIX_NOOP("Veltrix", "Broadcast address"), AnswerForm::Address,
+            dottedText(plan.broadcastAddress(subnet)));
+        field(VELTRIX_NOOP("Veltrix", "First host"), AnswerForm::Address, dottedText(plan.subnetAddress(subnet) + 1));
+        field(VELTRIX_NOOP("Veltrix", "Last host"), AnswerForm::Address, dottedText(plan.broadcastAddress(subnet) - 1));
+        break;
+    }
+    case ExerciseKind::HostSubnet: {
+        const int roll = static_cast<int>(draw.between(1, 100));
+        std::int64_t subnet = roll <= 10 ? 0
+            : roll <= 20                 ? plan.allSubnets() - 1
+                                         : draw.between(1, plan.usableSubnets());
+        Address host = plan.subnetAddress(subnet) + static_cast<Address>(draw.between(0, plan.usableHosts() + 1));
+        std::string answer = subnet == 0 ? "zero" : subnet == plan.allSubnets() - 1 ? "all-ones" : decimalText(subnet);
+        if (roll > 90) { // the same host part in the next classful network
+            host += Address{1} << (32 - plan.networkBits());
+            answer = "other network";
+        }
+        exercise.host = host;
+        exercise.question = filled(coreText("Veltrix",
+                                       "%1: which subnet holds %2? (a number, or zero, all-ones or "
+                                       "other network)"),
+            {planned, dottedText(host)});
+        field(VELTRIX_NOOP("Veltrix", "Subnet"), AnswerForm::SubnetPlace, answer);
+        break;
+    }
+    case ExerciseKind::AllOnesSubnet:
+        exercise.question
+            = filled(coreText("Veltrix", "%1: what is the network address of the all-ones subnet?"), {planned});
+        field(VELTRIX_NOOP("Veltrix", "All-ones subnet"), AnswerForm::Address,
+            dottedText(plan.subnetAddress(plan.allSubnets() - 1)));
+        break;
+    }
+    return exercise;
+}
+
+PracticeSession::PracticeSession(std::uint64_t setNumber) : m_setNumber(setNumber)
+{
+    m_kinds.insert(std::begin(kExerciseKinds), std::end(kExerciseKinds));
+    load();
+}
+
+void PracticeSession::choose(std::set<ExerciseKind> kinds, Difficulty difficulty)
+{
+    m_kinds = std::move(kinds);
+    m_difficulty = difficulty;
+    m_index = 0;
+    load();
+}
+
+void PracticeSession::startSet(std::uint64_t setNumber)
+{
+    m_setNumber = setNumber;
+    m_index = 0;
+    load();
+}
+
+void PracticeSession::type(std::size_t field, std::string text)
+{
+    if (field < m_typed.size() && !m_graded)
+        m_typed[field] = std::move(text);
+}
+
+void PracticeSession::check()
+{
+    if (m_graded)
+        return;
+    bool allRight = true;
+    for (std::size_t i = 0; i < m_exercise.fields.size(); ++i) {
+        const bool right = answerIsRight(m_exercise.fields[i], m_typed[i]);
+        m_verdicts[i] = right;
+        allRight = allRight && right;
+    }
+    m_graded = true;
+    ++m_asked;
+    m_right += allRight ? 1 : 0;
+}
+
+void PracticeSession::reveal()
+{
+    if (m_graded)
+        return;
+    std::fill(m_verdicts.begin(), m_verdicts.end(), false);
+    m_graded = true;
+    ++m_asked;
+}
+
+void PracticeSession::next()
+{
+    ++m_index;
+    load();
+}
+
+void PracticeSession::load()
+{
+    m_exercise = ExerciseSet(m_setNumber, m_kinds, m_difficulty).exercise(m_index);
+    m_typed.assign(m_exercise.fields.size(), {});
+    m_verdicts.assign(m_exercise.fields.size(), std::nullopt);
+    m_graded = false;
+}
+
+} // namespace veltrix
