@@ -64,7 +64,7 @@
         <translation>Subnetting bleibt gesperrt, bis eine andere Adresse eingegeben wird.</translation>
     </message>
     <message>
-        <location filename="../core/src/calculator.cpp" line="106" />
+        <location filename="../core/src/calculator.cpp" line="108" />
         <source>If you like Veltrix, please visit %1</source>
         <translation>Wenn Ihnen Veltrix gefällt, besuchen Sie bitte %1</translation>
     </message>
@@ -154,37 +154,42 @@
         <translation>Bits: Netz | Subnetz | Host</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="146" />
+        <location filename="../core/src/plan_explanation.cpp" line="151" />
         <source>Address</source>
         <translation>Adresse</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="147" />
+        <location filename="../core/src/plan_explanation.cpp" line="152" />
+        <location filename="../core/src/practice.cpp" line="232" />
         <source>Default mask</source>
         <translation>Standardmaske</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="148" />
+        <location filename="../core/src/plan_explanation.cpp" line="153" />
+        <location filename="../core/src/practice.cpp" line="247" />
         <source>Subnet mask</source>
         <translation>Subnetzmaske</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="149" />
+        <location filename="../core/src/plan_explanation.cpp" line="154" />
+        <location filename="../core/src/practice.cpp" line="259" />
         <source>Network address</source>
         <translation>Netzadresse</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="150" />
+        <location filename="../core/src/plan_explanation.cpp" line="155" />
+        <location filename="../core/src/practice.cpp" line="282" />
         <source>Subnet</source>
         <translation>Subnetz</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="151" />
+        <location filename="../core/src/plan_explanation.cpp" line="156" />
         <source>Subnet broadcast</source>
         <translation>Broadcast des Subnetzes</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="152" />
+        <location filename="../core/src/plan_explanation.cpp" line="157" />
+        <location filename="../core/src/practice.cpp" line="288" />
         <source>All-ones subnet</source>
         <translation>Einsen-Subnetz</translation>
     </message>
@@ -383,6 +388,86 @@
         <source>Subnet 0 - 0 of 0 usable subnets.</source>
         <translation>Subnetz 0 - 0 von 0 nutzbaren Subnetzen.</translation>
     </message>
+    <message>
+        <location filename="../core/src/practice.cpp" line="149" />
+        <source>for %1 subnets</source>
+        <translation>für %1 Subnetze</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice.cpp" line="151" />
+        <source>for %1 hosts per subnet</source>
+        <translation>für %1 Hosts je Subnetz</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice.cpp" line="155" />
+        <source>by borrowing %1 bits</source>
+        <translation>mit %1 geliehenen Bits</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice.cpp" line="230" />
+        <source>What are the class and the default mask of %1?</source>
+        <translation>Welche Klasse und welche Standardmaske hat %1?</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice.cpp" line="231" />
+        <source>Class</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice.cpp" line="238" />
+        <source>%1 planned %2</source>
+        <translation>%1, geplant %2</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice.cpp" line="243" />
+        <source>%1: what are the subnet mask, the bits borrowed, the usable subnets and the usable hosts per subnet?</source>
+        <translation>%1: Wie lauten Subnetzmaske, geliehene Bits, nutzbare Subnetze und nutzbare Hosts je Subnetz?</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice.cpp" line="248" />
+        <source>Bits borrowed</source>
+        <translation>Geliehene Bits</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice.cpp" line="249" />
+        <source>Usable subnets</source>
+        <translation>Nutzbare Subnetze</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice.cpp" line="250" />
+        <source>Usable hosts per subnet</source>
+        <translation>Nutzbare Hosts je Subnetz</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice.cpp" line="255" />
+        <source>%1: what are the network address, the broadcast address and the host range of subnet %2?</source>
+        <translation>%1: Wie lauten Netzadresse, Broadcast-Adresse und Host-Bereich von Subnetz %2?</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice.cpp" line="260" />
+        <source>Broadcast address</source>
+        <translation>Broadcast-Adresse</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice.cpp" line="262" />
+        <source>First host</source>
+        <translation>Erster Host</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice.cpp" line="263" />
+        <source>Last host</source>
+        <translation>Letzter Host</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice.cpp" line="278" />
+        <source>%1: which subnet holds %2? (a number, or zero, all-ones or other network)</source>
+        <translation>%1: Welches Subnetz enthält %2? (eine Zahl, oder „zero“, „all-ones“ oder „other network“)</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice.cpp" line="287" />
+        <source>%1: what is the network address of the all-ones subnet?</source>
+        <translation>%1: Wie lautet die Netzadresse des Einsen-Subnetzes?</translation>
+    </message>
 </context>
 <context>
     <name>veltrix::ui::AboutWindow</name>
@@ -547,7 +632,7 @@
     </message>
     <message>
         <location filename="../ui/main_window.cpp" line="44" />
-        <location filename="../ui/main_window.cpp" line="72" />
+        <location filename="../ui/main_window.cpp" line="74" />
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
@@ -578,141 +663,146 @@
     </message>
     <message>
         <location filename="../ui/main_window.cpp" line="58" />
+        <source>Practice…</source>
+        <translation>Üben …</translation>
+    </message>
+    <message>
+        <location filename="../ui/main_window.cpp" line="60" />
         <source>Go to Subnet…</source>
         <translation>Gehe zu Subnetz …</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="60" />
+        <location filename="../ui/main_window.cpp" line="62" />
         <source>Find Host…</source>
         <translation>Host finden …</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="62" />
+        <location filename="../ui/main_window.cpp" line="64" />
         <source>First Page</source>
         <translation>Erste Seite</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="64" />
+        <location filename="../ui/main_window.cpp" line="66" />
         <source>Last Page</source>
         <translation>Letzte Seite</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="66" />
+        <location filename="../ui/main_window.cpp" line="68" />
         <source>About Veltrix</source>
         <translation>Über Veltrix</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="68" />
+        <location filename="../ui/main_window.cpp" line="70" />
         <source>Visit %1</source>
         <translation>%1 besuchen</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="70" />
+        <location filename="../ui/main_window.cpp" line="72" />
         <source>Prev 62</source>
         <translation>Vorige 62</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="74" />
+        <location filename="../ui/main_window.cpp" line="76" />
         <source>Next 62</source>
         <translation>Nächste 62</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="76" />
+        <location filename="../ui/main_window.cpp" line="78" />
         <source>Class A</source>
         <translation>Klasse A</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="78" />
+        <location filename="../ui/main_window.cpp" line="80" />
         <source>Class B</source>
         <translation>Klasse B</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="80" />
+        <location filename="../ui/main_window.cpp" line="82" />
         <source>Class C</source>
         <translation>Klasse C</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="90" />
+        <location filename="../ui/main_window.cpp" line="92" />
         <source>Shows the next 62 subnets of the plan.</source>
         <translation>Zeigt die nächsten 62 Subnetze des Plans.</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="91" />
+        <location filename="../ui/main_window.cpp" line="93" />
         <source>Shows the previous 62 subnets of the plan.</source>
         <translation>Zeigt die vorigen 62 Subnetze des Plans.</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="92" />
+        <location filename="../ui/main_window.cpp" line="94" />
         <source>Ends Veltrix.</source>
         <translation>Beendet Veltrix.</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="94" />
+        <location filename="../ui/main_window.cpp" line="96" />
         <source>Class A: a first octet from 1 to 126, 8 network bits; the address sets the class.</source>
         <translation>Klasse A: erstes Oktett von 1 bis 126, 8 Netz-Bits; die Adresse bestimmt die Klasse.</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="97" />
+        <location filename="../ui/main_window.cpp" line="99" />
         <source>Class B: a first octet from 128 to 191, 16 network bits; the address sets the class.</source>
         <translation>Klasse B: erstes Oktett von 128 bis 191, 16 Netz-Bits; die Adresse bestimmt die Klasse.</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="100" />
+        <location filename="../ui/main_window.cpp" line="102" />
         <source>Class C: a first octet from 192 (and 224 and up, for practice), 24 network bits; the address sets the class.</source>
         <translation>Klasse C: erstes Oktett ab 192 (und zur Übung ab 224), 24 Netz-Bits; die Adresse bestimmt die Klasse.</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="110" />
+        <location filename="../ui/main_window.cpp" line="118" />
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="111" />
+        <location filename="../ui/main_window.cpp" line="119" />
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="112" />
+        <location filename="../ui/main_window.cpp" line="120" />
         <source>&amp;Create Subnets</source>
         <translation>&amp;Subnetze bilden</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="113" />
+        <location filename="../ui/main_window.cpp" line="121" />
         <source>&amp;Go</source>
         <translation>&amp;Gehe zu</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="114" />
+        <location filename="../ui/main_window.cpp" line="122" />
         <source>&amp;About</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="126" />
+        <location filename="../ui/main_window.cpp" line="134" />
         <source>Veltrix by %1</source>
         <translation>Veltrix von %1</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="187" />
+        <location filename="../ui/main_window.cpp" line="195" />
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="222" />
+        <location filename="../ui/main_window.cpp" line="230" />
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="227" />
+        <location filename="../ui/main_window.cpp" line="235" />
         <source>Select &amp;All</source>
         <translation>&amp;Alles auswählen</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="263" />
+        <location filename="../ui/main_window.cpp" line="271" />
         <source>Subnet mask %1, %2 bits borrowed, %3 usable subnets of %4 usable hosts each.</source>
         <translation>Subnetzmaske %1, %2 Bits geliehen, %3 nutzbare Subnetze mit je %4 nutzbaren Hosts.</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="269" />
+        <location filename="../ui/main_window.cpp" line="277" />
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
@@ -843,9 +933,137 @@
     </message>
 </context>
 <context>
+    <name>veltrix::ui::PracticeWindow</name>
+    <message>
+        <location filename="../ui/practice_window.cpp" line="24" />
+        <source>Class and default mask</source>
+        <translation>Klasse und Standardmaske</translation>
+    </message>
+    <message>
+        <location filename="../ui/practice_window.cpp" line="25" />
+        <source>Plan figures</source>
+        <translation>Kennzahlen des Plans</translation>
+    </message>
+    <message>
+        <location filename="../ui/practice_window.cpp" line="26" />
+        <source>Subnet range</source>
+        <translation>Bereich eines Subnetzes</translation>
+    </message>
+    <message>
+        <location filename="../ui/practice_window.cpp" line="27" />
+        <source>Subnet of a host</source>
+        <translation>Subnetz eines Hosts</translation>
+    </message>
+    <message>
+        <location filename="../ui/practice_window.cpp" line="28" />
+        <source>All-ones subnet</source>
+        <translation>Einsen-Subnetz</translation>
+    </message>
+    <message>
+        <location filename="../ui/practice_window.cpp" line="35" />
+        <source>Practice</source>
+        <translation>Üben</translation>
+    </message>
+    <message>
+        <location filename="../ui/practice_window.cpp" line="39" />
+        <source>Exercises:</source>
+        <translation>Aufgaben:</translation>
+    </message>
+    <message>
+        <location filename="../ui/practice_window.cpp" line="49" />
+        <source>C&amp;lasses:</source>
+        <translation>K&amp;lassen:</translation>
+    </message>
+    <message>
+        <location filename="../ui/practice_window.cpp" line="52" />
+        <source>Class C only</source>
+        <translation>Nur Klasse C</translation>
+    </message>
+    <message>
+        <location filename="../ui/practice_window.cpp" line="52" />
+        <source>Up to Class B</source>
+        <translation>Bis Klasse B</translation>
+    </message>
+    <message>
+        <location filename="../ui/practice_window.cpp" line="52" />
+        <source>Up to Class A</source>
+        <translation>Bis Klasse A</translation>
+    </message>
+    <message>
+        <location filename="../ui/practice_window.cpp" line="56" />
+        <source>&amp;Set:</source>
+        <translation>&amp;Satz:</translation>
+    </message>
+    <message>
+        <location filename="../ui/practice_window.cpp" line="61" />
+        <source>Set number</source>
+        <translation>Nummer des Aufgabensatzes</translation>
+    </message>
+    <message>
+        <location filename="../ui/practice_window.cpp" line="62" />
+        <source>The same set number gives the same exercises on any machine.</source>
+        <translation>Dieselbe Nummer ergibt auf jedem Rechner dieselben Aufgaben.</translation>
+    </message>
+    <message>
+        <location filename="../ui/practice_window.cpp" line="64" />
+        <source>S&amp;tart Set</source>
+        <translation>Satz s&amp;tarten</translation>
+    </message>
+    <message>
+        <location filename="../ui/practice_window.cpp" line="119" />
+        <source>&amp;Check</source>
+        <translation>&amp;Prüfen</translation>
+    </message>
+    <message>
+        <location filename="../ui/practice_window.cpp" line="121" />
+        <source>Grades your answers (Enter).</source>
+        <translation>Bewertet Ihre Antworten (Eingabe).</translation>
+    </message>
+    <message>
+        <location filename="../ui/practice_window.cpp" line="122" />
+        <source>&amp;Reveal</source>
+        <translation>&amp;Auflösen</translation>
+    </message>
+    <message>
+        <location filename="../ui/practice_window.cpp" line="124" />
+        <source>Shows the answers; the exercise counts as wrong.</source>
+        <translation>Zeigt die Antworten; die Aufgabe zählt als falsch.</translation>
+    </message>
+    <message>
+        <location filename="../ui/practice_window.cpp" line="125" />
+        <source>&amp;Next Exercise</source>
+        <translation>&amp;Nächste Aufgabe</translation>
+    </message>
+    <message>
+        <location filename="../ui/practice_window.cpp" line="127" />
+        <source>The next exercise of the set (Ctrl+Enter).</source>
+        <translation>Die nächste Aufgabe des Satzes (Strg+Eingabe).</translation>
+    </message>
+    <message>
+        <location filename="../ui/practice_window.cpp" line="179" />
+        <source>Set %1, exercise %2: %3</source>
+        <translation>Satz %1, Aufgabe %2: %3</translation>
+    </message>
+    <message>
+        <location filename="../ui/practice_window.cpp" line="214" />
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <location filename="../ui/practice_window.cpp" line="214" />
+        <source>Wrong: %1</source>
+        <translation>Falsch: %1</translation>
+    </message>
+    <message>
+        <location filename="../ui/practice_window.cpp" line="228" />
+        <source>Score: %1 right of %2</source>
+        <translation>Stand: %1 von %2 richtig</translation>
+    </message>
+</context>
+<context>
     <name>veltrix::ui::Program</name>
     <message>
-        <location filename="../ui/program.cpp" line="149" />
+        <location filename="../ui/program.cpp" line="166" />
         <source>The web window cannot be opened: its web browser module did not load.
 The calculator goes on working.
 
@@ -856,7 +1074,7 @@ Der Rechner arbeitet weiter.
 %1</translation>
     </message>
     <message>
-        <location filename="../ui/program.cpp" line="172" />
+        <location filename="../ui/program.cpp" line="189" />
         <source>Welcome to %1</source>
         <translation>Willkommen bei %1</translation>
     </message>

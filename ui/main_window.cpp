@@ -55,6 +55,8 @@ constexpr WindowCommand kWindowCommands[] = {
         WindowPart::CreateSubnetsMenu, Qt::CTRL | Qt::Key_B},
     {UserEvent::ExplainPlan, ControlKind::MenuCommand, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Explain Plan"),
         WindowPart::CreateSubnetsMenu, Qt::CTRL | Qt::Key_L},
+    {UserEvent::Practice, ControlKind::MenuCommand, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Practice…"),
+        WindowPart::CreateSubnetsMenu, Qt::CTRL | Qt::Key_R},
     {UserEvent::GoToSubnet, ControlKind::MenuCommand, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Go to Subnet…"),
         WindowPart::GoMenu, Qt::CTRL | Qt::Key_G},
     {UserEvent::FindHost, ControlKind::MenuCommand, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Find Host…"),

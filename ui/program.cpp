@@ -56,8 +56,11 @@ Program::Program(DialogServices &dialogs, QString webAddress, QString webWindowM
             m_explanation->showExplanation(m_main->calculator().explanation());
     });
     connect(m_main.get(), &MainWindow::closedByUser, this, [this] {
+        // The explanation and the practice belong to the main window, and go with it.
         if (m_explanation)
-            m_explanation->close(); // it explains the main window, and goes with it
+            m_explanation->close();
+        if (m_practice)
+            m_practice->close();
         m_mainClosed = true;
         scheduleTerminateCheck();
     });
@@ -85,6 +88,9 @@ void Program::runHostRequest(HostRequest request)
     case HostRequest::ExplanationWindow:
         showExplanationWindow();
         break;
+    case HostRequest::PracticeWindow:
+        showPracticeWindow();
+        break;
     case HostRequest::None:
         break;
     }
@@ -98,6 +104,17 @@ WebWindow *Program::webWindow() const
 void Program::showMainWindow()
 {
     m_main->show();
+}
+
+void Program::showPracticeWindow()
+{
+    if (!m_practice) {
+        m_practice = new PracticeWindow;
+        m_practice->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_practice->show();
+    m_practice->raise();
+    m_practice->activateWindow();
 }
 
 void Program::showExplanationWindow()

@@ -4,6 +4,7 @@
 
 #include "about_window.h"
 #include "explanation_window.h"
+#include "practice_window.h"
 #include "veltrix/calculator.h"
 #include "veltrix/dialog_services.h"
 
@@ -40,11 +41,13 @@ public:
     AboutWindow *aboutWindow() const { return m_about; }
     WebWindow *webWindow() const;
     ExplanationWindow *explanationWindow() const { return m_explanation; }
+    PracticeWindow *practiceWindow() const { return m_practice; }
 
     void showMainWindow();
     void showAboutWindow();
     void showWebWindow();
     void showExplanationWindow();
+    void showPracticeWindow();
     void exitProgram();
     // The end-program service: every window closes and no further event runs.
     void end();
@@ -64,6 +67,7 @@ private:
     std::unique_ptr<MainWindow> m_main;
     QPointer<AboutWindow> m_about;
     QPointer<ExplanationWindow> m_explanation;
+    QPointer<PracticeWindow> m_practice;
     QPointer<QWidget> m_web; // the web window, watched for its self-deletion
     Qt::WindowStates m_webStateBeforeMinimised;
     std::unique_ptr<QPluginLoader> m_loader;

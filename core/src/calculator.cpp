@@ -58,6 +58,8 @@ HostRequest Calculator::runOperation(UserEvent event)
         break;
     case UserEvent::ExplainPlan:
         return HostRequest::ExplanationWindow;
+    case UserEvent::Practice:
+        return HostRequest::PracticeWindow;
     case UserEvent::GoToSubnet:
         m_finder.goToSubnet();
         break;

@@ -26,6 +26,7 @@ constexpr std::array kEventControls{
     EventControl{PlanByHosts, MenuCommand, "mnuSubnetsNumHosts"},
     EventControl{PlanByBits, MenuCommand, "mnuSubnetsNumBits"},
     EventControl{ExplainPlan, MenuCommand, "mnuSubnetsExplain"},
+    EventControl{Practice, MenuCommand, "mnuSubnetsPractice"},
     EventControl{GoToSubnet, MenuCommand, "mnuGoSubnet"},
     EventControl{FindHost, MenuCommand, "mnuGoHost"},
     EventControl{FirstPage, MenuCommand, "mnuGoFirst"},

@@ -131,12 +131,17 @@ std::optional<PlanExplanation> explainPlan(
 {
     if (!planShown)
         return std::nullopt;
-    PlanExplanation explanation;
-    const auto &applied = plan.applied;
-    explanation.plan = applied;
     const auto &accepted = address.accepted;
-    explanation.address = addressOf(accepted[0], accepted[1], accepted[2], accepted[3]);
-    explanation.subnet = cursor.foundSubnet > 0 ? cursor.foundSubnet : 1;
+    return explainPlan(plan.applied, addressOf(accepted[0], accepted[1], accepted[2], accepted[3]),
+        cursor.foundSubnet > 0 ? cursor.foundSubnet : 1);
+}
+
+PlanExplanation explainPlan(const SubnetPlan &applied, Address address, std::int64_t subnet)
+{
+    PlanExplanation explanation;
+    explanation.plan = applied;
+    explanation.address = address;
+    explanation.subnet = subnet;
     for (int bit = 0; bit < 32; ++bit)
         explanation.roles += static_cast<char>(bit < applied.networkBits() ? BitRole::Network
                 : bit < applied.prefix()                                   ? BitRole::Subnet

@@ -19,11 +19,46 @@ void HeadlessHost::act(const EventControl &control)
     // No window to close: the explanation is kept from the first Explain Plan on.
     if (request == HostRequest::ExplanationWindow)
         m_explaining = true;
+    if (request == HostRequest::PracticeWindow && !m_practice)
+        m_practice.emplace();
 }
 
 std::string HeadlessHost::stateLine()
 {
-    return stateJson(m_display, m_calculator, m_dialogs.clipboard(), m_explaining);
+    return stateJson(m_display, m_calculator, m_dialogs.clipboard(), m_explaining, m_practice ? &*m_practice : nullptr);
+}
+
+bool HeadlessHost::practice(const std::string &argument)
+{
+    const auto command = readPracticeCommand(argument);
+    if (!command || !m_practice)
+        return false;
+    auto &session = *m_practice;
+    switch (command->verb) {
+    case PracticeCommand::Verb::Kinds:
+        session.choose(command->kinds, session.difficulty());
+        break;
+    case PracticeCommand::Verb::Classes:
+        session.choose(session.kinds(), command->difficulty);
+        break;
+    case PracticeCommand::Verb::Set:
+        session.startSet(command->setNumber);
+        break;
+    case PracticeCommand::Verb::Fill:
+        if (command->field < session.exercise().fields.size())
+            session.type(command->field, command->text);
+        break;
+    case PracticeCommand::Verb::Check:
+        session.check();
+        break;
+    case PracticeCommand::Verb::Reveal:
+        session.reveal();
+        break;
+    case PracticeCommand::Verb::Next:
+        session.next();
+        break;
+    }
+    return true;
 }
 
 } // namespace veltrix::scenario

@@ -6,6 +6,7 @@
 #include "scenario.h"
 #include "veltrix/calculator.h"
 
+#include <optional>
 #include <string>
 
 namespace veltrix::scenario {
@@ -18,6 +19,7 @@ public:
 
     void act(const EventControl &control) override;
     std::string stateLine() override;
+    bool practice(const std::string &argument) override;
 
 private:
     ScenarioDialogs &m_dialogs;
@@ -25,6 +27,7 @@ private:
     testing::MemoryDisplay m_display;
     Calculator m_calculator;
     bool m_explaining = false;
+    std::optional<PracticeSession> m_practice; // from the first Practice command on
 };
 
 } // namespace veltrix::scenario

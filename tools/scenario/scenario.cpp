@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <istream>
 #include <ostream>
+#include <vector>
 
 namespace veltrix::scenario {
 
@@ -111,6 +112,8 @@ int runScenario(ScenarioHost &host, ScenarioIo &io)
         } else if (command->verb == "state") {
             io.writeLine(host.stateLine());
             known = true;
+        } else if (command->verb == "practice") {
+            known = host.practice(command->argument);
         } else if (command->verb == "answer" || command->verb == "cancel")
             io.fail(command->verb + " with no input box open");
         else
@@ -215,6 +218,88 @@ std::string windowsJson(const WindowsState &windows)
         .close();
 }
 
+std::optional<PracticeCommand> readPracticeCommand(const std::string &argument)
+{
+    const auto blank = argument.find(' ');
+    const std::string verb = argument.substr(0, blank);
+    const std::string rest = blank == std::string::npos ? std::string{} : argument.substr(blank + 1);
+    PracticeCommand command{};
+    if (verb == "check" || verb == "reveal" || verb == "next") {
+        command.verb = verb == "check" ? PracticeCommand::Verb::Check
+            : verb == "reveal"         ? PracticeCommand::Verb::Reveal
+                                       : PracticeCommand::Verb::Next;
+        return command;
+    }
+    if (verb == "kinds") {
+        command.verb = PracticeCommand::Verb::Kinds;
+        std::size_t from = 0;
+        while (from <= rest.size()) {
+            const auto comma = std::min(rest.find(',', from), rest.size());
+            const auto kind = exerciseKindNamed(std::string_view{rest}.substr(from, comma - from));
+            if (!kind)
+                return std::nullopt;
+            command.kinds.insert(*kind);
+            from = comma + 1;
+        }
+        return command;
+    }
+    if (verb == "classes" && (rest == "C" || rest == "B" || rest == "A")) {
+        command.verb = PracticeCommand::Verb::Classes;
+        command.difficulty = rest == "C" ? Difficulty::ClassC : rest == "B" ? Difficulty::UpToB : Difficulty::UpToA;
+        return command;
+    }
+    if (verb == "set") {
+        const auto number = readWholeNumber(rest);
+        if (!number || *number < 1 || *number > 999999)
+            return std::nullopt;
+        command.verb = PracticeCommand::Verb::Set;
+        command.setNumber = static_cast<std::uint64_t>(*number);
+        return command;
+    }
+    if (verb == "fill") {
+        const auto space = rest.find(' ');
+        const auto field = readWholeNumber(rest.substr(0, space));
+        if (!field || *field < 1 || *field > 4)
+            return std::nullopt;
+        command.verb = PracticeCommand::Verb::Fill;
+        command.field = static_cast<std::size_t>(*field - 1);
+        command.text = space == std::string::npos ? std::string{} : rest.substr(space + 1);
+        return command;
+    }
+    return std::nullopt;
+}
+
+std::string practiceJson(const PracticeSession &session)
+{
+    const auto &exercise = session.exercise();
+    std::vector<std::string_view> kinds;
+    for (const auto kind : session.kinds())
+        kinds.push_back(exerciseKindName(kind));
+    std::vector<std::size_t> fields(exercise.fields.size());
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        fields[i] = i;
+    const auto field = [&](std::size_t i) {
+        const auto &verdict = session.verdicts()[i];
+        return JsonObject{}
+            .text("name", exercise.fields[i].name)
+            .text("typed", session.typed()[i])
+            .member("verdict", verdict ? (*verdict ? "true" : "false") : "null")
+            .member("answer", session.graded() ? jsonString(exercise.fields[i].answer) : std::string{"null"})
+            .close();
+    };
+    static const char *const kClasses[] = {"C", "B", "A"};
+    return JsonObject{}
+        .number("set", static_cast<std::int64_t>(session.setNumber()))
+        .member("kinds", jsonArray(kinds, [](std::string_view name) { return jsonString(name); }))
+        .text("classes", kClasses[static_cast<int>(session.difficulty())])
+        .number("exercise", static_cast<std::int64_t>(session.index() + 1))
+        .text("kind", exerciseKindName(exercise.kind))
+        .text("question", exercise.question)
+        .member("fields", jsonArray(fields, field))
+        .member("score", JsonObject{}.number("right", session.right()).number("asked", session.asked()).close())
+        .close();
+}
+
 std::string explanationJson(const PlanExplanation &explanation)
 {
     const auto &plan = explanation.plan;
@@ -265,7 +350,7 @@ std::string displayJson(const DisplayFields &fields)
 }
 
 std::string stateJson(const DisplayFields &fields, const Calculator &calculator, std::string_view clipboard,
-    bool explaining, std::string_view windowsMember)
+    bool explaining, const PracticeSession *practice, std::string_view windowsMember)
 {
     const auto &address = calculator.address().state();
     const auto &plan = calculator.planning().state();
@@ -310,6 +395,7 @@ std::string stateJson(const DisplayFields &fields, const Calculator &calculator,
         .text("clipboard", clipboard);
     const auto explanation = explaining ? calculator.explanation() : std::nullopt;
     line.member("explain", explanation ? explanationJson(*explanation) : std::string{"null"});
+    line.member("practice", practice ? practiceJson(*practice) : std::string{"null"});
     if (!windowsMember.empty())
         line.member("windows", windowsMember);
     return line.close();

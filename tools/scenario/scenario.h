@@ -11,9 +11,11 @@
 #include "veltrix/calculator.h"
 #include "veltrix/dialog_services.h"
 #include "veltrix/display_fields.h"
+#include "veltrix/practice.h"
 
 #include <iosfwd>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -71,7 +73,21 @@ public:
     virtual std::string stateLine() = 0;
     // The window-only commands; false for a command the host does not know.
     virtual bool windowCommand(const Command &) { return false; }
+    // A practice command (`practice kinds …`, `classes`, `set`, `fill`, `check`, `reveal`, `next`);
+    // false when it is none, or no practice is open.
+    virtual bool practice(const std::string &argument) = 0;
 };
+
+// What a practice command asks for, read from its text; none for a text that is no practice command.
+struct PracticeCommand {
+    enum class Verb { Kinds, Classes, Set, Fill, Check, Reveal, Next } verb;
+    std::set<ExerciseKind> kinds;
+    Difficulty difficulty = Difficulty::UpToA;
+    std::uint64_t setNumber = 0;
+    std::size_t field = 0; // from 0
+    std::string text;
+};
+std::optional<PracticeCommand> readPracticeCommand(const std::string &argument);
 
 // Runs the script to its end; returns the exit status.
 int runScenario(ScenarioHost &host, ScenarioIo &io);
@@ -89,9 +105,9 @@ std::string windowsJson(const WindowsState &windows);
 
 // The state line's members up to "model"; windowsMember, when not empty, is added as "windows".
 // clipboard is the text the program last put on the clipboard; explaining,
-// whether the explanation of the plan is on show.
+// whether the explanation of the plan is on show; practice, the practice open, if any.
 std::string stateJson(const DisplayFields &fields, const Calculator &calculator, std::string_view clipboard,
-    bool explaining, std::string_view windowsMember = {});
+    bool explaining, const PracticeSession *practice, std::string_view windowsMember = {});
 // The explanation as the "explain" member shows it.
 std::string explanationJson(const PlanExplanation &explanation);
 // Only the display's members, as "fields" to "buttons" of a state line.

@@ -11,7 +11,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -45,6 +48,44 @@ public:
         testing::settle();
     }
 
+    // A practice command acts on the practice window's controls, as a learner would.
+    bool practice(const std::string &argument) override
+    {
+        const auto command = readPracticeCommand(argument);
+        ui::PracticeWindow *window = m_program.practiceWindow();
+        if (!command || !window)
+            return false;
+        switch (command->verb) {
+        case PracticeCommand::Verb::Kinds:
+            for (const auto kind : kExerciseKinds)
+                window->kindBox(kind)->setChecked(command->kinds.contains(kind));
+            break;
+        case PracticeCommand::Verb::Classes:
+            window->classesBox()->setCurrentIndex(static_cast<int>(command->difficulty));
+            break;
+        case PracticeCommand::Verb::Set:
+            window->setBox()->setValue(static_cast<int>(command->setNumber));
+            window->startButton()->click();
+            break;
+        case PracticeCommand::Verb::Fill:
+            if (QLineEdit *field = window->answerField(static_cast<int>(command->field));
+                field->isVisible() && !field->isReadOnly())
+                field->setText(QString::fromStdString(command->text));
+            break;
+        case PracticeCommand::Verb::Check:
+            window->checkButton()->click();
+            break;
+        case PracticeCommand::Verb::Reveal:
+            window->revealButton()->click();
+            break;
+        case PracticeCommand::Verb::Next:
+            window->nextButton()->click();
+            break;
+        }
+        testing::settle();
+        return true;
+    }
+
     bool clickHostControl(const std::string &name) override
     {
         const std::string aboutOk
@@ -72,7 +113,9 @@ public:
             windows.webUrl = web->requestedUrl().toString().toStdString();
         }
         const bool explaining = m_program.explanationWindow() && m_program.explanationWindow()->isVisible();
-        return stateJson(main.display(), main.calculator(), m_dialogs.clipboard(), explaining, windowsJson(windows));
+        const auto *practice = m_program.practiceWindow() ? &m_program.practiceWindow()->session() : nullptr;
+        return stateJson(
+            main.display(), main.calculator(), m_dialogs.clipboard(), explaining, practice, windowsJson(windows));
     }
 
     bool windowCommand(const Command &command) override

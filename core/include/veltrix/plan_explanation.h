@@ -43,6 +43,9 @@ struct PlanExplanation {
     std::string plainText() const;
 };
 
+// A plan explained, for an address and the subnet to show in the rows.
+PlanExplanation explainPlan(const SubnetPlan &plan, Address address, std::int64_t subnet);
+
 // The explanation of the plan on the window; none while no plan is shown.
 std::optional<PlanExplanation> explainPlan(
     const AddressState &address, const PlanState &plan, const ListingCursor &cursor, bool planShown);

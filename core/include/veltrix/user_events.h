@@ -23,6 +23,7 @@ enum class UserEvent {
     PlanByHosts,
     PlanByBits,
     ExplainPlan,
+    Practice,
     GoToSubnet,
     FindHost,
     FirstPage,
