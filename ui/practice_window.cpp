@@ -8,11 +8,13 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -105,12 +107,15 @@ PracticeWindow::PracticeWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     answers->setColumnStretch(2, 1);
     layout->addLayout(answers);
 
-    m_explanation = new QLabel(this);
+    // The plan explained, after a wrong answer: read-only, and still to scroll, select and copy.
+    m_explanation = new QPlainTextEdit(this);
     m_explanation->setObjectName(QStringLiteral("practiceExplanation"));
-    m_explanation->setWordWrap(true);
+    m_explanation->setReadOnly(true);
     m_explanation->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_explanation->setFont(QFont(QStringLiteral("monospace")));
-    layout->addWidget(m_explanation);
+    m_explanation->setTabChangesFocus(true);
+    m_explanation->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_explanation->setAccessibleName(tr("Explanation of the plan"));
+    layout->addWidget(m_explanation, 1);
 
     auto *buttons = new QHBoxLayout;
     m_score = new QLabel(this);
@@ -223,8 +228,16 @@ void PracticeWindow::showGrading()
         m_reveal->setEnabled(false);
         m_next->setFocus();
     }
-    if (anyWrong && exercise.plan)
-        m_explanation->setText(qtText(explainPlan(*exercise.plan, exercise.address, 1).plainText()));
+    if (anyWrong && exercise.plan) {
+        // The subnet the exercise is about, where there is one.
+        const auto &plan = *exercise.plan;
+        std::int64_t subnet = exercise.subnet;
+        if (subnet == 0 && exercise.kind == ExerciseKind::HostSubnet && plan.inNetwork(exercise.host))
+            subnet = plan.subnetOf(exercise.host);
+        if (subnet < 1 || subnet > plan.usableSubnets())
+            subnet = 1;
+        m_explanation->setPlainText(qtText(explainPlan(plan, exercise.address, subnet).plainText()));
+    }
     m_score->setText(tr("Score: %1 right of %2").arg(m_session.right()).arg(m_session.asked()));
     m_score->setAccessibleName(m_score->text());
 }

@@ -12,6 +12,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 
@@ -55,7 +56,7 @@ private:
     std::array<QLabel *, kMostFields> m_names{};
     std::array<QLineEdit *, kMostFields> m_answers{};
     std::array<QLabel *, kMostFields> m_verdicts{};
-    QLabel *m_explanation = nullptr;
+    QPlainTextEdit *m_explanation = nullptr;
     QLabel *m_score = nullptr;
     QPushButton *m_check = nullptr;
     QPushButton *m_reveal = nullptr;

@@ -10,10 +10,11 @@
 
 #include <QAccessible>
 #include <QAction>
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -57,8 +58,8 @@ private slots:
         QTest::keyClicks(window.answerField(0), QStringLiteral("1.2.3.4"));
         QTest::keyClick(window.answerField(0), Qt::Key_Enter);
         QVERIFY(window.answerField(0)->accessibleDescription().startsWith(QStringLiteral("Wrong: ")));
-        QVERIFY(window.findChild<QLabel *>(QStringLiteral("practiceExplanation"))
-                    ->text()
+        QVERIFY(window.findChild<QPlainTextEdit *>(QStringLiteral("practiceExplanation"))
+                    ->toPlainText()
                     .contains(QStringLiteral("Subnet mask")));
         QCOMPARE(
             window.findChild<QLabel *>(QStringLiteral("practiceScore"))->text(), QStringLiteral("Score: 1 right of 2"));
