@@ -31,8 +31,7 @@ inline constexpr int kFieldCount = 10;
 enum class PagingButton { NextPage, PrevPage };
 inline constexpr std::array<PagingButton, 2> kPagingButtons{PagingButton::NextPage, PagingButton::PrevPage};
 
-// The entries of the hidden planning-mode list, in index order.
-inline constexpr std::array<std::string_view, 3> kPlanningModeEntries{"# of Subnets", "# of Hosts", "Borrowed Bits"};
+// The planning mode's index is a PlanningMode's value; before the first Create Subnets command there is none.
 inline constexpr int kNoPlanningMode = -1;
 
 // What the calculator needs of the main window's controls. The window and the
