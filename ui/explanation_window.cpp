@@ -100,14 +100,9 @@ ExplanationWindow::ExplanationWindow(QWidget *parent) : QWidget(parent, Qt::Wind
 QString ExplanationWindow::markedBits(const PlanExplanation::Row &row, const std::string &roles) const
 {
     // The text with its marks, in runs of one part each; a run's colour tells the part too.
-    const QString marked = qtText(row.markedBinary(roles));
-    const QStringList parts = marked.split(QStringLiteral(" | "));
     QStringList spans;
-    std::size_t bit = 0;
-    for (const QString &part : parts) {
-        spans << spanFor(static_cast<BitRole>(roles[bit]), palette(), part);
-        bit += static_cast<std::size_t>(part.count(QLatin1Char('0')) + part.count(QLatin1Char('1')));
-    }
+    for (const auto &part : row.parts(roles))
+        spans << spanFor(part.role, palette(), qtText(part.bits));
     return spans.join(QStringLiteral(" | "));
 }
 
@@ -129,7 +124,7 @@ void ExplanationWindow::showExplanation(const std::optional<PlanExplanation> &ex
         return;
     }
     const auto &plan = explanation->plan;
-    const QString letter = QString(QLatin1Char("ABC"[static_cast<int>(plan.addressClass)]));
+    const QString letter = QString(QLatin1Char(classLetterOf(plan.addressClass)));
     m_heading->setText(
         tr("The plan for %1, Class %2: /%3").arg(qtText(dottedText(explanation->address)), letter).arg(plan.prefix()));
     m_legend->setText(tr("Bits: %1 | %2 | %3, set apart by colour and by the mark |.")
@@ -140,21 +135,16 @@ void ExplanationWindow::showExplanation(const std::optional<PlanExplanation> &ex
         const auto &row = explanation->rows[i];
         auto &labels = m_rows[i];
         const QString name = qtText(row.name);
-        const QString marked = qtText(row.markedBinary(explanation->roles));
         labels[0]->setText(name + QLatin1Char(':'));
         labels[1]->setText(qtText(row.dotted()));
         labels[2]->setText(markedBits(row, explanation->roles));
         // Read as words: which bits are which.
-        const QStringList parts = marked.split(QStringLiteral(" | "));
         QStringList spoken;
-        std::size_t bit = 0;
-        for (const QString &part : parts) {
-            const auto role = static_cast<BitRole>(explanation->roles[bit]);
-            spoken << (role == BitRole::Network ? tr("network bits %1")
-                    : role == BitRole::Subnet   ? tr("subnet bits %1")
-                                                : tr("host bits %1"))
-                          .arg(part);
-            bit += static_cast<std::size_t>(part.count(QLatin1Char('0')) + part.count(QLatin1Char('1')));
+        for (const auto &part : row.parts(explanation->roles)) {
+            spoken << (part.role == BitRole::Network ? tr("network bits %1")
+                    : part.role == BitRole::Subnet   ? tr("subnet bits %1")
+                                                     : tr("host bits %1"))
+                          .arg(qtText(part.bits));
         }
         labels[1]->setAccessibleName(tr("%1 in dotted form").arg(name));
         labels[2]->setAccessibleName(tr("%1 in binary").arg(name));

@@ -9,6 +9,7 @@
 #include "veltrix/text_forms.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 namespace veltrix {
@@ -35,6 +36,7 @@ struct ClassLimits {
 constexpr ClassLimits kClassC{AddressClass::C, 62, 62, 6, "C"};
 constexpr ClassLimits kClassB{AddressClass::B, 16382, 16382, 14, "B"};
 constexpr ClassLimits kClassA{AddressClass::A, 4194302, 4194302, 22, "A"};
+constexpr std::array<ClassLimits, 3> kClassLimits{kClassA, kClassB, kClassC}; // in the order of AddressClass
 
 } // namespace
 
@@ -70,7 +72,7 @@ std::optional<int> AddressHandling::newAddress()
             acceptAddress();
             return *prefix - networkBits;
         }
-        const char letter = "ABC"[static_cast<int>(classOfFirstOctet(m_parsed[0]))];
+        const char letter = classLetterOf(classOfFirstOctet(m_parsed[0]));
         m_screen.dialogs.messageBox(
             filled(coreText("Veltrix", "A Class %1 address can be planned with a prefix from /%2 to /%3."),
                 {std::string_view{&letter, 1}, decimalText(first), decimalText(last)}),
@@ -180,7 +182,8 @@ void AddressHandling::classifyAddress()
         fields.setClassEnabled(option, true);
 
     const int first = m_state.accepted[0];
-    const ClassLimits *limits = first >= 192 ? &kClassC : first >= 128 ? &kClassB : first <= 126 ? &kClassA : nullptr;
+    const ClassLimits *limits
+        = first == kLoopbackOctet ? nullptr : &kClassLimits[static_cast<std::size_t>(classOfFirstOctet(first))];
     if (limits) {
         for (const auto option : kAddressClasses)
             fields.setClassSelected(option, option == limits->option);

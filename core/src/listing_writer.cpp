@@ -14,15 +14,6 @@ namespace veltrix {
 
 namespace {
 
-void appendAddress(std::string &out, Address address)
-{
-    for (int i = 0; i < 4; ++i) {
-        if (i > 0)
-            out += '.';
-        appendGroup(out, octetOf(address, i));
-    }
-}
-
 std::string systemReason(int error)
 {
     return std::strerror(error);
@@ -51,26 +42,26 @@ void ListingWriter::appendEntry(std::string &block, std::int64_t subnet) const
     if (m_format == ListingFormat::Csv) {
         appendDecimal(block, subnet);
         block += ',';
-        appendAddress(block, network);
+        appendDottedText(block, network);
         block += ',';
-        appendAddress(block, broadcast);
+        appendDottedText(block, broadcast);
         block += ',';
-        appendAddress(block, network + 1);
+        appendDottedText(block, network + 1);
         block += ',';
-        appendAddress(block, broadcast - 1);
+        appendDottedText(block, broadcast - 1);
         block += kCrLf;
         return;
     }
     block += "Subnet ";
     appendDecimal(block, subnet);
     block += ": Network Address - ";
-    appendAddress(block, network);
+    appendDottedText(block, network);
     block += "\n\tBroadcast Address - ";
-    appendAddress(block, broadcast);
+    appendDottedText(block, broadcast);
     block += "\n\tUsable Hosts - ";
-    appendAddress(block, network + 1);
+    appendDottedText(block, network + 1);
     block += " to ";
-    appendAddress(block, broadcast - 1);
+    appendDottedText(block, broadcast - 1);
     block += '\n';
 }
 

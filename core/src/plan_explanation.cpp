@@ -17,11 +17,6 @@ std::string power(int exponent)
     return text;
 }
 
-std::string usableOf(int bits)
-{
-    return twoToTheMinusTwo(bits);
-}
-
 std::string ordinalOctet(int index)
 {
     static const char *const kNames[] = {VELTRIX_NOOP("Veltrix", "first"), VELTRIX_NOOP("Veltrix", "second"),
@@ -39,10 +34,10 @@ std::string arithmeticFor(const SubnetPlan &plan)
         std::string text = filled(coreText("Veltrix", "You asked for %1 subnets."), {number(plan.asked)}) + " ";
         if (bits > 2)
             text += filled(coreText("Veltrix", "%1 borrowed bits give %2, too few; %3 give %4."),
-                {number(bits - 1), usableOf(bits - 1), number(bits), usableOf(bits)});
+                {number(bits - 1), twoToTheMinusTwo(bits - 1), number(bits), twoToTheMinusTwo(bits)});
         else
             text += filled(coreText("Veltrix", "%1 borrowed bits give %2, the fewest a plan borrows."),
-                {number(bits), usableOf(bits)});
+                {number(bits), twoToTheMinusTwo(bits)});
         return text + " " + filled(coreText("Veltrix", "That leaves %1 host bits."), {number(hostBits)});
     }
     case PlanningMode::Hosts: {
@@ -50,10 +45,10 @@ std::string arithmeticFor(const SubnetPlan &plan)
             = filled(coreText("Veltrix", "You asked for %1 hosts per subnet."), {number(plan.asked)}) + " ";
         if (hostBits > 2)
             text += filled(coreText("Veltrix", "%1 host bits give %2, too few; %3 give %4."),
-                {number(hostBits - 1), usableOf(hostBits - 1), number(hostBits), usableOf(hostBits)});
+                {number(hostBits - 1), twoToTheMinusTwo(hostBits - 1), number(hostBits), twoToTheMinusTwo(hostBits)});
         else
             text += filled(coreText("Veltrix", "%1 host bits give %2, the fewest a subnet keeps."),
-                {number(hostBits), usableOf(hostBits)});
+                {number(hostBits), twoToTheMinusTwo(hostBits)});
         return text + " " + filled(coreText("Veltrix", "That leaves %1 bits to borrow for subnets."), {number(bits)});
     }
     case PlanningMode::Bits:
@@ -62,7 +57,7 @@ std::string arithmeticFor(const SubnetPlan &plan)
     return filled(coreText("Veltrix",
                       "You asked to borrow %1 bits: they give %2 usable subnets, and the %3 host bits left give %4 "
                       "usable hosts in each."),
-        {number(bits), usableOf(bits), number(hostBits), usableOf(hostBits)});
+        {number(bits), twoToTheMinusTwo(bits), number(hostBits), twoToTheMinusTwo(hostBits)});
 }
 
 std::string figuresFor(const SubnetPlan &plan, const std::string &wildcard)
@@ -74,7 +69,7 @@ std::string figuresFor(const SubnetPlan &plan, const std::string &wildcard)
                       "Prefix: /%1 (%2 network bits + %3 subnet bits). Wildcard mask: %4. Usable hosts per subnet: "
                       "%5. Block size: %6 in the %7 octet: a subnet starts every %6 in the %7 octet."),
         {decimalText(prefix), decimalText(plan.networkBits()), decimalText(plan.bitsBorrowed), wildcard,
-            usableOf(plan.hostBits()), decimalText(block), ordinalOctet(octet)});
+            twoToTheMinusTwo(plan.hostBits()), decimalText(block), ordinalOctet(octet)});
 }
 
 std::string conventionFor(const SubnetPlan &plan)
@@ -99,24 +94,32 @@ std::string PlanExplanation::Row::binary() const
     return text;
 }
 
-std::string PlanExplanation::Row::markedBinary(const std::string &bitRoles) const
+std::vector<PlanExplanation::Row::Part> PlanExplanation::Row::parts(const std::string &bitRoles) const
 {
-    // A mark between the parts; where a part ends with an octet, the mark stands for the dot.
-    std::string text;
+    std::vector<Part> runs;
     for (int bit = 0; bit < 32; ++bit) {
         const auto at = static_cast<std::size_t>(bit);
-        if (bit > 0 && bitRoles[at] != bitRoles[at - 1])
-            text += " | ";
-        else if (bit > 0 && bit % 8 == 0)
-            text += '.';
-        text += (address >> (31 - bit)) & 1u ? '1' : '0';
+        const auto role = static_cast<BitRole>(bitRoles[at]);
+        if (runs.empty() || runs.back().role != role)
+            runs.push_back({role, {}});
+        else if (bit % 8 == 0)
+            runs.back().bits += '.';
+        runs.back().bits += (address >> (31 - bit)) & 1u ? '1' : '0';
     }
+    return runs;
+}
+
+std::string PlanExplanation::Row::markedBinary(const std::string &bitRoles) const
+{
+    std::string text;
+    for (const auto &part : parts(bitRoles))
+        text += (text.empty() ? "" : " | ") + part.bits;
     return text;
 }
 
 std::string PlanExplanation::plainText() const
 {
-    const char letter = "ABC"[static_cast<int>(plan.addressClass)];
+    const char letter = classLetterOf(plan.addressClass);
     std::string text
         = filled(coreText("Veltrix", "Plan for %1 (Class %2)"), {dottedText(address), {&letter, 1}}) + "\n";
     text += coreText("Veltrix", "Bits: network | subnet | host") + "\n";

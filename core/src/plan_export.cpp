@@ -10,7 +10,7 @@ namespace veltrix {
 
 std::string planSummary(const AddressState &address, const SubnetPlan &plan)
 {
-    const char letter = "ABC"[static_cast<int>(plan.addressClass)];
+    const char letter = classLetterOf(plan.addressClass);
     const std::string lines[] = {
         filled(coreText("Veltrix", "Address: %1, Class %2"), {dottedForm(address.accepted), {&letter, 1}}),
         filled(coreText("Veltrix", "Subnet mask: %1 (/%2)"), {dottedText(plan.mask()), decimalText(plan.prefix())}),

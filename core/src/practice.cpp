@@ -157,7 +157,7 @@ std::string askedText(const SubnetPlan &plan)
 
 std::string letterOf(AddressClass addressClass)
 {
-    return std::string(1, "ABC"[static_cast<int>(addressClass)]);
+    return std::string(1, classLetterOf(addressClass));
 }
 
 } // namespace

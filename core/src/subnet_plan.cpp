@@ -6,10 +6,19 @@
 
 namespace veltrix {
 
+void appendDottedText(std::string &out, Address address)
+{
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0)
+            out += '.';
+        appendGroup(out, octetOf(address, i));
+    }
+}
+
 std::string dottedText(Address address)
 {
     std::string text;
-    appendDotted(text, octetOf(address, 0), octetOf(address, 1), octetOf(address, 2), octetOf(address, 3));
+    appendDottedText(text, address);
     return text;
 }
 

@@ -11,6 +11,12 @@ namespace veltrix {
 enum class AddressClass { A, B, C };
 inline constexpr std::array<AddressClass, 3> kAddressClasses{AddressClass::A, AddressClass::B, AddressClass::C};
 
+// The letter a class goes by: 'A', 'B' or 'C'.
+inline char classLetterOf(AddressClass addressClass)
+{
+    return "ABC"[static_cast<int>(addressClass)];
+}
+
 // The three ways to ask for a plan, in the order of the planning-mode list.
 enum class PlanningMode { Subnets = 0, Hosts = 1, Bits = 2 };
 

@@ -24,7 +24,14 @@ struct PlanExplanation {
         std::string dotted() const { return dottedText(address); }
         // The 32 bits grouped by octet: "10101100.00010000.00000101.00001001".
         std::string binary() const;
-        // The same with the network, subnet and host parts set apart: "10101100.00010000 | 0000010 | 1.00001001".
+        // The binary form in runs of one part each, in order: ("10101100.00010000", Network), …; where a
+        // part ends with an octet, the dot goes with the boundary between the parts.
+        struct Part {
+            BitRole role;
+            std::string bits;
+        };
+        std::vector<Part> parts(const std::string &roles) const;
+        // The parts set apart by a mark: "10101100.00010000 | 0000010 | 1.00001001".
         std::string markedBinary(const std::string &roles) const;
     };
 

@@ -21,6 +21,7 @@ inline int octetOf(Address address, int index)
     return static_cast<int>((address >> (24 - 8 * index)) & 0xffu);
 }
 std::string dottedText(Address address);
+void appendDottedText(std::string &out, Address address);
 // The network bits of a classful class: 8, 16 or 24.
 int networkBitsOf(AddressClass addressClass);
 
