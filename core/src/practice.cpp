@@ -4,11 +4,13 @@
 
 #include "veltrix/address_text.h"
 #include "veltrix/localization.h"
+#include "veltrix/plan_explanation.h"
 #include "veltrix/plan_tables.h"
 #include "veltrix/text_forms.h"
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 
 namespace veltrix {
 
@@ -51,10 +53,72 @@ std::string trimmed(std::string_view text)
     return std::string{text.substr(first, text.find_last_not_of(" \t") - first + 1)};
 }
 
-std::string lowered(std::string text)
+// A word as answers are compared: lower case, with hyphens, tabs and runs of
+// blanks as one blank, none at either end ("All-Ones  Subnet" → "all ones subnet").
+std::string plainWords(std::string_view text)
 {
-    for (auto &c : text)
+    std::string out;
+    for (char c : text) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (c == '-' || c == '\t')
+            c = ' ';
+        if (c == ' ' && (out.empty() || out.back() == ' '))
+            continue;
+        out += c;
+    }
+    if (!out.empty() && out.back() == ' ')
+        out.pop_back();
+    return out;
+}
+
+// The ways to write the words for where a host lies, apart by "|"; the first
+// is how Veltrix writes the word. A translation gives the user's own words,
+// which are read beside the English ones.
+//: Ways to write "subnet zero" as an answer, apart by "|"; the first is shown in questions and answers.
+constexpr const char *kZeroWords = VELTRIX_NOOP("Veltrix", "zero");
+//: Ways to write "the all-ones subnet" as an answer, apart by "|"; the first is shown in questions and answers.
+constexpr const char *kAllOnesWords = VELTRIX_NOOP("Veltrix", "all-ones|all ones|allones");
+//: Ways to write "in another network" as an answer, apart by "|"; the first is shown in questions and answers.
+constexpr const char *kOtherNetworkWords = VELTRIX_NOOP("Veltrix", "other network|another network|other|none|outside");
+
+std::string firstWord(const char *words)
+{
+    const std::string translated = coreText("Veltrix", words);
+    return translated.substr(0, translated.find('|'));
+}
+
+bool isOneOf(const std::string &word, const char *words)
+{
+    for (const std::string &list : {std::string{words}, coreText("Veltrix", words)}) {
+        std::size_t from = 0;
+        while (from <= list.size()) {
+            const auto bar = std::min(list.find('|', from), list.size());
+            if (plainWords(std::string_view{list}.substr(from, bar - from)) == word)
+                return true;
+            from = bar + 1;
+        }
+    }
+    return false;
+}
+
+// A word before an answer or after it, as in "subnet 39", "zero subnet" or
+// the German "Nullsubnetz", left out: it names no other answer.
+std::string withoutWord(std::string text, const std::string &word)
+{
+    if (text.size() > word.size() + 1 && text.starts_with(word + ' '))
+        return text.substr(word.size() + 1);
+    if (text.size() > word.size() && text.ends_with(word)) {
+        text.resize(text.size() - word.size());
+        if (text.back() == ' ')
+            text.pop_back();
+    }
+    return text;
+}
+
+std::string withoutSubnetWord(std::string text)
+{
+    for (const auto &word : {std::string{"subnet"}, plainWords(coreText("Veltrix", "Subnet"))})
+        text = withoutWord(std::move(text), word);
     return text;
 }
 
@@ -69,6 +133,15 @@ std::optional<Address> readAddress(std::string_view text)
 std::optional<Address> readMask(std::string_view typed)
 {
     std::string text = trimmed(typed);
+    if (const auto slash = text.find('/'); slash != std::string::npos && slash > 0) {
+        // Dotted with its prefix: right only when both name the same mask.
+        const std::string dotted = trimmed(text.substr(0, slash));
+        const auto fromDotted = dotted.find('.') == std::string::npos ? std::nullopt : readAddress(dotted);
+        const auto fromPrefix = readMask(text.substr(slash));
+        if (!fromDotted || !fromPrefix || *fromDotted != *fromPrefix)
+            return std::nullopt;
+        return fromDotted;
+    }
     if (!text.empty() && text.front() == '/')
         text.erase(0, 1);
     if (text.find('.') == std::string::npos) {
@@ -80,20 +153,33 @@ std::optional<Address> readMask(std::string_view typed)
     return readAddress(text);
 }
 
-// What a learner may write for where a host lies: a subnet's number, or a word.
-std::optional<std::string> readSubnetPlace(std::string_view typed)
+// Where an answer puts a host, as a subnet's number: subnet zero is 0, the
+// all-ones subnet its own number, another network -1.
+constexpr std::int64_t kOtherNetwork = -1;
+constexpr std::int64_t kAllOnesUnknown = -2; // a field that does not say the all-ones subnet's number
+std::optional<std::int64_t> readSubnetPlace(std::string_view typed, std::int64_t allOnesSubnet)
 {
-    const std::string text = lowered(trimmed(typed));
+    const std::string text = withoutSubnetWord(plainWords(typed));
     if (const auto number = readWholeNumber(text))
-        return *number == 0 ? std::string{"zero"} : decimalText(*number);
-    if (text == "zero" || text == "subnet zero" || text == "subnet 0")
-        return "zero";
-    if (text == "all-ones" || text == "all ones" || text == "all-ones subnet" || text == "all ones subnet"
-        || text == "allones")
-        return "all-ones";
-    if (text == "other network" || text == "another network" || text == "other" || text == "none" || text == "outside")
-        return "other network";
+        return *number;
+    if (isOneOf(text, kZeroWords))
+        return 0;
+    if (isOneOf(text, kAllOnesWords))
+        return allOnesSubnet >= 0 ? allOnesSubnet : kAllOnesUnknown;
+    if (isOneOf(text, kOtherNetworkWords))
+        return kOtherNetwork;
     return std::nullopt;
+}
+
+std::optional<char> readClassLetter(std::string_view typed)
+{
+    std::string text = plainWords(typed);
+    for (const auto &word : {std::string{"class"}, plainWords(coreText("Veltrix", "Class"))})
+        if (text.starts_with(word))
+            text = trimmed(text.substr(word.size()));
+    if (text.size() != 1)
+        return std::nullopt;
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
 }
 
 AddressClass drawClass(Draw &draw, Difficulty difficulty)
@@ -178,15 +264,27 @@ std::optional<ExerciseKind> exerciseKindNamed(std::string_view name)
     return std::nullopt;
 }
 
+std::string zeroSubnetWord()
+{
+    return firstWord(kZeroWords);
+}
+
+std::string allOnesSubnetWord()
+{
+    return firstWord(kAllOnesWords);
+}
+
+std::string otherNetworkWord()
+{
+    return firstWord(kOtherNetworkWords);
+}
+
 bool answerIsRight(const ExerciseField &field, std::string_view typed)
 {
     switch (field.form) {
     case AnswerForm::ClassLetter: {
-        std::string text = lowered(trimmed(typed));
-        if (text.starts_with("class"))
-            text = trimmed(text.substr(5));
-        return text.size() == 1
-            && static_cast<char>(std::toupper(static_cast<unsigned char>(text[0]))) == field.answer[0];
+        const auto letter = readClassLetter(typed);
+        return letter && !field.answer.empty() && *letter == field.answer[0];
     }
     case AnswerForm::Mask: {
         const auto mask = readMask(typed);
@@ -201,11 +299,49 @@ bool answerIsRight(const ExerciseField &field, std::string_view typed)
         return address && dottedText(*address) == field.answer;
     }
     case AnswerForm::SubnetPlace: {
-        const auto place = readSubnetPlace(typed);
-        return place && *place == field.answer;
+        const auto place = readSubnetPlace(typed, field.allOnesSubnet);
+        return place && place == readSubnetPlace(field.answer, field.allOnesSubnet);
     }
     }
     return false;
+}
+
+std::string explainExercise(const Exercise &exercise)
+{
+    if (!exercise.plan) {
+        const auto first = static_cast<int>(exercise.address >> 24);
+        const AddressClass addressClass = first < 128 ? AddressClass::A
+            : first < 192                             ? AddressClass::B
+                                                      : AddressClass::C;
+        struct ClassRange {
+            int low;
+            int high;
+            const char *leadingBits;
+        };
+        constexpr ClassRange kRanges[] = {{1, 126, "0"}, {128, 191, "10"}, {192, 223, "110"}}; // by AddressClass
+        static_assert(std::size(kRanges) == kAddressClasses.size());
+        const auto &range = kRanges[static_cast<std::size_t>(addressClass)];
+        const std::string letter(1, classLetterOf(addressClass));
+        const int networkBits = networkBitsOf(addressClass);
+        return filled(coreText("Veltrix",
+                          "%1 is a Class %2 address: its first octet, %3, is %4 in binary, and Class %2 "
+                          "takes the first octets from %5 to %6, whose bits start with %7."),
+                   {dottedText(exercise.address), letter, decimalText(first), binaryOctet(first),
+                       decimalText(range.low), decimalText(range.high), range.leadingBits})
+            + "\n"
+            + filled(coreText("Veltrix",
+                         "Class %1 keeps the first %2 bits for the network, so its default mask is %3 (/%2)."),
+                {letter, decimalText(networkBits), dottedText(~Address{0} << (32 - networkBits))})
+            + "\n";
+    }
+    // The subnet the exercise is about, where there is one.
+    const auto &plan = *exercise.plan;
+    std::int64_t subnet = exercise.subnet;
+    if (subnet == 0 && exercise.kind == ExerciseKind::HostSubnet && plan.inNetwork(exercise.host))
+        subnet = plan.subnetOf(exercise.host);
+    if (subnet < 1 || subnet > plan.usableSubnets())
+        subnet = 1;
+    return explainPlan(plan, exercise.address, subnet).plainText();
 }
 
 ExerciseSet::ExerciseSet(std::uint64_t setNumber, std::set<ExerciseKind> kinds, Difficulty difficulty)
@@ -269,17 +405,18 @@ Exercise ExerciseSet::exercise(std::uint64_t index) const
             : roll <= 20                 ? plan.allSubnets() - 1
                                          : draw.between(1, plan.usableSubnets());
         Address host = plan.subnetAddress(subnet) + static_cast<Address>(draw.between(0, plan.usableHosts() + 1));
-        std::string answer = subnet == 0 ? "zero" : subnet == plan.allSubnets() - 1 ? "all-ones" : decimalText(subnet);
+        std::string answer = subnet == 0      ? zeroSubnetWord()
+            : subnet == plan.allSubnets() - 1 ? allOnesSubnetWord()
+                                              : decimalText(subnet);
         if (roll > 90) { // the same host part in the next classful network
             host += Address{1} << (32 - plan.networkBits());
-            answer = "other network";
+            answer = otherNetworkWord();
         }
         exercise.host = host;
-        exercise.question = filled(coreText("Veltrix",
-                                       "%1: which subnet holds %2? (a number, or zero, all-ones or "
-                                       "other network)"),
-            {planned, dottedText(host)});
+        exercise.question = filled(coreText("Veltrix", "%1: which subnet holds %2? (a number, or %3, %4 or %5)"),
+            {planned, dottedText(host), zeroSubnetWord(), allOnesSubnetWord(), otherNetworkWord()});
         field(VELTRIX_NOOP("Veltrix", "Subnet"), AnswerForm::SubnetPlace, answer);
+        exercise.fields.back().allOnesSubnet = plan.allSubnets() - 1;
         break;
     }
     case ExerciseKind::AllOnesSubnet:
@@ -302,14 +439,13 @@ void PracticeSession::choose(std::set<ExerciseKind> kinds, Difficulty difficulty
 {
     m_kinds = std::move(kinds);
     m_difficulty = difficulty;
-    m_index = 0;
-    load();
 }
 
 void PracticeSession::startSet(std::uint64_t setNumber)
 {
     m_setNumber = setNumber;
     m_index = 0;
+    m_right = m_asked = m_skipped = 0;
     load();
 }
 
@@ -319,10 +455,18 @@ void PracticeSession::type(std::size_t field, std::string text)
         m_typed[field] = std::move(text);
 }
 
-void PracticeSession::check()
+std::optional<std::size_t> PracticeSession::firstBlank() const
 {
-    if (m_graded)
-        return;
+    for (std::size_t i = 0; i < m_typed.size(); ++i)
+        if (trimmed(m_typed[i]).empty())
+            return i;
+    return std::nullopt;
+}
+
+bool PracticeSession::check()
+{
+    if (m_graded || firstBlank())
+        return false;
     bool allRight = true;
     for (std::size_t i = 0; i < m_exercise.fields.size(); ++i) {
         const bool right = answerIsRight(m_exercise.fields[i], m_typed[i]);
@@ -332,6 +476,7 @@ void PracticeSession::check()
     m_graded = true;
     ++m_asked;
     m_right += allRight ? 1 : 0;
+    return true;
 }
 
 void PracticeSession::reveal()
@@ -345,6 +490,7 @@ void PracticeSession::reveal()
 
 void PracticeSession::next()
 {
+    m_skipped += m_graded ? 0 : 1;
     ++m_index;
     load();
 }

@@ -5,6 +5,7 @@
 // the grading, held to the independent 32-bit reference with right answers,
 // wrong ones and the lenient forms a learner may write.
 #include "reference_subnets.h"
+#include "veltrix/localization.h"
 #include "veltrix/practice.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +54,9 @@ std::vector<std::string> referenceAnswers(const Exercise &exercise)
             return {"other network"};
         const auto subnet
             = static_cast<std::int64_t>((exercise.host - reference.network) >> reference.subnetHostBits());
-        return {subnet == 0 ? "zero" : subnet == reference.usableSubnets() + 1 ? "all-ones" : std::to_string(subnet)};
+        if (subnet == reference.usableSubnets() + 1) // the all-ones subnet, by its word and by its number 2ⁿ − 1
+            return {"all-ones", "subnet " + std::to_string(subnet)};
+        return {subnet == 0 ? "zero subnet" : "subnet " + std::to_string(subnet)};
     }
     case ExerciseKind::AllOnesSubnet:
         return {dotted(reference.allOnesSubnet())};
@@ -108,7 +111,12 @@ TEST(Practice, GradingAgreesWithTheReference)
         const ExerciseSet set(setNumber, kAllKinds, Difficulty::UpToA);
         for (std::uint64_t i = 0; i < 500; ++i) {
             const auto exercise = set.exercise(i);
-            const auto expected = referenceAnswers(exercise);
+            auto expected = referenceAnswers(exercise);
+            if (exercise.kind == ExerciseKind::HostSubnet) { // every way to name the place is right
+                for (const auto &other : std::vector<std::string>(expected.begin() + 1, expected.end()))
+                    EXPECT_TRUE(answerIsRight(exercise.fields[0], other)) << exercise.question << " " << other;
+                expected.resize(1);
+            }
             ASSERT_EQ(expected.size(), exercise.fields.size()) << exercise.question;
             for (std::size_t f = 0; f < expected.size(); ++f) {
                 const auto &field = exercise.fields[f];
@@ -116,11 +124,17 @@ TEST(Practice, GradingAgreesWithTheReference)
                 ASSERT_TRUE(answerIsRight(field, expected[f])) << exercise.question << " " << field.name << " "
                                                                << expected[f] << " (Veltrix: " << field.answer << ")";
                 EXPECT_TRUE(answerIsRight(field, "  " + expected[f] + " ")) << exercise.question;
-                if (field.form == AnswerForm::Number
-                    || (field.form == AnswerForm::SubnetPlace && expected[f] != "zero" && expected[f] != "all-ones"
-                        && expected[f] != "other network")) {
+                if (field.form == AnswerForm::Number) {
                     const auto wrong = std::to_string(std::stoll(expected[f]) + 1);
                     EXPECT_FALSE(answerIsRight(field, wrong)) << exercise.question;
+                }
+                if (field.form == AnswerForm::SubnetPlace) { // another word, or a neighbour's number, is wrong
+                    for (const std::string word : {"zero", "all-ones", "other network"})
+                        EXPECT_EQ(answerIsRight(field, word), expected[f].find(word) != std::string::npos)
+                            << exercise.question << " " << word;
+                    if (expected[f].starts_with("subnet ")) {
+                        EXPECT_FALSE(answerIsRight(field, std::to_string(std::stoll(expected[f].substr(7)) + 1)));
+                    }
                 }
                 if (field.form == AnswerForm::Address) {
                     const auto dot = expected[f].rfind('.');
@@ -134,71 +148,215 @@ TEST(Practice, GradingAgreesWithTheReference)
     EXPECT_GT(graded, 5000);
 }
 
+const ExerciseField kMask{"Subnet mask", AnswerForm::Mask, "255.255.254.0"};
+const ExerciseField kCount{"Usable subnets", AnswerForm::Number, "16382"};
+const ExerciseField kLetter{"Class", AnswerForm::ClassLetter, "B"};
+const ExerciseField kAddress{"Network address", AnswerForm::Address, "172.16.2.0"};
+// Subnet 39, subnet zero, the all-ones subnet and another network of a plan with 7 bits borrowed.
+const ExerciseField kSubnet39{"Subnet", AnswerForm::SubnetPlace, "39", 127};
+const ExerciseField kZero{"Subnet", AnswerForm::SubnetPlace, "zero", 127};
+const ExerciseField kAllOnes{"Subnet", AnswerForm::SubnetPlace, "all-ones", 127};
+const ExerciseField kOther{"Subnet", AnswerForm::SubnetPlace, "other network", 127};
+
 struct FormCase {
     const char *name;
-    ExerciseField field;
-    std::string typed;
+    const ExerciseField *field;
+    const char *typed;
     bool right;
 };
 
-TEST(Practice, LenientWhereHarmlessStrictWhereItMatters)
+const FormCase kFormCases[] = {
+    {"MaskDotted", &kMask, "255.255.254.0", true},
+    {"MaskSlash", &kMask, "/23", true},
+    {"MaskBareLength", &kMask, "23", true},
+    {"MaskLeadingZeros", &kMask, "255.255.254.000", true},
+    {"MaskDottedWithItsPrefix", &kMask, "255.255.254.0/23", true},
+    {"MaskDottedWithItsPrefixBlanks", &kMask, " 255.255.254.0 / 23 ", true},
+    {"MaskDottedWithAnotherPrefix", &kMask, "255.255.254.0/24", false},
+    {"MaskRightPrefixWrongDotted", &kMask, "255.255.255.0/23", false},
+    {"MaskDottedWithEmptyPrefix", &kMask, "255.255.254.0/", false},
+    {"MaskTwoPrefixes", &kMask, "/23/23", false},
+    {"MaskWrongLength", &kMask, "/24", false},
+    {"MaskNotAMask", &kMask, "255.255.254", false},
+    {"NumberGrouped", &kCount, "16,382", true},
+    {"NumberBlanks", &kCount, " 16382 ", true},
+    {"NumberBadGrouping", &kCount, "163,82", false},
+    {"NumberWrong", &kCount, "16384", false},
+    {"LetterLower", &kLetter, "b", true},
+    {"LetterWithWord", &kLetter, "Class B", true},
+    {"LetterWithWordNoBlank", &kLetter, "classB", true},
+    {"LetterWrong", &kLetter, "C", false},
+    {"LetterWordAlone", &kLetter, "Class", false},
+    {"LetterTwo", &kLetter, "Class BC", false},
+    {"AddressExact", &kAddress, "172.16.2.0", true},
+    {"AddressWithPrefix", &kAddress, "172.16.2.0/23", false},
+    {"AddressShort", &kAddress, "172.16.2", false},
+    {"AddressTrailingDot", &kAddress, "172.16.2.0.", false},
+    {"SubnetNumber", &kSubnet39, "39", true},
+    {"SubnetWithWord", &kSubnet39, "subnet 39", true},
+    {"SubnetWithWordCapitals", &kSubnet39, "Subnet 39", true},
+    {"SubnetNeighbour", &kSubnet39, "subnet 40", false},
+    {"SubnetWordAlone", &kSubnet39, "subnet", false},
+    {"SubnetIsNotAllOnes", &kSubnet39, "all-ones", false},
+    {"SubnetIsNotZero", &kSubnet39, "zero", false},
+    {"SubnetIsNotOtherNetwork", &kSubnet39, "other network", false},
+    {"AllOnesWords", &kAllOnes, "All Ones", true},
+    {"AllOnesHyphen", &kAllOnes, "all-ones subnet", true},
+    {"AllOnesByItsNumber", &kAllOnes, "127", true},
+    {"AllOnesByItsNumberWithWord", &kAllOnes, "subnet 127", true},
+    {"AllOnesLastUsableIsWrong", &kAllOnes, "126", false},
+    {"AllOnesIsNotZero", &kAllOnes, "zero", false},
+    {"ZeroAsNumber", &kZero, "0", true},
+    {"ZeroSubnetWordFirst", &kZero, "subnet zero", true},
+    {"ZeroSubnetWordAfter", &kZero, "zero subnet", true},
+    {"ZeroSubnetOne", &kZero, "subnet 1", false},
+    {"ZeroIsNotAllOnes", &kZero, "all-ones", false},
+    {"OtherNetworkWords", &kOther, "Another network", true},
+    {"OtherNetworkNone", &kOther, "none", true},
+    {"OtherNetworkNotANumber", &kOther, "0", false},
+    {"OtherNetworkNotAllOnes", &kOther, "127", false},
+};
+
+void PrintTo(const FormCase &formCase, std::ostream *out)
 {
-    const ExerciseField mask{"Subnet mask", AnswerForm::Mask, "255.255.254.0"};
-    const ExerciseField count{"Usable subnets", AnswerForm::Number, "16382"};
-    const ExerciseField letter{"Class", AnswerForm::ClassLetter, "B"};
-    const ExerciseField address{"Network address", AnswerForm::Address, "172.16.2.0"};
-    const ExerciseField place{"Subnet", AnswerForm::SubnetPlace, "all-ones"};
-    const ExerciseField zero{"Subnet", AnswerForm::SubnetPlace, "zero"};
-    const FormCase cases[] = {
-        {"MaskDotted", mask, "255.255.254.0", true},
-        {"MaskSlash", mask, "/23", true},
-        {"MaskBareLength", mask, "23", true},
-        {"MaskLeadingZeros", mask, "255.255.254.000", true},
-        {"MaskWrongLength", mask, "/24", false},
-        {"MaskNotAMask", mask, "255.255.254", false},
-        {"NumberGrouped", count, "16,382", true},
-        {"NumberBlanks", count, " 16382 ", true},
-        {"NumberBadGrouping", count, "163,82", false},
-        {"NumberWrong", count, "16384", false},
-        {"LetterLower", letter, "b", true},
-        {"LetterWithWord", letter, "Class B", true},
-        {"LetterWrong", letter, "C", false},
-        {"AddressExact", address, "172.16.2.0", true},
-        {"AddressWithPrefix", address, "172.16.2.0/23", false},
-        {"AddressShort", address, "172.16.2", false},
-        {"AddressTrailingDot", address, "172.16.2.0.", false},
-        {"AllOnesWords", place, "All Ones", true},
-        {"AllOnesHyphen", place, "all-ones subnet", true},
-        {"AllOnesNumberIsWrong", place, "127", false},
-        {"ZeroAsNumber", zero, "0", true},
-        {"ZeroAsWords", zero, "subnet zero", true},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(answerIsRight(c.field, c.typed), c.right) << c.name;
+    *out << '"' << formCase.typed << '"';
 }
 
-TEST(Practice, TheScoreCountsExercisesAndARevealIsWrong)
+class AnswerForms : public ::testing::TestWithParam<FormCase> {};
+
+TEST_P(AnswerForms, EveryFormThatNamesTheAnswerAndNothingElse)
+{
+    EXPECT_EQ(answerIsRight(*GetParam().field, GetParam().typed), GetParam().right) << GetParam().typed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Practice, AnswerForms, ::testing::ValuesIn(kFormCases),
+    [](const ::testing::TestParamInfo<FormCase> &info) { return std::string{info.param.name}; });
+
+// The answer words in the user's language, read beside the English ones: a
+// few words of the German catalogue stand in for it.
+class GermanAnswers : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setTranslator([](const char *, const char *english) {
+            static const std::map<std::string, std::string> kGerman{{"Class", "Klasse"}, {"Subnet", "Subnetz"},
+                {"zero", "null|nullsubnetz"}, {"all-ones|all ones|allones", "alle Einsen|Einsen"},
+                {"other network|another network|other|none|outside", "anderes Netz|anderes Netzwerk|keins"},
+                {"%1: which subnet holds %2? (a number, or %3, %4 or %5)",
+                    "%1: Welches Subnetz enthält %2? (eine Zahl, oder %3, %4 oder %5)"}};
+            const auto german = kGerman.find(english);
+            return german == kGerman.end() ? std::string{english} : german->second;
+        });
+    }
+    void TearDown() override { setTranslator({}); }
+};
+
+TEST_F(GermanAnswers, ReadInTheUsersLanguageAndInEnglish)
+{
+    const FormCase cases[] = {
+        {"Klasse", &kLetter, "Klasse B", true},
+        {"KlasseWrong", &kLetter, "Klasse C", false},
+        {"Null", &kZero, "null", true},
+        {"Nullsubnetz", &kZero, "Nullsubnetz", true},
+        {"SubnetzNull", &kZero, "Subnetz null", true},
+        {"EnglishZero", &kZero, "zero", true},
+        {"EinsenSubnetz", &kAllOnes, "Einsen-Subnetz", true},
+        {"AlleEinsen", &kAllOnes, "alle Einsen", true},
+        {"AnderesNetz", &kOther, "anderes Netz", true},
+        {"EnglishOther", &kOther, "other network", true},
+        {"Subnetz39", &kSubnet39, "Subnetz 39", true},
+        {"AnderesNetzIsNotSubnet39", &kSubnet39, "anderes Netz", false},
+        {"NullIsNotAllOnes", &kAllOnes, "null", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(answerIsRight(*c.field, c.typed), c.right) << c.name;
+
+    // The question asks for the words in the user's language, and the answer is written in it.
+    const ExerciseSet set(3, {ExerciseKind::HostSubnet}, Difficulty::ClassC);
+    std::set<std::string> answers;
+    for (std::uint64_t i = 0; i < 60; ++i) {
+        const auto exercise = set.exercise(i);
+        EXPECT_NE(exercise.question.find("(eine Zahl, oder null, alle Einsen oder anderes Netz)"), std::string::npos)
+            << exercise.question;
+        answers.insert(exercise.fields[0].answer);
+        EXPECT_TRUE(answerIsRight(exercise.fields[0], exercise.fields[0].answer)) << exercise.question;
+    }
+    EXPECT_TRUE(answers.contains("null") && answers.contains("alle Einsen") && answers.contains("anderes Netz"));
+}
+
+TEST(Practice, AWrongClassIsExplainedByItsFirstOctet)
+{
+    struct ClassCase {
+        Address address;
+        const char *says[2];
+    };
+    const ClassCase cases[] = {
+        {0x0A000001u,
+            {"first octet, 10, is 00001010 in binary, and Class A takes the first octets from 1 to 126, whose bits "
+             "start with 0.",
+                "default mask is 255.0.0.0 (/8)"}},
+        {0xAC100509u,
+            {"first octet, 172, is 10101100 in binary, and Class B takes the first octets from 128 to 191, whose bits "
+             "start with 10.",
+                "default mask is 255.255.0.0 (/16)"}},
+        {0xC0A8014Du,
+            {"first octet, 192, is 11000000 in binary, and Class C takes the first octets from 192 to 223, whose bits "
+             "start with 110.",
+                "default mask is 255.255.255.0 (/24)"}},
+    };
+    for (const auto &c : cases) {
+        Exercise exercise{ExerciseKind::ClassAndMask, {}, {}, std::nullopt, c.address};
+        const auto text = explainExercise(exercise);
+        for (const char *part : c.says)
+            EXPECT_NE(text.find(part), std::string::npos) << text;
+    }
+}
+
+TEST(Practice, TheScoreCountsWhatWasCheckedRevealedAndSkipped)
 {
     PracticeSession session(7);
-    session.choose({ExerciseKind::AllOnesSubnet}, Difficulty::ClassC);
-    session.type(0, session.exercise().fields[0].answer);
-    session.check();
-    session.check(); // once only
+    session.choose({ExerciseKind::PlanFigures}, Difficulty::ClassC);
+    session.startSet(7);
+    // Nothing typed, or a field still blank: nothing graded, nothing counted.
+    EXPECT_FALSE(session.check());
+    session.type(0, "/26");
+    session.type(2, "  ");
+    EXPECT_FALSE(session.check());
+    EXPECT_EQ(session.firstBlank(), 1u);
+    EXPECT_FALSE(session.graded());
+    EXPECT_EQ(session.verdicts()[0], std::nullopt);
+    EXPECT_EQ(session.asked(), 0);
+    for (std::size_t i = 0; i < session.exercise().fields.size(); ++i)
+        session.type(i, session.exercise().fields[i].answer);
+    EXPECT_TRUE(session.check());
+    EXPECT_FALSE(session.check()); // once only
     EXPECT_EQ(session.right(), 1);
     EXPECT_EQ(session.asked(), 1);
-    EXPECT_EQ(session.verdicts()[0], true);
     session.next();
     session.type(0, "1.2.3.4");
-    session.check();
-    EXPECT_EQ(session.verdicts()[0], false);
-    session.next();
     session.reveal();
+    EXPECT_EQ(session.verdicts()[0], false);
+    session.next(); // graded: no skip
+    EXPECT_EQ(session.skipped(), 0);
+    session.next(); // neither checked nor revealed
+    session.next();
     EXPECT_EQ(session.right(), 1);
-    EXPECT_EQ(session.asked(), 3);
-    EXPECT_EQ(session.index(), 2u);
-    session.startSet(7);
+    EXPECT_EQ(session.asked(), 2);
+    EXPECT_EQ(session.skipped(), 2);
+    EXPECT_EQ(session.index(), 4u);
+
+    // A new choice of kinds leaves the exercise on show; the next one follows the choice.
+    const auto shown = session.exercise().question;
+    session.choose({ExerciseKind::AllOnesSubnet}, Difficulty::ClassC);
+    EXPECT_EQ(session.exercise().question, shown);
+    session.next();
+    EXPECT_EQ(session.exercise().kind, ExerciseKind::AllOnesSubnet);
+
+    session.startSet(7); // the set from its start, the score afresh
     EXPECT_EQ(session.index(), 0u);
-    EXPECT_EQ(session.asked(), 3); // the session's score goes on across sets
+    EXPECT_EQ(session.asked(), 0);
+    EXPECT_EQ(session.right(), 0);
+    EXPECT_EQ(session.skipped(), 0);
 }
 
 } // namespace

@@ -26,19 +26,24 @@ inline constexpr ExerciseKind kExerciseKinds[] = {ExerciseKind::ClassAndMask, Ex
 std::string_view exerciseKindName(ExerciseKind kind); // "class", "plan", "range", "host", "allones"
 std::optional<ExerciseKind> exerciseKindNamed(std::string_view name);
 
-// How an answer is read: leniently where it is harmless, strictly where it matters.
+// How an answer is read: every form that names the right answer is right, and
+// nothing that could name another one. The words are read in the user's
+// language and in English alike.
 enum class AnswerForm {
     ClassLetter, // "B", "b", "Class B"
-    Mask, // dotted, "/23" or "23"
+    Mask, // dotted, "/23", "23", or dotted with its agreeing prefix ("255.255.254.0/23")
     Number, // with or without "," between thousands, blanks around
     Address, // exactly an address, as the address prompt takes one
-    SubnetPlace, // a subnet number, or "zero", "all-ones", "other network"
+    SubnetPlace, // a subnet's number ("39", "subnet 39"), or "zero", "all-ones", "other network"
 };
 
 struct ExerciseField {
     std::string name;
     AnswerForm form;
-    std::string answer; // the right answer, as Veltrix writes it
+    std::string answer; // the right answer, as Veltrix writes it in the user's language
+    // Where a host lies: the all-ones subnet's number (2ⁿ − 1), which names it
+    // as well as its word does, as 0 names subnet zero.
+    std::int64_t allOnesSubnet = -1;
 };
 
 struct Exercise {
@@ -53,9 +58,20 @@ struct Exercise {
 
 // The highest class a set draws addresses from: C only, up to B, up to A.
 enum class Difficulty { ClassC, UpToB, UpToA };
+inline constexpr Difficulty kDifficulties[] = {Difficulty::ClassC, Difficulty::UpToB, Difficulty::UpToA};
+
+// The words for where a host lies, in the user's language: "zero", "all-ones", "other network".
+std::string zeroSubnetWord();
+std::string allOnesSubnetWord();
+std::string otherNetworkWord();
 
 // Whether a typed answer is the right one, read as its form allows.
 bool answerIsRight(const ExerciseField &field, std::string_view typed);
+
+// Why the answers are what they are, for a learner who got one wrong: how the
+// first octet sets the class, or the plan explained bit by bit at the subnet
+// the exercise is about.
+std::string explainExercise(const Exercise &exercise);
 
 // The exercises of a set: the same set number, kinds and difficulty give the
 // same exercises on every machine (a seeded generator of its own, no
@@ -72,15 +88,20 @@ private:
 };
 
 // A practice session: the current exercise, what the learner typed, the
-// grading and the running score. Reveal counts as wrong.
+// grading and the running score. Reveal counts as wrong; moving on from an
+// exercise neither checked nor revealed counts as skipped, so that a score
+// shows what was left out.
 class PracticeSession {
 public:
     explicit PracticeSession(std::uint64_t setNumber = 1);
 
-    void choose(std::set<ExerciseKind> kinds, Difficulty difficulty); // starts the set again
+    // The kinds and classes of the exercises from the next one on; the one on show stays.
+    void choose(std::set<ExerciseKind> kinds, Difficulty difficulty);
+    // The set from its first exercise, with the score afresh.
     void startSet(std::uint64_t setNumber);
     void type(std::size_t field, std::string text);
-    void check();
+    // Grades every field; false, and nothing graded, while a field is still blank.
+    bool check();
     void reveal();
     void next();
 
@@ -93,8 +114,11 @@ public:
     // Per field, once checked or revealed: right or not; none before.
     const std::vector<std::optional<bool>> &verdicts() const { return m_verdicts; }
     bool graded() const { return m_graded; }
-    int right() const { return m_right; }
-    int asked() const { return m_asked; }
+    // The first field with nothing typed in it, if any.
+    std::optional<std::size_t> firstBlank() const;
+    int right() const { return m_right; } // checked and right in every field
+    int asked() const { return m_asked; } // checked or revealed
+    int skipped() const { return m_skipped; } // left with Next before either
 
 private:
     void load();
@@ -109,6 +133,7 @@ private:
     bool m_graded = false;
     int m_right = 0;
     int m_asked = 0;
+    int m_skipped = 0;
 };
 
 } // namespace veltrix
