@@ -2,65 +2,63 @@
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #pragma once
 
+#include "practice_window_form.h"
 #include "veltrix/practice.h"
 
-#include <QWidget>
-
-#include <array>
+#include <QDialog>
 
 class QCheckBox;
 class QComboBox;
-class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
+class QSettings;
 class QSpinBox;
 
 namespace veltrix::ui {
 
 // Subnetting exercises set and graded by the calculator: the learner picks
-// the kinds and the classes, types the answers, and Check grades each field
-// against the calculator's own arithmetic, with the plan explained when an
-// answer is wrong. Enter checks, Ctrl+Enter moves on. Not modal.
-class PracticeWindow final : public QWidget {
+// the kinds and the classes (they apply from the next exercise), types the
+// answers, and Check grades each field against the calculator's own
+// arithmetic, with the reason explained when an answer is wrong. Enter checks,
+// Ctrl+Enter moves on, Escape and Ctrl+W close. A screen reader hears the
+// question on arriving in the first answer field and the outcome with the
+// score on Next Exercise, where Check leaves the focus. Not modal.
+class PracticeWindow final : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PracticeWindow)
 
 public:
-    static constexpr int kMostFields = 4;
+    static constexpr int kMostFields = PracticeWindowForm::kMostFields;
 
-    explicit PracticeWindow(QWidget *parent = nullptr);
+    // With settings, the choice of kinds and classes is taken from them and kept in them.
+    explicit PracticeWindow(QSettings *remembered = nullptr, QWidget *parent = nullptr);
     const PracticeSession &session() const { return m_session; }
 
     // The controls a script or a test drives, as a learner would.
-    QCheckBox *kindBox(ExerciseKind kind) const;
-    QComboBox *classesBox() const { return m_classes; }
-    QSpinBox *setBox() const { return m_set; }
-    QPushButton *startButton() const { return m_start; }
-    QLineEdit *answerField(int index) const { return m_answers[static_cast<std::size_t>(index)]; }
-    QPushButton *checkButton() const { return m_check; }
-    QPushButton *revealButton() const { return m_reveal; }
-    QPushButton *nextButton() const { return m_next; }
+    QCheckBox *kindBox(ExerciseKind kind) const { return m_form.kindBox(kind); }
+    QComboBox *classesBox() const { return m_form.classes; }
+    static int classesIndexOf(Difficulty difficulty) { return PracticeWindowForm::classesIndexOf(difficulty); }
+    QSpinBox *setBox() const { return m_form.set; }
+    QPushButton *startButton() const { return m_form.start; }
+    QLineEdit *answerField(int index) const { return m_form.rows[static_cast<std::size_t>(index)].field; }
+    QPushButton *checkButton() const { return m_form.check; }
+    QPushButton *revealButton() const { return m_form.reveal; }
+    QPushButton *nextButton() const { return m_form.next; }
+    QPushButton *closeButton() const { return m_form.close; }
 
 private:
+    void connectControls();
+    void restoreChoices();
     void chooseExercises();
+    void check();
     void showExercise();
     void showGrading();
+    void showScore();
+    QString outcome() const;
 
+    PracticeWindowForm m_form;
     PracticeSession m_session;
-    std::array<QCheckBox *, 5> m_kinds{};
-    QComboBox *m_classes = nullptr;
-    QSpinBox *m_set = nullptr;
-    QPushButton *m_start = nullptr;
-    QLabel *m_question = nullptr;
-    std::array<QLabel *, kMostFields> m_names{};
-    std::array<QLineEdit *, kMostFields> m_answers{};
-    std::array<QLabel *, kMostFields> m_verdicts{};
-    QPlainTextEdit *m_explanation = nullptr;
-    QLabel *m_score = nullptr;
-    QPushButton *m_check = nullptr;
-    QPushButton *m_reveal = nullptr;
-    QPushButton *m_next = nullptr;
+    QSettings *m_remembered = nullptr;
 };
 
 } // namespace veltrix::ui

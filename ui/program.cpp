@@ -18,6 +18,7 @@
 #include <QIcon>
 #include <QPluginLoader>
 #include <QScreen>
+#include <QSettings>
 #include <QTimer>
 
 #include <algorithm>
@@ -109,7 +110,7 @@ void Program::showMainWindow()
 void Program::showPracticeWindow()
 {
     if (!m_practice) {
-        m_practice = new PracticeWindow;
+        m_practice = new PracticeWindow(m_settings);
         m_practice->setAttribute(Qt::WA_DeleteOnClose);
     }
     m_practice->show();
@@ -242,6 +243,9 @@ int runVeltrix()
     QtDialogs dialogs([&program] { program->end(); });
     Program veltrix(dialogs, makerAddress());
     program = &veltrix;
+    QSettings settings(
+        QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Veltrix"), QStringLiteral("Veltrix"));
+    veltrix.rememberIn(&settings);
     dialogs.setParentWindow(&veltrix.mainWindow());
     veltrix.showMainWindow();
     return QApplication::exec();

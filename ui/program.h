@@ -16,6 +16,7 @@
 #include <memory>
 
 class QPluginLoader;
+class QSettings;
 
 namespace veltrix::ui {
 
@@ -43,6 +44,10 @@ public:
     ExplanationWindow *explanationWindow() const { return m_explanation; }
     PracticeWindow *practiceWindow() const { return m_practice; }
 
+    // Where the user's choices are kept from one start to the next; none (the
+    // default, for the driver and the tests) keeps nothing.
+    void rememberIn(QSettings *settings) { m_settings = settings; }
+
     void showMainWindow();
     void showAboutWindow();
     void showWebWindow();
@@ -68,6 +73,7 @@ private:
     QPointer<AboutWindow> m_about;
     QPointer<ExplanationWindow> m_explanation;
     QPointer<PracticeWindow> m_practice;
+    QSettings *m_settings = nullptr;
     QPointer<QWidget> m_web; // the web window, watched for its self-deletion
     Qt::WindowStates m_webStateBeforeMinimised;
     std::unique_ptr<QPluginLoader> m_loader;

@@ -296,7 +296,12 @@ std::string practiceJson(const PracticeSession &session)
         .text("kind", exerciseKindName(exercise.kind))
         .text("question", exercise.question)
         .member("fields", jsonArray(fields, field))
-        .member("score", JsonObject{}.number("right", session.right()).number("asked", session.asked()).close())
+        .member("score",
+            JsonObject{}
+                .number("right", session.right())
+                .number("asked", session.asked())
+                .number("skipped", session.skipped())
+                .close())
         .close();
 }
 

@@ -61,7 +61,7 @@ public:
                 window->kindBox(kind)->setChecked(command->kinds.contains(kind));
             break;
         case PracticeCommand::Verb::Classes:
-            window->classesBox()->setCurrentIndex(static_cast<int>(command->difficulty));
+            window->classesBox()->setCurrentIndex(ui::PracticeWindow::classesIndexOf(command->difficulty));
             break;
         case PracticeCommand::Verb::Set:
             window->setBox()->setValue(static_cast<int>(command->setNumber));

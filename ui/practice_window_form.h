@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
+#pragma once
+
+#include "veltrix/practice.h"
+
+#include <array>
+#include <iterator>
+
+class QCheckBox;
+class QComboBox;
+class QDialog;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+
+namespace veltrix::ui {
+
+// The practice window's widgets, laid out and named for the keyboard, the
+// screen reader and the driver: the choices, the question, one row per answer
+// field, the explanation, the score and the buttons, in Tab order. The window
+// gives them their behaviour.
+struct PracticeWindowForm final {
+    static constexpr int kMostFields = 4;
+
+    explicit PracticeWindowForm(QDialog *window);
+
+    QCheckBox *kindBox(ExerciseKind kind) const;
+    // The class choice's list: one entry per Difficulty, in the enum's order.
+    static int classesIndexOf(Difficulty difficulty) { return static_cast<int>(difficulty); }
+    static Difficulty difficultyAt(int index);
+
+    QGroupBox *kindsGroup = nullptr;
+    std::array<QCheckBox *, std::size(kExerciseKinds)> kinds{}; // in the order of kExerciseKinds
+    QComboBox *classes = nullptr;
+    QSpinBox *set = nullptr;
+    QPushButton *start = nullptr;
+    QLabel *question = nullptr;
+    struct AnswerRow {
+        QLabel *name = nullptr;
+        QLineEdit *field = nullptr;
+        QLabel *verdict = nullptr;
+    };
+    std::array<AnswerRow, kMostFields> rows{};
+    QLabel *notice = nullptr; // what keeps Check from grading
+    QPlainTextEdit *explanation = nullptr;
+    QLabel *score = nullptr;
+    QPushButton *check = nullptr;
+    QPushButton *reveal = nullptr;
+    QPushButton *next = nullptr;
+    QPushButton *close = nullptr;
+
+private:
+    void addChoices(QDialog *window);
+    void addExercise(QDialog *window);
+    void addButtons(QDialog *window);
+};
+
+} // namespace veltrix::ui
