@@ -1,24 +1,105 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 //
-// The practice window from the keyboard alone: Enter checks, Ctrl+Enter moves
-// on, each field has its name and reads out its grading; created on first use.
+// The practice window from the keyboard alone and as a screen reader reads it
+// (through QAccessible): Enter checks and asks for what is blank, Ctrl+Enter
+// moves on, the question is read on arriving and the outcome where the focus
+// lands, a changed choice keeps the focus and the exercise, the ways to
+// close, the choices kept for the next start, and German answers.
 #include "main_window.h"
 #include "practice_window.h"
 #include "program.h"
 #include "scripted_dialogs.h"
+#include "veltrix/localization.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QSet>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
+
+#include <memory>
 
 using veltrix::ExerciseKind;
+using veltrix::ui::PracticeWindow;
+
+namespace {
+
+QString accessibleText(QObject *object, QAccessible::Text text)
+{
+    return QAccessible::queryAccessibleInterface(object)->text(text);
+}
+
+// A window shown and active, with only the given kind of exercise from its first exercise on.
+std::unique_ptr<PracticeWindow> practising(ExerciseKind kind)
+{
+    auto window = std::make_unique<PracticeWindow>();
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        return nullptr;
+    for (const auto each : veltrix::kExerciseKinds)
+        window->kindBox(each)->setChecked(each == kind);
+    window->startButton()->click();
+    return window;
+}
+
+QString answerOf(const PracticeWindow &window, std::size_t field)
+{
+    return QString::fromStdString(window.session().exercise().fields[field].answer);
+}
+
+QLabel *scoreLabel(const PracticeWindow &window)
+{
+    return window.findChild<QLabel *>(QStringLiteral("practiceScore"));
+}
+
+QPlainTextEdit *explanation(const PracticeWindow &window)
+{
+    return window.findChild<QPlainTextEdit *>(QStringLiteral("practiceExplanation"));
+}
+
+// The names of the controls a screen reader finds in the tree, the hidden ones left out.
+void controlNames(QAccessibleInterface *node, QStringList &names)
+{
+    static const QList<QAccessible::Role> kControls{QAccessible::CheckBox, QAccessible::ComboBox,
+        QAccessible::EditableText, QAccessible::PushButton, QAccessible::SpinBox, QAccessible::RadioButton};
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface *child = node->child(i);
+        if (child->state().invisible)
+            continue;
+        if (kControls.contains(child->role()))
+            names.append(child->text(QAccessible::Name));
+        controlNames(child, names);
+    }
+}
+
+// The widgets Tab reaches from the first answer field, once round.
+QList<QWidget *> tabRound(PracticeWindow &window)
+{
+    QList<QWidget *> reached;
+    window.answerField(0)->setFocus();
+    for (int i = 0; i < 40; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QApplication::focusWidget() == window.answerField(0))
+            break;
+        reached.append(QApplication::focusWidget());
+    }
+    return reached;
+}
+
+} // namespace
 
 class PracticeWindowTest final : public QObject {
     Q_OBJECT
@@ -35,18 +116,14 @@ private slots:
 
     void keyboardAlone()
     {
-        veltrix::ui::PracticeWindow window;
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        for (const auto kind : veltrix::kExerciseKinds)
-            window.kindBox(kind)->setChecked(kind == ExerciseKind::AllOnesSubnet);
-        const auto &session = window.session();
-        QLineEdit *answer = window.answerField(0);
+        const auto window = practising(ExerciseKind::AllOnesSubnet);
+        QVERIFY(window);
+        const auto &session = window->session();
+        QLineEdit *answer = window->answerField(0);
         QCOMPARE(QApplication::focusWidget(), answer);
         QCOMPARE(answer->accessibleName(), QStringLiteral("All-ones subnet"));
 
-        QTest::keyClicks(answer, QString::fromStdString(session.exercise().fields[0].answer));
+        QTest::keyClicks(answer, answerOf(*window, 0));
         QTest::keyClick(answer, Qt::Key_Return); // Enter checks
         QCOMPARE(session.asked(), 1);
         QCOMPARE(session.right(), 1);
@@ -54,15 +131,248 @@ private slots:
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier); // Ctrl+Enter moves on
         QCOMPARE(session.index(), 1u);
-        QCOMPARE(QApplication::focusWidget(), window.answerField(0));
-        QTest::keyClicks(window.answerField(0), QStringLiteral("1.2.3.4"));
-        QTest::keyClick(window.answerField(0), Qt::Key_Enter);
-        QVERIFY(window.answerField(0)->accessibleDescription().startsWith(QStringLiteral("Wrong: ")));
-        QVERIFY(window.findChild<QPlainTextEdit *>(QStringLiteral("practiceExplanation"))
-                    ->toPlainText()
-                    .contains(QStringLiteral("Subnet mask")));
-        QCOMPARE(
-            window.findChild<QLabel *>(QStringLiteral("practiceScore"))->text(), QStringLiteral("Score: 1 right of 2"));
+        QCOMPARE(QApplication::focusWidget(), window->answerField(0));
+        QTest::keyClicks(window->answerField(0), QStringLiteral("1.2.3.4"));
+        QTest::keyClick(window->answerField(0), Qt::Key_Enter);
+        QVERIFY(window->answerField(0)->accessibleDescription().startsWith(QStringLiteral("Wrong: ")));
+        QVERIFY(explanation(*window)->toPlainText().contains(QStringLiteral("Subnet mask")));
+        QCOMPARE(scoreLabel(*window)->text(), QStringLiteral("Score: 1 right of 2"));
+    }
+
+    // Arriving at an exercise reads its question; Check and Reveal read the
+    // outcome and the score on Next Exercise, where the focus goes.
+    void questionAndOutcomeAreRead()
+    {
+        const auto window = practising(ExerciseKind::PlanFigures);
+        QVERIFY(window);
+        const QString question = window->findChild<QLabel *>(QStringLiteral("practiceQuestion"))->text();
+        QVERIFY(question.contains(QString::fromStdString(window->session().exercise().question)));
+        QCOMPARE(QApplication::focusWidget(), window->answerField(0));
+        QCOMPARE(accessibleText(window->answerField(0), QAccessible::Description), question);
+
+        window->answerField(0)->setText(answerOf(*window, 0));
+        window->answerField(1)->setText(QStringLiteral("0"));
+        window->answerField(2)->setText(answerOf(*window, 2));
+        window->answerField(3)->setText(QStringLiteral("1"));
+        QTest::keyClick(window->answerField(3), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), window->nextButton());
+        QCOMPARE(accessibleText(window->nextButton(), QAccessible::Description),
+            QStringLiteral("2 of 4 right: Bits borrowed wrong, the answer is %1; Usable hosts per subnet wrong, the "
+                           "answer is %2. Score: 0 right of 1.")
+                .arg(answerOf(*window, 1), answerOf(*window, 3)));
+
+        QTest::keyClick(window->nextButton(), Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(accessibleText(window->answerField(0), QAccessible::Description),
+            window->findChild<QLabel *>(QStringLiteral("practiceQuestion"))->text());
+        QCOMPARE(accessibleText(window->nextButton(), QAccessible::Description), window->nextButton()->toolTip());
+        window->revealButton()->click();
+        QCOMPARE(QApplication::focusWidget(), window->nextButton());
+        QVERIFY(
+            accessibleText(window->nextButton(), QAccessible::Description)
+                .startsWith(
+                    QStringLiteral("0 of 4 right: Subnet mask wrong, the answer is %1;").arg(answerOf(*window, 0))));
+        QVERIFY(accessibleText(window->nextButton(), QAccessible::Description)
+                    .endsWith(QStringLiteral(". Score: 0 right of 2.")));
+    }
+
+    // Enter on blank fields grades nothing and reveals nothing: it says which
+    // answer is needed and goes there.
+    void enterOnBlankFieldsAsksForAnAnswer()
+    {
+        const auto window = practising(ExerciseKind::SubnetRange);
+        QVERIFY(window);
+        QTest::keyClick(window->answerField(0), Qt::Key_Return);
+        QCOMPARE(window->session().asked(), 0);
+        QVERIFY(!window->session().graded());
+        auto *notice = window->findChild<QLabel *>(QStringLiteral("practiceNotice"));
+        QCOMPARE(notice->text(), QStringLiteral("An answer is needed: Network address is still empty."));
+        QCOMPARE(window->findChild<QLabel *>(QStringLiteral("practiceVerdict1"))->text(), QString());
+        QCOMPARE(explanation(*window)->toPlainText(), QString());
+
+        window->answerField(0)->setText(answerOf(*window, 0));
+        QTest::keyClick(window->answerField(0), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), window->answerField(1));
+        QCOMPARE(accessibleText(window->answerField(1), QAccessible::Description),
+            QStringLiteral("An answer is needed: Broadcast address is still empty."));
+        QCOMPARE(window->session().asked(), 0);
+    }
+
+    // A changed kind or class choice keeps the focus where the learner is,
+    // and the exercise on show; the next exercise follows it.
+    void aNewChoiceKeepsTheFocusAndTheExercise()
+    {
+        const auto window = practising(ExerciseKind::PlanFigures);
+        QVERIFY(window);
+        const auto question = window->session().exercise().question;
+        QCheckBox *hostBox = window->kindBox(ExerciseKind::HostSubnet);
+        window->kindBox(ExerciseKind::PlanFigures)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        hostBox->setFocus();
+        QTest::keyClick(hostBox, Qt::Key_Space);
+        QVERIFY(hostBox->isChecked());
+        QCOMPARE(QApplication::focusWidget(), hostBox);
+        window->classesBox()->setFocus();
+        QTest::keyClick(window->classesBox(), Qt::Key_Up);
+        QCOMPARE(window->session().difficulty(), veltrix::Difficulty::UpToB);
+        QCOMPARE(QApplication::focusWidget(), window->classesBox());
+        QCOMPARE(window->session().exercise().question, question);
+        QCOMPARE(window->session().index(), 0u);
+
+        window->nextButton()->click();
+        QCOMPARE(window->session().exercise().kind, ExerciseKind::HostSubnet);
+    }
+
+    // Skipped exercises show in the score; Start Set begins it afresh.
+    void skippedExercisesCountAndStartSetStartsAfresh()
+    {
+        const auto window = practising(ExerciseKind::AllOnesSubnet);
+        QVERIFY(window);
+        window->answerField(0)->setText(answerOf(*window, 0));
+        window->checkButton()->click();
+        window->nextButton()->click();
+        window->nextButton()->click();
+        window->nextButton()->click();
+        QCOMPARE(scoreLabel(*window)->text(), QStringLiteral("Score: 1 right of 3, 2 skipped"));
+        window->startButton()->click();
+        QCOMPARE(scoreLabel(*window)->text(), QStringLiteral("Score: 0 right of 0"));
+        QCOMPARE(window->session().index(), 0u);
+    }
+
+    void aWrongClassIsExplained()
+    {
+        const auto window = practising(ExerciseKind::ClassAndMask);
+        QVERIFY(window);
+        window->answerField(0)->setText(QStringLiteral("D"));
+        window->answerField(1)->setText(answerOf(*window, 1));
+        window->checkButton()->click();
+        QVERIFY2(explanation(*window)->toPlainText().contains(QStringLiteral("its first octet")),
+            qPrintable(explanation(*window)->toPlainText()));
+    }
+
+    // The window is a dialog named by its title; its kind boxes are a named
+    // group; no two controls share a name; the explanation joins the Tab
+    // order only once it has something to read.
+    void whatAScreenReaderFinds()
+    {
+        const auto window = practising(ExerciseKind::AllOnesSubnet);
+        QVERIFY(window);
+        QAccessibleInterface *windowInterface = QAccessible::queryAccessibleInterface(window.get());
+        QCOMPARE(windowInterface->role(), QAccessible::Dialog);
+        QCOMPARE(windowInterface->text(QAccessible::Name), QStringLiteral("Practice"));
+
+        QAccessibleInterface *group
+            = QAccessible::queryAccessibleInterface(window->kindBox(ExerciseKind::ClassAndMask))->parent();
+        QCOMPARE(group->role(), QAccessible::Grouping);
+        QCOMPARE(group->text(QAccessible::Name), QStringLiteral("Exercises"));
+        QCOMPARE(group->childCount(), static_cast<int>(std::size(veltrix::kExerciseKinds)));
+
+        QStringList names;
+        controlNames(windowInterface, names);
+        for (const QString &name : names)
+            QVERIFY2(names.count(name) == 1,
+                qPrintable(QStringLiteral("%1 controls named \"%2\"").arg(names.count(name)).arg(name)));
+        QVERIFY(names.contains(QStringLiteral("All-ones subnet")));
+
+        QVERIFY(!tabRound(*window).contains(explanation(*window)));
+        window->answerField(0)->setText(QStringLiteral("1.2.3.4"));
+        window->checkButton()->click();
+        QVERIFY(!explanation(*window)->toPlainText().isEmpty());
+        QVERIFY(tabRound(*window).contains(explanation(*window)));
+    }
+
+    void closingKeys_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Escape") << QStringLiteral("Escape");
+        QTest::newRow("Ctrl+W") << QStringLiteral("Ctrl+W");
+        QTest::newRow("Close button") << QStringLiteral("Close");
+    }
+
+    // Every way out closes the window, from an answer field, as Program's
+    // window is closed: deleted on close.
+    void closingKeys()
+    {
+        QFETCH(QString, how);
+        QPointer<PracticeWindow> window = practising(ExerciseKind::AllOnesSubnet).release();
+        QVERIFY(window);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        if (how == QStringLiteral("Close")) {
+            window->closeButton()->click();
+        } else {
+            const auto keys = QKeySequence::fromString(how)[0];
+            QTest::keyClick(window->answerField(0), keys.key(), keys.keyboardModifiers());
+        }
+        QTRY_VERIFY(!window);
+    }
+
+    // The kinds and classes chosen come back with the next window that keeps
+    // its choices in the same settings; a window without settings keeps none.
+    void choicesAreRemembered()
+    {
+        QTemporaryDir folder;
+        QSettings settings(folder.filePath(QStringLiteral("veltrix.conf")), QSettings::IniFormat);
+        {
+            PracticeWindow first(&settings);
+            for (const auto kind : veltrix::kExerciseKinds)
+                first.kindBox(kind)->setChecked(
+                    kind == ExerciseKind::SubnetRange || kind == ExerciseKind::AllOnesSubnet);
+            first.classesBox()->setCurrentIndex(PracticeWindow::classesIndexOf(veltrix::Difficulty::ClassC));
+        }
+        PracticeWindow again(&settings);
+        const std::set<ExerciseKind> chosen{ExerciseKind::SubnetRange, ExerciseKind::AllOnesSubnet};
+        QCOMPARE(again.session().kinds(), chosen);
+        QCOMPARE(again.session().difficulty(), veltrix::Difficulty::ClassC);
+        QVERIFY(chosen.contains(again.session().exercise().kind));
+        QVERIFY(!again.kindBox(ExerciseKind::PlanFigures)->isChecked());
+        QVERIFY(again.kindBox(ExerciseKind::SubnetRange)->isChecked());
+        QCOMPARE(again.classesBox()->currentIndex(), PracticeWindow::classesIndexOf(veltrix::Difficulty::ClassC));
+
+        PracticeWindow unremembered;
+        QCOMPARE(unremembered.session().kinds().size(), std::size(veltrix::kExerciseKinds));
+        QCOMPARE(unremembered.session().difficulty(), veltrix::Difficulty::UpToA);
+    }
+
+    // With the German catalogue, the words are asked for and read in German,
+    // and the English ones are still right.
+    void germanAnswers()
+    {
+        QTranslator german;
+        QVERIFY(german.load(QLocale(QStringLiteral("de_DE")), QStringLiteral("veltrix"), QStringLiteral("_"),
+            QStringLiteral(":/i18n")));
+        QCoreApplication::installTranslator(&german);
+        veltrix::setTranslator([](const char *context, const char *english) {
+            return QCoreApplication::translate(context, english).toStdString();
+        });
+        const auto window = practising(ExerciseKind::HostSubnet);
+        QVERIFY(window);
+        QVERIFY(window->session().exercise().question.find("(eine Zahl, oder null, alle Einsen oder anderes Netz)")
+            != std::string::npos);
+        const auto subnet = [&window] { return window->session().exercise().fields[0]; };
+        QSet<QString> graded;
+        for (int i = 0; i < 80 && graded.size() < 3; ++i, window->nextButton()->click()) {
+            const QString answer = QString::fromStdString(subnet().answer);
+            QString typed;
+            if (answer == QStringLiteral("null"))
+                typed = QStringLiteral("Subnetz null");
+            else if (answer == QStringLiteral("alle Einsen"))
+                typed = QStringLiteral("Einsen-Subnetz");
+            else if (answer == QStringLiteral("anderes Netz"))
+                typed = QStringLiteral("Anderes Netz");
+            if (typed.isEmpty())
+                continue;
+            window->answerField(0)->setText(typed);
+            window->checkButton()->click();
+            QCOMPARE(window->answerField(0)->accessibleDescription(), QStringLiteral("Richtig"));
+            QVERIFY(!veltrix::answerIsRight(subnet(), "39"));
+            graded.insert(answer);
+        }
+        QCOMPARE(graded.size(), 3);
+        veltrix::ExerciseField letter{"Klasse", veltrix::AnswerForm::ClassLetter, "B"};
+        QVERIFY(veltrix::answerIsRight(letter, "Klasse B"));
+        QVERIFY(veltrix::answerIsRight(letter, "Class B"));
+        QVERIFY(!veltrix::answerIsRight(letter, "Klasse C"));
+        veltrix::setTranslator({});
+        QCoreApplication::removeTranslator(&german);
     }
 };
 
