@@ -7,10 +7,14 @@
 #include <QApplication>
 #include <QLocale>
 
+#include <csignal>
+
 #include <unistd.h>
 
 int main(int argc, char **argv)
 {
+    // A file-size limit makes a save or the listing fail with its reason ("File too large"), not end the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (const auto status = veltrix::app::runCommandLine(argc, argv))
         return *status;
     // Qt WebEngine's sandbox cannot start for root; it stays on for every other user.

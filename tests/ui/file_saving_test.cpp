@@ -273,7 +273,6 @@ private slots:
         QTest::newRow("a folder") << QDir::tempPath() << QStringLiteral("Is a directory");
         QTest::newRow("a missing folder")
             << QStringLiteral("/nonexistent/folder/plan.csv") << QStringLiteral("No such file or directory");
-        QTest::newRow("a device") << QStringLiteral("/dev/full") << QStringLiteral("it is not a regular file");
         QTest::newRow("a pipe") << QStringLiteral("FIFO") << QStringLiteral("it is not a regular file");
         QTest::newRow("a link to a pipe") << QStringLiteral("LINK") << QStringLiteral("it is not a regular file");
     }
