@@ -63,6 +63,11 @@ check "help-all is not offered" 2 "" "veltrix: Unknown option 'help-all'.${nl}$t
 check "an address without a display" 1 "" "veltrix: there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).${nl}veltrix --list prints a plan without one; try 'veltrix --help' for more information." -- 192.168.1.77
 check "version" 0 "veltrix 1.0" "" -- --version
 check "help" 0 "Usage: $veltrix [options]" "" -- --help
+# A German desktop gets German help and usage errors; the listing stays as it is.
+got=$(LC_ALL=de_DE.UTF-8 "$veltrix" --bits 2 --bits 3 2>&1)
+if [ "$got" == "veltrix: --bits ist mehr als einmal angegeben${nl}Weitere Informationen mit „veltrix --help“." ]; then
+  passed=$((passed + 1)); else failed=$((failed + 1)); printf 'FAILED: German usage error %q\n' "$got"; fi
+
 # A full or closed standard output fails with the system's reason, for the listing, the help and the version.
 full() {
   local name=$1 err=$2; shift 2
