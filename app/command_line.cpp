@@ -22,6 +22,10 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <tuple>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace veltrix::app {
 
@@ -71,10 +75,14 @@ private:
 };
 
 // Each prompt gets its answer once; a prompt that opens again (after a refusal) is cancelled.
-// Messages go to standard error, each line as the window shows it.
+// Messages go to standard error, each line as the window shows it, after the
+// option they answer; the same message twice in a row (one for each wrong
+// part of an address) is said once.
 class CommandLineDialogs final : public DialogServices {
 public:
     std::string answer;
+    std::string option; // the option whose value is being read, as "--bits: "
+    bool quiet = false;
 
     void messageBox(std::string_view text, std::string_view) override
     {
@@ -82,7 +90,10 @@ public:
         for (std::size_t i = 0; i < text.size(); ++i)
             if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
                 lines += text[i];
-        std::fprintf(stderr, "%s\n", lines.c_str());
+        if (quiet || lines == m_last)
+            return;
+        m_last = lines;
+        std::fprintf(stderr, "%s%s\n", option.c_str(), lines.c_str());
     }
     std::string inputBox(std::string_view, std::string_view, std::string_view) override
     {
@@ -92,11 +103,21 @@ public:
     SaveOutcome saveFile(std::string_view, BlockSource &) override { return {SaveOutcome::Kind::Cancelled, {}}; }
     void copyToClipboard(std::string_view) override {}
     void endProgram() override {}
+
+private:
+    std::string m_last;
 };
+
+QString cliText(const char *text)
+{
+    return QCoreApplication::translate("veltrix::app::CommandLine", text);
+}
 
 int usageError(const QString &message)
 {
-    std::fprintf(stderr, "veltrix: %s\nTry 'veltrix --help' for more information.\n", qPrintable(message));
+    std::fprintf(stderr, "veltrix: %s\n%s\n", qPrintable(message),
+        qPrintable(
+            cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine", "Try 'veltrix --help' for more information."))));
     return kBadInput;
 }
 
@@ -116,16 +137,46 @@ bool isWindowOption(const QString &argument)
     return kWindowOptions.contains(name.section(QLatin1Char('='), 0, 0));
 }
 
-bool asksForTheCommandLine(int argc, char **argv)
+// The window's own arguments: Qt's options (and the values that follow them),
+// and at most one address to start with. Anything else is for the command
+// line, which refuses what it does not know.
+bool argumentsAreForTheWindow(int argc, char **argv, std::string &address)
 {
+    static const QStringList kTakesValue{QStringLiteral("platform"), QStringLiteral("platformpluginpath"),
+        QStringLiteral("platformtheme"), QStringLiteral("plugin"), QStringLiteral("qwindowgeometry"),
+        QStringLiteral("qwindowtitle"), QStringLiteral("qwindowicon"), QStringLiteral("session"),
+        QStringLiteral("style"), QStringLiteral("stylesheet"), QStringLiteral("display"), QStringLiteral("geometry"),
+        QStringLiteral("font"), QStringLiteral("name"), QStringLiteral("title"), QStringLiteral("dialogs")};
     for (int i = 1; i < argc; ++i) {
         const QString argument = QString::fromLocal8Bit(argv[i]);
-        const bool option = argument.startsWith(QLatin1String("--")) || argument == QLatin1String("-h")
-            || argument == QLatin1String("-v") || argument == QLatin1String("-?");
-        if (option && !isWindowOption(argument))
-            return true;
+        if (argument.startsWith(QLatin1Char('-'))) {
+            if (!isWindowOption(argument))
+                return false;
+            QString name = argument;
+            while (name.startsWith(QLatin1Char('-')))
+                name.remove(0, 1);
+            if (!name.contains(QLatin1Char('=')) && kTakesValue.contains(name))
+                ++i;
+            continue;
+        }
+        // An address begins with a digit; a word is a mistyped option or command.
+        if (!address.empty() || argument.isEmpty() || !argument.front().isDigit())
+            return false;
+        address = argv[i];
     }
-    return false;
+    return true;
+}
+
+int printed(const QString &text)
+{
+    std::fputs(qPrintable(text), stdout);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "veltrix: %s: %s\n",
+            qPrintable(cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine", "the output could not be written"))),
+            std::strerror(errno));
+        return kWriteFailed;
+    }
+    return 0;
 }
 
 int writeListing(const SubnetPlan &plan, ListingFormat format)
@@ -137,97 +188,199 @@ int writeListing(const SubnetPlan &plan, ListingFormat format)
             break;
     }
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fprintf(stderr, "veltrix: the listing could not be written: %s\n", std::strerror(errno));
+        std::fprintf(stderr, "veltrix: %s: %s\n",
+            qPrintable(cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine", "the listing could not be written"))),
+            std::strerror(errno));
         return kWriteFailed;
     }
     return 0;
 }
 
+// A closed standard output would be taken by the first descriptor Qt opens,
+// and the listing would go there. A descriptor open for reading only keeps
+// its place, and writing to it fails with the system's own reason.
+void keepStandardOutputsPlace()
+{
+    if (fcntl(STDOUT_FILENO, F_GETFD) == -1 && errno == EBADF)
+        open("/dev/null", O_RDONLY); // takes descriptor 1, the lowest free one
+}
+
+enum class PlanBy { None, Subnets, Hosts, Bits };
+
+// What the arguments ask for, once they have been read and found whole.
+struct ListingRequest {
+    QString address;
+    PlanBy planBy = PlanBy::None;
+    QString number;
+    QString numberOption; // as the user typed it: "--bits"
+    ListingFormat format = ListingFormat::Text;
+};
+
+struct ParsedArguments {
+    std::optional<int> finished; // help, version or a usage error, with its status
+    ListingRequest request;
+};
+
+ParsedArguments parseArguments()
+{
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine",
+        "Veltrix, a classful IPv4 subnet calculator.\n"
+        "Without options it opens its window; with an ADDRESS (or A.B.C.D/n) it opens\n"
+        "the window with that address entered. With --list it prints every usable\n"
+        "subnet of a plan, as Save Listing As writes it, and needs no display.\n"
+        "ADDRESS may be in CIDR notation (A.B.C.D/n), which plans by bits borrowed.")));
+    const QCommandLineOption list(QStringLiteral("list"),
+        cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine", "List the usable subnets of a plan for ADDRESS.")),
+        QStringLiteral("ADDRESS"));
+    const QCommandLineOption subnets(QStringLiteral("subnets"),
+        cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine", "Plan for at least N usable subnets.")),
+        QStringLiteral("N"));
+    const QCommandLineOption hosts(QStringLiteral("hosts"),
+        cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine", "Plan for at least N usable hosts per subnet.")),
+        QStringLiteral("N"));
+    const QCommandLineOption bits(QStringLiteral("bits"),
+        cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine", "Plan by borrowing N bits.")), QStringLiteral("N"));
+    const QCommandLineOption format(QStringLiteral("format"),
+        cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine",
+            "text (three lines a subnet: its network address, broadcast address and usable hosts, in English "
+            "whatever the language of the window) or csv (RFC 4180). The default is text.")),
+        QStringLiteral("FORMAT"), QStringLiteral("text"));
+    parser.addOptions({list, subnets, hosts, bits, format});
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
+        cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine", "Displays help on commandline options.")));
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
+        cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine", "Displays version information.")));
+    parser.addOption(help);
+    parser.addOption(version);
+
+    ParsedArguments parsed;
+    auto refuse = [&parsed](const QString &message) {
+        parsed.finished = usageError(message);
+        return parsed;
+    };
+    if (!parser.parse(QCoreApplication::arguments()))
+        return refuse(parser.errorText());
+    // Every option once, and every value given.
+    for (const QString &name : parser.optionNames()) {
+        const QString shown = name.size() == 1 ? QStringLiteral("-") + name : QStringLiteral("--") + name;
+        if (parser.optionNames().count(name) > 1)
+            return refuse(
+                cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine", "%1 is given more than once")).arg(shown));
+        const bool takesValue = name != QLatin1String("h") && name != QLatin1String("help")
+            && name != QLatin1String("v") && name != QLatin1String("version");
+        if (takesValue && parser.value(name).trimmed().isEmpty())
+            return refuse(cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine", "%1 needs a value")).arg(shown));
+    }
+    if (parser.isSet(help) || parser.isSet(version)) {
+        if (parser.optionNames().size() > 1 || !parser.positionalArguments().isEmpty())
+            return refuse(cliText(QT_TRANSLATE_NOOP(
+                "veltrix::app::CommandLine", "--help and --version go alone, without other options")));
+        parsed.finished = parser.isSet(help)
+            ? printed(parser.helpText())
+            : printed(QStringLiteral("veltrix %1\n").arg(QStringLiteral(VELTRIX_VERSION)));
+        return parsed;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return refuse(cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine", "unexpected argument '%1'"))
+                          .arg(parser.positionalArguments().front()));
+    if (!parser.isSet(list))
+        return refuse(cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine", "--list ADDRESS is needed")));
+
+    auto &request = parsed.request;
+    request.address = parser.value(list);
+    const std::array<std::tuple<const QCommandLineOption *, PlanBy, const char *>, 3> modes{{
+        {&subnets, PlanBy::Subnets, "--subnets"},
+        {&hosts, PlanBy::Hosts, "--hosts"},
+        {&bits, PlanBy::Bits, "--bits"},
+    }};
+    for (const auto &[option, planBy, name] : modes) {
+        if (!parser.isSet(*option))
+            continue;
+        if (request.planBy != PlanBy::None)
+            return refuse(
+                cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine", "give one of --subnets, --hosts and --bits")));
+        request.planBy = planBy;
+        request.number = parser.value(*option);
+        request.numberOption = QLatin1String(name);
+    }
+    const bool cidr = request.address.contains(QLatin1Char('/'));
+    if (request.planBy == PlanBy::None && !cidr)
+        return refuse(cliText(QT_TRANSLATE_NOOP(
+            "veltrix::app::CommandLine", "give one of --subnets, --hosts and --bits, or ADDRESS with a prefix")));
+    if (request.planBy != PlanBy::None && cidr)
+        return refuse(cliText(QT_TRANSLATE_NOOP(
+            "veltrix::app::CommandLine", "give either ADDRESS with a prefix or one of --subnets, --hosts and --bits")));
+    const QString formatName = parser.value(format);
+    if (formatName != QLatin1String("text") && formatName != QLatin1String("csv"))
+        return refuse(cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine", "--format takes text or csv, not '%1'"))
+                          .arg(formatName));
+    request.format = formatName == QLatin1String("csv") ? ListingFormat::Csv : ListingFormat::Text;
+    return parsed;
+}
+
+UserEvent planEventOf(PlanBy planBy)
+{
+    switch (planBy) {
+    case PlanBy::Subnets:
+        return UserEvent::PlanBySubnets;
+    case PlanBy::Hosts:
+        return UserEvent::PlanByHosts;
+    case PlanBy::Bits:
+    case PlanBy::None:
+        break;
+    }
+    return UserEvent::PlanByBits;
+}
+
 } // namespace
 
-std::optional<int> runCommandLine(int argc, char **argv)
+std::optional<int> runCommandLine(int argc, char **argv, std::string &windowAddress)
 {
-    if (!asksForTheCommandLine(argc, argv))
+    windowAddress.clear();
+    if (argumentsAreForTheWindow(argc, argv, windowAddress))
         return std::nullopt;
+    windowAddress.clear();
+    keepStandardOutputsPlace();
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("veltrix"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELTRIX_VERSION));
     installTranslations(application, QLocale());
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Veltrix, a classful IPv4 subnet calculator.\n"
-                       "Without options it opens its window. With --list it prints every usable subnet\n"
-                       "of a plan, as Save Listing As writes it, and needs no display.\n"
-                       "ADDRESS may be in CIDR notation (A.B.C.D/n), which plans by bits borrowed."));
-    const QCommandLineOption list(QStringLiteral("list"),
-        QStringLiteral("List the usable subnets of a plan for ADDRESS."), QStringLiteral("ADDRESS"));
-    const QCommandLineOption subnets(
-        QStringLiteral("subnets"), QStringLiteral("Plan for at least N usable subnets."), QStringLiteral("N"));
-    const QCommandLineOption hosts(
-        QStringLiteral("hosts"), QStringLiteral("Plan for at least N usable hosts per subnet."), QStringLiteral("N"));
-    const QCommandLineOption bits(
-        QStringLiteral("bits"), QStringLiteral("Plan by borrowing N bits."), QStringLiteral("N"));
-    const QCommandLineOption format(QStringLiteral("format"),
-        QStringLiteral("text (the entries as the window lists them) or csv (RFC 4180). The default is text."),
-        QStringLiteral("FORMAT"), QStringLiteral("text"));
-    parser.addOptions({list, subnets, hosts, bits, format});
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-
-    if (!parser.parse(QCoreApplication::arguments()))
-        return usageError(parser.errorText());
-    if (parser.isSet(help)) {
-        std::fputs(qPrintable(parser.helpText()), stdout);
-        return 0;
-    }
-    if (parser.isSet(version)) {
-        std::printf("veltrix %s\n", VELTRIX_VERSION);
-        return 0;
-    }
-    if (!parser.positionalArguments().isEmpty())
-        return usageError(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().front()));
-    if (!parser.isSet(list))
-        return usageError(QStringLiteral("--list ADDRESS is needed"));
-    const QString address = parser.value(list);
-    const std::array<std::pair<const QCommandLineOption *, UserEvent>, 3> modes{{
-        {&subnets, UserEvent::PlanBySubnets},
-        {&hosts, UserEvent::PlanByHosts},
-        {&bits, UserEvent::PlanByBits},
-    }};
-    const std::pair<const QCommandLineOption *, UserEvent> *mode = nullptr;
-    for (const auto &each : modes) {
-        if (parser.isSet(*each.first)) {
-            if (mode)
-                return usageError(QStringLiteral("give one of --subnets, --hosts and --bits"));
-            mode = &each;
-        }
-    }
-    if (!mode && !address.contains(QLatin1Char('/')))
-        return usageError(QStringLiteral("give one of --subnets, --hosts and --bits, or ADDRESS with a prefix"));
-    if (mode && address.contains(QLatin1Char('/')))
-        return usageError(QStringLiteral("give either ADDRESS with a prefix or one of --subnets, --hosts and --bits"));
-    const QString formatName = parser.value(format);
-    if (formatName != QLatin1String("text") && formatName != QLatin1String("csv"))
-        return usageError(QStringLiteral("--format takes text or csv, not '%1'").arg(formatName));
+    const auto parsed = parseArguments();
+    if (parsed.finished)
+        return parsed.finished;
+    const auto &request = parsed.request;
 
     CommandLineDisplay display;
     CommandLineDialogs dialogs;
     Calculator calculator(display, dialogs);
     display.forwardEventsTo(calculator);
     calculator.load();
-    dialogs.answer = address.toStdString();
+    dialogs.answer = request.address.toStdString();
+    // The window's note on a loopback address speaks of the window; here it is said for a script.
+    const bool loopback = request.address.section(QLatin1Char('.'), 0, 0).trimmed() == QLatin1String("127");
+    dialogs.quiet = loopback;
     calculator.run(UserEvent::NewAddress);
-    if (mode && display.commandEnabled(mode->second) && calculator.address().state().acceptedCount > 0
+    dialogs.quiet = false;
+    if (loopback && calculator.address().state().acceptedCount > 0)
+        return usageError(
+            cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine",
+                        "%1 is a loopback address (127.x.x.x), which cannot be subnetted; give another address"))
+                .arg(request.address));
+    const auto event = planEventOf(request.planBy);
+    if (request.planBy != PlanBy::None && display.commandEnabled(event)
+        && calculator.address().state().acceptedCount > 0
         && std::any_of(kAddressClasses.begin(), kAddressClasses.end(),
             [&display](AddressClass c) { return display.classSelected(c); })) {
-        dialogs.answer = parser.value(*mode->first).toStdString();
-        calculator.run(mode->second);
+        dialogs.answer = request.number.toStdString();
+        dialogs.option = request.numberOption.toStdString() + ": ";
+        calculator.run(event);
     }
     if (!calculator.planning().planShown())
         return kBadInput; // the calculator has said why
-    return writeListing(calculator.planning().state().applied,
-        formatName == QLatin1String("csv") ? ListingFormat::Csv : ListingFormat::Text);
+    return writeListing(calculator.planning().state().applied, request.format);
 }
 
 } // namespace veltrix::app

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 namespace veltrix::app {
 
@@ -10,7 +11,8 @@ namespace veltrix::app {
 //   veltrix --list ADDRESS (--subnets N | --hosts N | --bits N) [--format text|csv]
 //   veltrix --help, veltrix --version
 // Returns the exit status when the arguments ask for the command line, and
-// nothing when they are for the window.
-std::optional<int> runCommandLine(int argc, char **argv);
+// nothing when they are for the window; windowAddress is then the address to
+// open the window with (veltrix 192.168.1.77), or empty.
+std::optional<int> runCommandLine(int argc, char **argv, std::string &windowAddress);
 
 } // namespace veltrix::app

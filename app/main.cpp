@@ -7,12 +7,31 @@
 #include <QApplication>
 #include <QLocale>
 
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
 #include <unistd.h>
 
 int main(int argc, char **argv)
 {
-    if (const auto status = veltrix::app::runCommandLine(argc, argv))
+    // A file-size limit makes a save or the listing fail with its reason ("File too large"), not end the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::string address;
+    if (const auto status = veltrix::app::runCommandLine(argc, argv, address))
         return *status;
+    // Without a display Qt would abort; say so plainly.
+    const bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
+        || std::any_of(argv + 1, argv + argc,
+            [](const char *argument) { return std::string_view{argument}.find("platform") != std::string_view::npos; });
+    if (!platformChosen && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        std::fputs("veltrix: there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+                   "veltrix --list prints a plan without one; try 'veltrix --help' for more information.\n",
+            stderr);
+        return 1;
+    }
     // Qt WebEngine's sandbox cannot start for root; it stays on for every other user.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
@@ -22,5 +41,5 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Veltrix"));
     QApplication::setApplicationVersion(QStringLiteral(VELTRIX_VERSION));
     veltrix::app::installTranslations(app, QLocale());
-    return veltrix::ui::runVeltrix();
+    return veltrix::ui::runVeltrix(address);
 }

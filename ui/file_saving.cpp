@@ -2,14 +2,14 @@
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #include "file_saving.h"
 
+#include "file_writing.h"
+
 #include <QCoreApplication>
-#include <QFileInfo>
+#include <QElapsedTimer>
+#include <QProgressBar>
 #include <QProgressDialog>
-#include <QSaveFile>
 
 #include <algorithm>
-#include <memory>
-#include <string>
 
 namespace veltrix::ui {
 
@@ -20,30 +20,13 @@ QString uiText(const char *text)
     return QCoreApplication::translate("veltrix::ui::FileSaving", text);
 }
 
-SaveOutcome failedWith(const QFileDevice &file)
-{
-    return {SaveOutcome::Kind::Failed, file.errorString().toStdString()};
-}
-
 } // namespace
 
 SaveOutcome saveWithProgress(QWidget *parent, const QString &path, BlockSource &contents)
 {
-    const QFileInfo target(path);
-    const bool replace = !target.exists() || target.isFile();
-    std::unique_ptr<QFileDevice> file;
-    if (replace)
-        file = std::make_unique<QSaveFile>(path);
-    else
-        file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::WriteOnly))
-        return failedWith(*file);
-    const auto abandon = [&file, replace] {
-        if (replace)
-            static_cast<QSaveFile *>(file.get())->cancelWriting();
-    };
-
     constexpr int kSteps = 1000;
+    // A screen reader speaks every change of the bar: a few a second say how far it has come.
+    constexpr qint64 kProgressEveryMs = 250;
     QProgressDialog progress(uiText(QT_TRANSLATE_NOOP("veltrix::ui::FileSaving", "Saving the listing…")),
         uiText(QT_TRANSLATE_NOOP("veltrix::ui::FileSaving", "Cancel")), 0, kSteps, parent);
     progress.setWindowTitle(uiText(QT_TRANSLATE_NOOP("veltrix::ui::FileSaving", "Save Listing")));
@@ -51,31 +34,27 @@ SaveOutcome saveWithProgress(QWidget *parent, const QString &path, BlockSource &
     progress.setMinimumDuration(500);
     progress.setAutoClose(false);
     progress.setAutoReset(false);
+    auto *bar = new QProgressBar(&progress);
+    bar->setAccessibleName(uiText(QT_TRANSLATE_NOOP("veltrix::ui::FileSaving", "Listing saved so far")));
+    progress.setBar(bar);
+    progress.setRange(0, kSteps); // the dialog's range is its bar's
+    progress.setValue(0);
 
-    std::string block;
     const auto total = std::max<std::int64_t>(contents.total(), 1);
-    while (contents.nextBlock(block)) {
-        if (file->write(block.data(), static_cast<qint64>(block.size())) != static_cast<qint64>(block.size())) {
-            const auto outcome = failedWith(*file);
-            abandon();
-            return outcome;
-        }
+    QElapsedTimer sinceShown;
+    sinceShown.start();
+    return writeFileSafely(path, contents, [&] {
         // Before the dialog shows, the windows still repaint; once it shows, it lets events through itself.
         if (!progress.isVisible())
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        progress.setValue(static_cast<int>(kSteps * contents.done() / total));
-        if (progress.wasCanceled()) {
-            abandon();
-            return {SaveOutcome::Kind::Cancelled, {}};
+        if (sinceShown.elapsed() >= kProgressEveryMs) {
+            sinceShown.restart();
+            progress.setValue(static_cast<int>(kSteps * contents.done() / total));
+        } else if (progress.isVisible()) {
+            QCoreApplication::processEvents();
         }
-    }
-    if (replace) {
-        if (!static_cast<QSaveFile *>(file.get())->commit())
-            return failedWith(*file);
-    } else if (!file->flush() || file->error() != QFileDevice::NoError) {
-        return failedWith(*file);
-    }
-    return {};
+        return !progress.wasCanceled();
+    });
 }
 
 } // namespace veltrix::ui

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #include "program.h"
 
+#include <QAction>
+
 #include "about_window.h"
 #include "explanation_window.h"
 #include "main_window.h"
@@ -237,7 +239,7 @@ void Program::checkTerminate()
         exitProgram();
 }
 
-int runVeltrix()
+int runVeltrix(const std::string &address)
 {
     Program *program = nullptr;
     QtDialogs dialogs([&program] { program->end(); });
@@ -248,6 +250,11 @@ int runVeltrix()
     veltrix.rememberIn(&settings);
     dialogs.setParentWindow(&veltrix.mainWindow());
     veltrix.showMainWindow();
+    if (!address.empty()) {
+        dialogs.answerNextPrompt(address);
+        if (auto *newAddress = veltrix.mainWindow().findChild<QAction *>(QStringLiteral("mnuFileNewAddress")))
+            newAddress->trigger();
+    }
     return QApplication::exec();
 }
 

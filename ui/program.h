@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #pragma once
 
+#include <string>
+
 #include "about_window.h"
 #include "explanation_window.h"
 #include "practice_window.h"
@@ -84,6 +86,7 @@ private:
 
 // Creates the windows with the Qt dialogs, shows the main window and runs
 // the event loop until the program ends.
-int runVeltrix();
+// address, when not empty, is entered at once as if typed into File › New IP Address.
+int runVeltrix(const std::string &address = {});
 
 } // namespace veltrix::ui

@@ -33,6 +33,8 @@ void QtDialogs::messageBox(std::string_view text, std::string_view title)
 
 std::string QtDialogs::inputBox(std::string_view prompt, std::string_view title, std::string_view defaultText)
 {
+    if (m_nextAnswer)
+        return *std::exchange(m_nextAnswer, std::nullopt);
     QInputDialog box(m_parent);
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowTitle(displayText(title));

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -23,6 +24,8 @@ public:
     explicit QtDialogs(std::function<void()> endProgram) : m_endProgram(std::move(endProgram)) {}
 
     void setParentWindow(QWidget *parent) { m_parent = parent; }
+    // The next input box takes this answer without showing (an address given on the command line).
+    void answerNextPrompt(std::string answer) { m_nextAnswer = std::move(answer); }
 
     void messageBox(std::string_view text, std::string_view title) override;
     std::string inputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) override;
@@ -34,6 +37,7 @@ public:
 private:
     QWidget *m_parent = nullptr;
     std::function<void()> m_endProgram;
+    std::optional<std::string> m_nextAnswer;
 };
 
 } // namespace veltrix::ui

@@ -67,16 +67,31 @@ std::optional<int> AddressHandling::newAddress()
         const auto networkBits = networkBitsOf(classOfFirstOctet(m_parsed[0]));
         const int first = networkBits + 2;
         const int last = 30;
-        const auto prefix = readOctetGroup(text.substr(slash + 1));
+        const std::string_view prefixText = text.substr(slash + 1);
+        const auto prefix = readOctetGroup(prefixText);
         if (prefix && *prefix >= first && *prefix <= last) {
             acceptAddress();
             return *prefix - networkBits;
         }
-        const char letter = classLetterOf(classOfFirstOctet(m_parsed[0]));
-        m_screen.dialogs.messageBox(
-            filled(coreText("Veltrix", "A Class %1 address can be planned with a prefix from /%2 to /%3."),
-                {std::string_view{&letter, 1}, decimalText(first), decimalText(last)}),
-            coreText("Veltrix", "Prefix Error"));
+        // Say what is wrong: the range only when a number was given.
+        const bool digitsOnly = !prefixText.empty()
+            && std::all_of(prefixText.begin(), prefixText.end(), [](char c) { return c >= '0' && c <= '9'; });
+        std::string message;
+        if (prefixText.empty()) {
+            message = coreText("Veltrix", "The prefix is missing: give its length after the \"/\", as in /26.");
+        } else if (prefixText.find_first_of(" \t") != std::string_view::npos) {
+            message = coreText("Veltrix", "Please remove the blank from the prefix \"/%1\".");
+            message = filled(message, {prefixText});
+        } else if (!digitsOnly) {
+            message = filled(
+                coreText("Veltrix", "The prefix \"/%1\" is not a number: give its length in digits, as in /26."),
+                {prefixText});
+        } else {
+            const char letter = classLetterOf(classOfFirstOctet(m_parsed[0]));
+            message = filled(coreText("Veltrix", "A Class %1 address can be planned with a prefix from /%2 to /%3."),
+                {std::string_view{&letter, 1}, decimalText(first), decimalText(last)});
+        }
+        m_screen.dialogs.messageBox(message, coreText("Veltrix", "Prefix Error"));
     }
 }
 

@@ -4,22 +4,7 @@
 
 #include "veltrix/text_forms.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <memory>
-
 namespace veltrix {
-
-namespace {
-
-std::string systemReason(int error)
-{
-    return std::strerror(error);
-}
-
-} // namespace
 
 ListingFormat formatForPath(std::string_view path)
 {
@@ -75,45 +60,6 @@ bool ListingWriter::nextBlock(std::string &block)
     while (m_next <= last && block.size() < m_blockBytes)
         appendEntry(block, m_next++);
     return !block.empty();
-}
-
-SaveOutcome saveToFile(std::string_view path, BlockSource &contents, const std::function<bool()> &keepGoing)
-{
-    namespace fs = std::filesystem;
-    const fs::path target{std::string{path}};
-    std::error_code status;
-    const bool replace = !fs::exists(target, status) || fs::is_regular_file(target, status);
-    const fs::path written = replace ? fs::path{target.string() + ".veltrix-part"} : target;
-
-    const auto failed = [&](int error) {
-        if (replace)
-            fs::remove(written, status);
-        return SaveOutcome{SaveOutcome::Kind::Failed, systemReason(error)};
-    };
-    std::unique_ptr<std::FILE, int (*)(std::FILE *)> file{std::fopen(written.c_str(), "wb"), &std::fclose};
-    if (!file)
-        return SaveOutcome{SaveOutcome::Kind::Failed, systemReason(errno)};
-    std::string block;
-    while (contents.nextBlock(block)) {
-        if (std::fwrite(block.data(), 1, block.size(), file.get()) != block.size())
-            return failed(errno);
-        if (keepGoing && !keepGoing()) {
-            file.reset();
-            if (replace)
-                fs::remove(written, status);
-            return SaveOutcome{SaveOutcome::Kind::Cancelled, {}};
-        }
-    }
-    if (std::fflush(file.get()) != 0)
-        return failed(errno);
-    if (std::fclose(file.release()) != 0)
-        return failed(errno);
-    if (replace) {
-        fs::rename(written, target, status);
-        if (status)
-            return failed(status.value());
-    }
-    return {};
 }
 
 } // namespace veltrix

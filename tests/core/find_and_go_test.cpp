@@ -242,7 +242,7 @@ TEST(CidrEntry, PlansEveryPrefixTheClassCanAndRefusesTheRest)
         std::string letter;
     } classes[] = {{"10.1.2.3", 8, "A"}, {"172.16.5.9", 16, "B"}, {"192.168.1.77", 24, "C"}, {"240.1.2.3", 24, "C"}};
     for (const auto &k : classes) {
-        std::vector<std::string> prefixes{"", "x", "24 ", " 24", "2 4", "-24", "24/2", "1e1"};
+        std::vector<std::string> prefixes{"", "x", "24 ", " 24", "2 4", "-24", "24/2", "1e1", "+26", "26.0", "/24"};
         for (int n = 0; n <= 33; ++n)
             prefixes.push_back(std::to_string(n));
         for (const auto &prefix : prefixes) {
@@ -266,9 +266,18 @@ TEST(CidrEntry, PlansEveryPrefixTheClassCanAndRefusesTheRest)
             } else {
                 ASSERT_GE(cidr.dialogs.shown.size(), 3u) << typed;
                 EXPECT_EQ(cidr.dialogs.shown[1].title, "Prefix Error") << typed;
-                EXPECT_EQ(cidr.dialogs.shown[1].text,
-                    "A Class " + k.letter + " address can be planned with a prefix from /"
-                        + std::to_string(k.networkBits + 2) + " to /30.");
+                // The message says what is wrong: nothing after the "/", a blank, no number, or the range.
+                std::string expected;
+                if (prefix.empty())
+                    expected = "The prefix is missing: give its length after the \"/\", as in /26.";
+                else if (prefix.find(' ') != std::string::npos)
+                    expected = "Please remove the blank from the prefix \"/" + prefix + "\".";
+                else if (!digits)
+                    expected = "The prefix \"/" + prefix + "\" is not a number: give its length in digits, as in /26.";
+                else
+                    expected = "A Class " + k.letter + " address can be planned with a prefix from /"
+                        + std::to_string(k.networkBits + 2) + " to /30.";
+                EXPECT_EQ(cidr.dialogs.shown[1].text, expected) << typed;
                 EXPECT_EQ(cidr.dialogs.shown[2].defaultText, typed);
                 EXPECT_EQ(windowState(cidr), before) << typed;
             }

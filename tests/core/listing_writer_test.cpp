@@ -16,8 +16,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -30,12 +28,14 @@ namespace {
 struct Digest {
     std::int64_t lines = 0;
     std::string first, last;
+    std::int64_t bytes = 0;
     std::uint64_t checksum = 14695981039346656037ull;
     std::string whole; // kept for the smaller plans, for a readable difference
     bool keepWhole = false;
 
     void add(std::string_view text)
     {
+        bytes += static_cast<std::int64_t>(text.size());
         if (keepWhole)
             whole += text;
         addToChecksum(text);
@@ -149,10 +149,13 @@ TEST_P(WholeListing, WriterAndCommandLineMatchTheReference)
     ListingWriter writer(planOf(c), format, 4096); // small blocks: entries never split or lost between them
     Digest actual;
     actual.keepWhole = expected.keepWhole;
+    // A writer that never ends fails here at once, not when the memory runs out.
+    const std::int64_t budget = expected.bytes + 2 * 4096;
     std::string block;
     while (writer.nextBlock(block)) {
         ASSERT_LE(block.size(), 4096u + 200u);
         actual.add(block);
+        ASSERT_LE(actual.bytes, budget) << "the listing goes on past its end";
     }
     EXPECT_EQ(actual, expected);
     EXPECT_EQ(writer.done(), writer.total());
@@ -168,9 +171,11 @@ TEST_P(WholeListing, WriterAndCommandLineMatchTheReference)
     Digest printed;
     printed.keepWhole = expected.keepWhole;
     std::string chunk(1 << 16, '\0');
-    for (std::size_t got; (got = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0;)
+    for (std::size_t got; printed.bytes <= budget && (got = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0;)
         printed.add(std::string_view{chunk.data(), got});
+    // Closing the pipe early ends a program that would go on printing.
     EXPECT_EQ(pclose(pipe), 0);
+    ASSERT_LE(printed.bytes, budget) << "the command line prints past the listing's end";
     EXPECT_EQ(printed, expected);
 }
 
@@ -181,26 +186,17 @@ INSTANTIATE_TEST_SUITE_P(AllPlans, WholeListing,
         return planName(c) + "_" + (std::get<1>(info.param) == ListingFormat::Csv ? "Csv" : "Text");
     });
 
-std::string readFile(const std::filesystem::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
+// Save Listing As from the calculator's side: the suggested name, the format
+// the chosen name asks for, Cancel, and the message for a failure. How the
+// file reaches the disk is the file-writing tests' part.
 class SavedFiles : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder = std::filesystem::temp_directory_path()
-            / ("veltrix_save_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_"
-                + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
         rig.enterAddress("192.168.1.77");
         rig.plan(PlanningMode::Subnets, "5");
         rig.dialogs.clear();
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
 
     // Save Listing As, answered with a path (nullopt: Cancel).
     void save(const std::optional<std::string> &path)
@@ -208,73 +204,52 @@ protected:
         rig.dialogs.answer(path);
         rig.act(UserEvent::SaveListing);
     }
-    std::vector<std::string> filesInFolder() const
+    std::vector<std::string> savedNames() const
     {
         std::vector<std::string> names;
-        for (const auto &entry : std::filesystem::directory_iterator(folder))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
+        for (const auto &[name, contents] : rig.dialogs.savedFiles)
+            names.push_back(name);
         return names;
     }
 
-    std::filesystem::path folder;
     CalculatorRig rig;
 };
 
 TEST_F(SavedFiles, TheFormatFollowsTheName)
 {
-    save((folder / "plan.CSV").string());
-    save((folder / "plan.txt").string());
+    save("/folder/plan.CSV");
+    save("/folder/plan.txt");
     const PlanCase c{"192.168.1.77", 0xC0A80100u, 8, 3};
-    EXPECT_EQ(readFile(folder / "plan.CSV"), referenceDigest(c, ListingFormat::Csv).whole);
-    EXPECT_EQ(readFile(folder / "plan.txt"), referenceDigest(c, ListingFormat::Text).whole);
+    EXPECT_EQ(rig.dialogs.savedFiles["/folder/plan.CSV"], referenceDigest(c, ListingFormat::Csv).whole);
+    EXPECT_EQ(rig.dialogs.savedFiles["/folder/plan.txt"], referenceDigest(c, ListingFormat::Text).whole);
     ASSERT_EQ(rig.dialogs.shown.size(), 2u);
     EXPECT_EQ(rig.dialogs.shown[0].title, "Save Listing As");
     EXPECT_EQ(rig.dialogs.shown[0].defaultText, "subnets-192.168.1.0-27.csv");
     EXPECT_TRUE(rig.dialogs.messageTexts().empty());
-    EXPECT_EQ(filesInFolder(), (std::vector<std::string>{"plan.CSV", "plan.txt"}));
 }
 
-TEST_F(SavedFiles, CancelLeavesNoFileAndTheOldOneWhole)
+TEST_F(SavedFiles, CancelSavesNothingAndSaysNothing)
 {
     save(std::nullopt);
-    EXPECT_TRUE(filesInFolder().empty());
-
-    // The largest plan, cancelled after its first blocks: no file, or the old one untouched.
     rig.enterAddress("10.0.0.0/30");
-    std::ofstream(folder / "old.csv") << "kept";
     rig.dialogs.cancelAfterBlocks = 3;
-    save((folder / "new.csv").string());
-    save((folder / "old.csv").string());
-    EXPECT_EQ(filesInFolder(), std::vector<std::string>{"old.csv"});
-    EXPECT_EQ(readFile(folder / "old.csv"), "kept");
+    save("/folder/new.csv");
+    EXPECT_TRUE(savedNames().empty());
     EXPECT_TRUE(rig.dialogs.messageTexts().empty());
 }
 
-// A path that cannot be written: a message naming the file and the system's
-// reason; no file, and the window as it was.
-TEST_F(SavedFiles, ErrorsNameTheFileAndTheReason)
+// A file that cannot be written: a message naming the file and the system's
+// reason, and the window as it was.
+TEST_F(SavedFiles, AFailureNamesTheFileAndTheReason)
 {
-    const struct {
-        std::string path;
-        std::string reason;
-    } cases[] = {
-        {folder.string(), "Is a directory"},
-        {(folder / "missing" / "plan.csv").string(), "No such file or directory"},
-        {"/dev/full", "No space left on device"},
-    };
     const auto list = rig.text(Field::SubnetList);
-    for (const auto &c : cases) {
-        rig.dialogs.clear();
-        save(c.path);
-        EXPECT_EQ(rig.dialogs.messageTexts(),
-            std::vector<std::string>{"The listing could not be saved to " + c.path + ": " + c.reason + "."});
-        EXPECT_EQ(rig.dialogs.messageTitles(), std::vector<std::string>{"Save Listing"});
-        EXPECT_EQ(rig.text(Field::SubnetList), list);
-    }
-    EXPECT_TRUE(filesInFolder().empty());
-    save("/dev/null"); // a device is written into, never replaced
-    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+    rig.dialogs.saveFailure = "No space left on device";
+    save("/full/plan.csv");
+    EXPECT_EQ(rig.dialogs.messageTexts(),
+        std::vector<std::string>{"The listing could not be saved to /full/plan.csv: No space left on device."});
+    EXPECT_EQ(rig.dialogs.messageTitles(), std::vector<std::string>{"Save Listing"});
+    EXPECT_EQ(rig.text(Field::SubnetList), list);
+    EXPECT_TRUE(savedNames().empty());
 }
 
 struct SummaryCase {

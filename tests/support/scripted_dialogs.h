@@ -3,10 +3,10 @@
 #pragma once
 
 #include "veltrix/dialog_services.h"
-#include "veltrix/listing_writer.h"
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,9 +16,10 @@ namespace veltrix::testing {
 // Dialogs answered from a script: each input box takes the next answer
 // (std::nullopt presses Cancel; with no answer left it is cancelled too);
 // a save dialog takes the next answer as the file's path. Every box shown is
-// recorded in order. Files are written as a host without a toolkit writes
-// them; cancelAfterBlocks presses Cancel after that many blocks. onEnd, when
-// set, is the program's end.
+// recorded in order. A saved file is kept in savedFiles, whole or not at all;
+// cancelAfterBlocks presses Cancel after that many blocks, and saveFailure,
+// when set, is the system's reason for failing after the first block. onEnd,
+// when set, is the program's end.
 class ScriptedDialogs : public DialogServices {
 public:
     struct Shown {
@@ -59,9 +60,16 @@ public:
 
     SaveOutcome saveFile(std::string_view path, BlockSource &contents) override
     {
-        int blocks = 0;
-        return saveToFile(
-            path, contents, [this, &blocks] { return !cancelAfterBlocks || ++blocks < *cancelAfterBlocks; });
+        std::string whole, block;
+        for (int blocks = 1; contents.nextBlock(block); ++blocks) {
+            whole += block;
+            if (saveFailure)
+                return {SaveOutcome::Kind::Failed, *saveFailure};
+            if (cancelAfterBlocks && blocks >= *cancelAfterBlocks)
+                return {SaveOutcome::Kind::Cancelled, {}};
+        }
+        savedFiles[std::string{path}] = std::move(whole);
+        return {};
     }
 
     void copyToClipboard(std::string_view text) override { clipboard = text; }
@@ -117,6 +125,8 @@ public:
     bool ended = false;
     std::function<void()> onEnd;
     std::optional<int> cancelAfterBlocks;
+    std::optional<std::string> saveFailure;
+    std::map<std::string, std::string> savedFiles;
     std::string clipboard;
     std::function<void(const Shown &)> onShow; // runs while the box is open, to look at the window behind it
 

@@ -4,6 +4,7 @@
 #include "scenario.h"
 #include "veltrix/build_settings.h"
 
+#include <csignal>
 #include <iostream>
 #include <string_view>
 
@@ -14,6 +15,8 @@
 int main(int argc, char **argv)
 {
     using namespace veltrix::scenario;
+    // A file-size limit fails a save with its reason, as in the program, rather than ending the driver.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::ios::sync_with_stdio(false);
     ScenarioIo io(std::cin, std::cout);
     ScenarioDialogs dialogs(io);

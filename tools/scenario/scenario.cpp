@@ -2,8 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #include "scenario.h"
 
-#include "veltrix/listing_writer.h"
+#include "file_writing.h"
+
 #include "veltrix/text_forms.h"
+
+#include <QString>
 
 #include <cstdio>
 #include <cstdlib>
@@ -71,7 +74,7 @@ std::string ScenarioDialogs::saveFileBox(std::string_view title, std::string_vie
 
 SaveOutcome ScenarioDialogs::saveFile(std::string_view path, BlockSource &contents)
 {
-    return saveToFile(path, contents);
+    return ui::writeFileSafely(QString::fromStdString(std::string{path}), contents);
 }
 
 std::string ScenarioDialogs::scriptedAnswer()

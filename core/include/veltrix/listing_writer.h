@@ -6,7 +6,6 @@
 #include "veltrix/subnet_plan.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -41,11 +40,5 @@ private:
     bool m_headerWritten = false;
     std::int64_t m_next = 1; // the next subnet to write
 };
-
-// Writes a file from its blocks, as a host without a toolkit saves: into a
-// new file beside it that replaces the old one once complete; straight into
-// anything that is not a regular file (a device such as /dev/null), which is
-// never replaced. keepGoing, asked between blocks, may cancel.
-SaveOutcome saveToFile(std::string_view path, BlockSource &contents, const std::function<bool()> &keepGoing = {});
 
 } // namespace veltrix
