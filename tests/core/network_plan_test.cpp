@@ -330,7 +330,7 @@ TEST(Vlsm, RandomPlansKeepEveryRule)
         const bool p2p = random() % 3 == 0;
         std::vector<VlsmRequest> requests;
         std::vector<std::uint64_t> hosts;
-        const auto count = random() % 20 + 1;
+        const auto count = random() % 40 + 1;
         for (std::uint64_t i = 0; i < count; ++i) {
             const std::uint64_t limits[] = {3, 64, 2000, 70000};
             hosts.push_back(random() % limits[random() % 4] + 1);
@@ -356,13 +356,15 @@ TEST(Vlsm, RandomPlansKeepEveryRule)
         ASSERT_EQ(plan->allocations.size(), count);
         Uint128 next = network.first();
         Uint128 previousSize = kUint128Max;
+        std::size_t previousOrder = 0;
         for (const auto &allocation : plan->allocations) {
             const Network &block = allocation.facts.network;
             const Uint128 size = block.sizeLessOne() + 1;
             EXPECT_TRUE(network.contains(block));
             EXPECT_EQ(block.first() % size, 0u) << "aligned";
             EXPECT_EQ(block.first(), next) << "packed, no overlap";
-            EXPECT_LE(size, previousSize) << "largest first";
+            EXPECT_TRUE(size < previousSize || (size == previousSize && allocation.order > previousOrder))
+                << "largest first, equal sizes in the order given";
             const auto h = hosts[allocation.order];
             if (!(p2p && h == 2)) {
                 EXPECT_GE(allocation.facts.usable, h);
@@ -370,6 +372,7 @@ TEST(Vlsm, RandomPlansKeepEveryRule)
             }
             next = block.last() + 1;
             previousSize = size;
+            previousOrder = allocation.order;
         }
         for (const Network &block : plan->unused) {
             EXPECT_EQ(block.first(), next);
