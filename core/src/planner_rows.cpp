@@ -10,7 +10,11 @@
 
 #include "veltrix/text_forms.h"
 
+#include "row_text.h"
+#include "wide_bits.h"
+
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace veltrix {
@@ -227,26 +231,6 @@ std::vector<Cell> vlsmCells(const VlsmAllocation *allocation, const BlockFacts &
     return cells;
 }
 
-// ---- The IPv4 split's own layout ----
-
-void appendDotted4(std::string &out, Uint128 value)
-{
-    const auto v = static_cast<std::uint32_t>(value);
-    char text[16];
-    char *p = text;
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        const auto group = static_cast<std::size_t>(v >> shift & 0xff);
-        const char *digits = kGroupTexts.digits[group].data();
-        const unsigned length = kGroupTexts.lengths[group];
-        p[0] = digits[0];
-        p[1] = digits[1];
-        p[2] = digits[2];
-        p += length;
-        *p++ = '.';
-    }
-    out.append(text, static_cast<std::size_t>(p - text - 1));
-}
-
 // The pieces of an IPv4 row between the addresses that change from row to row.
 struct Ipv4SplitLayout {
     std::string afterNumber; // up to the network
@@ -338,32 +322,34 @@ bool SplitListing::nextBlock(std::string &block)
     const Ipv4SplitLayout layout = ipv4Layout(m_split, m_format);
     const bool json = m_format == RowFormat::Json;
     const int hostBits = 32 - m_split.newPrefix;
-    const Uint128 step = Uint128{1} << hostBits;
-    const Uint128 hostMask = step - 1;
-    block.reserve(m_blockBytes + 256);
+    const auto hostMask = static_cast<std::uint32_t>(lowMask(hostBits));
+    block.reserve(m_blockBytes + rows::kRowRoom);
+    std::array<char, rows::kRowRoom> row;
     while (m_written < m_count && block.size() < m_blockBytes) {
         const Uint128 k = m_first + m_written++;
-        const Uint128 network = m_split.network.first() + (k << hostBits);
-        const Uint128 last = network | hostMask;
+        const auto network = static_cast<std::uint32_t>(m_split.network.first() + (k << hostBits));
+        const std::uint32_t last = network | hostMask;
+        char *out = row.data();
         if (json)
-            block += "{\"subnet\": ";
-        appendDecimal128(block, k);
-        block += layout.afterNumber;
-        appendDotted4(block, network);
-        block += layout.afterNetwork;
+            out = rows::writeText(out, "{\"subnet\": ");
+        out = rows::writeDecimal(out, static_cast<std::uint64_t>(k));
+        out = rows::writeText(out, layout.afterNumber);
+        out = rows::writeDotted(out, network);
+        out = rows::writeText(out, layout.afterNetwork);
         if (hostBits >= 2) {
-            appendDotted4(block, network + 1);
-            block += layout.afterFirst;
-            appendDotted4(block, last - 1);
-            block += layout.afterLast;
-            appendDotted4(block, last);
-            block += layout.afterBroadcast;
+            out = rows::writeDotted(out, network + 1);
+            out = rows::writeText(out, layout.afterFirst);
+            out = rows::writeDotted(out, last - 1);
+            out = rows::writeText(out, layout.afterLast);
+            out = rows::writeDotted(out, last);
+            out = rows::writeText(out, layout.afterBroadcast);
         } else {
-            appendDotted4(block, network);
-            block += layout.afterFirst;
-            appendDotted4(block, last);
-            block += layout.noBroadcast;
+            out = rows::writeDotted(out, network);
+            out = rows::writeText(out, layout.afterFirst);
+            out = rows::writeDotted(out, last);
+            out = rows::writeText(out, layout.noBroadcast);
         }
+        block.append(row.data(), static_cast<std::size_t>(out - row.data()));
     }
     return true;
 }
