@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string_view>
 #include <vector>
 
@@ -286,6 +287,9 @@ int runList(const Arguments &arguments, RowFormat format)
     std::FILE *file = source == "-" ? stdin : std::fopen(source.c_str(), "rb");
     if (!file)
         return refusal("cannot read " + source + ": " + std::strerror(errno));
+    std::error_code sizeUnknown;
+    if (file != stdin)
+        text.reserve(static_cast<std::size_t>(std::filesystem::file_size(source, sizeUnknown)) + 1);
     std::array<char, 1 << 16> chunk;
     std::size_t got = 0;
     while ((got = std::fread(chunk.data(), 1, chunk.size(), file)) > 0)

@@ -116,6 +116,8 @@ std::vector<FamilySummary> summarize(std::vector<Network> &&networks)
         const AddressFamily family = sorted[i].family();
         FamilySummary summary;
         summary.family = family;
+        // The fewest blocks of a union are never more than the blocks it was made of.
+        summary.collapsed.reserve(sorted.size() - i);
         const Uint128 lowest = sorted[i].first();
         Uint128 highest = 0;
         // Runs of blocks that nest or touch become one range, and each range its fewest blocks.

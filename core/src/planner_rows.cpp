@@ -431,6 +431,10 @@ void appendBlockRow(std::string &out, RowFormat format, const Network &block)
 std::string summaryRows(const std::vector<FamilySummary> &summaries, RowFormat format)
 {
     std::string out;
+    std::size_t rows = 0;
+    for (const FamilySummary &summary : summaries)
+        rows += summary.collapsed.size() + 1;
+    out.reserve(rows * 48);
     if (format == RowFormat::Csv)
         out += "network,prefix,supernet,exact\r\n";
     else if (format == RowFormat::Tab)
