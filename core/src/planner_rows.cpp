@@ -241,6 +241,14 @@ struct Ipv4SplitLayout {
     std::string noBroadcast; // in place of broadcast and afterBroadcast for /31 and /32
 };
 
+struct Ipv4SplitPieces {
+    explicit Ipv4SplitPieces(const Ipv4SplitLayout &layout)
+        : afterNumber(layout.afterNumber), afterNetwork(layout.afterNetwork), afterFirst(layout.afterFirst),
+          afterLast(layout.afterLast), afterBroadcast(layout.afterBroadcast), noBroadcast(layout.noBroadcast)
+    {}
+    rows::Piece afterNumber, afterNetwork, afterFirst, afterLast, afterBroadcast, noBroadcast;
+};
+
 Ipv4SplitLayout ipv4Layout(const EqualSplit &split, RowFormat format)
 {
     Ipv4SplitLayout layout;
@@ -319,38 +327,45 @@ bool SplitListing::nextBlock(std::string &block)
             appendRow(block, m_first + m_written++);
         return !block.empty();
     }
-    const Ipv4SplitLayout layout = ipv4Layout(m_split, m_format);
+    const Ipv4SplitPieces layout(ipv4Layout(m_split, m_format));
     const bool json = m_format == RowFormat::Json;
     const int hostBits = 32 - m_split.newPrefix;
     const auto hostMask = static_cast<std::uint32_t>(lowMask(hostBits));
-    block.reserve(m_blockBytes + rows::kRowRoom);
-    std::array<char, rows::kRowRoom> row;
-    while (m_written < m_count && block.size() < m_blockBytes) {
-        const Uint128 k = m_first + m_written++;
-        const auto network = static_cast<std::uint32_t>(m_split.network.first() + (k << hostBits));
+    // Rows are written straight into the block, which has room for one more past its size.
+    const std::size_t used = block.size();
+    block.resize(m_blockBytes + rows::kRowRoom);
+    char *const start = block.data();
+    char *out = start + used;
+    rows::DottedWriter dotted;
+    rows::DecimalCounter number(static_cast<std::uint64_t>(m_first + m_written));
+    auto network = static_cast<std::uint32_t>(m_split.network.first() + ((m_first + m_written) << hostBits));
+    const std::uint32_t step = hostMask + 1;
+    while (m_written < m_count && static_cast<std::size_t>(out - start) < m_blockBytes) {
+        ++m_written;
         const std::uint32_t last = network | hostMask;
-        char *out = row.data();
         if (json)
             out = rows::writeText(out, "{\"subnet\": ");
-        out = rows::writeDecimal(out, static_cast<std::uint64_t>(k));
-        out = rows::writeText(out, layout.afterNumber);
-        out = rows::writeDotted(out, network);
-        out = rows::writeText(out, layout.afterNetwork);
+        out = number.write(out);
+        out = layout.afterNumber.write(out);
+        out = dotted.write(out, network);
+        out = layout.afterNetwork.write(out);
         if (hostBits >= 2) {
-            out = rows::writeDotted(out, network + 1);
-            out = rows::writeText(out, layout.afterFirst);
-            out = rows::writeDotted(out, last - 1);
-            out = rows::writeText(out, layout.afterLast);
-            out = rows::writeDotted(out, last);
-            out = rows::writeText(out, layout.afterBroadcast);
+            out = dotted.write(out, network + 1);
+            out = layout.afterFirst.write(out);
+            out = dotted.write(out, last - 1);
+            out = layout.afterLast.write(out);
+            out = dotted.write(out, last);
+            out = layout.afterBroadcast.write(out);
         } else {
-            out = rows::writeDotted(out, network);
-            out = rows::writeText(out, layout.afterFirst);
-            out = rows::writeDotted(out, last);
-            out = rows::writeText(out, layout.noBroadcast);
+            out = dotted.write(out, network);
+            out = layout.afterFirst.write(out);
+            out = dotted.write(out, last);
+            out = layout.noBroadcast.write(out);
         }
-        block.append(row.data(), static_cast<std::size_t>(out - row.data()));
+        number.increment();
+        network += step; // wraps only past the last row of 0.0.0.0/0
     }
+    block.resize(static_cast<std::size_t>(out - start));
     return true;
 }
 
