@@ -595,6 +595,18 @@ TEST(Rows, SplitRowsInEveryFormat)
             EXPECT_EQ(all, expected) << prefix;
         }
     }
+    // Across blocks, row numbers gaining a digit and the third octet turning over.
+    const auto wide = planEqualSplit(net("10.0.0.0/8"), SplitBy::Prefix, "30");
+    for (const auto format : {RowFormat::Csv, RowFormat::Json}) {
+        SplitListing listing(*wide, format, 95, 1000, 300);
+        std::string expected, all, block;
+        listing.appendHeader(expected);
+        for (Uint128 k = 95; k < 1095; ++k)
+            listing.appendRow(expected, k);
+        while (listing.nextBlock(block))
+            all += block;
+        EXPECT_EQ(all, expected);
+    }
     const auto v6 = planEqualSplit(net("2001:db8::/32"), SplitBy::Prefix, "64");
     SplitListing listing(*v6, RowFormat::Json, 0, 1);
     std::string row;
