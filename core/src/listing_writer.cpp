@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #include "veltrix/listing_writer.h"
+#include "row_text.h" // the row writer the planner's split shares
 
 #include "veltrix/text_forms.h"
 
-#include "row_text.h"
-
-#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
