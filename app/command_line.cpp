@@ -7,6 +7,7 @@
 // and the listing comes from the same writer as Save Listing As.
 #include "command_line.h"
 
+#include "planner_command_line.h"
 #include "translations.h"
 
 #include "veltrix/calculator.h"
@@ -278,7 +279,7 @@ ParsedArguments parseArguments()
             return refuse(cliText(QT_TRANSLATE_NOOP(
                 "veltrix::app::CommandLine", "--help and --version go alone, without other options")));
         parsed.finished = parser.isSet(help)
-            ? printed(parser.helpText())
+            ? printed(parser.helpText() + QString::fromStdString(plannerHelpText()))
             : printed(QStringLiteral("veltrix %1\n").arg(QStringLiteral(VELTRIX_VERSION)));
         return parsed;
     }
@@ -338,6 +339,8 @@ UserEvent planEventOf(PlanBy planBy)
 
 std::optional<int> runCommandLine(int argc, char **argv, std::string &windowAddress)
 {
+    if (const auto status = runPlannerCommandLine(argc, argv))
+        return status;
     windowAddress.clear();
     if (argumentsAreForTheWindow(argc, argv, windowAddress))
         return std::nullopt;
