@@ -4,6 +4,7 @@
 
 #include "about_window.h"
 #include "explanation_window.h"
+#include "planner_window.h"
 #include "practice_window.h"
 #include "veltrix/calculator.h"
 #include "veltrix/dialog_services.h"
@@ -42,12 +43,14 @@ public:
     WebWindow *webWindow() const;
     ExplanationWindow *explanationWindow() const { return m_explanation; }
     PracticeWindow *practiceWindow() const { return m_practice; }
+    PlannerWindow *plannerWindow() const { return m_planner; }
 
     void showMainWindow();
     void showAboutWindow();
     void showWebWindow();
     void showExplanationWindow();
     void showPracticeWindow();
+    void showPlannerWindow();
     void exitProgram();
     // The end-program service: every window closes and no further event runs.
     void end();
@@ -68,6 +71,7 @@ private:
     QPointer<AboutWindow> m_about;
     QPointer<ExplanationWindow> m_explanation;
     QPointer<PracticeWindow> m_practice;
+    QPointer<PlannerWindow> m_planner;
     QPointer<QWidget> m_web; // the web window, watched for its self-deletion
     Qt::WindowStates m_webStateBeforeMinimised;
     std::unique_ptr<QPluginLoader> m_loader;
