@@ -7,6 +7,7 @@
 // and the listing comes from the same writer as Save Listing As.
 #include "command_line.h"
 
+#include "planner_command_line.h"
 #include "translations.h"
 
 #include "veltrix/calculator.h"
@@ -147,6 +148,8 @@ int writeListing(const SubnetPlan &plan, ListingFormat format)
 
 std::optional<int> runCommandLine(int argc, char **argv)
 {
+    if (const auto status = runPlannerCommandLine(argc, argv))
+        return status;
     if (!asksForTheCommandLine(argc, argv))
         return std::nullopt;
     QCoreApplication application(argc, argv);
@@ -179,6 +182,7 @@ std::optional<int> runCommandLine(int argc, char **argv)
         return usageError(parser.errorText());
     if (parser.isSet(help)) {
         std::fputs(qPrintable(parser.helpText()), stdout);
+        std::fputs(plannerHelpText().c_str(), stdout);
         return 0;
     }
     if (parser.isSet(version)) {

@@ -1,0 +1,382 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
+//
+// The planner's commands read their own arguments (they have positional
+// parts — the VLSM requests, the two ends of a range — that the classic
+// options do not), ask the core, and print its rows. Errors and refusals go
+// to standard error with status 2; notes (host bits set) to standard error
+// with status 0; a failed write to standard output is status 1.
+#include "planner_command_line.h"
+
+#include "veltrix/network_lists.h"
+#include "veltrix/network_plan.h"
+#include "veltrix/planner_rows.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string_view>
+#include <vector>
+
+namespace veltrix::app {
+
+namespace {
+
+constexpr int kBadInput = 2;
+constexpr int kWriteFailed = 1;
+
+enum class Command { Split, Vlsm, Range, Summarize, Overlaps };
+
+struct Arguments {
+    Command command = Command::Split;
+    std::vector<std::string> operands; // what follows the command's own option
+    std::optional<std::string> subnets, hosts, prefix, from, count;
+    std::string format = "text";
+    bool pointToPoint31 = false;
+};
+
+int usageError(const std::string &message)
+{
+    std::fprintf(stderr, "veltrix: %s\nTry 'veltrix --help' for more information.\n", message.c_str());
+    return kBadInput;
+}
+
+int refusal(const std::string &message)
+{
+    std::fprintf(stderr, "veltrix: %s\n", message.c_str());
+    return kBadInput;
+}
+
+void note(const std::string &message)
+{
+    std::fprintf(stderr, "veltrix: note: %s\n", message.c_str());
+}
+
+std::optional<Command> commandNamed(std::string_view name)
+{
+    if (name == "--split")
+        return Command::Split;
+    if (name == "--vlsm")
+        return Command::Vlsm;
+    if (name == "--range")
+        return Command::Range;
+    if (name == "--summarize")
+        return Command::Summarize;
+    if (name == "--overlaps")
+        return Command::Overlaps;
+    return std::nullopt;
+}
+
+std::string_view optionName(std::string_view argument)
+{
+    return argument.substr(0, argument.find('='));
+}
+
+bool asksForThePlanner(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (commandNamed(optionName(argv[i])))
+            return true;
+    return false;
+}
+
+// Reads the arguments; on a usage error returns its message.
+std::optional<std::string> readArguments(int argc, char **argv, Arguments &arguments)
+{
+    bool commandSeen = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        const std::string_view name = optionName(argument);
+        const bool inlineValue = name.size() != argument.size();
+        std::optional<std::string> value;
+        if (inlineValue)
+            value = std::string(argument.substr(name.size() + 1));
+        const auto take = [&](std::optional<std::string> &slot) -> std::optional<std::string> {
+            if (slot)
+                return std::string(name) + " is given twice";
+            if (!value) {
+                if (i + 1 >= argc)
+                    return std::string(name) + " needs a value";
+                value = argv[++i];
+            }
+            slot = value;
+            return std::nullopt;
+        };
+        if (const auto command = commandNamed(name)) {
+            if (commandSeen)
+                return "give one of --split, --vlsm, --range, --summarize and --overlaps";
+            commandSeen = true;
+            arguments.command = *command;
+            if (value)
+                arguments.operands.push_back(*value);
+            continue;
+        }
+        std::optional<std::string> problem;
+        if (name == "--subnets")
+            problem = take(arguments.subnets);
+        else if (name == "--hosts")
+            problem = take(arguments.hosts);
+        else if (name == "--prefix")
+            problem = take(arguments.prefix);
+        else if (name == "--from")
+            problem = take(arguments.from);
+        else if (name == "--count")
+            problem = take(arguments.count);
+        else if (name == "--format") {
+            std::optional<std::string> format;
+            problem = take(format);
+            if (format)
+                arguments.format = *format;
+        } else if (name == "--p2p-31" && !inlineValue)
+            arguments.pointToPoint31 = true;
+        else if (argument.starts_with("--"))
+            return "unknown option '" + std::string(name.substr(2)) + "'";
+        else if (argument.starts_with("-") && argument != "-")
+            return "unknown option '" + std::string(argument.substr(1)) + "'";
+        else
+            arguments.operands.emplace_back(argument);
+        if (problem)
+            return problem;
+    }
+    return std::nullopt;
+}
+
+// Standard output in large writes; remembers the first failure.
+class Output {
+public:
+    bool write(const std::string &text)
+    {
+        if (m_failed)
+            return false;
+        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) {
+            m_failed = true;
+            m_error = errno;
+        }
+        return !m_failed;
+    }
+    int finish()
+    {
+        if (!m_failed && (std::fflush(stdout) != 0 || std::ferror(stdout))) {
+            m_failed = true;
+            m_error = errno;
+        }
+        if (!m_failed)
+            return 0;
+        std::fprintf(stderr, "veltrix: the output could not be written: %s\n", std::strerror(m_error));
+        return kWriteFailed;
+    }
+
+private:
+    bool m_failed = false;
+    int m_error = 0;
+};
+
+std::optional<ParsedNetwork> readNetwork(const std::string &text, int &status)
+{
+    const auto parsed = parseNetwork(text);
+    if (!parsed) {
+        status = refusal(parsed.message());
+        return std::nullopt;
+    }
+    if (parsed->hostBitsSet)
+        note(hostBitsNote(*parsed));
+    return *parsed;
+}
+
+int runSplit(const Arguments &arguments, RowFormat format)
+{
+    if (arguments.operands.size() != 1)
+        return usageError("--split takes one NETWORK, as in --split 10.0.0.0/8 --prefix 16");
+    int chosen = 0;
+    SplitBy by = SplitBy::Prefix;
+    std::string amount;
+    for (const auto &[option, mode] : {std::pair{&arguments.subnets, SplitBy::Subnets},
+             std::pair{&arguments.hosts, SplitBy::Hosts}, std::pair{&arguments.prefix, SplitBy::Prefix}}) {
+        if (*option) {
+            ++chosen;
+            by = mode;
+            amount = **option;
+        }
+    }
+    if (chosen != 1)
+        return usageError("give one of --subnets, --hosts and --prefix with --split");
+    int status = 0;
+    const auto network = readNetwork(arguments.operands.front(), status);
+    if (!network)
+        return status;
+    const auto split = planEqualSplit(network->network, by, amount);
+    if (!split)
+        return refusal(split.message());
+    const Uint128 last = split->lastIndex();
+    Uint128 first = 0;
+    if (arguments.from) {
+        const auto from = parseDecimal128(*arguments.from);
+        if (!from)
+            return usageError("--from takes a subnet number from 0, not '" + *arguments.from + "'");
+        if (*from > last)
+            return refusal("--from " + *arguments.from + " is past the last subnet, number " + decimalText128(last));
+        first = *from;
+    }
+    Uint128 count = last - first + 1; // wraps to 0 only for all 2^128 subnets of ::/0
+    const bool everything = count == 0;
+    if (arguments.count) {
+        const auto asked = parseDecimal128(*arguments.count);
+        if (!asked)
+            return usageError("--count takes a number of subnets, not '" + *arguments.count + "'");
+        if (everything || *asked < count)
+            count = *asked;
+    } else if (everything) {
+        count = kUint128Max; // one short of the whole, which no one will wait for
+    }
+    SplitListing listing(*split, format, first, count);
+    Output output;
+    std::string block;
+    while (listing.nextBlock(block))
+        if (!output.write(block))
+            break;
+    return output.finish();
+}
+
+int runVlsm(const Arguments &arguments, RowFormat format)
+{
+    if (arguments.operands.size() < 2)
+        return usageError("--vlsm takes a NETWORK and its requests, as in --vlsm 192.168.10.0/24 lan=100 wan=2");
+    int status = 0;
+    const auto network = readNetwork(arguments.operands.front(), status);
+    if (!network)
+        return status;
+    std::vector<VlsmRequest> requests;
+    for (std::size_t i = 1; i < arguments.operands.size(); ++i) {
+        auto request = parseVlsmRequest(arguments.operands[i]);
+        if (!request)
+            return refusal(request.message());
+        requests.push_back(std::move(request.value()));
+    }
+    const auto plan = planVlsm(network->network, requests, VlsmOptions{arguments.pointToPoint31});
+    if (!plan)
+        return refusal(plan.message());
+    Output output;
+    output.write(vlsmRows(*plan, format));
+    return output.finish();
+}
+
+int runRange(const Arguments &arguments, RowFormat format)
+{
+    if (arguments.operands.size() != 2)
+        return usageError("--range takes two addresses, as in --range 10.0.0.3 10.0.0.20");
+    const auto blocks = rangeToBlocks(arguments.operands[0], arguments.operands[1]);
+    if (!blocks)
+        return refusal(blocks.message());
+    std::string out;
+    appendBlocksHeader(out, format);
+    for (const Network &block : *blocks)
+        appendBlockRow(out, format, block);
+    Output output;
+    output.write(out);
+    return output.finish();
+}
+
+int runList(const Arguments &arguments, RowFormat format)
+{
+    if (arguments.operands.size() > 1)
+        return usageError("give one FILE, or - for standard input");
+    const std::string source = arguments.operands.empty() ? "-" : arguments.operands.front();
+    std::string text;
+    if (source == "-") {
+        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    } else {
+        std::ifstream file(source, std::ios::binary);
+        if (!file)
+            return refusal("cannot read " + source + ": " + std::strerror(errno));
+        std::ostringstream contents;
+        contents << file.rdbuf();
+        text = std::move(contents).str();
+    }
+    const NetworkList list = parseNetworkList(text);
+    for (const std::string &each : list.notes)
+        note(each);
+    Output output;
+    if (arguments.command == Command::Summarize) {
+        std::vector<Network> networks;
+        networks.reserve(list.entries.size());
+        for (const ListEntry &entry : list.entries)
+            networks.push_back(entry.network);
+        output.write(summaryRows(summarize(networks), format));
+    } else {
+        const auto overlaps = findOverlaps(list.entries);
+        if (overlaps.empty() && format == RowFormat::Text)
+            output.write("no overlaps\n");
+        else
+            output.write(overlapRows(overlaps, format));
+    }
+    const int written = output.finish();
+    for (const ListProblem &problem : list.problems)
+        std::fprintf(stderr, "veltrix: %s\n", problem.message.c_str());
+    if (written != 0)
+        return written;
+    return list.problems.empty() ? 0 : kBadInput;
+}
+
+} // namespace
+
+std::optional<int> runPlannerCommandLine(int argc, char **argv)
+{
+    if (!asksForThePlanner(argc, argv))
+        return std::nullopt;
+    Arguments arguments;
+    if (const auto problem = readArguments(argc, argv, arguments))
+        return usageError(*problem);
+    RowFormat format = RowFormat::Text;
+    if (arguments.format == "csv")
+        format = RowFormat::Csv;
+    else if (arguments.format == "json")
+        format = RowFormat::Json;
+    else if (arguments.format != "text")
+        return usageError("--format takes text, csv or json, not '" + arguments.format + "'");
+    const bool splitting = arguments.command == Command::Split;
+    if (!splitting && (arguments.subnets || arguments.hosts || arguments.prefix || arguments.from || arguments.count))
+        return usageError("--subnets, --hosts, --prefix, --from and --count go with --split");
+    if (arguments.pointToPoint31 && arguments.command != Command::Vlsm)
+        return usageError("--p2p-31 goes with --vlsm");
+    switch (arguments.command) {
+    case Command::Split:
+        return runSplit(arguments, format);
+    case Command::Vlsm:
+        return runVlsm(arguments, format);
+    case Command::Range:
+        return runRange(arguments, format);
+    case Command::Summarize:
+    case Command::Overlaps:
+        return runList(arguments, format);
+    }
+    return kBadInput;
+}
+
+std::string plannerHelpText()
+{
+    return R"(
+Network planner (any IPv4 or IPv6 network; --format text, csv or json, JSON Lines):
+  --split NETWORK (--subnets N | --hosts N | --prefix P) [--from K] [--count C]
+                     Split NETWORK (a.b.c.d/p, a.b.c.d/m.m.m.m or x:x::/p) into
+                     equal subnets, every subnet counted from 0; --from and
+                     --count print a slice. --hosts is for IPv4.
+  --vlsm NETWORK NAME=HOSTS... [--p2p-31]
+                     A variable-length plan: each request in the smallest
+                     block that holds it, largest first, then the unused rest.
+                     IPv6 requests are NAME=/P or NAME=LANS (a number of /64s).
+                     --p2p-31 gives requests of 2 hosts a /31.
+  --range A B        The fewest CIDR blocks from address A to address B.
+  --summarize [FILE|-]
+                     Collapse a list of networks (one a line, # comments) and
+                     give the smallest block that covers each family.
+  --overlaps [FILE|-]
+                     Every pair of networks in a list that overlap, with their
+                     line numbers.
+)";
+}
+
+} // namespace veltrix::app

@@ -1,0 +1,452 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
+#include "veltrix/network_plan.h"
+
+#include "veltrix/network_lists.h"
+#include "wide_bits.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <set>
+
+namespace veltrix {
+
+namespace {
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::string quoted(std::string_view text)
+{
+    std::string out;
+    out += '\'';
+    out += text;
+    out += '\'';
+    return out;
+}
+
+std::string familyName(AddressFamily family)
+{
+    return family == AddressFamily::IPv4 ? "IPv4" : "IPv6";
+}
+
+std::string prefixText(int prefix)
+{
+    std::string out;
+    out += '/';
+    out += std::to_string(prefix);
+    return out;
+}
+
+// The prefix length of a contiguous dotted mask, or nothing.
+std::optional<int> maskPrefix(std::uint32_t mask)
+{
+    const std::uint32_t inverted = ~mask;
+    if ((inverted & (inverted + 1)) != 0)
+        return std::nullopt;
+    return 32 - std::popcount(inverted);
+}
+
+// The smallest number of bits b with 2^b ≥ count (count ≥ 1).
+int bitsToHold(Uint128 count)
+{
+    return count <= 1 ? 0 : bitLength(count - 1);
+}
+
+// The smallest host part h ≥ 2 whose 2^h − 2 usable hosts cover hosts (hosts ≥ 1).
+int hostBitsFor(Uint128 hosts)
+{
+    return std::max(2, bitsToHold(hosts + 2));
+}
+
+// A total of block sizes that may pass 2^128: carries counts the wraps.
+struct WideTotal {
+    std::uint64_t carries = 0;
+    Uint128 low = 0;
+
+    void add(int hostBits)
+    {
+        if (hostBits == 128) {
+            ++carries;
+            return;
+        }
+        const Uint128 size = Uint128{1} << hostBits;
+        if (size > kUint128Max - low)
+            ++carries;
+        low += size;
+    }
+    // Whether the total is at most 2^hostBits.
+    bool atMostPowerOfTwo(int hostBits) const
+    {
+        if (hostBits == 128)
+            return carries == 0 || (carries == 1 && low == 0);
+        return carries == 0 && low <= (Uint128{1} << hostBits);
+    }
+};
+
+} // namespace
+
+Uint128 Network::last() const
+{
+    return address.value | lowMask(hostBits());
+}
+
+Uint128 Network::sizeLessOne() const
+{
+    return lowMask(hostBits());
+}
+
+bool Network::contains(const Network &other) const
+{
+    return other.family() == family() && other.prefix >= prefix && (other.first() & ~lowMask(hostBits())) == first();
+}
+
+Network networkHolding(AddressFamily family, Uint128 value, int prefix)
+{
+    return Network{
+        IpAddress{family, value & ~lowMask(addressBits(family) - prefix) & lastAddressValue(family)}, prefix};
+}
+
+void appendNetwork(std::string &out, const Network &network)
+{
+    appendIpAddress(out, network.address);
+    out += '/';
+    out += std::to_string(network.prefix);
+}
+
+std::string networkText(const Network &network)
+{
+    std::string text;
+    appendNetwork(text, network);
+    return text;
+}
+
+Outcome<ParsedNetwork> parseNetwork(std::string_view text, PrefixRule rule)
+{
+    using Result = Outcome<ParsedNetwork>;
+    text = trimmed(text);
+    if (text.empty())
+        return Result::refused("a network is needed, as in 192.168.1.0/24 or 2001:db8::/32");
+    const auto slash = text.find('/');
+    const auto address = parseIpAddress(text.substr(0, slash));
+    if (!address)
+        return Result::refused(quoted(text) + " is not a network: " + address.message());
+    const AddressFamily family = address->family;
+    const int bits = addressBits(family);
+    int prefix = bits;
+    if (slash == std::string_view::npos) {
+        if (rule == PrefixRule::Required)
+            return Result::refused(quoted(text) + " needs a prefix length, as in "
+                + (family == AddressFamily::IPv4 ? "192.168.1.0/24" : "2001:db8::/32"));
+    } else {
+        const std::string_view length = text.substr(slash + 1);
+        const auto number = parseDecimal128(length);
+        if (number && length.size() <= 3 && *number <= static_cast<Uint128>(bits)) {
+            prefix = static_cast<int>(*number);
+        } else if (family == AddressFamily::IPv4 && length.find('.') != std::string_view::npos) {
+            const auto mask = parseIpAddress(length);
+            const auto fromMask = mask && mask->family == AddressFamily::IPv4
+                ? maskPrefix(static_cast<std::uint32_t>(mask->value))
+                : std::nullopt;
+            if (!fromMask)
+                return Result::refused(quoted(length) + " is not a subnet mask: its one bits must come first");
+            prefix = *fromMask;
+        } else {
+            return Result::refused("the prefix length of an " + familyName(family) + " network is from 0 to "
+                + std::to_string(bits) + ", not " + quoted(length));
+        }
+    }
+    ParsedNetwork parsed{networkHolding(family, address->value, prefix), std::nullopt};
+    if (parsed.network.first() != address->value)
+        parsed.hostBitsSet = *address;
+    return parsed;
+}
+
+std::string hostBitsNote(const ParsedNetwork &parsed)
+{
+    if (!parsed.hostBitsSet)
+        return {};
+    return ipAddressText(*parsed.hostBitsSet) + prefixText(parsed.network.prefix) + " has host bits set; using "
+        + networkText(parsed.network) + ", the network that holds it";
+}
+
+BlockFacts blockFacts(const Network &network)
+{
+    BlockFacts facts;
+    facts.network = network;
+    const AddressFamily family = network.family();
+    const Uint128 first = network.first();
+    const Uint128 last = network.last();
+    if (family == AddressFamily::IPv6) {
+        facts.first = IpAddress{family, first};
+        facts.last = IpAddress{family, last};
+        return facts;
+    }
+    const int hostBits = network.hostBits();
+    const Uint128 hostMask = lowMask(hostBits);
+    facts.mask = IpAddress{family, ~hostMask & 0xffffffffu};
+    facts.wildcard = IpAddress{family, hostMask};
+    if (hostBits == 0) {
+        facts.first = facts.last = IpAddress{family, first};
+        facts.usable = 1;
+    } else if (hostBits == 1) {
+        // A point-to-point link: both ends are hosts, nothing is broadcast.
+        facts.first = IpAddress{family, first};
+        facts.last = IpAddress{family, last};
+        facts.usable = 2;
+    } else {
+        facts.first = IpAddress{family, first + 1};
+        facts.last = IpAddress{family, last - 1};
+        facts.broadcast = IpAddress{family, last};
+        facts.usable = hostMask - 1;
+    }
+    return facts;
+}
+
+std::optional<std::string> reverseZone(const Network &network)
+{
+    std::string zone;
+    const Uint128 value = network.first();
+    if (network.family() == AddressFamily::IPv4) {
+        if (network.prefix != 8 && network.prefix != 16 && network.prefix != 24)
+            return std::nullopt;
+        for (int octet = network.prefix / 8 - 1; octet >= 0; --octet) {
+            zone += std::to_string(static_cast<unsigned>(value >> (24 - 8 * octet)) & 0xff);
+            zone += '.';
+        }
+        return zone + "in-addr.arpa.";
+    }
+    if (network.prefix % 4 != 0)
+        return std::nullopt;
+    static constexpr char kDigits[] = "0123456789abcdef";
+    for (int nibble = network.prefix / 4 - 1; nibble >= 0; --nibble) {
+        zone += kDigits[static_cast<unsigned>(value >> (124 - 4 * nibble)) & 0xf];
+        zone += '.';
+    }
+    return zone + "ip6.arpa.";
+}
+
+Uint128 EqualSplit::lastIndex() const
+{
+    return lowMask(subnetBits());
+}
+
+Network EqualSplit::subnet(Uint128 k) const
+{
+    const int shift = addressBits(network.family()) - newPrefix;
+    const Uint128 offset = shift >= 128 ? 0 : k << shift;
+    return Network{IpAddress{network.family(), network.first() + offset}, newPrefix};
+}
+
+Uint128 EqualSplit::indexHolding(Uint128 value) const
+{
+    const int shift = addressBits(network.family()) - newPrefix;
+    return shift >= 128 ? 0 : (value - network.first()) >> shift;
+}
+
+Outcome<EqualSplit> planEqualSplit(const Network &network, SplitBy by, std::string_view amount)
+{
+    using Result = Outcome<EqualSplit>;
+    amount = trimmed(amount);
+    const int bits = addressBits(network.family());
+    if (by == SplitBy::Prefix) {
+        std::string_view digits = amount;
+        if (digits.starts_with('/'))
+            digits.remove_prefix(1);
+        const auto number = parseDecimal128(digits);
+        if (!number || *number < static_cast<Uint128>(network.prefix) || *number > static_cast<Uint128>(bits))
+            return Result::refused("the new prefix length for " + networkText(network) + " is from "
+                + prefixText(network.prefix) + " to " + prefixText(bits) + ", not " + quoted(amount));
+        return EqualSplit{network, static_cast<int>(*number)};
+    }
+    const auto number = parseDecimal128(amount);
+    const std::string what = by == SplitBy::Subnets ? "subnets" : "hosts";
+    if (!number)
+        return Result::refused("the number of " + what + " must be a whole number, not " + quoted(amount));
+    if (*number == 0)
+        return Result::refused("the number of " + what + " must be at least 1");
+    if (by == SplitBy::Subnets) {
+        const int subnetBits = bitsToHold(*number);
+        if (subnetBits > network.hostBits())
+            return Result::refused(networkText(network) + " holds at most " + powerOfTwoText(network.hostBits())
+                + " subnets, not " + decimalText128(*number));
+        return EqualSplit{network, network.prefix + subnetBits};
+    }
+    if (network.family() == AddressFamily::IPv6)
+        return Result::refused("an IPv6 network is split by subnets or by prefix length, not by hosts");
+    const int hostBits = hostBitsFor(*number);
+    if (hostBits > network.hostBits())
+        return Result::refused("a subnet of " + decimalText128(*number) + " hosts needs "
+            + (hostBits > 32 ? std::string("more than an IPv4 network") : "a " + prefixText(32 - hostBits))
+            + ", larger than " + networkText(network));
+    return EqualSplit{network, 32 - hostBits};
+}
+
+Outcome<VlsmPlan> planVlsm(const Network &network, const std::vector<VlsmRequest> &requests, VlsmOptions options)
+{
+    using Result = Outcome<VlsmPlan>;
+    if (requests.empty())
+        return Result::refused("the plan needs at least one request, as in lan=100");
+    const AddressFamily family = network.family();
+    const int bits = addressBits(family);
+    struct Sized {
+        std::size_t order;
+        int hostBits;
+        Uint128 asked;
+    };
+    std::vector<Sized> sized;
+    sized.reserve(requests.size());
+    std::set<std::string_view> names;
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        const VlsmRequest &request = requests[i];
+        const std::string_view amount = trimmed(request.amount);
+        if (trimmed(request.name).empty())
+            return Result::refused("request " + std::to_string(i + 1) + " has no name");
+        if (!names.insert(request.name).second)
+            return Result::refused("the name " + quoted(request.name) + " is given twice");
+        const std::string who = request.name + ": ";
+        if (family == AddressFamily::IPv6 && amount.starts_with('/')) {
+            const auto prefix = parseDecimal128(amount.substr(1));
+            if (!prefix || *prefix > 128)
+                return Result::refused(who + quoted(amount) + " is not a prefix length from /0 to /128");
+            sized.push_back({i, 128 - static_cast<int>(*prefix), 0});
+            continue;
+        }
+        const auto number = parseDecimal128(amount);
+        const std::string unit = family == AddressFamily::IPv4 ? "hosts" : "/64 LANs";
+        if (!number)
+            return Result::refused(who + quoted(amount) + " is not a number of " + unit
+                + (family == AddressFamily::IPv6 ? " or a prefix length such as /56" : ""));
+        if (*number == 0)
+            return Result::refused(who + "a request needs at least 1 of its " + unit);
+        if (family == AddressFamily::IPv4) {
+            const int hostBits = options.pointToPoint31 && *number == 2 ? 1 : hostBitsFor(*number);
+            if (hostBits > 32)
+                return Result::refused(who + decimalText128(*number) + " hosts do not fit any IPv4 network");
+            sized.push_back({i, hostBits, *number});
+        } else {
+            const int lanBits = bitsToHold(*number);
+            if (lanBits > 64)
+                return Result::refused(who + decimalText128(*number) + " /64 LANs do not fit any IPv6 network");
+            sized.push_back({i, 64 + lanBits, *number});
+        }
+    }
+    std::stable_sort(
+        sized.begin(), sized.end(), [](const Sized &a, const Sized &b) { return a.hostBits > b.hostBits; });
+
+    WideTotal total;
+    for (const Sized &each : sized)
+        total.add(each.hostBits);
+    if (!total.atMostPowerOfTwo(network.hostBits())) {
+        // Missing = total − network size, which may itself pass 2^128 only for absurd IPv6 lists.
+        std::string missing;
+        int needed = 0;
+        while (needed <= bits && !total.atMostPowerOfTwo(needed))
+            ++needed;
+        if (total.carries == 0)
+            missing = decimalText128(total.low - (Uint128{1} << network.hostBits()));
+        else if (total.carries == 1 && network.hostBits() == 128)
+            missing = decimalText128(total.low);
+        std::string message = "the requests need more addresses than " + networkText(network) + " has";
+        if (!missing.empty())
+            message += ": " + missing + " addresses are missing";
+        if (needed <= bits)
+            message += "; the smallest network that would hold them all is a " + prefixText(bits - needed);
+        else
+            message += "; no " + familyName(family) + " network would hold them all";
+        return Result::refused(message);
+    }
+
+    VlsmPlan plan;
+    plan.network = network;
+    plan.allocations.reserve(sized.size());
+    Uint128 cursor = network.first();
+    bool full = false;
+    for (const Sized &each : sized) {
+        const VlsmRequest &request = requests[each.order];
+        VlsmAllocation allocation;
+        allocation.name = request.name;
+        allocation.amount = std::string(trimmed(request.amount));
+        allocation.asked = each.asked;
+        allocation.order = each.order;
+        allocation.facts = blockFacts(Network{IpAddress{family, cursor}, bits - each.hostBits});
+        if (family == AddressFamily::IPv4)
+            allocation.spare = allocation.facts.usable - each.asked;
+        else if (each.asked != 0)
+            allocation.spare = (Uint128{1} << (each.hostBits - 64)) - each.asked;
+        plan.allocations.push_back(std::move(allocation));
+        const Uint128 sizeLessOne = lowMask(each.hostBits);
+        if (cursor + sizeLessOne == network.last()) {
+            full = true;
+            continue;
+        }
+        cursor += sizeLessOne + 1;
+    }
+    if (!full)
+        appendRangeBlocks(plan.unused, family, cursor, network.last());
+    return plan;
+}
+
+Outcome<VlsmRequest> parseVlsmRequest(std::string_view text)
+{
+    using Result = Outcome<VlsmRequest>;
+    text = trimmed(text);
+    std::size_t split = text.find_first_of("=,");
+    std::size_t rest = split + 1;
+    if (split == std::string_view::npos) {
+        split = text.find_first_of(" \t");
+        rest = split;
+    }
+    if (split == std::string_view::npos)
+        return Result::refused(quoted(text) + " is not a request: give a name and a number, as in lan=100");
+    VlsmRequest request{std::string(trimmed(text.substr(0, split))), std::string(trimmed(text.substr(rest)))};
+    if (request.name.empty())
+        return Result::refused(quoted(text) + " has no name, as in lan=100");
+    if (request.amount.empty())
+        return Result::refused(quoted(text) + " has no number, as in lan=100");
+    return request;
+}
+
+Outcome<std::vector<VlsmRequest>> parseVlsmRequests(std::string_view text)
+{
+    std::vector<VlsmRequest> requests;
+    std::string problems;
+    std::size_t lineNumber = 0;
+    while (!text.empty() || lineNumber == 0) {
+        ++lineNumber;
+        const auto end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        line = trimmed(line.substr(0, line.find('#')));
+        if (line.empty())
+            continue;
+        auto request = parseVlsmRequest(line);
+        if (request)
+            requests.push_back(std::move(request.value()));
+        else {
+            if (!problems.empty())
+                problems += '\n';
+            problems += "line ";
+            problems += std::to_string(lineNumber);
+            problems += ": ";
+            problems += request.message();
+        }
+    }
+    if (!problems.empty())
+        return Outcome<std::vector<VlsmRequest>>::refused(problems);
+    return requests;
+}
+
+} // namespace veltrix

@@ -1,0 +1,518 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
+//
+// Every planner row is a list of cells (a key, a value and its kind), and one
+// function lays cells out in each format, so the four formats cannot drift
+// apart. An IPv4 split is the one listing that runs to millions of rows: its
+// cells that every row shares (prefix, mask, wildcard, usable) are laid out
+// once, and each row only adds its own addresses.
+#include "veltrix/planner_rows.h"
+
+#include "veltrix/text_forms.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace veltrix {
+
+namespace {
+
+enum class Kind {
+    Text, // quoted in JSON
+    Number, // bare in JSON
+    Null, // null in JSON, empty in CSV and tab, "-" in text
+    Bool,
+    Prefix, // a number; in text joined to the cell before as "/p"
+};
+
+struct Cell {
+    std::string_view key;
+    std::string value;
+    Kind kind = Kind::Text;
+    int width = 0; // text columns are padded to this
+};
+
+constexpr int kIpv4Width = 15;
+constexpr int kIpv6Width = 39;
+
+int addressWidth(AddressFamily family)
+{
+    return family == AddressFamily::IPv4 ? kIpv4Width : kIpv6Width;
+}
+
+void appendCsvField(std::string &out, std::string_view value)
+{
+    if (value.find_first_of(",\"\r\n") == std::string_view::npos) {
+        out += value;
+        return;
+    }
+    out += '"';
+    for (const char c : value) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
+void appendJsonString(std::string &out, std::string_view value)
+{
+    out += '"';
+    for (const char c : value) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            static constexpr char kHex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xf];
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+void appendPadded(std::string &out, std::string_view value, int width)
+{
+    out += value;
+    if (static_cast<int>(value.size()) < width)
+        out.append(static_cast<std::size_t>(width) - value.size(), ' ');
+}
+
+// Lays out one row. Text pads every column but the last and leaves no blanks at the end.
+void appendCells(std::string &out, RowFormat format, const std::vector<Cell> &cells)
+{
+    switch (format) {
+    case RowFormat::Json: {
+        out += '{';
+        bool first = true;
+        for (const Cell &cell : cells) {
+            if (!first)
+                out += ", ";
+            first = false;
+            appendJsonString(out, cell.key);
+            out += ": ";
+            if (cell.kind == Kind::Text)
+                appendJsonString(out, cell.value);
+            else if (cell.kind == Kind::Null)
+                out += "null";
+            else
+                out += cell.value;
+        }
+        out += "}\n";
+        return;
+    }
+    case RowFormat::Csv:
+    case RowFormat::Tab: {
+        const char separator = format == RowFormat::Csv ? ',' : '\t';
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (i > 0)
+                out += separator;
+            if (cells[i].kind == Kind::Null)
+                continue;
+            if (format == RowFormat::Csv)
+                appendCsvField(out, cells[i].value);
+            else
+                out += cells[i].value;
+        }
+        out += format == RowFormat::Csv ? "\r\n" : "\n";
+        return;
+    }
+    case RowFormat::Text: {
+        std::string column;
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            const Cell &cell = cells[i];
+            column = cell.kind == Kind::Null ? std::string("-") : cell.value;
+            int width = cell.width;
+            if (i + 1 < cells.size() && cells[i + 1].kind == Kind::Prefix) {
+                column += '/';
+                column += cells[i + 1].value;
+                width += 4;
+                ++i;
+            }
+            if (i + 1 < cells.size()) {
+                appendPadded(out, column, width);
+                out += "  ";
+            } else {
+                out += column;
+            }
+        }
+        out += '\n';
+        return;
+    }
+    }
+}
+
+// The header of a row's cells: the keys.
+void appendHeaderOf(std::string &out, RowFormat format, const std::vector<Cell> &cells)
+{
+    if (format == RowFormat::Json)
+        return;
+    std::vector<Cell> names;
+    for (const Cell &cell : cells) {
+        if (format == RowFormat::Text && cell.kind == Kind::Prefix)
+            continue;
+        names.push_back(Cell{cell.key, std::string(cell.key), Kind::Text,
+            cell.width + (format == RowFormat::Text && cell.key == "network" ? 4 : 0)});
+    }
+    appendCells(out, format, names);
+}
+
+std::string addressText(const IpAddress &address)
+{
+    return ipAddressText(address);
+}
+
+// The facts of a block as cells, after whatever leads the row.
+void addFactCells(std::vector<Cell> &cells, const BlockFacts &facts, bool withZone)
+{
+    const AddressFamily family = facts.network.family();
+    const int width = addressWidth(family);
+    cells.push_back({"network", addressText(facts.network.address), Kind::Text, width});
+    cells.push_back({"prefix", std::to_string(facts.network.prefix), Kind::Prefix, 0});
+    if (family == AddressFamily::IPv4) {
+        cells.push_back({"mask", addressText(*facts.mask), Kind::Text, width});
+        cells.push_back({"wildcard", addressText(*facts.wildcard), Kind::Text, width});
+        cells.push_back({"first", addressText(facts.first), Kind::Text, width});
+        cells.push_back({"last", addressText(facts.last), Kind::Text, width});
+        if (facts.broadcast)
+            cells.push_back({"broadcast", addressText(*facts.broadcast), Kind::Text, width});
+        else
+            cells.push_back({"broadcast", {}, Kind::Null, width});
+        cells.push_back({"usable", decimalText128(facts.usable), Kind::Number, 10});
+    } else {
+        cells.push_back({"first", addressText(facts.first), Kind::Text, width});
+        cells.push_back({"last", addressText(facts.last), Kind::Text, width});
+        cells.push_back({"addresses", powerOfTwoText(facts.network.hostBits()), Kind::Text, 39});
+    }
+    if (withZone) {
+        const auto zone = reverseZone(facts.network);
+        cells.push_back({"zone", zone.value_or(std::string()), zone ? Kind::Text : Kind::Null, 0});
+    }
+}
+
+std::vector<Cell> splitCells(const EqualSplit &split, Uint128 k, RowFormat format, int numberWidth)
+{
+    std::vector<Cell> cells;
+    const bool ipv4 = split.network.family() == AddressFamily::IPv4;
+    cells.push_back({"subnet", decimalText128(k), ipv4 ? Kind::Number : Kind::Text, numberWidth});
+    const Network subnet = split.subnet(k);
+    addFactCells(cells, blockFacts(subnet), format == RowFormat::Text && reverseZone(subnet).has_value());
+    return cells;
+}
+
+// Widths for text: the name column fits the longest name.
+std::vector<Cell> vlsmCells(const VlsmAllocation *allocation, const BlockFacts &facts, RowFormat format, int nameWidth)
+{
+    std::vector<Cell> cells;
+    const bool ipv4 = facts.network.family() == AddressFamily::IPv4;
+    if (allocation) {
+        cells.push_back({"name", allocation->name, Kind::Text, nameWidth});
+        if (ipv4)
+            cells.push_back({"hosts", decimalText128(allocation->asked), Kind::Number, 10});
+        else
+            cells.push_back({"request", allocation->amount, Kind::Text, 10});
+    } else {
+        cells.push_back({"name", format == RowFormat::Text ? "(unused)" : "", Kind::Text, nameWidth});
+        cells.push_back({ipv4 ? "hosts" : "request", {}, Kind::Null, 10});
+    }
+    addFactCells(cells, facts, false);
+    if (allocation)
+        cells.push_back({"spare", decimalText128(allocation->spare), ipv4 ? Kind::Number : Kind::Text, 0});
+    else
+        cells.push_back({"spare", {}, Kind::Null, 0});
+    return cells;
+}
+
+// ---- The IPv4 split's own layout ----
+
+void appendDotted4(std::string &out, Uint128 value)
+{
+    const auto v = static_cast<std::uint32_t>(value);
+    char text[16];
+    char *p = text;
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        const auto group = static_cast<std::size_t>(v >> shift & 0xff);
+        const char *digits = kGroupTexts.digits[group].data();
+        const unsigned length = kGroupTexts.lengths[group];
+        p[0] = digits[0];
+        p[1] = digits[1];
+        p[2] = digits[2];
+        p += length;
+        *p++ = '.';
+    }
+    out.append(text, static_cast<std::size_t>(p - text - 1));
+}
+
+// The pieces of an IPv4 row between the addresses that change from row to row.
+struct Ipv4SplitLayout {
+    std::string afterNumber; // up to the network
+    std::string afterNetwork; // prefix, mask and wildcard, up to the first host
+    std::string afterFirst;
+    std::string afterLast; // up to the broadcast
+    std::string afterBroadcast; // usable and the end of the line
+    std::string noBroadcast; // in place of broadcast and afterBroadcast for /31 and /32
+};
+
+Ipv4SplitLayout ipv4Layout(const EqualSplit &split, RowFormat format)
+{
+    Ipv4SplitLayout layout;
+    const BlockFacts facts = blockFacts(split.subnet(0));
+    const std::string mask = addressText(*facts.mask);
+    const std::string wildcard = addressText(*facts.wildcard);
+    const std::string prefix = std::to_string(split.newPrefix);
+    const std::string usable = decimalText128(facts.usable);
+    switch (format) {
+    case RowFormat::Json:
+        layout.afterNumber = ", \"network\": \"";
+        layout.afterNetwork = "\", \"prefix\": " + prefix + ", \"mask\": \"" + mask + "\", \"wildcard\": \"" + wildcard
+            + "\", \"first\": \"";
+        layout.afterFirst = "\", \"last\": \"";
+        layout.afterLast = "\", \"broadcast\": \"";
+        layout.afterBroadcast = "\", \"usable\": " + usable + "}\n";
+        layout.noBroadcast = "\", \"broadcast\": null, \"usable\": " + usable + "}\n";
+        break;
+    case RowFormat::Csv:
+    case RowFormat::Tab: {
+        const std::string s = format == RowFormat::Csv ? "," : "\t";
+        const std::string end = format == RowFormat::Csv ? "\r\n" : "\n";
+        layout.afterNumber = s;
+        layout.afterNetwork = s + prefix + s + mask + s + wildcard + s;
+        layout.afterFirst = s;
+        layout.afterLast = s;
+        layout.afterBroadcast = s + usable + end;
+        layout.noBroadcast = s + s + usable + end;
+        break;
+    }
+    case RowFormat::Text:
+        break; // padded per row
+    }
+    return layout;
+}
+
+} // namespace
+
+SplitListing::SplitListing(
+    const EqualSplit &split, RowFormat format, Uint128 first, Uint128 count, std::size_t blockBytes)
+    : m_split(split), m_format(format), m_first(first), m_count(count), m_blockBytes(blockBytes)
+{
+    const Uint128 lastShown = count == 0 ? first : first + (count - 1);
+    m_numberWidth = std::max<int>(6, static_cast<int>(decimalText128(lastShown).size()));
+}
+
+std::int64_t SplitListing::done() const
+{
+    return static_cast<std::int64_t>(std::min<Uint128>(m_written, std::numeric_limits<std::int64_t>::max()));
+}
+
+std::int64_t SplitListing::total() const
+{
+    return static_cast<std::int64_t>(std::min<Uint128>(m_count, std::numeric_limits<std::int64_t>::max()));
+}
+
+void SplitListing::appendHeader(std::string &out) const
+{
+    appendHeaderOf(out, m_format, splitCells(m_split, 0, m_format, m_numberWidth));
+}
+
+void SplitListing::appendRow(std::string &out, Uint128 k) const
+{
+    appendCells(out, m_format, splitCells(m_split, k, m_format, m_numberWidth));
+}
+
+bool SplitListing::nextBlock(std::string &block)
+{
+    block.clear();
+    if (!m_headerWritten)
+        appendHeader(block);
+    m_headerWritten = true;
+    const bool fast = m_split.network.family() == AddressFamily::IPv4 && m_format != RowFormat::Text;
+    if (!fast || m_count == m_written) {
+        while (m_written < m_count && block.size() < m_blockBytes)
+            appendRow(block, m_first + m_written++);
+        return !block.empty();
+    }
+    const Ipv4SplitLayout layout = ipv4Layout(m_split, m_format);
+    const bool json = m_format == RowFormat::Json;
+    const int hostBits = 32 - m_split.newPrefix;
+    const Uint128 step = Uint128{1} << hostBits;
+    const Uint128 hostMask = step - 1;
+    block.reserve(m_blockBytes + 256);
+    while (m_written < m_count && block.size() < m_blockBytes) {
+        const Uint128 k = m_first + m_written++;
+        const Uint128 network = m_split.network.first() + (k << hostBits);
+        const Uint128 last = network | hostMask;
+        if (json)
+            block += "{\"subnet\": ";
+        appendDecimal128(block, k);
+        block += layout.afterNumber;
+        appendDotted4(block, network);
+        block += layout.afterNetwork;
+        if (hostBits >= 2) {
+            appendDotted4(block, network + 1);
+            block += layout.afterFirst;
+            appendDotted4(block, last - 1);
+            block += layout.afterLast;
+            appendDotted4(block, last);
+            block += layout.afterBroadcast;
+        } else {
+            appendDotted4(block, network);
+            block += layout.afterFirst;
+            appendDotted4(block, last);
+            block += layout.noBroadcast;
+        }
+    }
+    return true;
+}
+
+void appendVlsmHeader(std::string &out, RowFormat format, AddressFamily family)
+{
+    VlsmAllocation sample;
+    sample.facts = blockFacts(Network{IpAddress{family, 0}, addressBits(family)});
+    appendHeaderOf(out, format, vlsmCells(&sample, sample.facts, format, 8));
+}
+
+void appendVlsmRow(std::string &out, RowFormat format, const VlsmAllocation &allocation)
+{
+    appendCells(out, format, vlsmCells(&allocation, allocation.facts, format, 8));
+}
+
+void appendUnusedRow(std::string &out, RowFormat format, const Network &block)
+{
+    if (format == RowFormat::Json) {
+        out += "{\"unused\": \"" + networkText(block) + "\"}\n";
+        return;
+    }
+    appendCells(out, format, vlsmCells(nullptr, blockFacts(block), format, 8));
+}
+
+std::string vlsmRows(const VlsmPlan &plan, RowFormat format)
+{
+    std::size_t nameWidth = 8; // "(unused)"
+    for (const VlsmAllocation &allocation : plan.allocations)
+        nameWidth = std::max(nameWidth, allocation.name.size());
+    const int width = static_cast<int>(nameWidth);
+    std::string out;
+    VlsmAllocation sample;
+    sample.facts = blockFacts(plan.network);
+    appendHeaderOf(out, format, vlsmCells(&sample, sample.facts, format, width));
+    for (const VlsmAllocation &allocation : plan.allocations)
+        appendCells(out, format, vlsmCells(&allocation, allocation.facts, format, width));
+    for (const Network &block : plan.unused) {
+        if (format == RowFormat::Json)
+            appendUnusedRow(out, format, block);
+        else
+            appendCells(out, format, vlsmCells(nullptr, blockFacts(block), format, width));
+    }
+    return out;
+}
+
+void appendBlocksHeader(std::string &out, RowFormat format)
+{
+    if (format == RowFormat::Csv)
+        out += "network,prefix\r\n";
+    else if (format == RowFormat::Tab)
+        out += "network\tprefix\n";
+}
+
+void appendBlockRow(std::string &out, RowFormat format, const Network &block)
+{
+    switch (format) {
+    case RowFormat::Text:
+        appendNetwork(out, block);
+        out += '\n';
+        return;
+    case RowFormat::Json:
+        out += "{\"network\": \"";
+        appendIpAddress(out, block.address);
+        out += "\", \"prefix\": ";
+        out += std::to_string(block.prefix);
+        out += "}\n";
+        return;
+    case RowFormat::Csv:
+    case RowFormat::Tab:
+        appendIpAddress(out, block.address);
+        out += format == RowFormat::Csv ? ',' : '\t';
+        out += std::to_string(block.prefix);
+        out += format == RowFormat::Csv ? "\r\n" : "\n";
+        return;
+    }
+}
+
+std::string summaryRows(const std::vector<FamilySummary> &summaries, RowFormat format)
+{
+    std::string out;
+    if (format == RowFormat::Csv)
+        out += "network,prefix,supernet,exact\r\n";
+    else if (format == RowFormat::Tab)
+        out += "network\tprefix\tsupernet\texact\n";
+    for (const FamilySummary &summary : summaries) {
+        for (const Network &block : summary.collapsed) {
+            if (format == RowFormat::Csv || format == RowFormat::Tab) {
+                appendBlockRow(out, format, block);
+                out.insert(out.size() - (format == RowFormat::Csv ? 2 : 1), format == RowFormat::Csv ? ",," : "\t\t");
+            } else {
+                appendBlockRow(out, format, block);
+            }
+        }
+        const std::string supernet = networkText(summary.supernet);
+        const char *exact = summary.exact ? "true" : "false";
+        switch (format) {
+        case RowFormat::Text:
+            out += "supernet " + supernet + (summary.exact ? " exact\n" : " (covers more than the list)\n");
+            break;
+        case RowFormat::Json:
+            out += "{\"supernet\": \"" + supernet + "\", \"exact\": " + exact + "}\n";
+            break;
+        case RowFormat::Csv:
+            out += ",," + supernet + "," + exact + "\r\n";
+            break;
+        case RowFormat::Tab:
+            out += "\t\t" + supernet + "\t" + exact + "\n";
+            break;
+        }
+    }
+    return out;
+}
+
+void appendOverlapRow(std::string &out, RowFormat format, const Overlap &overlap)
+{
+    const std::string outer = networkText(overlap.outer.network);
+    const std::string inner = networkText(overlap.inner.network);
+    const std::string outerLine = std::to_string(overlap.outer.line);
+    const std::string innerLine = std::to_string(overlap.inner.line);
+    switch (format) {
+    case RowFormat::Text:
+        out += outer + " (line " + outerLine + ")"
+            + (overlap.outer.network == overlap.inner.network ? " is the same network as " : " contains ") + inner
+            + " (line " + innerLine + ")\n";
+        return;
+    case RowFormat::Json:
+        out += "{\"outer\": \"" + outer + "\", \"outer_line\": " + outerLine + ", \"inner\": \"" + inner
+            + "\", \"inner_line\": " + innerLine + "}\n";
+        return;
+    case RowFormat::Csv:
+        out += outer + "," + outerLine + "," + inner + "," + innerLine + "\r\n";
+        return;
+    case RowFormat::Tab:
+        out += outer + "\t" + outerLine + "\t" + inner + "\t" + innerLine + "\n";
+        return;
+    }
+}
+
+std::string overlapRows(const std::vector<Overlap> &overlaps, RowFormat format)
+{
+    std::string out;
+    if (format == RowFormat::Csv)
+        out += "outer,outer_line,inner,inner_line\r\n";
+    else if (format == RowFormat::Tab)
+        out += "outer\touter_line\tinner\tinner_line\n";
+    for (const Overlap &overlap : overlaps)
+        appendOverlapRow(out, format, overlap);
+    return out;
+}
+
+} // namespace veltrix
