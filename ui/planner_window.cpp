@@ -176,10 +176,15 @@ void PlannerWindow::buildForm()
     overlapsLayout->addWidget(m_overlapList);
     m_modes->addTab(overlaps, tr("&Overlaps"));
     layout->addWidget(m_modes);
+    // One list for both: a list pasted to summarise is checked for overlaps with a click.
+    for (auto [from, to] : {std::pair{m_summaryList, m_overlapList}, std::pair{m_overlapList, m_summaryList}})
+        connect(from, &QPlainTextEdit::textChanged, to, [from, to] {
+            if (to->toPlainText() != from->toPlainText())
+                to->setPlainText(from->toPlainText());
+        });
     // The network belongs to the split and the plan only.
-    connect(m_modes, &QTabWidget::currentChanged, this, [this](int mode) {
-        m_network->setEnabled(mode <= static_cast<int>(PlannerMode::Vlsm));
-    });
+    connect(m_modes, &QTabWidget::currentChanged, this,
+        [this](int mode) { m_network->setEnabled(mode <= static_cast<int>(PlannerMode::Vlsm)); });
 
     auto *calculateRow = new QHBoxLayout;
     m_calculate = new QPushButton(tr("&Calculate"), central);
@@ -227,8 +232,7 @@ void PlannerWindow::buildForm()
     m_view->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(m_view, 1);
     connect(m_view->verticalScrollBar(), &QScrollBar::valueChanged, this, &PlannerWindow::slideAtEdge);
-    connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-        [this] { followSelection(); });
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { followSelection(); });
 
     auto *buttons = new QHBoxLayout;
     const auto button = [&](const QString &caption, const char *name, const QString &tip) {
@@ -238,7 +242,8 @@ void PlannerWindow::buildForm()
         buttons->addWidget(each);
         return each;
     };
-    QPushButton *copy = button(tr("Cop&y"), "plannerCopy", tr("Copies the selected rows as tab-separated text (Ctrl+C)."));
+    QPushButton *copy
+        = button(tr("Cop&y"), "plannerCopy", tr("Copies the selected rows as tab-separated text (Ctrl+C)."));
     QPushButton *exportButton = button(tr("E&xport…"), "plannerExport", tr("Saves the table as CSV or JSON (Ctrl+E)."));
     QPushButton *save = button(tr("Sa&ve Plan…"), "plannerSave", tr("Saves the plan to open again later (Ctrl+S)."));
     QPushButton *open = button(tr("&Open Plan…"), "plannerOpen", tr("Opens a saved plan (Ctrl+O)."));
@@ -250,8 +255,8 @@ void PlannerWindow::buildForm()
         const QString csv = tr("CSV files (*.csv)");
         const QString json = tr("JSON Lines files (*.json)");
         QString chosen = csv;
-        QString path = QFileDialog::getSaveFileName(
-            this, tr("Export Table"), QDir::home().filePath(QStringLiteral("plan.csv")), csv + QStringLiteral(";;") + json, &chosen);
+        QString path = QFileDialog::getSaveFileName(this, tr("Export Table"),
+            QDir::home().filePath(QStringLiteral("plan.csv")), csv + QStringLiteral(";;") + json, &chosen);
         if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
             path += chosen == json ? QStringLiteral(".json") : QStringLiteral(".csv");
         if (!path.isEmpty())
@@ -288,9 +293,12 @@ void PlannerWindow::buildActions()
         connect(action, &QAction::triggered, this, slot);
         addAction(action);
     };
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_E), [this] { findChild<QPushButton *>(QStringLiteral("plannerExport"))->click(); });
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_S), [this] { findChild<QPushButton *>(QStringLiteral("plannerSave"))->click(); });
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { findChild<QPushButton *>(QStringLiteral("plannerOpen"))->click(); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_E),
+        [this] { findChild<QPushButton *>(QStringLiteral("plannerExport"))->click(); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_S),
+        [this] { findChild<QPushButton *>(QStringLiteral("plannerSave"))->click(); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_O),
+        [this] { findChild<QPushButton *>(QStringLiteral("plannerOpen"))->click(); });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_G), [this] {
         m_jump->setFocus(Qt::ShortcutFocusReason);
         m_jump->selectAll();
@@ -411,8 +419,7 @@ void PlannerWindow::showCurrentRow()
     m_sliding = true;
     const int modelRow = m_model.showRow(*row);
     const QModelIndex index = m_model.index(modelRow, 0);
-    m_view->selectionModel()->setCurrentIndex(
-        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     m_view->scrollTo(index, QAbstractItemView::PositionAtCenter);
     m_sliding = false;
     m_rows->setText(tr("Row %1 of %2").arg(qtText(decimalText128(*row)), qtText(table->rowCountText())));
@@ -427,9 +434,9 @@ void PlannerWindow::followSelection()
     if (!current.isValid() || !m_model.table())
         return;
     m_session.setCurrentRow(m_model.rowNumber(current.row()));
-    m_rows->setText(tr("Row %1 of %2")
-                        .arg(qtText(decimalText128(m_model.rowNumber(current.row()))),
-                            qtText(m_model.table()->rowCountText())));
+    m_rows->setText(
+        tr("Row %1 of %2")
+            .arg(qtText(decimalText128(m_model.rowNumber(current.row()))), qtText(m_model.table()->rowCountText())));
 }
 
 // At either end of the window of rows, the window moves on and the view
@@ -467,7 +474,7 @@ void PlannerWindow::selectRows(Uint128 first, Uint128 last)
     const int top = m_model.showRow(first);
     const Uint128 span = last - first;
     const int bottom = span >= static_cast<Uint128>(m_model.rowCount() - top) ? m_model.rowCount() - 1
-                                                                               : top + static_cast<int>(span);
+                                                                              : top + static_cast<int>(span);
     m_view->selectionModel()->select(QItemSelection(m_model.index(top, 0), m_model.index(bottom, 0)),
         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }

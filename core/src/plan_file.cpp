@@ -322,9 +322,10 @@ Outcome<PlannerInput> readPlanFile(std::string_view text)
     if (!number || *number < 1)
         return Result::refused(notAPlan());
     if (*number > kPlanFileVersion)
-        return Result::refused(filled(
-            coreText("Planner", "This plan was saved by a later Veltrix (plan file version %1); this Veltrix reads version %2."),
-            {version->text, decimalText(kPlanFileVersion)}));
+        return Result::refused(
+            filled(coreText("Planner",
+                       "This plan was saved by a later Veltrix (plan file version %1); this Veltrix reads version %2."),
+                {version->text, decimalText(kPlanFileVersion)}));
 
     PlannerInput input;
     bool wellFormed = true;

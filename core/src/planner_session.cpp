@@ -194,8 +194,8 @@ Outcome<PlannerOutcome> computePlannerTable(const PlannerInput &input)
         const auto plan = planVlsm(parsed->network, input.requests, VlsmOptions{input.pointToPoint31});
         if (!plan)
             return Result::refused(plan.message());
-        return PlannerOutcome{std::make_shared<const PlannerTable>(
-                                  [plan = *plan](RowFormat format) { return vlsmRows(plan, format); }),
+        return PlannerOutcome{
+            std::make_shared<const PlannerTable>([plan = *plan](RowFormat format) { return vlsmRows(plan, format); }),
             note};
     }
     case PlannerMode::Range: {
@@ -203,12 +203,12 @@ Outcome<PlannerOutcome> computePlannerTable(const PlannerInput &input)
         if (!blocks)
             return Result::refused(blocks.message());
         return PlannerOutcome{std::make_shared<const PlannerTable>([blocks = *blocks](RowFormat format) {
-            std::string rows;
-            appendBlocksHeader(rows, format);
-            for (const auto &block : blocks)
-                appendBlockRow(rows, format, block);
-            return rows;
-        }),
+                                  std::string rows;
+                                  appendBlocksHeader(rows, format);
+                                  for (const auto &block : blocks)
+                                      appendBlockRow(rows, format, block);
+                                  return rows;
+                              }),
             {}};
     }
     case PlannerMode::Summarize:
@@ -230,15 +230,14 @@ Outcome<PlannerOutcome> computePlannerTable(const PlannerInput &input)
             networks.reserve(list.entries.size());
             for (const auto &entry : list.entries)
                 networks.push_back(entry.network);
-            return PlannerOutcome{std::make_shared<const PlannerTable>(
-                                      [summaries = summarize(networks)](
-                                          RowFormat format) { return summaryRows(summaries, format); }),
+            return PlannerOutcome{
+                std::make_shared<const PlannerTable>(
+                    [summaries = summarize(networks)](RowFormat format) { return summaryRows(summaries, format); }),
                 note};
         }
-        return PlannerOutcome{std::make_shared<const PlannerTable>([overlaps = findOverlaps(list.entries)](
-                                                                       RowFormat format) {
-            return overlapRows(overlaps, format);
-        }),
+        return PlannerOutcome{
+            std::make_shared<const PlannerTable>(
+                [overlaps = findOverlaps(list.entries)](RowFormat format) { return overlapRows(overlaps, format); }),
             note};
     }
     }
@@ -297,8 +296,9 @@ bool PlannerSession::jumpTo(std::string_view rowText)
     const auto last = m_table->lastRow();
     const auto row = parseDecimal128(rowText);
     if (!last || !row || *row > *last) {
-        m_dialogs.messageBox(last ? filled(coreText(kPlanner, "Enter a row number from 0 to %1."), {decimalText128(*last)})
-                                  : coreText(kPlanner, "The table has no rows."),
+        m_dialogs.messageBox(last
+                ? filled(coreText(kPlanner, "Enter a row number from 0 to %1."), {decimalText128(*last)})
+                : coreText(kPlanner, "The table has no rows."),
             plannerTitle());
         return false;
     }
@@ -329,8 +329,7 @@ void PlannerSession::exportTable(std::string_view path)
         return;
     }
     if (outcome.kind == SaveOutcome::Kind::Saved)
-        m_status = filled(
-            coreText(kPlanner, "Table exported to %1 (%2 rows)."), {path, m_table->rowCountText()});
+        m_status = filled(coreText(kPlanner, "Table exported to %1 (%2 rows)."), {path, m_table->rowCountText()});
 }
 
 void PlannerSession::savePlan(std::string_view path, const PlannerInput &input)

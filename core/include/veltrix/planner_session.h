@@ -24,8 +24,8 @@
 namespace veltrix {
 
 enum class PlannerMode { Split, Vlsm, Range, Summarize, Overlaps };
-inline constexpr PlannerMode kPlannerModes[] = {
-    PlannerMode::Split, PlannerMode::Vlsm, PlannerMode::Range, PlannerMode::Summarize, PlannerMode::Overlaps};
+inline constexpr PlannerMode kPlannerModes[]
+    = {PlannerMode::Split, PlannerMode::Vlsm, PlannerMode::Range, PlannerMode::Summarize, PlannerMode::Overlaps};
 
 // "split", "vlsm", "range", "summarize", "overlaps": the names a plan file and a script use.
 std::string_view plannerModeName(PlannerMode mode);
