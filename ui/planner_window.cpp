@@ -403,6 +403,8 @@ void PlannerWindow::showTable()
     m_model.setTable(m_session.table());
     m_note->setText(qtText(m_session.note()));
     m_note->setAccessibleName(m_note->text());
+    // Out of the Tab order while there is nothing to read.
+    m_note->setFocusPolicy(m_note->text().isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
     m_view->resizeColumnsToContents();
     showCurrentRow();
 }

@@ -88,6 +88,15 @@ std::optional<SplitBy> splitByNamed(std::string_view name)
     return std::nullopt;
 }
 
+bool operator==(const PlannerInput &a, const PlannerInput &b)
+{
+    const auto sameRequests = std::equal(a.requests.begin(), a.requests.end(), b.requests.begin(), b.requests.end(),
+        [](const VlsmRequest &x, const VlsmRequest &y) { return x.name == y.name && x.amount == y.amount; });
+    return a.mode == b.mode && a.network == b.network && a.splitBy == b.splitBy && a.amount == b.amount && sameRequests
+        && a.pointToPoint31 == b.pointToPoint31 && a.rangeFirst == b.rangeFirst && a.rangeLast == b.rangeLast
+        && a.list == b.list;
+}
+
 PlannerTable::PlannerTable(const EqualSplit &split)
     : m_split(split), m_splitRows(std::in_place, split, RowFormat::Tab, Uint128{0}, Uint128{0})
 {

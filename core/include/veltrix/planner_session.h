@@ -46,7 +46,7 @@ struct PlannerInput {
     std::string rangeLast;
     std::string list; // summarise and overlaps: one network a line
 
-    friend bool operator==(const PlannerInput &, const PlannerInput &) = default;
+    friend bool operator==(const PlannerInput &, const PlannerInput &);
 };
 
 // A computed table: a header and rows, each row the tab-separated cells the
