@@ -263,10 +263,9 @@ RowFormat exportFormatForPath(std::string_view path)
 }
 
 namespace {
-const char *const kPlanner = "Planner";
 std::string plannerTitle()
 {
-    return coreText(kPlanner, "Network Planner");
+    return coreText("Planner", "Network Planner");
 }
 } // namespace
 
@@ -281,8 +280,8 @@ bool PlannerSession::calculate(const PlannerInput &input)
     m_table = outcome->table;
     m_note = outcome->note;
     m_current = m_table->lastRow() ? std::optional<Uint128>{0} : std::nullopt;
-    m_status = m_table->rowCountText() == "1" ? coreText(kPlanner, "1 row.")
-                                              : filled(coreText(kPlanner, "%1 rows."), {m_table->rowCountText()});
+    m_status = m_table->rowCountText() == "1" ? coreText("Planner", "1 row.")
+                                              : filled(coreText("Planner", "%1 rows."), {m_table->rowCountText()});
     if (!m_note.empty())
         m_status += ' ' + m_note;
     return true;
@@ -306,13 +305,13 @@ bool PlannerSession::jumpTo(std::string_view rowText)
     const auto row = parseDecimal128(rowText);
     if (!last || !row || *row > *last) {
         m_dialogs.messageBox(last
-                ? filled(coreText(kPlanner, "Enter a row number from 0 to %1."), {decimalText128(*last)})
-                : coreText(kPlanner, "The table has no rows."),
+                ? filled(coreText("Planner", "Enter a row number from 0 to %1."), {decimalText128(*last)})
+                : coreText("Planner", "The table has no rows."),
             plannerTitle());
         return false;
     }
     m_current = *row;
-    m_status = filled(coreText(kPlanner, "Row %1 of %2."), {decimalText128(*row), m_table->rowCountText()});
+    m_status = filled(coreText("Planner", "Row %1 of %2."), {decimalText128(*row), m_table->rowCountText()});
     return true;
 }
 
@@ -321,8 +320,8 @@ void PlannerSession::copyRows(Uint128 first, Uint128 last)
     if (!m_table || !m_table->lastRow() || first > last || last > *m_table->lastRow())
         return;
     m_dialogs.copyToClipboard(m_table->copyText(first, last));
-    m_status = last == first ? coreText(kPlanner, "1 row copied.")
-                             : filled(coreText(kPlanner, "%1 rows copied."), {decimalText128(last - first + 1)});
+    m_status = last == first ? coreText("Planner", "1 row copied.")
+                             : filled(coreText("Planner", "%1 rows copied."), {decimalText128(last - first + 1)});
 }
 
 void PlannerSession::exportTable(std::string_view path)
@@ -333,12 +332,12 @@ void PlannerSession::exportTable(std::string_view path)
     const SaveOutcome outcome = m_dialogs.saveFile(path, *rows);
     if (outcome.kind == SaveOutcome::Kind::Failed) {
         m_dialogs.messageBox(
-            filled(coreText(kPlanner, "The table could not be exported to %1: %2"), {path, outcome.reason}),
+            filled(coreText("Planner", "The table could not be exported to %1: %2"), {path, outcome.reason}),
             plannerTitle());
         return;
     }
     if (outcome.kind == SaveOutcome::Kind::Saved)
-        m_status = filled(coreText(kPlanner, "Table exported to %1 (%2 rows)."), {path, m_table->rowCountText()});
+        m_status = filled(coreText("Planner", "Table exported to %1 (%2 rows)."), {path, m_table->rowCountText()});
 }
 
 void PlannerSession::savePlan(std::string_view path, const PlannerInput &input)
@@ -349,12 +348,12 @@ void PlannerSession::savePlan(std::string_view path, const PlannerInput &input)
     const SaveOutcome outcome = m_dialogs.saveFile(path, file);
     if (outcome.kind == SaveOutcome::Kind::Failed) {
         m_dialogs.messageBox(
-            filled(coreText(kPlanner, "The plan could not be saved to %1: %2"), {path, outcome.reason}),
+            filled(coreText("Planner", "The plan could not be saved to %1: %2"), {path, outcome.reason}),
             plannerTitle());
         return;
     }
     if (outcome.kind == SaveOutcome::Kind::Saved)
-        m_status = filled(coreText(kPlanner, "Plan saved to %1."), {path});
+        m_status = filled(coreText("Planner", "Plan saved to %1."), {path});
 }
 
 bool PlannerSession::openPlan(std::string_view path)
@@ -363,19 +362,19 @@ bool PlannerSession::openPlan(std::string_view path)
     std::ostringstream text;
     text << file.rdbuf();
     if (!file) {
-        m_dialogs.messageBox(filled(coreText(kPlanner, "The plan %1 could not be read."), {path}), plannerTitle());
+        m_dialogs.messageBox(filled(coreText("Planner", "The plan %1 could not be read."), {path}), plannerTitle());
         return false;
     }
     const auto plan = readPlanFile(text.str());
     if (!plan) {
-        m_dialogs.messageBox(filled(coreText(kPlanner, "%1 cannot be opened: %2 The plan shown stays as it is."),
+        m_dialogs.messageBox(filled(coreText("Planner", "%1 cannot be opened: %2 The plan shown stays as it is."),
                                  {path, plan.message()}),
             plannerTitle());
         return false;
     }
     if (!calculate(*plan))
         return false;
-    m_status = filled(coreText(kPlanner, "Plan opened from %1."), {path}) + (m_note.empty() ? "" : " " + m_note);
+    m_status = filled(coreText("Planner", "Plan opened from %1."), {path}) + (m_note.empty() ? "" : " " + m_note);
     return true;
 }
 
