@@ -12,13 +12,11 @@
 #include "veltrix/network_plan.h"
 #include "veltrix/planner_rows.h"
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iostream>
-#include <iterator>
-#include <sstream>
+#include <filesystem>
 #include <string_view>
 #include <vector>
 
@@ -286,17 +284,24 @@ int runList(const Arguments &arguments, RowFormat format)
         return usageError("give one FILE, or - for standard input");
     const std::string source = arguments.operands.empty() ? "-" : arguments.operands.front();
     std::string text;
-    if (source == "-") {
-        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    } else {
-        std::ifstream file(source, std::ios::binary);
-        if (!file)
-            return refusal("cannot read " + source + ": " + std::strerror(errno));
-        std::ostringstream contents;
-        contents << file.rdbuf();
-        text = std::move(contents).str();
-    }
-    const NetworkList list = parseNetworkList(text);
+    std::FILE *file = source == "-" ? stdin : std::fopen(source.c_str(), "rb");
+    if (!file)
+        return refusal("cannot read " + source + ": " + std::strerror(errno));
+    std::error_code sizeUnknown;
+    if (file != stdin)
+        text.reserve(static_cast<std::size_t>(std::filesystem::file_size(source, sizeUnknown)) + 1);
+    std::array<char, 1 << 16> chunk;
+    std::size_t got = 0;
+    while ((got = std::fread(chunk.data(), 1, chunk.size(), file)) > 0)
+        text.append(chunk.data(), got);
+    const bool readFailed = std::ferror(file);
+    const int readError = errno;
+    if (file != stdin)
+        std::fclose(file);
+    if (readFailed)
+        return refusal("cannot read " + source + ": " + std::strerror(readError));
+    NetworkList list = parseNetworkList(text);
+    text = std::string();
     for (const std::string &each : list.notes)
         note(each);
     Output output;
@@ -305,7 +310,8 @@ int runList(const Arguments &arguments, RowFormat format)
         networks.reserve(list.entries.size());
         for (const ListEntry &entry : list.entries)
             networks.push_back(entry.network);
-        output.write(summaryRows(summarize(networks), format));
+        list.entries = {};
+        output.write(summaryRows(summarize(std::move(networks)), format));
     } else {
         const auto overlaps = findOverlaps(list.entries);
         if (overlaps.empty() && format == RowFormat::Text)

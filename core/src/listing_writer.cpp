@@ -4,6 +4,9 @@
 
 #include "veltrix/text_forms.h"
 
+#include "row_text.h"
+
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -39,30 +42,33 @@ void ListingWriter::appendEntry(std::string &block, std::int64_t subnet) const
 {
     const Address network = m_plan.subnetAddress(subnet);
     const Address broadcast = m_plan.broadcastAddress(subnet);
+    std::array<char, rows::kRowRoom> row;
+    char *out = row.data();
     if (m_format == ListingFormat::Csv) {
-        appendDecimal(block, subnet);
-        block += ',';
-        appendDottedText(block, network);
-        block += ',';
-        appendDottedText(block, broadcast);
-        block += ',';
-        appendDottedText(block, network + 1);
-        block += ',';
-        appendDottedText(block, broadcast - 1);
-        block += kCrLf;
-        return;
+        out = rows::writeDecimal(out, static_cast<std::uint64_t>(subnet));
+        *out++ = ',';
+        out = rows::writeDotted(out, network);
+        *out++ = ',';
+        out = rows::writeDotted(out, broadcast);
+        *out++ = ',';
+        out = rows::writeDotted(out, network + 1);
+        *out++ = ',';
+        out = rows::writeDotted(out, broadcast - 1);
+        out = rows::writeText(out, kCrLf);
+    } else {
+        out = rows::writeText(out, "Subnet ");
+        out = rows::writeDecimal(out, static_cast<std::uint64_t>(subnet));
+        out = rows::writeText(out, ": Network Address - ");
+        out = rows::writeDotted(out, network);
+        out = rows::writeText(out, "\n\tBroadcast Address - ");
+        out = rows::writeDotted(out, broadcast);
+        out = rows::writeText(out, "\n\tUsable Hosts - ");
+        out = rows::writeDotted(out, network + 1);
+        out = rows::writeText(out, " to ");
+        out = rows::writeDotted(out, broadcast - 1);
+        *out++ = '\n';
     }
-    block += "Subnet ";
-    appendDecimal(block, subnet);
-    block += ": Network Address - ";
-    appendDottedText(block, network);
-    block += "\n\tBroadcast Address - ";
-    appendDottedText(block, broadcast);
-    block += "\n\tUsable Hosts - ";
-    appendDottedText(block, network + 1);
-    block += " to ";
-    appendDottedText(block, broadcast - 1);
-    block += '\n';
+    block.append(row.data(), static_cast<std::size_t>(out - row.data()));
 }
 
 bool ListingWriter::nextBlock(std::string &block)
@@ -72,6 +78,7 @@ bool ListingWriter::nextBlock(std::string &block)
         block += "Subnet,Network Address,Broadcast Address,First Host,Last Host\r\n";
     m_headerWritten = true;
     const auto last = m_plan.usableSubnets();
+    block.reserve(m_blockBytes + rows::kRowRoom);
     while (m_next <= last && block.size() < m_blockBytes)
         appendEntry(block, m_next++);
     return !block.empty();

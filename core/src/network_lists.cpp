@@ -73,6 +73,7 @@ Outcome<std::vector<Network>> rangeToBlocks(std::string_view first, std::string_
 NetworkList parseNetworkList(std::string_view text)
 {
     NetworkList list;
+    list.entries.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     std::size_t lineNumber = 0;
     while (!text.empty()) {
         ++lineNumber;
@@ -83,13 +84,19 @@ NetworkList parseNetworkList(std::string_view text)
         if (line.empty())
             continue;
         const auto parsed = parseNetwork(line, PrefixRule::Optional);
-        const std::string where = "line " + std::to_string(lineNumber) + ": ";
+        const auto where = [lineNumber](const std::string &what) {
+            std::string text = "line ";
+            text += std::to_string(lineNumber);
+            text += ": ";
+            text += what;
+            return text;
+        };
         if (!parsed) {
-            list.problems.push_back({lineNumber, where + parsed.message()});
+            list.problems.push_back({lineNumber, where(parsed.message())});
             continue;
         }
         if (parsed->hostBitsSet)
-            list.notes.push_back(where + hostBitsNote(*parsed));
+            list.notes.push_back(where(hostBitsNote(*parsed)));
         list.entries.push_back({parsed->network, lineNumber});
     }
     return list;
@@ -97,13 +104,20 @@ NetworkList parseNetworkList(std::string_view text)
 
 std::vector<FamilySummary> summarize(const std::vector<Network> &networks)
 {
-    std::vector<Network> sorted = networks;
+    return summarize(std::vector<Network>(networks));
+}
+
+std::vector<FamilySummary> summarize(std::vector<Network> &&networks)
+{
+    std::vector<Network> sorted = std::move(networks);
     std::sort(sorted.begin(), sorted.end(), blockBefore);
     std::vector<FamilySummary> summaries;
     for (std::size_t i = 0; i < sorted.size();) {
         const AddressFamily family = sorted[i].family();
         FamilySummary summary;
         summary.family = family;
+        // The fewest blocks of a union are never more than the blocks it was made of.
+        summary.collapsed.reserve(sorted.size() - i);
         const Uint128 lowest = sorted[i].first();
         Uint128 highest = 0;
         // Runs of blocks that nest or touch become one range, and each range its fewest blocks.

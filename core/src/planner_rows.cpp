@@ -10,7 +10,11 @@
 
 #include "veltrix/text_forms.h"
 
+#include "row_text.h"
+#include "wide_bits.h"
+
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace veltrix {
@@ -227,26 +231,6 @@ std::vector<Cell> vlsmCells(const VlsmAllocation *allocation, const BlockFacts &
     return cells;
 }
 
-// ---- The IPv4 split's own layout ----
-
-void appendDotted4(std::string &out, Uint128 value)
-{
-    const auto v = static_cast<std::uint32_t>(value);
-    char text[16];
-    char *p = text;
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        const auto group = static_cast<std::size_t>(v >> shift & 0xff);
-        const char *digits = kGroupTexts.digits[group].data();
-        const unsigned length = kGroupTexts.lengths[group];
-        p[0] = digits[0];
-        p[1] = digits[1];
-        p[2] = digits[2];
-        p += length;
-        *p++ = '.';
-    }
-    out.append(text, static_cast<std::size_t>(p - text - 1));
-}
-
 // The pieces of an IPv4 row between the addresses that change from row to row.
 struct Ipv4SplitLayout {
     std::string afterNumber; // up to the network
@@ -255,6 +239,14 @@ struct Ipv4SplitLayout {
     std::string afterLast; // up to the broadcast
     std::string afterBroadcast; // usable and the end of the line
     std::string noBroadcast; // in place of broadcast and afterBroadcast for /31 and /32
+};
+
+struct Ipv4SplitPieces {
+    explicit Ipv4SplitPieces(const Ipv4SplitLayout &layout)
+        : afterNumber(layout.afterNumber), afterNetwork(layout.afterNetwork), afterFirst(layout.afterFirst),
+          afterLast(layout.afterLast), afterBroadcast(layout.afterBroadcast), noBroadcast(layout.noBroadcast)
+    {}
+    rows::Piece afterNumber, afterNetwork, afterFirst, afterLast, afterBroadcast, noBroadcast;
 };
 
 Ipv4SplitLayout ipv4Layout(const EqualSplit &split, RowFormat format)
@@ -335,36 +327,45 @@ bool SplitListing::nextBlock(std::string &block)
             appendRow(block, m_first + m_written++);
         return !block.empty();
     }
-    const Ipv4SplitLayout layout = ipv4Layout(m_split, m_format);
+    const Ipv4SplitPieces layout(ipv4Layout(m_split, m_format));
     const bool json = m_format == RowFormat::Json;
     const int hostBits = 32 - m_split.newPrefix;
-    const Uint128 step = Uint128{1} << hostBits;
-    const Uint128 hostMask = step - 1;
-    block.reserve(m_blockBytes + 256);
-    while (m_written < m_count && block.size() < m_blockBytes) {
-        const Uint128 k = m_first + m_written++;
-        const Uint128 network = m_split.network.first() + (k << hostBits);
-        const Uint128 last = network | hostMask;
+    const auto hostMask = static_cast<std::uint32_t>(lowMask(hostBits));
+    // Rows are written straight into the block, which has room for one more past its size.
+    const std::size_t used = block.size();
+    block.resize(m_blockBytes + rows::kRowRoom);
+    char *const start = block.data();
+    char *out = start + used;
+    rows::DottedWriter dotted;
+    rows::DecimalCounter number(static_cast<std::uint64_t>(m_first + m_written));
+    auto network = static_cast<std::uint32_t>(m_split.network.first() + ((m_first + m_written) << hostBits));
+    const std::uint32_t step = hostMask + 1;
+    while (m_written < m_count && static_cast<std::size_t>(out - start) < m_blockBytes) {
+        ++m_written;
+        const std::uint32_t last = network | hostMask;
         if (json)
-            block += "{\"subnet\": ";
-        appendDecimal128(block, k);
-        block += layout.afterNumber;
-        appendDotted4(block, network);
-        block += layout.afterNetwork;
+            out = rows::writeText(out, "{\"subnet\": ");
+        out = number.write(out);
+        out = layout.afterNumber.write(out);
+        out = dotted.write(out, network);
+        out = layout.afterNetwork.write(out);
         if (hostBits >= 2) {
-            appendDotted4(block, network + 1);
-            block += layout.afterFirst;
-            appendDotted4(block, last - 1);
-            block += layout.afterLast;
-            appendDotted4(block, last);
-            block += layout.afterBroadcast;
+            out = dotted.write(out, network + 1);
+            out = layout.afterFirst.write(out);
+            out = dotted.write(out, last - 1);
+            out = layout.afterLast.write(out);
+            out = dotted.write(out, last);
+            out = layout.afterBroadcast.write(out);
         } else {
-            appendDotted4(block, network);
-            block += layout.afterFirst;
-            appendDotted4(block, last);
-            block += layout.noBroadcast;
+            out = dotted.write(out, network);
+            out = layout.afterFirst.write(out);
+            out = dotted.write(out, last);
+            out = layout.noBroadcast.write(out);
         }
+        number.increment();
+        network += step; // wraps only past the last row of 0.0.0.0/0
     }
+    block.resize(static_cast<std::size_t>(out - start));
     return true;
 }
 
@@ -445,6 +446,10 @@ void appendBlockRow(std::string &out, RowFormat format, const Network &block)
 std::string summaryRows(const std::vector<FamilySummary> &summaries, RowFormat format)
 {
     std::string out;
+    std::size_t rows = 0;
+    for (const FamilySummary &summary : summaries)
+        rows += summary.collapsed.size() + 1;
+    out.reserve(rows * 48);
     if (format == RowFormat::Csv)
         out += "network,prefix,supernet,exact\r\n";
     else if (format == RowFormat::Tab)

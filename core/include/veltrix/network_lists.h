@@ -59,6 +59,8 @@ struct FamilySummary {
 
 // One summary a family present, IPv4 first.
 std::vector<FamilySummary> summarize(const std::vector<Network> &networks);
+// The same, sorting the list given in place of a copy.
+std::vector<FamilySummary> summarize(std::vector<Network> &&networks);
 
 // ---- Overlaps ----
 

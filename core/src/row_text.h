@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
+#pragma once
+
+// The one fast row writer both listings use: a row is put together in a small
+// buffer with a few fixed-size copies and added to the block in one go, since
+// a listing of millions of rows spends its time nowhere else.
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace veltrix::rows {
+
+// Room a row may take; every row here is far shorter.
+inline constexpr std::size_t kRowRoom = 512;
+
+// "ddd." for each octet value, with the length of the digits and the dot.
+struct DottedOctets {
+    std::array<std::array<char, 4>, 256> text{};
+    std::array<unsigned char, 256> length{};
+    constexpr DottedOctets()
+    {
+        for (int value = 0; value < 256; ++value) {
+            auto &digits = text[static_cast<std::size_t>(value)];
+            unsigned char n = 0;
+            if (value >= 100)
+                digits[n++] = static_cast<char>('0' + value / 100);
+            if (value >= 10)
+                digits[n++] = static_cast<char>('0' + value / 10 % 10);
+            digits[n++] = static_cast<char>('0' + value % 10);
+            digits[n++] = '.';
+            length[static_cast<std::size_t>(value)] = n;
+        }
+    }
+};
+inline constexpr DottedOctets kDottedOctets;
+
+// Writes an IPv4 address as a dotted quad at out, which has room for 16
+// bytes; returns the end of what it wrote.
+inline char *writeDotted(char *out, std::uint32_t address)
+{
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        const auto octet = static_cast<std::size_t>(address >> shift & 0xff);
+        std::memcpy(out, kDottedOctets.text[octet].data(), 4);
+        out += kDottedOctets.length[octet];
+    }
+    return out - 1; // no dot after the last octet
+}
+
+// Writes addresses that mostly share their first three octets, as the rows
+// of a listing do, keeping the text of those octets from one to the next.
+class DottedWriter {
+public:
+    char *write(char *out, std::uint32_t address)
+    {
+        if (address >> 8 != m_high) {
+            m_high = address >> 8;
+            m_length = static_cast<std::size_t>(writeDotted(m_text.data(), address & ~0xffu) - m_text.data()) - 1;
+        }
+        std::memcpy(out, m_text.data(), 12);
+        out += m_length;
+        const auto octet = static_cast<std::size_t>(address & 0xff);
+        std::memcpy(out, kDottedOctets.text[octet].data(), 4);
+        return out + kDottedOctets.length[octet] - 1;
+    }
+
+private:
+    std::uint32_t m_high = ~0u; // no address has this above its last octet
+    std::array<char, 16> m_text{}; // "a.b.c." and room
+    std::size_t m_length = 0;
+};
+
+// A row number that counts up by one, kept as its digits.
+class DecimalCounter {
+public:
+    explicit DecimalCounter(std::uint64_t value)
+    {
+        const auto end = std::to_chars(m_digits.data(), m_digits.data() + m_digits.size(), value).ptr;
+        m_length = static_cast<std::size_t>(end - m_digits.data());
+        std::memmove(m_digits.data() + m_digits.size() - m_length, m_digits.data(), m_length);
+    }
+    char *write(char *out) const
+    {
+        std::memcpy(out, m_digits.data() + m_digits.size() - m_length, m_length);
+        return out + m_length;
+    }
+    void increment()
+    {
+        for (std::size_t i = m_digits.size(); i-- > 0;) {
+            if (i < m_digits.size() - m_length) {
+                m_digits[i] = '1';
+                ++m_length;
+                return;
+            }
+            if (m_digits[i] != '9') {
+                ++m_digits[i];
+                return;
+            }
+            m_digits[i] = '0';
+        }
+    }
+
+private:
+    std::array<char, 24> m_digits{};
+    std::size_t m_length = 0;
+};
+
+inline char *writeDecimal(char *out, std::uint64_t value)
+{
+    return std::to_chars(out, out + 20, value).ptr;
+}
+
+// A fixed piece of a row, kept with room behind it so that a short one is
+// copied in one fixed-size move whatever its length.
+class Piece {
+public:
+    static constexpr std::size_t kQuick = 32;
+
+    Piece() = default;
+    explicit Piece(std::string_view text) : m_length(text.size())
+    {
+        m_text.resize(std::max(text.size(), kQuick), '\0');
+        std::memcpy(m_text.data(), text.data(), text.size());
+    }
+    char *write(char *out) const
+    {
+        if (m_length <= kQuick)
+            std::memcpy(out, m_text.data(), kQuick);
+        else
+            std::memcpy(out, m_text.data(), m_length);
+        return out + m_length;
+    }
+
+private:
+    std::string m_text;
+    std::size_t m_length = 0;
+};
+
+inline char *writeText(char *out, std::string_view text)
+{
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
+} // namespace veltrix::rows

@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Veltrix developers
+#
+# The planner's commands as a script meets them: the whole of standard output,
+# standard error and the exit status. Usage: check_planner_command_line.sh VELTRIX
+set -u
+veltrix=$1
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+export LC_ALL=C LANGUAGE=
+failed=0 passed=0
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+# check NAME STATUS STDOUT STDERR [STDIN] -- ARGS...
+check() {
+  local name=$1 status=$2 out=$3 err=$4 input=""; shift 4
+  if [ "$1" != "--" ]; then input=$1; shift; fi
+  shift
+  local got_status
+  printf '%s' "$input" | "$veltrix" "$@" >"$scratch/out" 2>"$scratch/err"; got_status=$?
+  local got_out got_err
+  got_out=$(cat "$scratch/out"; echo .); got_out=${got_out%.}
+  got_err=$(cat "$scratch/err")
+  if [ "$got_status" == "$status" ] && [ "$got_out" == "$out" ] && [ "$got_err" == "$err" ]; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    printf 'FAILED: %s\n  status %s (expected %s)\n  stdout %q\n  expected %q\n  stderr %q\n  expected %q\n' \
+      "$name" "$got_status" "$status" "$got_out" "$out" "$got_err" "$err"
+  fi
+}
+blocks() { # the network/prefix of each JSON line, one a line
+  sed -n 's/.*"name": "\([^"]*\)".*"network": "\([^"]*\)", "prefix": \([0-9]*\).*/\1 \2\/\3/p; s/{"unused": "\(.*\)"}/unused \1/p'
+}
+nl=$'\n'
+requests=(lan=100 office=50 lab=50 mgmt=10 wan1=2 wan2=2 wan3=2)
+
+check "vlsm that does not fit" 2 "" "veltrix: the requests need more addresses than 192.168.10.0/24 has: 28 addresses are missing; the smallest network that would hold them all is a /23" \
+  -- --vlsm 192.168.10.0/24 "${requests[@]}"
+
+"$veltrix" --vlsm 192.168.10.0/23 "${requests[@]}" --format json | blocks > "$scratch/plan"
+expected_plan="lan 192.168.10.0/25
+office 192.168.10.128/26
+lab 192.168.10.192/26
+mgmt 192.168.11.0/28
+wan1 192.168.11.16/30
+wan2 192.168.11.20/30
+wan3 192.168.11.24/30
+unused 192.168.11.28/30
+unused 192.168.11.32/27
+unused 192.168.11.64/26
+unused 192.168.11.128/25"
+if [ "$(cat "$scratch/plan")" == "$expected_plan" ]; then passed=$((passed + 1)); else
+  failed=$((failed + 1)); printf 'FAILED: vlsm plan in /23\n%s\n' "$(cat "$scratch/plan")"; fi
+
+check "last /30 of 10/8" 0 '{"subnet": 4194303, "network": "10.255.255.252", "prefix": 30, "mask": "255.255.255.252", "wildcard": "0.0.0.3", "first": "10.255.255.253", "last": "10.255.255.254", "broadcast": "10.255.255.255", "usable": 2}'"$nl" "" \
+  -- --split 10.0.0.0/8 --prefix 30 --from 4194303 --count 1 --format json
+check "last /64 of 2001:db8::/32" 0 "subnet      network                                      first                                    last                                     addresses                                zone
+4294967295  2001:db8:ffff:ffff::/64                      2001:db8:ffff:ffff::                     2001:db8:ffff:ffff:ffff:ffff:ffff:ffff   18446744073709551616                     f.f.f.f.f.f.f.f.8.b.d.0.1.0.0.2.ip6.arpa.$nl" "" \
+  -- --split 2001:db8::/32 --prefix 64 --from 4294967295 --count 1
+check "range" 0 "10.0.0.3/32${nl}10.0.0.4/30${nl}10.0.0.8/29${nl}10.0.0.16/30${nl}10.0.0.20/32${nl}" "" -- --range 10.0.0.3 10.0.0.20
+list=$'10.0.0.0/24\n10.0.1.0/24\n10.0.0.128/25\n2001:db8::/33\n2001:db8:8000::/33\n'
+check "summarize" 0 "10.0.0.0/23${nl}supernet 10.0.0.0/23 exact${nl}2001:db8::/32${nl}supernet 2001:db8::/32 exact${nl}" "" "$list" -- --summarize -
+check "summarize json" 0 '{"network": "10.0.0.0", "prefix": 23}
+{"supernet": "10.0.0.0/23", "exact": true}
+{"network": "2001:db8::", "prefix": 32}
+{"supernet": "2001:db8::/32", "exact": true}
+' "" "$list" -- --summarize --format json
+check "overlaps" 0 "10.0.0.0/24 (line 1) contains 10.0.0.128/25 (line 3)${nl}" "" "$list" -- --overlaps
+check "overlaps json" 0 '{"outer": "10.0.0.0/24", "outer_line": 1, "inner": "10.0.0.128/25", "inner_line": 3}'"$nl" "" "$list" -- --overlaps - --format json
+check "no overlaps is status 0" 0 "no overlaps$nl" "" $'10.0.0.0/25\n10.0.0.128/25\n' -- --overlaps
+printf '10.0.0.0/24\n10.0.0.0/25\n' > "$scratch/list"
+check "overlaps from a file, csv" 0 $'outer,outer_line,inner,inner_line\r\n10.0.0.0/24,1,10.0.0.0/25,2\r\n' "" -- --overlaps "$scratch/list" --format csv
+
+# Notes and errors.
+check "host bits set" 0 $'subnet,network,prefix,mask,wildcard,first,last,broadcast,usable\r\n0,10.0.0.0,31,255.255.255.254,0.0.0.1,10.0.0.0,10.0.0.1,,2\r\n' \
+  "veltrix: note: 10.0.0.1/31 has host bits set; using 10.0.0.0/31, the network that holds it" -- --split 10.0.0.1/31 --subnets 1 --format csv --from 0
+check "bad lines after the rest" 2 "10.0.0.0/24${nl}supernet 10.0.0.0/24 exact${nl}" "veltrix: note: line 3: 10.0.0.9/24 has host bits set; using 10.0.0.0/24, the network that holds it
+veltrix: line 2: 'nonsense' is not a network: 'nonsense' is not an IPv4 or IPv6 address" $'10.0.0.0/24 # a\nnonsense\n10.0.0.9/24\n' -- --summarize
+check "from past the end" 2 "" "veltrix: --from 4194304 is past the last subnet, number 4194303" -- --split 10.0.0.0/8 --prefix 30 --from 4194304
+check "range backwards" 2 "" "veltrix: a range runs upwards: 10.0.0.9 comes after 10.0.0.3" -- --range 10.0.0.9 10.0.0.3
+check "range of two families" 2 "" "veltrix: a range runs between two addresses of one family, not from 10.0.0.1 to ::1" -- --range 10.0.0.1 ::1
+check "split needs one mode" 2 "" "veltrix: give one of --subnets, --hosts and --prefix with --split${nl}Try 'veltrix --help' for more information." -- --split 10.0.0.0/8
+check "unknown format" 2 "" "veltrix: --format takes text, csv or json, not 'xml'${nl}Try 'veltrix --help' for more information." -- --range 1.2.3.4 1.2.3.4 --format xml
+check "bad network" 2 "" "veltrix: the prefix length of an IPv4 network is from 0 to 32, not '40'" -- --split 10.0.0.0/40 --prefix 8
+check "bad request" 2 "" "veltrix: lan: 'many' is not a number of hosts" -- --vlsm 10.0.0.0/24 lan=many
+check "p2p-31" 0 '{"name": "link", "hosts": 2, "network": "10.0.0.0", "prefix": 31, "mask": "255.255.255.254", "wildcard": "0.0.0.1", "first": "10.0.0.0", "last": "10.0.0.1", "broadcast": null, "usable": 2, "spare": 0}
+{"unused": "10.0.0.2/31"}
+' "" -- --vlsm 10.0.0.0/30 link=2 --p2p-31 --format json
+if [ -w /dev/full ]; then
+  "$veltrix" --split 10.0.0.0/8 --prefix 30 --format csv >/dev/full 2>"$scratch/err"; status=$?
+  if [ $status -eq 1 ] && [ "$(cat "$scratch/err")" == "veltrix: the output could not be written: No space left on device" ]; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1)); printf 'FAILED: write error: status %s, %s\n' $status "$(cat "$scratch/err")"
+  fi
+fi
+echo "planner command line: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
