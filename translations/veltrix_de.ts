@@ -2,6 +2,104 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Planner</name>
+    <message>
+        <location filename="../core/src/plan_file.cpp" line="271"/>
+        <source>This file is not a Veltrix network plan, or it is damaged.</source>
+        <translation>Diese Datei ist kein Veltrix-Netzplan, oder sie ist beschädigt.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/plan_file.cpp" line="326"/>
+        <source>This plan was saved by a later Veltrix (plan file version %1); this Veltrix reads version %2.</source>
+        <translation>Dieser Plan wurde von einem neueren Veltrix gespeichert (Plandatei-Version %1); dieses Veltrix liest Version %2.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner_session.cpp" line="192"/>
+        <source>Enter a network, such as 10.0.0.0/8 or 2001:db8::/32.</source>
+        <translation>Geben Sie ein Netz ein, etwa 10.0.0.0/8 oder 2001:db8::/32.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner_session.cpp" line="233"/>
+        <source>Enter a list of networks, one a line.</source>
+        <translation>Geben Sie eine Liste von Netzen ein, eines je Zeile.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner_session.cpp" line="268"/>
+        <source>Network Planner</source>
+        <translation>Netzplaner</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner_session.cpp" line="283"/>
+        <source>1 row.</source>
+        <translation>1 Zeile.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner_session.cpp" line="284"/>
+        <source>%1 rows.</source>
+        <translation>%1 Zeilen.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner_session.cpp" line="308"/>
+        <source>Enter a row number from 0 to %1.</source>
+        <translation>Geben Sie eine Zeilennummer von 0 bis %1 ein.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner_session.cpp" line="309"/>
+        <source>The table has no rows.</source>
+        <translation>Die Tabelle hat keine Zeilen.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner_session.cpp" line="314"/>
+        <source>Row %1 of %2.</source>
+        <translation>Zeile %1 von %2.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner_session.cpp" line="323"/>
+        <source>1 row copied.</source>
+        <translation>1 Zeile kopiert.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner_session.cpp" line="324"/>
+        <source>%1 rows copied.</source>
+        <translation>%1 Zeilen kopiert.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner_session.cpp" line="335"/>
+        <source>The table could not be exported to %1: %2</source>
+        <translation>Die Tabelle konnte nicht nach %1 exportiert werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner_session.cpp" line="340"/>
+        <source>Table exported to %1 (%2 rows).</source>
+        <translation>Tabelle nach %1 exportiert (%2 Zeilen).</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner_session.cpp" line="351"/>
+        <source>The plan could not be saved to %1: %2</source>
+        <translation>Der Plan konnte nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner_session.cpp" line="356"/>
+        <source>Plan saved to %1.</source>
+        <translation>Plan in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner_session.cpp" line="365"/>
+        <source>The plan %1 could not be read.</source>
+        <translation>Der Plan %1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner_session.cpp" line="370"/>
+        <source>%1 cannot be opened: %2 The plan shown stays as it is.</source>
+        <translation>%1 kann nicht geöffnet werden: %2 Der angezeigte Plan bleibt unverändert.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner_session.cpp" line="377"/>
+        <source>Plan opened from %1.</source>
+        <translation>Plan aus %1 geöffnet.</translation>
+    </message>
+</context>
+<context>
     <name>Veltrix</name>
     <message>
         <location filename="../core/src/address_handling.cpp" line="55"/>
@@ -64,7 +162,7 @@
         <translation>Subnetting bleibt gesperrt, bis eine andere Adresse eingegeben wird.</translation>
     </message>
     <message>
-        <location filename="../core/src/calculator.cpp" line="108"/>
+        <location filename="../core/src/calculator.cpp" line="110"/>
         <source>If you like Veltrix, please visit %1</source>
         <translation>Wenn Ihnen Veltrix gefällt, besuchen Sie bitte %1</translation>
     </message>
@@ -517,22 +615,22 @@
 <context>
     <name>veltrix::app::CommandLine</name>
     <message>
-        <location filename="../app/command_line.cpp" line="120"/>
+        <location filename="../app/command_line.cpp" line="121"/>
         <source>Try &apos;veltrix --help&apos; for more information.</source>
         <translation>Weitere Informationen mit „veltrix --help“.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="175"/>
+        <location filename="../app/command_line.cpp" line="176"/>
         <source>the output could not be written</source>
         <translation>die Ausgabe konnte nicht geschrieben werden</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="192"/>
+        <location filename="../app/command_line.cpp" line="193"/>
         <source>the listing could not be written</source>
         <translation>die Liste konnte nicht geschrieben werden</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="228"/>
+        <location filename="../app/command_line.cpp" line="229"/>
         <source>Veltrix, a classful IPv4 subnet calculator.
 Without options it opens its window; with an ADDRESS (or A.B.C.D/n) it opens
 the window with that address entered. With --list it prints every usable
@@ -545,87 +643,87 @@ eines Plans aus, wie „Liste speichern unter“ es schreibt, und braucht keine 
 ADDRESS darf in CIDR-Schreibweise stehen (A.B.C.D/n), die nach geborgten Bits plant.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="235"/>
+        <location filename="../app/command_line.cpp" line="236"/>
         <source>List the usable subnets of a plan for ADDRESS.</source>
         <translation>Die nutzbaren Subnetze eines Plans für ADDRESS auflisten.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="238"/>
+        <location filename="../app/command_line.cpp" line="239"/>
         <source>Plan for at least N usable subnets.</source>
         <translation>Für mindestens N nutzbare Subnetze planen.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="241"/>
+        <location filename="../app/command_line.cpp" line="242"/>
         <source>Plan for at least N usable hosts per subnet.</source>
         <translation>Für mindestens N nutzbare Hosts je Subnetz planen.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="244"/>
+        <location filename="../app/command_line.cpp" line="245"/>
         <source>Plan by borrowing N bits.</source>
         <translation>Mit N geborgten Bits planen.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="246"/>
+        <location filename="../app/command_line.cpp" line="247"/>
         <source>text (three lines a subnet: its network address, broadcast address and usable hosts, in English whatever the language of the window) or csv (RFC 4180). The default is text.</source>
         <translation>text (drei Zeilen je Subnetz: Netzwerkadresse, Broadcast-Adresse und nutzbare Hosts, auf Englisch, in welcher Sprache das Fenster auch erscheint) oder csv (RFC 4180). Vorgabe ist text.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="252"/>
+        <location filename="../app/command_line.cpp" line="253"/>
         <source>Displays help on commandline options.</source>
         <translation>Zeigt die Hilfe zu den Befehlszeilenoptionen an.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="254"/>
+        <location filename="../app/command_line.cpp" line="255"/>
         <source>Displays version information.</source>
         <translation>Zeigt die Versionsinformationen an.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="270"/>
+        <location filename="../app/command_line.cpp" line="271"/>
         <source>%1 is given more than once</source>
         <translation>%1 ist mehr als einmal angegeben</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="274"/>
+        <location filename="../app/command_line.cpp" line="275"/>
         <source>%1 needs a value</source>
         <translation>%1 braucht einen Wert</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="278"/>
+        <location filename="../app/command_line.cpp" line="279"/>
         <source>--help and --version go alone, without other options</source>
         <translation>--help und --version stehen allein, ohne andere Optionen</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="286"/>
+        <location filename="../app/command_line.cpp" line="287"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>unerwartetes Argument „%1“</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="289"/>
+        <location filename="../app/command_line.cpp" line="290"/>
         <source>--list ADDRESS is needed</source>
         <translation>--list ADDRESS wird benötigt</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="303"/>
+        <location filename="../app/command_line.cpp" line="304"/>
         <source>give one of --subnets, --hosts and --bits</source>
         <translation>geben Sie eine von --subnets, --hosts und --bits an</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="310"/>
+        <location filename="../app/command_line.cpp" line="311"/>
         <source>give one of --subnets, --hosts and --bits, or ADDRESS with a prefix</source>
         <translation>geben Sie eine von --subnets, --hosts und --bits an, oder ADDRESS mit Präfix</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="313"/>
+        <location filename="../app/command_line.cpp" line="314"/>
         <source>give either ADDRESS with a prefix or one of --subnets, --hosts and --bits</source>
         <translation>geben Sie entweder ADDRESS mit Präfix oder eine von --subnets, --hosts und --bits an</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="317"/>
+        <location filename="../app/command_line.cpp" line="318"/>
         <source>--format takes text or csv, not &apos;%1&apos;</source>
         <translation>--format nimmt text oder csv, nicht „%1“</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="369"/>
+        <location filename="../app/command_line.cpp" line="372"/>
         <source>%1 is a loopback address (127.x.x.x), which cannot be subnetted; give another address</source>
         <translation>%1 ist eine Loopback-Adresse (127.x.x.x), die sich nicht in Subnetze teilen lässt; geben Sie eine andere Adresse an</translation>
     </message>
@@ -803,7 +901,7 @@ ADDRESS darf in CIDR-Schreibweise stehen (A.B.C.D/n), die nach geborgten Bits pl
     </message>
     <message>
         <location filename="../ui/main_window.cpp" line="44"/>
-        <location filename="../ui/main_window.cpp" line="74"/>
+        <location filename="../ui/main_window.cpp" line="77"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
@@ -838,142 +936,142 @@ ADDRESS darf in CIDR-Schreibweise stehen (A.B.C.D/n), die nach geborgten Bits pl
         <translation>Üben …</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="60"/>
+        <location filename="../ui/main_window.cpp" line="63"/>
         <source>Go to Subnet…</source>
         <translation>Gehe zu Subnetz …</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="62"/>
+        <location filename="../ui/main_window.cpp" line="65"/>
         <source>Find Host…</source>
         <translation>Host finden …</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="64"/>
+        <location filename="../ui/main_window.cpp" line="67"/>
         <source>First Page</source>
         <translation>Erste Seite</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="66"/>
+        <location filename="../ui/main_window.cpp" line="69"/>
         <source>Last Page</source>
         <translation>Letzte Seite</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="68"/>
+        <location filename="../ui/main_window.cpp" line="71"/>
         <source>About Veltrix</source>
         <translation>Über Veltrix</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="70"/>
+        <location filename="../ui/main_window.cpp" line="73"/>
         <source>Visit %1</source>
         <translation>%1 besuchen</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="72"/>
+        <location filename="../ui/main_window.cpp" line="75"/>
         <source>Prev 62</source>
         <translation>Vorige 62</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="76"/>
+        <location filename="../ui/main_window.cpp" line="79"/>
         <source>Next 62</source>
         <translation>Nächste 62</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="78"/>
+        <location filename="../ui/main_window.cpp" line="81"/>
         <source>Class A</source>
         <translation>Klasse A</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="80"/>
+        <location filename="../ui/main_window.cpp" line="83"/>
         <source>Class B</source>
         <translation>Klasse B</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="82"/>
+        <location filename="../ui/main_window.cpp" line="85"/>
         <source>Class C</source>
         <translation>Klasse C</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="92"/>
+        <location filename="../ui/main_window.cpp" line="95"/>
         <source>Shows the next 62 subnets of the plan.</source>
         <translation>Zeigt die nächsten 62 Subnetze des Plans.</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="93"/>
+        <location filename="../ui/main_window.cpp" line="96"/>
         <source>Shows the previous 62 subnets of the plan.</source>
         <translation>Zeigt die vorigen 62 Subnetze des Plans.</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="94"/>
+        <location filename="../ui/main_window.cpp" line="97"/>
         <source>Ends Veltrix.</source>
         <translation>Beendet Veltrix.</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="96"/>
+        <location filename="../ui/main_window.cpp" line="99"/>
         <source>Class A: a first octet from 1 to 126, 8 network bits; the address sets the class.</source>
         <translation>Klasse A: erstes Oktett von 1 bis 126, 8 Netz-Bits; die Adresse bestimmt die Klasse.</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="99"/>
+        <location filename="../ui/main_window.cpp" line="102"/>
         <source>Class B: a first octet from 128 to 191, 16 network bits; the address sets the class.</source>
         <translation>Klasse B: erstes Oktett von 128 bis 191, 16 Netz-Bits; die Adresse bestimmt die Klasse.</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="102"/>
+        <location filename="../ui/main_window.cpp" line="105"/>
         <source>Class C: a first octet from 192 (and 224 and up, for practice), 24 network bits; the address sets the class.</source>
         <translation>Klasse C: erstes Oktett ab 192 (und zur Übung ab 224), 24 Netz-Bits; die Adresse bestimmt die Klasse.</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="118"/>
+        <location filename="../ui/main_window.cpp" line="121"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="119"/>
+        <location filename="../ui/main_window.cpp" line="122"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="120"/>
+        <location filename="../ui/main_window.cpp" line="123"/>
         <source>&amp;Create Subnets</source>
         <translation>&amp;Subnetze bilden</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="121"/>
+        <location filename="../ui/main_window.cpp" line="124"/>
         <source>&amp;Go</source>
         <translation>&amp;Gehe zu</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="122"/>
+        <location filename="../ui/main_window.cpp" line="125"/>
         <source>&amp;About</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="134"/>
+        <location filename="../ui/main_window.cpp" line="137"/>
         <source>Veltrix by %1</source>
         <translation>Veltrix von %1</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="195"/>
+        <location filename="../ui/main_window.cpp" line="198"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="230"/>
+        <location filename="../ui/main_window.cpp" line="233"/>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="235"/>
+        <location filename="../ui/main_window.cpp" line="238"/>
         <source>Select &amp;All</source>
         <translation>&amp;Alles auswählen</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="271"/>
+        <location filename="../ui/main_window.cpp" line="274"/>
         <source>Subnet mask %1, %2 bits borrowed, %3 usable subnets of %4 usable hosts each.</source>
         <translation>Subnetzmaske %1, %2 Bits geliehen, %3 nutzbare Subnetze mit je %4 nutzbaren Hosts.</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="277"/>
+        <location filename="../ui/main_window.cpp" line="280"/>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
@@ -1101,6 +1199,418 @@ ADDRESS darf in CIDR-Schreibweise stehen (A.B.C.D/n), die nach geborgten Bits pl
         <location filename="../ui/main_window_form.cpp" line="238"/>
         <source>The class is set by the address; the options show it.</source>
         <translation>Die Klasse bestimmt die Adresse; die Optionen zeigen sie.</translation>
+    </message>
+    <message>
+        <location filename="../ui/main_window.cpp" line="61"/>
+        <source>Network Planner…</source>
+        <translation>Netzplaner…</translation>
+    </message>
+</context>
+<context>
+    <name>veltrix::ui::PlannerTableModel</name>
+    <message>
+        <location filename="../ui/planner_table_model.cpp" line="22"/>
+        <source>Subnet</source>
+        <translation>Subnetz</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_table_model.cpp" line="23"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_table_model.cpp" line="24"/>
+        <source>Hosts asked</source>
+        <translation>Gewünschte Hosts</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_table_model.cpp" line="25"/>
+        <source>Request</source>
+        <translation>Anforderung</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_table_model.cpp" line="26"/>
+        <source>Network</source>
+        <translation>Netz</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_table_model.cpp" line="27"/>
+        <source>Prefix</source>
+        <translation>Präfix</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_table_model.cpp" line="28"/>
+        <source>Mask</source>
+        <translation>Maske</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_table_model.cpp" line="29"/>
+        <source>Wildcard</source>
+        <translation>Wildcard</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_table_model.cpp" line="30"/>
+        <source>First</source>
+        <translation>Erste</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_table_model.cpp" line="31"/>
+        <source>Last</source>
+        <translation>Letzte</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_table_model.cpp" line="32"/>
+        <source>Broadcast</source>
+        <translation>Broadcast</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_table_model.cpp" line="33"/>
+        <source>Usable hosts</source>
+        <translation>Nutzbare Hosts</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_table_model.cpp" line="34"/>
+        <source>Addresses</source>
+        <translation>Adressen</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_table_model.cpp" line="35"/>
+        <source>Spare</source>
+        <translation>Frei</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_table_model.cpp" line="36"/>
+        <source>Reverse zone</source>
+        <translation>Reverse-Zone</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_table_model.cpp" line="37"/>
+        <source>Outer</source>
+        <translation>Äußeres Netz</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_table_model.cpp" line="38"/>
+        <source>Outer line</source>
+        <translation>Zeile (außen)</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_table_model.cpp" line="39"/>
+        <source>Inner</source>
+        <translation>Inneres Netz</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_table_model.cpp" line="40"/>
+        <source>Inner line</source>
+        <translation>Zeile (innen)</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_table_model.cpp" line="41"/>
+        <source>Supernet</source>
+        <translation>Supernetz</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_table_model.cpp" line="42"/>
+        <source>Exact</source>
+        <translation>Genau</translation>
+    </message>
+</context>
+<context>
+    <name>veltrix::ui::PlannerWindow</name>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="40"/>
+        <source>Network plans (*.json)</source>
+        <translation>Netzpläne (*.json)</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="61"/>
+        <source>Network Planner</source>
+        <translation>Netzplaner</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="80"/>
+        <source>&amp;Network:</source>
+        <translation>&amp;Netz:</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="83"/>
+        <source>Network</source>
+        <translation>Netz</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="84"/>
+        <source>An IPv4 or IPv6 network: 10.0.0.0/8, 172.16.0.0/255.240.0.0 or 2001:db8::/32.</source>
+        <translation>Ein IPv4- oder IPv6-Netz: 10.0.0.0/8, 172.16.0.0/255.240.0.0 oder 2001:db8::/32.</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="94"/>
+        <source>Kind of plan</source>
+        <translation>Art des Plans</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="101"/>
+        <source>Number of subnets</source>
+        <translation>Anzahl der Subnetze</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="101"/>
+        <source>Hosts per subnet</source>
+        <translation>Hosts je Subnetz</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="101"/>
+        <source>New prefix length</source>
+        <translation>Neue Präfixlänge</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="103"/>
+        <source>Split by</source>
+        <translation>Aufteilen nach</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="106"/>
+        <source>Number</source>
+        <translation>Zahl</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="107"/>
+        <source>The number of subnets, the hosts each needs, or the new prefix length (30 or /30).</source>
+        <translation>Die Anzahl der Subnetze, die Hosts, die jedes braucht, oder die neue Präfixlänge (30 oder /30).</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="109"/>
+        <source>Split &amp;by:</source>
+        <translation>Aufteilen &amp;nach:</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="110"/>
+        <source>N&amp;umber:</source>
+        <translation>&amp;Zahl:</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="111"/>
+        <source>&amp;Equal Split</source>
+        <translation>&amp;Gleich aufteilen</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="118"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="118"/>
+        <source>Hosts</source>
+        <translation>Hosts</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="121"/>
+        <source>Requests</source>
+        <translation>Anforderungen</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="123"/>
+        <source>One request a row: a name and its hosts (IPv6: a prefix such as /56, or a number of /64 networks).</source>
+        <translation>Eine Anforderung je Zeile: ein Name und seine Hosts (IPv6: ein Präfix wie /56 oder eine Anzahl von /64-Netzen).</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="124"/>
+        <source>&amp;Add Request</source>
+        <translation>Anforderung &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="126"/>
+        <source>Re&amp;move Request</source>
+        <translation>Anforderung &amp;entfernen</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="128"/>
+        <source>&amp;Paste Lines</source>
+        <translation>Zeilen ei&amp;nfügen</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="130"/>
+        <source>Adds the clipboard&apos;s lines as requests: &quot;name hosts&quot;, &quot;name,hosts&quot; or &quot;name=hosts&quot;.</source>
+        <translation>Fügt die Zeilen der Zwischenablage als Anforderungen hinzu: „name hosts“, „name,hosts“ oder „name=hosts“.</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="132"/>
+        <source>Give requests of 2 hosts a /&amp;31 (point-to-point links, RFC 3021)</source>
+        <translation>Anforderungen mit 2 Hosts ein /&amp;31 geben (Punkt-zu-Punkt-Verbindungen, RFC 3021)</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="151"/>
+        <source>&amp;VLSM</source>
+        <translation>&amp;VLSM</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="158"/>
+        <source>First address</source>
+        <translation>Erste Adresse</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="161"/>
+        <source>Last address</source>
+        <translation>Letzte Adresse</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="162"/>
+        <source>&amp;First address:</source>
+        <translation>&amp;Erste Adresse:</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="163"/>
+        <source>&amp;Last address:</source>
+        <translation>&amp;Letzte Adresse:</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="164"/>
+        <source>&amp;Range to CIDR</source>
+        <translation>&amp;Bereich zu CIDR</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="166"/>
+        <source>One network or address a line, IPv4 or IPv6; # starts a comment.</source>
+        <translation>Ein Netz oder eine Adresse je Zeile, IPv4 oder IPv6; # beginnt einen Kommentar.</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="169"/>
+        <source>Networks to summarise</source>
+        <translation>Zusammenzufassende Netze</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="171"/>
+        <source>&amp;Summarise</source>
+        <translation>&amp;Zusammenfassen</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="175"/>
+        <source>Networks to check</source>
+        <translation>Zu prüfende Netze</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="177"/>
+        <source>&amp;Overlaps</source>
+        <translation>Über&amp;schneidungen</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="190"/>
+        <source>&amp;Calculate</source>
+        <translation>&amp;Berechnen</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="192"/>
+        <source>Computes the table (Enter in a field).</source>
+        <translation>Berechnet die Tabelle (Eingabetaste in einem Feld).</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="205"/>
+        <source>&amp;Go to row:</source>
+        <translation>Gehe zu Ze&amp;ile:</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="208"/>
+        <source>Go to row</source>
+        <translation>Gehe zu Zeile</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="209"/>
+        <source>A row number, from 0 (Ctrl+G); Enter goes there.</source>
+        <translation>Eine Zeilennummer ab 0 (Strg+G); die Eingabetaste springt dorthin.</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="223"/>
+        <source>Planner results</source>
+        <translation>Ergebnisse des Planers</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="246"/>
+        <source>Cop&amp;y</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="246"/>
+        <source>Copies the selected rows as tab-separated text (Ctrl+C).</source>
+        <translation>Kopiert die ausgewählten Zeilen als tabulatorgetrennten Text (Strg+C).</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="247"/>
+        <source>E&amp;xport…</source>
+        <translation>E&amp;xportieren…</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="247"/>
+        <source>Saves the table as CSV or JSON (Ctrl+E).</source>
+        <translation>Speichert die Tabelle als CSV oder JSON (Strg+E).</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="248"/>
+        <source>Sa&amp;ve Plan…</source>
+        <translation>Plan &amp;speichern…</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="248"/>
+        <source>Saves the plan to open again later (Ctrl+S).</source>
+        <translation>Speichert den Plan, um ihn später wieder zu öffnen (Strg+S).</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="249"/>
+        <source>&amp;Open Plan…</source>
+        <translation>Plan ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="249"/>
+        <source>Opens a saved plan (Ctrl+O).</source>
+        <translation>Öffnet einen gespeicherten Plan (Strg+O).</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="251"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="251"/>
+        <source>Closes the planner (Esc).</source>
+        <translation>Schließt den Planer (Esc).</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="255"/>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="256"/>
+        <source>JSON Lines files (*.json)</source>
+        <translation>JSON-Lines-Dateien (*.json)</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="258"/>
+        <source>Export Table</source>
+        <translation>Tabelle exportieren</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="267"/>
+        <source>Save Plan</source>
+        <translation>Plan speichern</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="274"/>
+        <source>Open Plan</source>
+        <translation>Plan öffnen</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="284"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="418"/>
+        <source>No rows.</source>
+        <translation>Keine Zeilen.</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="427"/>
+        <location filename="../ui/planner_window.cpp" line="440"/>
+        <source>Row %1 of %2</source>
+        <translation>Zeile %1 von %2</translation>
     </message>
 </context>
 <context>
@@ -1284,7 +1794,7 @@ ADDRESS darf in CIDR-Schreibweise stehen (A.B.C.D/n), die nach geborgten Bits pl
 <context>
     <name>veltrix::ui::Program</name>
     <message>
-        <location filename="../ui/program.cpp" line="169"/>
+        <location filename="../ui/program.cpp" line="185"/>
         <source>The web window cannot be opened: its web browser module did not load.
 The calculator goes on working.
 
@@ -1295,7 +1805,7 @@ Der Rechner arbeitet weiter.
 %1</translation>
     </message>
     <message>
-        <location filename="../ui/program.cpp" line="192"/>
+        <location filename="../ui/program.cpp" line="208"/>
         <source>Welcome to %1</source>
         <translation>Willkommen bei %1</translation>
     </message>

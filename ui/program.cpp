@@ -64,6 +64,8 @@ Program::Program(DialogServices &dialogs, QString webAddress, QString webWindowM
             m_explanation->close();
         if (m_practice)
             m_practice->close();
+        if (m_planner)
+            m_planner->close();
         m_mainClosed = true;
         scheduleTerminateCheck();
     });
@@ -94,6 +96,9 @@ void Program::runHostRequest(HostRequest request)
     case HostRequest::PracticeWindow:
         showPracticeWindow();
         break;
+    case HostRequest::PlannerWindow:
+        showPlannerWindow();
+        break;
     case HostRequest::None:
         break;
     }
@@ -118,6 +123,17 @@ void Program::showPracticeWindow()
     m_practice->show();
     m_practice->raise();
     m_practice->activateWindow();
+}
+
+void Program::showPlannerWindow()
+{
+    if (!m_planner) {
+        m_planner = new PlannerWindow(m_dialogs);
+        m_planner->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_planner->show();
+    m_planner->raise();
+    m_planner->activateWindow();
 }
 
 void Program::showExplanationWindow()

@@ -6,6 +6,7 @@
 
 #include "about_window.h"
 #include "explanation_window.h"
+#include "planner_window.h"
 #include "practice_window.h"
 #include "veltrix/calculator.h"
 #include "veltrix/dialog_services.h"
@@ -45,6 +46,7 @@ public:
     WebWindow *webWindow() const;
     ExplanationWindow *explanationWindow() const { return m_explanation; }
     PracticeWindow *practiceWindow() const { return m_practice; }
+    PlannerWindow *plannerWindow() const { return m_planner; }
 
     // Where the user's choices are kept from one start to the next; none (the
     // default, for the driver and the tests) keeps nothing.
@@ -55,6 +57,7 @@ public:
     void showWebWindow();
     void showExplanationWindow();
     void showPracticeWindow();
+    void showPlannerWindow();
     void exitProgram();
     // The end-program service: every window closes and no further event runs.
     void end();
@@ -76,6 +79,7 @@ private:
     QPointer<ExplanationWindow> m_explanation;
     QPointer<PracticeWindow> m_practice;
     QSettings *m_settings = nullptr;
+    QPointer<PlannerWindow> m_planner;
     QPointer<QWidget> m_web; // the web window, watched for its self-deletion
     Qt::WindowStates m_webStateBeforeMinimised;
     std::unique_ptr<QPluginLoader> m_loader;

@@ -60,6 +60,8 @@ HostRequest Calculator::runOperation(UserEvent event)
         return HostRequest::ExplanationWindow;
     case UserEvent::Practice:
         return HostRequest::PracticeWindow;
+    case UserEvent::NetworkPlanner:
+        return HostRequest::PlannerWindow;
     case UserEvent::GoToSubnet:
         m_finder.goToSubnet();
         break;

@@ -27,6 +27,7 @@ constexpr std::array kEventControls{
     EventControl{PlanByBits, MenuCommand, "mnuSubnetsNumBits"},
     EventControl{ExplainPlan, MenuCommand, "mnuSubnetsExplain"},
     EventControl{Practice, MenuCommand, "mnuSubnetsPractice"},
+    EventControl{NetworkPlanner, MenuCommand, "mnuSubnetsPlanner"},
     EventControl{GoToSubnet, MenuCommand, "mnuGoSubnet"},
     EventControl{FindHost, MenuCommand, "mnuGoHost"},
     EventControl{FirstPage, MenuCommand, "mnuGoFirst"},

@@ -8,9 +8,11 @@
 set -uo pipefail
 driver=$1; dir=$2; mode=${3:-}
 failed=0; passed=0
+# Files a script writes (plans, exports) land in a scratch folder of this run.
+scratch=$(mktemp -d); trap 'rm -rf "$scratch"' EXIT
 for script in "$dir"/*.scn; do
   expected=${script%.scn}.expected
-  actual=$("$driver" $mode < "$script" | sed -E 's/,"windows":\{.*\}\}$/}/')
+  actual=$(cd "$scratch" && "$driver" $mode < "$script" | sed -E 's/,"windows":\{.*\}\}$/}/')
   if [ "$actual" == "$(cat "$expected")" ]; then
     passed=$((passed + 1))
   else

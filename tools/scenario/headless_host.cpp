@@ -21,11 +21,17 @@ void HeadlessHost::act(const EventControl &control)
         m_explaining = true;
     if (request == HostRequest::PracticeWindow && !m_practice)
         m_practice.emplace();
+    if (request == HostRequest::PlannerWindow && !m_planner) {
+        m_planner.emplace(m_dialogs);
+        m_plannerForm = {};
+        m_plannerSelection.reset();
+    }
 }
 
 std::string HeadlessHost::stateLine()
 {
-    return stateJson(m_display, m_calculator, m_dialogs.clipboard(), m_explaining, m_practice ? &*m_practice : nullptr);
+    return stateJson(m_display, m_calculator, m_dialogs.clipboard(), m_explaining, m_practice ? &*m_practice : nullptr,
+        m_planner ? plannerJson(m_plannerForm, *m_planner) : std::string{});
 }
 
 bool HeadlessHost::practice(const std::string &argument)
@@ -56,6 +62,88 @@ bool HeadlessHost::practice(const std::string &argument)
         break;
     case PracticeCommand::Verb::Next:
         session.next();
+        break;
+    }
+    return true;
+}
+
+bool HeadlessHost::planner(const std::string &argument)
+{
+    const auto command = readPlannerCommand(argument);
+    if (!command || !m_planner)
+        return false;
+    auto &session = *m_planner;
+    auto &form = m_plannerForm;
+    using enum PlannerCommand::Verb;
+    switch (command->verb) {
+    case Network:
+        form.network = command->text;
+        break;
+    case Mode:
+        form.mode = command->mode;
+        break;
+    case Split:
+        form.splitBy = command->splitBy;
+        form.amount = command->second;
+        break;
+    case Request:
+        form.requests.push_back({command->text, command->second});
+        break;
+    case Paste:
+        if (const auto requests = session.readRequests(command->text))
+            form.requests.insert(form.requests.end(), requests->begin(), requests->end());
+        break;
+    case Clear:
+        form.requests.clear();
+        form.list.clear();
+        break;
+    case PointToPoint31:
+        form.pointToPoint31 = command->on;
+        break;
+    case Range:
+        form.rangeFirst = command->text;
+        form.rangeLast = command->second;
+        break;
+    case List:
+        form.list += (form.list.empty() ? "" : "\n") + command->text;
+        break;
+    case Calculate:
+        if (session.calculate(form))
+            m_plannerSelection.reset();
+        break;
+    case Jump:
+        if (session.jumpTo(command->text))
+            m_plannerSelection.reset();
+        break;
+    case Select:
+        if (const auto &table = session.table(); table && table->lastRow()) {
+            const Uint128 last = std::min(command->last, *table->lastRow());
+            if (command->first <= last) {
+                session.setCurrentRow(command->first);
+                m_plannerSelection = std::pair{command->first, last};
+            }
+        }
+        break;
+    case Copy:
+        if (m_plannerSelection)
+            session.copyRows(m_plannerSelection->first, m_plannerSelection->second);
+        else if (session.currentRow())
+            session.copyRows(*session.currentRow(), *session.currentRow());
+        break;
+    case Export:
+        session.exportTable(command->text);
+        break;
+    case Save:
+        session.savePlan(command->text, form);
+        break;
+    case Open:
+        if (session.openPlan(command->text)) {
+            form = session.input();
+            m_plannerSelection.reset();
+        }
+        break;
+    case Close:
+        m_planner.reset();
         break;
     }
     return true;

@@ -20,6 +20,7 @@ public:
     void act(const EventControl &control) override;
     std::string stateLine() override;
     bool practice(const std::string &argument) override;
+    bool planner(const std::string &argument) override;
 
 private:
     ScenarioDialogs &m_dialogs;
@@ -28,6 +29,10 @@ private:
     Calculator m_calculator;
     bool m_explaining = false;
     std::optional<PracticeSession> m_practice; // from the first Practice command on
+    // The planner, from its command until `planner close`: the form as typed, and the session.
+    std::optional<PlannerSession> m_planner;
+    PlannerInput m_plannerForm;
+    std::optional<std::pair<Uint128, Uint128>> m_plannerSelection;
 };
 
 } // namespace veltrix::scenario

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <istream>
@@ -117,6 +118,8 @@ int runScenario(ScenarioHost &host, ScenarioIo &io)
             known = true;
         } else if (command->verb == "practice") {
             known = host.practice(command->argument);
+        } else if (command->verb == "planner") {
+            known = host.planner(command->argument);
         } else if (command->verb == "answer" || command->verb == "cancel")
             io.fail(command->verb + " with no input box open");
         else
@@ -308,6 +311,114 @@ std::string practiceJson(const PracticeSession &session)
         .close();
 }
 
+std::optional<PlannerCommand> readPlannerCommand(const std::string &argument)
+{
+    const auto split = [](const std::string &text) {
+        const auto blank = text.find(' ');
+        return std::pair{text.substr(0, blank), blank == std::string::npos ? std::string{} : text.substr(blank + 1)};
+    };
+    const auto [verb, rest] = split(argument);
+    using enum PlannerCommand::Verb;
+    static const std::pair<std::string_view, PlannerCommand::Verb> kVerbs[] = {{"network", Network}, {"mode", Mode},
+        {"split", Split}, {"request", Request}, {"paste", Paste}, {"clear", Clear}, {"p2p31", PointToPoint31},
+        {"range", Range}, {"list", List}, {"calculate", Calculate}, {"jump", Jump}, {"select", Select}, {"copy", Copy},
+        {"export", Export}, {"save", Save}, {"open", Open}, {"close", Close}};
+    const auto *found
+        = std::find_if(std::begin(kVerbs), std::end(kVerbs), [&verb](const auto &each) { return each.first == verb; });
+    if (found == std::end(kVerbs))
+        return std::nullopt;
+    PlannerCommand command{found->second, rest, {}};
+    const auto [first, second] = split(rest);
+    switch (command.verb) {
+    case Mode: {
+        const auto mode = plannerModeNamed(rest);
+        if (!mode)
+            return std::nullopt;
+        command.mode = *mode;
+        break;
+    }
+    case Split: {
+        const auto by = splitByNamed(first);
+        if (!by)
+            return std::nullopt;
+        command.splitBy = *by;
+        command.second = second;
+        break;
+    }
+    case Request:
+    case Range:
+        command.text = first;
+        command.second = second;
+        break;
+    case PointToPoint31:
+        if (rest != "on" && rest != "off")
+            return std::nullopt;
+        command.on = rest == "on";
+        break;
+    case Select: {
+        const auto from = parseDecimal128(first);
+        const auto to = parseDecimal128(second);
+        if (!from || !to || *to < *from)
+            return std::nullopt;
+        command.first = *from;
+        command.last = *to;
+        break;
+    }
+    case Export:
+    case Save:
+    case Open:
+        if (rest.empty())
+            return std::nullopt;
+        break;
+    default:
+        break;
+    }
+    return command;
+}
+
+std::string plannerJson(const PlannerInput &form, const PlannerSession &session)
+{
+    const auto quoted = [](const std::string &value) { return jsonString(value); };
+    const auto request = [](const VlsmRequest &each) {
+        return JsonObject{}.text("name", each.name).text("amount", each.amount).close();
+    };
+    const std::string formJson = JsonObject{}
+                                     .text("mode", plannerModeName(form.mode))
+                                     .text("network", form.network)
+                                     .text("splitBy", splitByName(form.splitBy))
+                                     .text("amount", form.amount)
+                                     .member("requests", jsonArray(form.requests, request))
+                                     .flag("p2p31", form.pointToPoint31)
+                                     .text("rangeFirst", form.rangeFirst)
+                                     .text("rangeLast", form.rangeLast)
+                                     .text("list", form.list)
+                                     .close();
+    std::string tableJson = "null";
+    if (const auto &table = session.table()) {
+        // The current row and the few after it, as the table shows them.
+        constexpr int kShownRows = 8;
+        std::vector<std::vector<std::string>> shown;
+        const auto last = table->lastRow();
+        if (const auto current = session.currentRow(); current && last)
+            for (Uint128 k = *current; k <= *last && shown.size() < kShownRows; ++k)
+                shown.push_back(table->cells(k));
+        const auto current = session.currentRow();
+        tableJson
+            = JsonObject{}
+                  .text("rows", table->rowCountText())
+                  .member("header", jsonArray(table->header(), quoted))
+                  .member("current", current ? jsonString(decimalText128(*current)) : std::string{"null"})
+                  .member("shown", jsonArray(shown, [&quoted](const auto &cells) { return jsonArray(cells, quoted); }))
+                  .close();
+    }
+    return JsonObject{}
+        .member("form", formJson)
+        .member("table", tableJson)
+        .text("note", session.note())
+        .text("status", session.status())
+        .close();
+}
+
 std::string explanationJson(const PlanExplanation &explanation)
 {
     const auto &plan = explanation.plan;
@@ -358,7 +469,7 @@ std::string displayJson(const DisplayFields &fields)
 }
 
 std::string stateJson(const DisplayFields &fields, const Calculator &calculator, std::string_view clipboard,
-    bool explaining, const PracticeSession *practice, std::string_view windowsMember)
+    bool explaining, const PracticeSession *practice, std::string_view plannerMember, std::string_view windowsMember)
 {
     const auto &address = calculator.address().state();
     const auto &plan = calculator.planning().state();
@@ -404,6 +515,7 @@ std::string stateJson(const DisplayFields &fields, const Calculator &calculator,
     const auto explanation = explaining ? calculator.explanation() : std::nullopt;
     line.member("explain", explanation ? explanationJson(*explanation) : std::string{"null"});
     line.member("practice", practice ? practiceJson(*practice) : std::string{"null"});
+    line.member("planner", plannerMember.empty() ? std::string_view{"null"} : plannerMember);
     if (!windowsMember.empty())
         line.member("windows", windowsMember);
     return line.close();

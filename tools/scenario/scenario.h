@@ -11,6 +11,7 @@
 #include "veltrix/calculator.h"
 #include "veltrix/dialog_services.h"
 #include "veltrix/display_fields.h"
+#include "veltrix/planner_session.h"
 #include "veltrix/practice.h"
 
 #include <iosfwd>
@@ -76,7 +77,46 @@ public:
     // A practice command (`practice kinds …`, `classes`, `set`, `fill`, `check`, `reveal`, `next`);
     // false when it is none, or no practice is open.
     virtual bool practice(const std::string &argument) = 0;
+    // A planner command (`planner network …`, `mode`, `split`, `request`, `paste`, `clear`,
+    // `p2p31`, `range`, `list`, `calculate`, `jump`, `select`, `copy`, `export`, `save`,
+    // `open`, `close`); false when it is none, or no planner is open.
+    virtual bool planner(const std::string &argument) = 0;
 };
+
+// What a planner command asks for, read from its text; none for a text that is no planner command.
+struct PlannerCommand {
+    enum class Verb {
+        Network,
+        Mode,
+        Split,
+        Request,
+        Paste,
+        Clear,
+        PointToPoint31,
+        Range,
+        List,
+        Calculate,
+        Jump,
+        Select,
+        Copy,
+        Export,
+        Save,
+        Open,
+        Close
+    } verb;
+    std::string text; // the network, a request's name, a pasted or list line, a row, a path, a range's first address
+    std::string second; // a request's amount, a split's amount, a range's last address
+    PlannerMode mode = PlannerMode::Split;
+    SplitBy splitBy = SplitBy::Prefix;
+    bool on = false;
+    Uint128 first = 0;
+    Uint128 last = 0;
+};
+std::optional<PlannerCommand> readPlannerCommand(const std::string &argument);
+
+// The "planner" member: the form as typed, the table shown (its size, its
+// header, the current row and the rows from it on), the note and the status.
+std::string plannerJson(const PlannerInput &form, const PlannerSession &session);
 
 // What a practice command asks for, read from its text; none for a text that is no practice command.
 struct PracticeCommand {
@@ -107,7 +147,8 @@ std::string windowsJson(const WindowsState &windows);
 // clipboard is the text the program last put on the clipboard; explaining,
 // whether the explanation of the plan is on show; practice, the practice open, if any.
 std::string stateJson(const DisplayFields &fields, const Calculator &calculator, std::string_view clipboard,
-    bool explaining, const PracticeSession *practice, std::string_view windowsMember = {});
+    bool explaining, const PracticeSession *practice, std::string_view plannerMember,
+    std::string_view windowsMember = {});
 // The explanation as the "explain" member shows it.
 std::string explanationJson(const PlanExplanation &explanation);
 // Only the display's members, as "fields" to "buttons" of a state line.

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QUrl>
 
@@ -86,6 +88,87 @@ public:
         return true;
     }
 
+    // A planner command acts on the planner window's controls, as a user would.
+    bool planner(const std::string &argument) override
+    {
+        const auto command = readPlannerCommand(argument);
+        ui::PlannerWindow *window = m_program.plannerWindow();
+        if (!command || !window)
+            return false;
+        const QString text = QString::fromStdString(command->text);
+        using enum PlannerCommand::Verb;
+        switch (command->verb) {
+        case Network:
+            window->networkField()->setText(text);
+            break;
+        case Mode:
+            window->modeTabs()->setCurrentIndex(static_cast<int>(command->mode));
+            break;
+        case Split:
+            window->splitByBox()->setCurrentIndex(static_cast<int>(command->splitBy));
+            window->amountField()->setText(QString::fromStdString(command->second));
+            break;
+        case Request: {
+            QTableWidget *requests = window->requestTable();
+            const int row = requests->rowCount();
+            requests->insertRow(row);
+            requests->setItem(row, 0, new QTableWidgetItem(text));
+            requests->setItem(row, 1, new QTableWidgetItem(QString::fromStdString(command->second)));
+            break;
+        }
+        case Paste:
+            window->pasteRequests(text);
+            break;
+        case Clear:
+            window->requestTable()->setRowCount(0);
+            for (const auto mode : {PlannerMode::Summarize, PlannerMode::Overlaps})
+                window->listField(mode)->clear();
+            break;
+        case PointToPoint31:
+            window->pointToPointBox()->setChecked(command->on);
+            break;
+        case Range:
+            window->rangeFirstField()->setText(text);
+            window->rangeLastField()->setText(QString::fromStdString(command->second));
+            break;
+        case List:
+            window->listField(kPlannerModes[static_cast<std::size_t>(window->modeTabs()->currentIndex())])
+                ->appendPlainText(text);
+            break;
+        case Calculate:
+            window->calculateButton()->click();
+            break;
+        case Jump:
+            window->jumpField()->setText(text);
+            window->jumpTo(text);
+            break;
+        case Select:
+            if (const PlannerTable *table = window->model().table(); table && table->lastRow()) {
+                const Uint128 last = std::min(command->last, *table->lastRow());
+                if (command->first <= last)
+                    window->selectRows(command->first, last);
+            }
+            break;
+        case Copy:
+            window->copyRows();
+            break;
+        case Export:
+            window->exportTo(text);
+            break;
+        case Save:
+            window->savePlanTo(text);
+            break;
+        case Open:
+            window->openPlanFrom(text);
+            break;
+        case Close:
+            window->close();
+            break;
+        }
+        testing::settle();
+        return true;
+    }
+
     bool clickHostControl(const std::string &name) override
     {
         const std::string aboutOk
@@ -114,8 +197,9 @@ public:
         }
         const bool explaining = m_program.explanationWindow() && m_program.explanationWindow()->isVisible();
         const auto *practice = m_program.practiceWindow() ? &m_program.practiceWindow()->session() : nullptr;
-        return stateJson(
-            main.display(), main.calculator(), m_dialogs.clipboard(), explaining, practice, windowsJson(windows));
+        const ui::PlannerWindow *planner = m_program.plannerWindow();
+        return stateJson(main.display(), main.calculator(), m_dialogs.clipboard(), explaining, practice,
+            planner ? plannerJson(planner->input(), planner->session()) : std::string{}, windowsJson(windows));
     }
 
     bool windowCommand(const Command &command) override

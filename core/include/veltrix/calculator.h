@@ -19,7 +19,7 @@ namespace veltrix {
 
 // What a user event asks of the program around the calculator: the ways out
 // and the extra windows belong to the host, not to the calculator.
-enum class HostRequest { None, Exit, AboutWindow, WebWindow, ExplanationWindow, PracticeWindow };
+enum class HostRequest { None, Exit, AboutWindow, WebWindow, ExplanationWindow, PracticeWindow, PlannerWindow };
 
 // The main window's state and operations, alive as long as the window.
 class Calculator final {

@@ -24,6 +24,7 @@ enum class UserEvent {
     PlanByBits,
     ExplainPlan,
     Practice,
+    NetworkPlanner,
     GoToSubnet,
     FindHost,
     FirstPage,
