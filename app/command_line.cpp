@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 //
-// The command line runs the calculator itself, as the window does: the
-// address and the number are answers to the same prompts, read by the same
-// rules, refused with the same messages (on standard error, and status 2),
-// and the listing comes from the same writer as Save Listing As.
+// The command line computes the plan as the window does: the address and the
+// number are read by the same rules as the window's prompts, refused with the
+// same messages (on standard error, and status 2), and the listing comes from
+// the same writer as Save Listing As.
 #include "command_line.h"
 
 #include "translations.h"
 
-#include "veltrix/calculator.h"
+#include "veltrix/address_handling.h"
 #include "veltrix/listing_writer.h"
+#include "veltrix/plan_computation.h"
+#include "veltrix/text_forms.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -30,69 +32,42 @@ namespace {
 constexpr int kBadInput = 2;
 constexpr int kWriteFailed = 1;
 
-// What the command line needs of a display: the class and the planning mode;
-// it shows nothing. The planning-mode list raises the plan prompt as the window's does.
-class CommandLineDisplay final : public DisplayFields {
-public:
-    void forwardEventsTo(Calculator &calculator) { m_calculator = &calculator; }
+// A message as the window shows it, each line on standard error.
+void printMessage(const Refusal &message)
+{
+    std::string lines;
+    const std::string_view text = message.text;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
+            lines += text[i];
+    std::fprintf(stderr, "%s\n", lines.c_str());
+}
 
-    std::string text(Field) const override { return {}; }
-    void setText(Field, std::string_view) override {}
-    int planningModeIndex() const override { return m_planningMode; }
-    void setPlanningModeIndex(int index) override
-    {
-        if (index == m_planningMode)
-            return;
-        m_planningMode = index;
-        m_calculator->planning().promptForPlan();
+// The plan the address and the number ask for, read as the window's prompts
+// read them; none, with the window's messages printed, when there is none.
+std::optional<SubnetPlan> planFor(
+    std::string_view addressText, std::optional<PlanningMode> mode, std::string_view number)
+{
+    const auto reading = readAddressAnswer(addressText);
+    for (const auto &message : reading.messages)
+        printMessage(message);
+    if (!reading.accepted || reading.askAgain)
+        return std::nullopt;
+    const auto &octets = *reading.accepted;
+    const auto addressClass = classOfAddress(octets[0]);
+    if (!addressClass) {
+        printMessage(loopbackMessage());
+        return std::nullopt;
     }
-    bool planningModeListVisible() const override { return false; }
-    void hidePlanningModeList() override {}
-    bool classSelected(AddressClass option) const override { return m_selected[static_cast<std::size_t>(option)]; }
-    void setClassSelected(AddressClass option, bool selected) override
-    {
-        if (selected)
-            m_selected.fill(false);
-        m_selected[static_cast<std::size_t>(option)] = selected;
-    }
-    bool classEnabled(AddressClass) const override { return true; }
-    void setClassEnabled(AddressClass, bool) override {}
-    bool pagingEnabled(PagingButton) const override { return false; }
-    void setPagingEnabled(PagingButton, bool) override {}
-    void selectInList(std::size_t, std::size_t) override {}
-    std::pair<std::size_t, std::size_t> listSelection() const override { return {}; }
-    bool commandEnabled(UserEvent) const override { return true; }
-    void setCommandEnabled(UserEvent, bool) override {}
-
-private:
-    Calculator *m_calculator = nullptr;
-    int m_planningMode = kNoPlanningMode;
-    std::array<bool, 3> m_selected{};
-};
-
-// Each prompt gets its answer once; a prompt that opens again (after a refusal) is cancelled.
-// Messages go to standard error, each line as the window shows it.
-class CommandLineDialogs final : public DialogServices {
-public:
-    std::string answer;
-
-    void messageBox(std::string_view text, std::string_view) override
-    {
-        std::string lines;
-        for (std::size_t i = 0; i < text.size(); ++i)
-            if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
-                lines += text[i];
-        std::fprintf(stderr, "%s\n", lines.c_str());
-    }
-    std::string inputBox(std::string_view, std::string_view, std::string_view) override
-    {
-        return std::exchange(answer, {});
-    }
-    std::string saveFileBox(std::string_view, std::string_view) override { return {}; }
-    SaveOutcome saveFile(std::string_view, BlockSource &) override { return {SaveOutcome::Kind::Cancelled, {}}; }
-    void copyToClipboard(std::string_view) override {}
-    void endProgram() override {}
-};
+    const std::string bits = reading.bitsBorrowed ? decimalText(*reading.bitsBorrowed) : std::string{};
+    if (!mode && !reading.bitsBorrowed)
+        return std::nullopt;
+    const auto outcome = computePlan(addressOf(octets[0], octets[1], octets[2], octets[3]), *addressClass,
+        mode.value_or(PlanningMode::Bits), mode ? number : std::string_view{bits});
+    if (!outcome.plan)
+        printMessage(outcome.refusal);
+    return outcome.plan;
+}
 
 int usageError(const QString &message)
 {
@@ -190,12 +165,12 @@ std::optional<int> runCommandLine(int argc, char **argv)
     if (!parser.isSet(list))
         return usageError(QStringLiteral("--list ADDRESS is needed"));
     const QString address = parser.value(list);
-    const std::array<std::pair<const QCommandLineOption *, UserEvent>, 3> modes{{
-        {&subnets, UserEvent::PlanBySubnets},
-        {&hosts, UserEvent::PlanByHosts},
-        {&bits, UserEvent::PlanByBits},
+    const std::array<std::pair<const QCommandLineOption *, PlanningMode>, 3> modes{{
+        {&subnets, PlanningMode::Subnets},
+        {&hosts, PlanningMode::Hosts},
+        {&bits, PlanningMode::Bits},
     }};
-    const std::pair<const QCommandLineOption *, UserEvent> *mode = nullptr;
+    const std::pair<const QCommandLineOption *, PlanningMode> *mode = nullptr;
     for (const auto &each : modes) {
         if (parser.isSet(*each.first)) {
             if (mode)
@@ -211,23 +186,11 @@ std::optional<int> runCommandLine(int argc, char **argv)
     if (formatName != QLatin1String("text") && formatName != QLatin1String("csv"))
         return usageError(QStringLiteral("--format takes text or csv, not '%1'").arg(formatName));
 
-    CommandLineDisplay display;
-    CommandLineDialogs dialogs;
-    Calculator calculator(display, dialogs);
-    display.forwardEventsTo(calculator);
-    calculator.load();
-    dialogs.answer = address.toStdString();
-    calculator.run(UserEvent::NewAddress);
-    if (mode && display.commandEnabled(mode->second) && calculator.address().state().acceptedCount > 0
-        && std::any_of(kAddressClasses.begin(), kAddressClasses.end(),
-            [&display](AddressClass c) { return display.classSelected(c); })) {
-        dialogs.answer = parser.value(*mode->first).toStdString();
-        calculator.run(mode->second);
-    }
-    if (!calculator.planning().planShown())
-        return kBadInput; // the calculator has said why
-    return writeListing(calculator.planning().state().applied,
-        formatName == QLatin1String("csv") ? ListingFormat::Csv : ListingFormat::Text);
+    const auto plan = planFor(address.toStdString(), mode ? std::optional{mode->second} : std::nullopt,
+        mode ? parser.value(*mode->first).toStdString() : std::string{});
+    if (!plan)
+        return kBadInput; // the messages have said why
+    return writeListing(*plan, formatName == QLatin1String("csv") ? ListingFormat::Csv : ListingFormat::Text);
 }
 
 } // namespace veltrix::app

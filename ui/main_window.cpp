@@ -211,9 +211,6 @@ void MainWindow::createCommands()
     }
     addListingEditing(menus.at(WindowPart::EditMenu));
 
-    // A change of the planning mode made in code raises the list's Click.
-    m_display.onPlanningModeClick([this] { m_calculator.planning().promptForPlan(); });
-
     // The window's commands come before a text field's own editing keys:
     // Ctrl+X in a field runs Exit and cuts nothing.
     for (int i = 0; i < kFieldCount; ++i)
@@ -247,12 +244,12 @@ void MainWindow::addListingEditing(QMenu *edit)
 void MainWindow::run(UserEvent event)
 {
     QWidget *focused = QApplication::focusWidget();
-    const HostRequest request = m_calculator.run(event);
+    const EventRun outcome = m_calculator.run(event);
     keepFocusOnPaging(focused);
     announce(event);
     emit calculatorChanged();
-    if (request != HostRequest::None)
-        emit hostRequested(request);
+    if (outcome == EventRun::ForHost)
+        emit hostRequested(event);
 }
 
 // What a listing's change says to assistive technology, without moving the

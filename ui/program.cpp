@@ -49,7 +49,7 @@ Program::Program(DialogServices &dialogs, QString webAddress, QString webWindowM
 {
     QGuiApplication::setQuitOnLastWindowClosed(false); // the farewell decides when the program ends
     QApplication::setWindowIcon(veltrixIcon()); // every window of the program
-    connect(m_main.get(), &MainWindow::hostRequested, this, &Program::runHostRequest);
+    connect(m_main.get(), &MainWindow::hostRequested, this, &Program::runHostEvent);
     // The explanation follows every change of the plan while it is open.
     connect(m_main.get(), &MainWindow::calculatorChanged, this, [this] {
         if (m_explanation && m_explanation->isVisible())
@@ -73,27 +73,24 @@ Program::~Program()
     delete m_about.data();
 }
 
-void Program::runHostRequest(HostRequest request)
+// The events the main window hands to the program: the ways out and the extra
+// windows. A new window is one row here, besides its own files.
+void Program::runHostEvent(UserEvent event)
 {
-    switch (request) {
-    case HostRequest::Exit:
-        exitProgram();
-        break;
-    case HostRequest::AboutWindow:
-        showAboutWindow();
-        break;
-    case HostRequest::WebWindow:
-        showWebWindow();
-        break;
-    case HostRequest::ExplanationWindow:
-        showExplanationWindow();
-        break;
-    case HostRequest::PracticeWindow:
-        showPracticeWindow();
-        break;
-    case HostRequest::None:
-        break;
-    }
+    struct HostCommand {
+        UserEvent event;
+        void (Program::*run)();
+    };
+    static constexpr HostCommand kHostCommands[] = {
+        {UserEvent::Exit, &Program::exitProgram},
+        {UserEvent::AboutVeltrix, &Program::showAboutWindow},
+        {UserEvent::VisitMaker, &Program::showWebWindow},
+        {UserEvent::ExplainPlan, &Program::showExplanationWindow},
+        {UserEvent::Practice, &Program::showPracticeWindow},
+    };
+    for (const auto &command : kHostCommands)
+        if (command.event == event)
+            (this->*command.run)();
 }
 
 WebWindow *Program::webWindow() const

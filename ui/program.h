@@ -56,7 +56,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void runHostRequest(HostRequest request);
+    void runHostEvent(UserEvent event);
     void checkTerminate();
     void scheduleTerminateCheck();
     bool loadWebWindowModule();

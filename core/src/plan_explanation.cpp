@@ -6,6 +6,8 @@
 #include "veltrix/localization.h"
 #include "veltrix/text_forms.h"
 
+#include <array>
+
 namespace veltrix {
 
 namespace {
@@ -23,6 +25,12 @@ std::string ordinalOctet(int index)
         VELTRIX_NOOP("Veltrix", "third"), VELTRIX_NOOP("Veltrix", "fourth")};
     return coreText("Veltrix", kNames[index]);
 }
+
+// Indexed by ExplanationRow.
+constexpr std::array<const char *, kExplanationRowCount> kRowNames{VELTRIX_NOOP("Veltrix", "Address"),
+    VELTRIX_NOOP("Veltrix", "Default mask"), VELTRIX_NOOP("Veltrix", "Subnet mask"),
+    VELTRIX_NOOP("Veltrix", "Network address"), VELTRIX_NOOP("Veltrix", "Subnet"),
+    VELTRIX_NOOP("Veltrix", "Subnet broadcast"), VELTRIX_NOOP("Veltrix", "All-ones subnet")};
 
 std::string arithmeticFor(const SubnetPlan &plan)
 {
@@ -150,15 +158,12 @@ PlanExplanation explainPlan(const SubnetPlan &applied, Address address, std::int
                 : bit < applied.prefix()                                   ? BitRole::Subnet
                                                                            : BitRole::Host);
     const Address classMask = ~Address{0} << (32 - applied.networkBits());
-    explanation.rows = {
-        {coreText("Veltrix", "Address"), explanation.address},
-        {coreText("Veltrix", "Default mask"), classMask},
-        {coreText("Veltrix", "Subnet mask"), applied.mask()},
-        {coreText("Veltrix", "Network address"), applied.network},
-        {coreText("Veltrix", "Subnet"), applied.subnetAddress(explanation.subnet)},
-        {coreText("Veltrix", "Subnet broadcast"), applied.broadcastAddress(explanation.subnet)},
-        {coreText("Veltrix", "All-ones subnet"), applied.subnetAddress(applied.allSubnets() - 1)},
-    };
+    // Indexed by ExplanationRow.
+    const std::array<Address, kExplanationRowCount> addresses{explanation.address, classMask, applied.mask(),
+        applied.network, applied.subnetAddress(explanation.subnet), applied.broadcastAddress(explanation.subnet),
+        applied.subnetAddress(applied.allSubnets() - 1)};
+    for (std::size_t i = 0; i < addresses.size(); ++i)
+        explanation.rows.push_back({coreText("Veltrix", kRowNames[i]), addresses[i]});
     explanation.wildcard = dottedText(~applied.mask());
     explanation.arithmetic = arithmeticFor(applied);
     explanation.figures = figuresFor(applied, explanation.wildcard);

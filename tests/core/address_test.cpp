@@ -188,7 +188,7 @@ TEST(Loopback, KeepsThePreviousLimitsAndSelectsNoClass)
 
     // Every click on a class option repeats the note and clears the choice again.
     rig.dialogs.clear();
-    rig.display.act(chooseClassEvent(AddressClass::A));
+    rig.act(chooseClassEvent(AddressClass::A));
     EXPECT_EQ(rig.dialogs.messageTitles(), std::vector<std::string>{"Veltrix"});
     EXPECT_FALSE(rig.display.classSelected(AddressClass::A));
 }
@@ -210,7 +210,7 @@ TEST(ClassOptionClick, TheAddressKeepsItsOwnClass)
 {
     CalculatorRig rig;
     rig.enterAddress("192.168.1.77");
-    rig.display.act(chooseClassEvent(AddressClass::A));
+    rig.act(chooseClassEvent(AddressClass::A));
     EXPECT_TRUE(rig.display.classSelected(AddressClass::C));
     EXPECT_FALSE(rig.display.classSelected(AddressClass::A));
     EXPECT_EQ(rig.address().classLetter, "C");
@@ -264,7 +264,7 @@ TEST(ClassOptionClick, ShowsTheEnteredAddressNotTheListingPosition)
     CalculatorRig rig;
     rig.enterAddress("192.168.1.77");
     rig.plan(PlanningMode::Subnets, "5");
-    rig.display.act(chooseClassEvent(AddressClass::B));
+    rig.act(chooseClassEvent(AddressClass::B));
     EXPECT_EQ(rig.text(Field::IpAddress), "192.168.1.77");
     EXPECT_EQ(rig.text(Field::BinaryAddress), "11000000.10101000.00000001.01001101");
 }

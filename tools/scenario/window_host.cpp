@@ -114,8 +114,8 @@ public:
         }
         const bool explaining = m_program.explanationWindow() && m_program.explanationWindow()->isVisible();
         const auto *practice = m_program.practiceWindow() ? &m_program.practiceWindow()->session() : nullptr;
-        return stateJson(
-            main.display(), main.calculator(), m_dialogs.clipboard(), explaining, practice, windowsJson(windows));
+        return stateJson(shownOn(main.display()), main.calculator(), m_dialogs.clipboard(), explaining, practice,
+            windowsJson(windows));
     }
 
     bool windowCommand(const Command &command) override
