@@ -46,9 +46,9 @@ void printMessage(const Refusal &message)
 // The plan the address and the number ask for, read as the window's prompts
 // read them; none, with the window's messages printed, when there is none.
 std::optional<SubnetPlan> planFor(
-    std::string_view addressText, std::optional<PlanningMode> mode, std::string_view number)
+    std::string_view addressText, std::optional<PlanningMode> mode, std::string_view number, SubnetCounting counting)
 {
-    const auto reading = readAddressAnswer(addressText);
+    const auto reading = readAddressAnswer(addressText, counting);
     for (const auto &message : reading.messages)
         printMessage(message);
     if (!reading.accepted || reading.askAgain)
@@ -63,7 +63,7 @@ std::optional<SubnetPlan> planFor(
     if (!mode && !reading.bitsBorrowed)
         return std::nullopt;
     const auto outcome = computePlan(addressOf(octets[0], octets[1], octets[2], octets[3]), *addressClass,
-        mode.value_or(PlanningMode::Bits), mode ? number : std::string_view{bits});
+        mode.value_or(PlanningMode::Bits), mode ? number : std::string_view{bits}, counting);
     if (!outcome.plan)
         printMessage(outcome.refusal);
     return outcome.plan;
@@ -146,7 +146,10 @@ std::optional<int> runCommandLine(int argc, char **argv)
     const QCommandLineOption format(QStringLiteral("format"),
         QStringLiteral("text (the entries as the window lists them) or csv (RFC 4180). The default is text."),
         QStringLiteral("FORMAT"), QStringLiteral("text"));
-    parser.addOptions({list, subnets, hosts, bits, format});
+    const QCommandLineOption subnetZero(QStringLiteral("subnet-zero"),
+        QStringLiteral("Count subnet zero and the all-ones subnet: n borrowed bits give 2^n subnets, numbered from "
+                       "0. Without it, the classic 2^n - 2, numbered from 1."));
+    parser.addOptions({list, subnets, hosts, bits, format, subnetZero});
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
 
@@ -187,7 +190,8 @@ std::optional<int> runCommandLine(int argc, char **argv)
         return usageError(QStringLiteral("--format takes text or csv, not '%1'").arg(formatName));
 
     const auto plan = planFor(address.toStdString(), mode ? std::optional{mode->second} : std::nullopt,
-        mode ? parser.value(*mode->first).toStdString() : std::string{});
+        mode ? parser.value(*mode->first).toStdString() : std::string{},
+        parser.isSet(subnetZero) ? SubnetCounting::SubnetZero : SubnetCounting::Classic);
     if (!plan)
         return kBadInput; // the messages have said why
     return writeListing(*plan, formatName == QLatin1String("csv") ? ListingFormat::Csv : ListingFormat::Text);

@@ -53,6 +53,8 @@ constexpr WindowCommand kWindowCommands[] = {
         Qt::CTRL | Qt::Key_H},
     {UserEvent::PlanByBits, ControlKind::MenuCommand, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "By Bits Borrowed"),
         WindowPart::CreateSubnetsMenu, Qt::CTRL | Qt::Key_B},
+    {UserEvent::CountSubnetZero, ControlKind::MenuCommand,
+        QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Count Subnet Zero"), WindowPart::CreateSubnetsMenu},
     {UserEvent::ExplainPlan, ControlKind::MenuCommand, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Explain Plan"),
         WindowPart::CreateSubnetsMenu, Qt::CTRL | Qt::Key_L},
     {UserEvent::Practice, ControlKind::MenuCommand, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Practice…"),
@@ -171,7 +173,9 @@ void MainWindow::createCommands()
             const QKeySequence shortcut = shortcutOf(command.shortcut);
             action->setShortcut(shortcut);
             action->setShortcutContext(Qt::WindowShortcut);
-            if (event == UserEvent::Exit || event == UserEvent::FirstPage || event == UserEvent::ExplainPlan)
+            action->setCheckable(isCheckable(event));
+            if (event == UserEvent::Exit || event == UserEvent::CountSubnetZero || event == UserEvent::FirstPage
+                || event == UserEvent::ExplainPlan)
                 menus.at(command.menu)->addSeparator(); // the ways out, and the ends of the listing, apart
             menus.at(command.menu)->addAction(action);
             addAction(action); // the shortcut works while the menu bar is closed too

@@ -119,6 +119,18 @@ bool MainWindowDisplay::commandEnabled(UserEvent command) const
     return found == m_commands.end() || found->second->isEnabled();
 }
 
+bool MainWindowDisplay::commandChecked(UserEvent command) const
+{
+    const auto found = m_commands.find(command);
+    return found != m_commands.end() && found->second->isChecked();
+}
+
+void MainWindowDisplay::setCommandChecked(UserEvent command, bool checked)
+{
+    if (const auto found = m_commands.find(command); found != m_commands.end())
+        found->second->setChecked(checked);
+}
+
 void MainWindowDisplay::setCommandEnabled(UserEvent command, bool enabled)
 {
     if (const auto found = m_commands.find(command); found != m_commands.end())

@@ -33,6 +33,7 @@ public:
     void setPagingEnabled(PagingButton button, bool enabled) override;
     void selectInList(std::size_t begin, std::size_t end) override;
     void setCommandEnabled(UserEvent command, bool enabled) override;
+    void setCommandChecked(UserEvent command, bool checked) override;
 
     std::string text(Field field) const;
     int planningModeIndex() const { return m_planningMode; }
@@ -42,6 +43,7 @@ public:
     bool pagingEnabled(PagingButton button) const;
     std::pair<std::size_t, std::size_t> listSelection() const;
     bool commandEnabled(UserEvent command) const;
+    bool commandChecked(UserEvent command) const;
 
 private:
     const MainWindowForm &m_form;

@@ -111,7 +111,13 @@ Refusal loopbackMessage()
         "Veltrix"};
 }
 
-AddressReading readAddressAnswer(std::string_view text)
+PrefixRange prefixRange(AddressClass addressClass, SubnetCounting counting)
+{
+    const int networkBits = networkBitsOf(addressClass);
+    return {networkBits + (counting == SubnetCounting::SubnetZero ? 1 : 2), 30};
+}
+
+AddressReading readAddressAnswer(std::string_view text, SubnetCounting counting)
 {
     AddressReading reading;
     std::array<int, 4> octets{};
@@ -127,8 +133,7 @@ AddressReading readAddressAnswer(std::string_view text)
     // A.B.C.D/n: the plan by bits borrowed that the prefix names.
     const auto addressClass = classOfFirstOctet(octets[0]);
     const auto networkBits = networkBitsOf(addressClass);
-    const int first = networkBits + 2;
-    const int last = 30;
+    const auto [first, last] = prefixRange(addressClass, counting);
     const auto prefix = readOctetGroup(text.substr(slash + 1));
     if (prefix && *prefix >= first && *prefix <= last) {
         accept(reading, octets);
@@ -151,14 +156,14 @@ void AddressHandling::resetStartState()
     showClassOptions();
 }
 
-std::optional<int> AddressHandling::newAddress()
+std::optional<int> AddressHandling::newAddress(SubnetCounting counting)
 {
     for (;;) {
         m_state.ipText = m_screen.dialogs.inputBox(
             coreText("Veltrix", "Enter IP Address:"), coreText("Veltrix", "IP Address"), m_state.ipText);
         if (m_state.ipText.empty())
             return std::nullopt;
-        const auto reading = readAddressAnswer(m_state.ipText);
+        const auto reading = readAddressAnswer(m_state.ipText, counting);
         for (const auto &message : reading.messages)
             m_screen.dialogs.messageBox(message.text, message.title);
         if (reading.addressError)
@@ -178,6 +183,12 @@ void AddressHandling::acceptAddress(const std::array<int, 4> &octets)
     m_listing.moveTo(m_state.accepted);
     clearResults();
     convertToBinary();
+}
+
+void AddressHandling::clearPlan()
+{
+    m_listing.moveTo(m_state.accepted);
+    clearResults();
 }
 
 void AddressHandling::clearResults()

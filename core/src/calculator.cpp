@@ -12,6 +12,7 @@ void Calculator::load()
     for (const auto button : kPagingButtons)
         m_screen.fields.setPagingEnabled(button, false);
     m_address.resetStartState();
+    m_planning.setCounting(m_planState.counting);
     updateCommands();
 }
 
@@ -39,7 +40,7 @@ void Calculator::runOperation(UserEvent event)
     switch (event) {
     case UserEvent::NewAddress:
         // An address in CIDR notation answers By Bits Borrowed at once.
-        if (const auto bits = m_address.newAddress())
+        if (const auto bits = m_address.newAddress(m_planState.counting))
             m_planning.choosePlanningMode(PlanningMode::Bits, decimalText(*bits));
         break;
     case UserEvent::SaveListing:
@@ -52,6 +53,10 @@ void Calculator::runOperation(UserEvent event)
     case UserEvent::PlanByHosts:
     case UserEvent::PlanByBits:
         m_planning.choosePlanningMode(*planningModeOf(event));
+        break;
+    case UserEvent::CountSubnetZero:
+        setCounting(
+            m_planState.counting == SubnetCounting::Classic ? SubnetCounting::SubnetZero : SubnetCounting::Classic);
         break;
     case UserEvent::GoToSubnet:
         m_finder.goToSubnet();
@@ -81,15 +86,21 @@ void Calculator::runOperation(UserEvent event)
     }
 }
 
+void Calculator::setCounting(SubnetCounting counting)
+{
+    if (!m_planning.setCounting(counting))
+        m_address.clearPlan();
+    updateCommands();
+}
+
 bool Calculator::accepts(UserEvent event) const
 {
     const bool planShown = m_planning.planShown();
-    const auto &cursor = m_listing.cursor();
     switch (event) {
     case UserEvent::NextPage:
-        return planShown && cursor.subnetsLeft > kSubnetsPerPage;
+        return planShown && m_listing.morePagesAfter();
     case UserEvent::PrevPage:
-        return planShown && cursor.subnetNo > kSubnetsPerPage;
+        return planShown && m_listing.morePagesBefore();
     case UserEvent::ChooseClassA:
     case UserEvent::ChooseClassB:
     case UserEvent::ChooseClassC:

@@ -25,6 +25,7 @@ constexpr std::array kEventControls{
     EventControl{PlanBySubnets, MenuCommand, "mnuSubnetsNumSubnets"},
     EventControl{PlanByHosts, MenuCommand, "mnuSubnetsNumHosts"},
     EventControl{PlanByBits, MenuCommand, "mnuSubnetsNumBits"},
+    EventControl{CountSubnetZero, MenuCommand, "mnuSubnetsSubnetZero"},
     EventControl{ExplainPlan, MenuCommand, "mnuSubnetsExplain", EventOwner::Host},
     EventControl{Practice, MenuCommand, "mnuSubnetsPractice", EventOwner::Host},
     EventControl{GoToSubnet, MenuCommand, "mnuGoSubnet"},
@@ -104,6 +105,11 @@ EventOwner ownerOf(UserEvent event)
         if (control.event == event)
             return control.owner;
     return EventOwner::Calculator;
+}
+
+bool isCheckable(UserEvent event)
+{
+    return event == CountSubnetZero;
 }
 
 std::string_view handleOf(UserEvent event, ControlKind kind)

@@ -64,6 +64,23 @@ void SubnetPlanning::choosePlanningMode(PlanningMode mode, std::optional<std::st
     promptForPlan(std::move(answer));
 }
 
+bool SubnetPlanning::setCounting(SubnetCounting counting)
+{
+    m_state.counting = counting;
+    m_screen.fields.setCommandChecked(UserEvent::CountSubnetZero, counting == SubnetCounting::SubnetZero);
+    if (!planShown())
+        return true;
+    const auto &shown = m_state.applied;
+    const auto outcome = computePlan(shown.network, shown.addressClass, shown.mode, decimalText(shown.asked), counting);
+    if (outcome.plan) {
+        applyPlan(*outcome.plan);
+        return true;
+    }
+    m_state.madeForAddress = 0;
+    m_screen.dialogs.messageBox(outcome.refusal.text, outcome.refusal.title);
+    return false;
+}
+
 void SubnetPlanning::promptForPlan(std::optional<std::string> answer)
 {
     if (!m_state.mode || !m_address.addressClass)
@@ -74,7 +91,8 @@ void SubnetPlanning::promptForPlan(std::optional<std::string> answer)
     std::string prompt = filled(coreText("Veltrix", wording.firstLine), {m_address.classLetter});
     for (int i = 0; i < 5; ++i)
         prompt += kCrLf;
-    prompt += filled(coreText("Veltrix", wording.secondLine), {decimalText(planUpperBound(addressClass, mode))});
+    prompt += filled(coreText("Veltrix", wording.secondLine),
+        {decimalText(planRange(addressClass, mode, m_state.counting).highest)});
     const auto &accepted = m_address.accepted;
     const Address address = addressOf(accepted[0], accepted[1], accepted[2], accepted[3]);
     for (;;) {
@@ -86,7 +104,7 @@ void SubnetPlanning::promptForPlan(std::optional<std::string> answer)
                 = m_screen.dialogs.inputBox(prompt, coreText("Veltrix", wording.title), m_state.planInput);
         if (m_state.planInput.empty())
             return;
-        const auto outcome = computePlan(address, addressClass, mode, m_state.planInput);
+        const auto outcome = computePlan(address, addressClass, mode, m_state.planInput, m_state.counting);
         if (outcome.plan) {
             applyPlan(*outcome.plan);
             return;

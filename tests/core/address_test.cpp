@@ -222,13 +222,13 @@ TEST(AddressPrompt, OffersTheLastTextAndIsEmptiedByCancel)
     CalculatorRig rig;
     rig.enterAddress("1.2.3");
     rig.dialogs.answer(std::nullopt);
-    rig.calculator.address().newAddress();
+    rig.calculator.address().newAddress(SubnetCounting::Classic);
     EXPECT_EQ(rig.dialogs.shown.back().title, "IP Address");
     EXPECT_EQ(rig.dialogs.shown.back().text, "Enter IP Address:");
     EXPECT_EQ(rig.dialogs.shown.back().defaultText, "1.2.3");
     EXPECT_EQ(rig.address().ipText, "");
     rig.dialogs.answer(std::nullopt);
-    rig.calculator.address().newAddress();
+    rig.calculator.address().newAddress(SubnetCounting::Classic);
     EXPECT_EQ(rig.dialogs.shown.back().defaultText, "");
 }
 
@@ -245,7 +245,7 @@ TEST(RejectedAddress, LeavesTheCurrentAddressAndPlanAlone)
         const auto page = rig.text(Field::SubnetList);
 
         rig.dialogs.answer(typed);
-        rig.calculator.address().newAddress();
+        rig.calculator.address().newAddress(SubnetCounting::Classic);
         EXPECT_EQ(rig.cursor().octet, octets);
         EXPECT_EQ(rig.text(Field::IpAddress), "192.168.1.77");
         EXPECT_EQ(rig.text(Field::SubnetList), page);

@@ -61,6 +61,14 @@ void MemoryDisplay::setPagingEnabled(PagingButton button, bool enabled)
     m_pagingEnabled[at(button)] = enabled;
 }
 
+void MemoryDisplay::setCommandChecked(UserEvent command, bool checked)
+{
+    if (checked)
+        m_checkedCommands.insert(command);
+    else
+        m_checkedCommands.erase(command);
+}
+
 void MemoryDisplay::setCommandEnabled(UserEvent command, bool enabled)
 {
     if (enabled)

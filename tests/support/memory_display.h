@@ -25,6 +25,7 @@ public:
     void setPagingEnabled(PagingButton button, bool enabled) override;
     void selectInList(std::size_t begin, std::size_t end) override { m_listSelection = {begin, end}; }
     void setCommandEnabled(UserEvent command, bool enabled) override;
+    void setCommandChecked(UserEvent command, bool checked) override;
 
     std::string text(Field field) const;
     int planningModeIndex() const { return m_planningModeIndex; }
@@ -34,6 +35,7 @@ public:
     bool pagingEnabled(PagingButton button) const;
     std::pair<std::size_t, std::size_t> listSelection() const { return m_listSelection; }
     bool commandEnabled(UserEvent command) const { return !m_disabledCommands.contains(command); }
+    bool commandChecked(UserEvent command) const { return m_checkedCommands.contains(command); }
 
 private:
     std::array<std::string, kFieldCount> m_texts; // indexed by Field
@@ -43,6 +45,7 @@ private:
     std::array<bool, 3> m_classEnabled{true, true, true};
     std::array<bool, 2> m_pagingEnabled{}; // indexed by PagingButton
     std::set<UserEvent> m_disabledCommands;
+    std::set<UserEvent> m_checkedCommands;
     std::pair<std::size_t, std::size_t> m_listSelection{};
 };
 

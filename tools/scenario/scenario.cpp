@@ -379,8 +379,13 @@ std::string stateJson(const ShownDisplay &fields, const Calculator &calculator, 
 
     JsonObject menus;
     for (const auto &control : eventControls())
-        if (control.kind == ControlKind::MenuCommand)
-            menus.member(control.handle, JsonObject{}.flag("enabled", fields.commandEnabled.at(control.event)).close());
+        if (control.kind == ControlKind::MenuCommand) {
+            JsonObject command;
+            command.flag("enabled", fields.commandEnabled.at(control.event));
+            if (isCheckable(control.event))
+                command.flag("checked", fields.commandChecked.at(control.event));
+            menus.member(control.handle, command.close());
+        }
 
     const auto [selectionStart, selectionEnd] = fields.listSelection;
     JsonObject line;

@@ -117,6 +117,7 @@ struct ShownDisplay {
     std::array<bool, 2> pagingEnabled{}; // indexed by PagingButton
     std::pair<std::size_t, std::size_t> listSelection;
     std::map<UserEvent, bool> commandEnabled; // every menu command's
+    std::map<UserEvent, bool> commandChecked; // every checkable command's
 };
 template <typename Display> ShownDisplay shownOn(const Display &display)
 {
@@ -135,6 +136,9 @@ template <typename Display> ShownDisplay shownOn(const Display &display)
     for (const auto &control : eventControls())
         if (control.kind == ControlKind::MenuCommand)
             shown.commandEnabled[control.event] = display.commandEnabled(control.event);
+    for (const auto &control : eventControls())
+        if (isCheckable(control.event))
+            shown.commandChecked[control.event] = display.commandChecked(control.event);
     return shown;
 }
 

@@ -25,7 +25,15 @@ struct AddressReading {
     std::optional<int> bitsBorrowed; // for A.B.C.D/n, the plan by bits borrowed that the prefix names
     bool askAgain = false; // a prefix the class cannot plan: the prompt opens again with the text kept
 };
-AddressReading readAddressAnswer(std::string_view text);
+AddressReading readAddressAnswer(std::string_view text, SubnetCounting counting = SubnetCounting::Classic);
+
+// The prefixes an address of a class can be planned with: two bits borrowed
+// at least (one when subnet zero is counted), two host bits left at least.
+struct PrefixRange {
+    int first;
+    int last;
+};
+PrefixRange prefixRange(AddressClass addressClass, SubnetCounting counting);
 
 // The class an accepted address gives; none for the loopback network 127,
 // and 224 and up are taken as Class C.
@@ -49,7 +57,9 @@ public:
     void resetStartState();
     // The address prompt. An accepted address in CIDR notation (A.B.C.D/n)
     // gives the bits to borrow for the plan its prefix names.
-    std::optional<int> newAddress();
+    std::optional<int> newAddress(SubnetCounting counting);
+    // The plan gone: the window as right after the address was accepted.
+    void clearPlan();
     // A user's click on a class option: it is selected, then the address decides the class again.
     void chooseClass(AddressClass option);
 

@@ -35,6 +35,8 @@ public:
     // the host's part is handed back. A control that takes no action now
     // (accepts() is false) does nothing, as for a user.
     EventRun run(UserEvent event);
+    // The counting convention the program starts with (the user's saved choice).
+    void setCounting(SubnetCounting counting);
     // Whether the control that raises an event takes a user's action now.
     bool accepts(UserEvent event) const;
     // The plan on the window explained bit by bit; none while no plan is shown.

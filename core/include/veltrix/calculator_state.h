@@ -34,6 +34,7 @@ struct AddressState {
 // Written by SubnetPlanning: the plan prompt's answer and the plan applied.
 struct PlanState {
     std::optional<PlanningMode> mode; // the planning mode last chosen; none before the first Create Subnets command
+    SubnetCounting counting = SubnetCounting::Classic; // Count Subnet Zero
     std::string planInput;
     std::int16_t bitsBorrowed = 0;
     std::int32_t hostsPerSubnet = 0;
@@ -57,7 +58,7 @@ struct ListingCursor {
     std::int32_t blockStep = 0;
     std::string firstHost; // the host range of the page's last subnet
     std::string lastHost;
-    std::int64_t foundSubnet = 0; // the subnet last found by Go to Subnet or Find Host; 0 for none
+    std::optional<std::int64_t> foundSubnet; // the subnet last found by Go to Subnet or Find Host
 };
 
 } // namespace veltrix

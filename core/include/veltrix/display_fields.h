@@ -56,6 +56,8 @@ public:
     virtual void selectInList(std::size_t begin, std::size_t end) = 0;
     // The menu command that raises an event, with its shortcut.
     virtual void setCommandEnabled(UserEvent command, bool enabled) = 0;
+    // A checkable menu command's check mark.
+    virtual void setCommandChecked(UserEvent command, bool checked) = 0;
 };
 
 // The text a field holds when the main window opens.

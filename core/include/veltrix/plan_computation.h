@@ -22,11 +22,19 @@ struct PlanOutcome {
     Refusal refusal; // when there is no plan
 };
 
+// The numbers a planning mode accepts for a class under a counting convention.
+struct PlanRange {
+    std::int32_t lowest;
+    std::int32_t highest;
+};
+PlanRange planRange(AddressClass addressClass, PlanningMode mode, SubnetCounting counting);
+
 // The plan an answer to the plan prompt asks for: the address's classful
 // network split by the planning mode and the number typed (read as the
 // prompt reads it). A number out of the mode's range is refused with the
 // prompt's range message. Shows nothing: the window, the command line and
 // the tests each show the outcome their own way.
-PlanOutcome computePlan(Address address, AddressClass addressClass, PlanningMode mode, std::string_view answer);
+PlanOutcome computePlan(Address address, AddressClass addressClass, PlanningMode mode, std::string_view answer,
+    SubnetCounting counting = SubnetCounting::Classic);
 
 } // namespace veltrix

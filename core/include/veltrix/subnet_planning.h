@@ -33,6 +33,10 @@ public:
     // answer takes the prompt's place the first time, as an address in CIDR
     // notation answers By Bits Borrowed.
     void choosePlanningMode(PlanningMode mode, std::optional<std::string> answer = std::nullopt);
+    // Count Subnet Zero, on or off. A plan on the window is made again with
+    // the same mode and answer under the new convention; returns false when
+    // that answer has none there, so the plan is gone (the range message said why).
+    bool setCounting(SubnetCounting counting);
 
 private:
     // A refused number opens the same prompt again, until a plan is applied or the prompt is cancelled.

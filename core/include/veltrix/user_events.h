@@ -24,6 +24,7 @@ enum class UserEvent {
     PlanBySubnets,
     PlanByHosts,
     PlanByBits,
+    CountSubnetZero,
     ExplainPlan,
     Practice,
     GoToSubnet,
@@ -58,6 +59,8 @@ std::optional<EventControl> controlByHandle(std::string_view handle);
 // The handle of the control of a kind that raises an event; empty when there is none.
 std::string_view handleOf(UserEvent event, ControlKind kind);
 EventOwner ownerOf(UserEvent event);
+// A command that is on or off, with a check mark beside it.
+bool isCheckable(UserEvent event);
 
 UserEvent chooseClassEvent(AddressClass addressClass);
 std::optional<AddressClass> chosenClass(UserEvent event);
