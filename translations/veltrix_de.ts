@@ -144,6 +144,11 @@
         <translation>Veltrix zählt Subnetze auf die klassische Art (RFC 950): Subnetz null und das Einsen-Subnetz werden nicht genutzt, also ergeben n geliehene Bits 2ⁿ − 2 nutzbare Subnetze: hier %1; %2 (%3), wo Subnetz null und das Einsen-Subnetz genutzt werden, wie es die meisten Geräte heute tun.</translation>
     </message>
     <message>
+        <location filename="../core/src/plan_explanation.cpp"/>
+        <source>Veltrix counts subnet zero here (RFC 1878), as most equipment does today: n borrowed bits give 2ⁿ usable subnets: %1 here; %2 (%3 − 2) under the classic rules (RFC 950), which leave subnet zero and the all-ones subnet unused.</source>
+        <translation>Veltrix zählt hier Subnetz null mit (RFC 1878), wie es die meisten Geräte heute tun: n geliehene Bits ergeben 2ⁿ nutzbare Subnetze: hier %1; %2 (%3 − 2) nach den klassischen Regeln (RFC 950), die Subnetz null und das Einsen-Subnetz ungenutzt lassen.</translation>
+    </message>
+    <message>
         <location filename="../core/src/plan_explanation.cpp" line="121" />
         <source>Plan for %1 (Class %2)</source>
         <translation>Plan für %1 (Klasse %2)</translation>
@@ -264,9 +269,19 @@
         <translation>Zu welchem Subnetz? (1 bis %1)</translation>
     </message>
     <message>
+        <location filename="../core/src/subnet_finder.cpp"/>
+        <source>Go to which subnet? (0 to %1)</source>
+        <translation>Zu welchem Subnetz? (0 bis %1)</translation>
+    </message>
+    <message>
         <location filename="../core/src/subnet_finder.cpp" line="56" />
         <source>Please enter a whole number from 1 to %1.</source>
         <translation>Bitte eine ganze Zahl von 1 bis %1 eingeben.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/subnet_finder.cpp"/>
+        <source>Please enter a whole number from 0 to %1.</source>
+        <translation>Bitte eine ganze Zahl von 0 bis %1 eingeben.</translation>
     </message>
     <message>
         <location filename="../core/src/subnet_finder.cpp" line="64" />
@@ -382,6 +397,11 @@
         <location filename="../core/src/subnet_planning.cpp" line="130" />
         <source>Please enter a number from 2 to %1.</source>
         <translation>Bitte eine Zahl von 2 bis %1 eingeben.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/plan_computation.cpp"/>
+        <source>Please enter a number from 1 to %1.</source>
+        <translation>Bitte eine Zahl von 1 bis %1 eingeben.</translation>
     </message>
     <message>
         <location filename="../core/src/text_forms.cpp" line="95" />
@@ -655,6 +675,11 @@
         <location filename="../ui/main_window.cpp" line="54" />
         <source>By Bits Borrowed</source>
         <translation>Nach geliehenen Bits</translation>
+    </message>
+    <message>
+        <location filename="../ui/main_window.cpp"/>
+        <source>Count Subnet Zero</source>
+        <translation>Subnetz null mitzählen</translation>
     </message>
     <message>
         <location filename="../ui/main_window.cpp" line="56" />

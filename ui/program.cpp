@@ -18,6 +18,7 @@
 #include <QIcon>
 #include <QPluginLoader>
 #include <QScreen>
+#include <QSettings>
 #include <QTimer>
 
 #include <algorithm>
@@ -233,6 +234,29 @@ void Program::checkTerminate()
         exitProgram();
 }
 
+namespace {
+const QString kCountSubnetZeroKey = QStringLiteral("countSubnetZero");
+QSettings userSettings()
+{
+    return QSettings(
+        QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("veltrix"), QStringLiteral("veltrix"));
+}
+} // namespace
+
+void rememberUserSettings(Program &program)
+{
+    MainWindow &main = program.mainWindow();
+    const auto countingNow = [&main] { return main.calculator().planning().state().counting; };
+    if (userSettings().value(kCountSubnetZeroKey, false).toBool())
+        main.calculator().setCounting(SubnetCounting::SubnetZero);
+    QObject::connect(&main, &MainWindow::calculatorChanged, &program, [countingNow, saved = countingNow()]() mutable {
+        if (countingNow() == saved)
+            return;
+        saved = countingNow();
+        userSettings().setValue(kCountSubnetZeroKey, saved == SubnetCounting::SubnetZero);
+    });
+}
+
 int runVeltrix()
 {
     Program *program = nullptr;
@@ -240,6 +264,7 @@ int runVeltrix()
     Program veltrix(dialogs, makerAddress());
     program = &veltrix;
     dialogs.setParentWindow(&veltrix.mainWindow());
+    rememberUserSettings(veltrix);
     veltrix.showMainWindow();
     return QApplication::exec();
 }
