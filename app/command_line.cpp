@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 //
-// The command line runs the calculator itself, as the window does: the
-// address and the number are answers to the same prompts, read by the same
-// rules, refused with the same messages (on standard error, and status 2),
-// and the listing comes from the same writer as Save Listing As.
+// The command line computes the plan as the window does: the address and the
+// number are read by the same rules as the window's prompts, refused with the
+// same messages (on standard error, and status 2), and the listing comes from
+// the same writer as Save Listing As.
 #include "command_line.h"
 
 #include "planner_command_line.h"
 #include "translations.h"
 
-#include "veltrix/calculator.h"
+#include "veltrix/address_handling.h"
 #include "veltrix/listing_writer.h"
+#include "veltrix/plan_computation.h"
+#include "veltrix/text_forms.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -34,80 +36,6 @@ namespace {
 
 constexpr int kBadInput = 2;
 constexpr int kWriteFailed = 1;
-
-// What the command line needs of a display: the class and the planning mode;
-// it shows nothing. The planning-mode list raises the plan prompt as the window's does.
-class CommandLineDisplay final : public DisplayFields {
-public:
-    void forwardEventsTo(Calculator &calculator) { m_calculator = &calculator; }
-
-    std::string text(Field) const override { return {}; }
-    void setText(Field, std::string_view) override {}
-    int planningModeIndex() const override { return m_planningMode; }
-    void setPlanningModeIndex(int index) override
-    {
-        if (index == m_planningMode)
-            return;
-        m_planningMode = index;
-        m_calculator->planning().promptForPlan();
-    }
-    bool planningModeListVisible() const override { return false; }
-    void hidePlanningModeList() override {}
-    bool classSelected(AddressClass option) const override { return m_selected[static_cast<std::size_t>(option)]; }
-    void setClassSelected(AddressClass option, bool selected) override
-    {
-        if (selected)
-            m_selected.fill(false);
-        m_selected[static_cast<std::size_t>(option)] = selected;
-    }
-    bool classEnabled(AddressClass) const override { return true; }
-    void setClassEnabled(AddressClass, bool) override {}
-    bool pagingEnabled(PagingButton) const override { return false; }
-    void setPagingEnabled(PagingButton, bool) override {}
-    void selectInList(std::size_t, std::size_t) override {}
-    std::pair<std::size_t, std::size_t> listSelection() const override { return {}; }
-    bool commandEnabled(UserEvent) const override { return true; }
-    void setCommandEnabled(UserEvent, bool) override {}
-
-private:
-    Calculator *m_calculator = nullptr;
-    int m_planningMode = kNoPlanningMode;
-    std::array<bool, 3> m_selected{};
-};
-
-// Each prompt gets its answer once; a prompt that opens again (after a refusal) is cancelled.
-// Messages go to standard error, each line as the window shows it, after the
-// option they answer; the same message twice in a row (one for each wrong
-// part of an address) is said once.
-class CommandLineDialogs final : public DialogServices {
-public:
-    std::string answer;
-    std::string option; // the option whose value is being read, as "--bits: "
-    bool quiet = false;
-
-    void messageBox(std::string_view text, std::string_view) override
-    {
-        std::string lines;
-        for (std::size_t i = 0; i < text.size(); ++i)
-            if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
-                lines += text[i];
-        if (quiet || lines == m_last)
-            return;
-        m_last = lines;
-        std::fprintf(stderr, "%s%s\n", option.c_str(), lines.c_str());
-    }
-    std::string inputBox(std::string_view, std::string_view, std::string_view) override
-    {
-        return std::exchange(answer, {});
-    }
-    std::string saveFileBox(std::string_view, std::string_view) override { return {}; }
-    SaveOutcome saveFile(std::string_view, BlockSource &) override { return {SaveOutcome::Kind::Cancelled, {}}; }
-    void copyToClipboard(std::string_view) override {}
-    void endProgram() override {}
-
-private:
-    std::string m_last;
-};
 
 QString cliText(const char *text)
 {
@@ -215,6 +143,7 @@ struct ListingRequest {
     QString number;
     QString numberOption; // as the user typed it: "--bits"
     ListingFormat format = ListingFormat::Text;
+    SubnetCounting counting = SubnetCounting::Classic;
 };
 
 struct ParsedArguments {
@@ -248,7 +177,11 @@ ParsedArguments parseArguments()
             "text (three lines a subnet: its network address, broadcast address and usable hosts, in English "
             "whatever the language of the window) or csv (RFC 4180). The default is text.")),
         QStringLiteral("FORMAT"), QStringLiteral("text"));
-    parser.addOptions({list, subnets, hosts, bits, format});
+    const QCommandLineOption subnetZero(QStringLiteral("subnet-zero"),
+        cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine",
+            "Count subnet zero and the all-ones subnet: n borrowed bits give 2^n subnets, numbered from 0. "
+            "Without it, the classic 2^n - 2, numbered from 1.")));
+    parser.addOptions({list, subnets, hosts, bits, format, subnetZero});
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
         cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine", "Displays help on commandline options.")));
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
@@ -270,7 +203,7 @@ ParsedArguments parseArguments()
             return refuse(
                 cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine", "%1 is given more than once")).arg(shown));
         const bool takesValue = name != QLatin1String("h") && name != QLatin1String("help")
-            && name != QLatin1String("v") && name != QLatin1String("version");
+            && name != QLatin1String("v") && name != QLatin1String("version") && name != QLatin1String("subnet-zero");
         if (takesValue && parser.value(name).trimmed().isEmpty())
             return refuse(cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine", "%1 needs a value")).arg(shown));
     }
@@ -318,21 +251,74 @@ ParsedArguments parseArguments()
         return refuse(cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine", "--format takes text or csv, not '%1'"))
                           .arg(formatName));
     request.format = formatName == QLatin1String("csv") ? ListingFormat::Csv : ListingFormat::Text;
+    request.counting = parser.isSet(subnetZero) ? SubnetCounting::SubnetZero : SubnetCounting::Classic;
     return parsed;
 }
 
-UserEvent planEventOf(PlanBy planBy)
+PlanningMode planningModeOf(PlanBy planBy)
 {
     switch (planBy) {
     case PlanBy::Subnets:
-        return UserEvent::PlanBySubnets;
+        return PlanningMode::Subnets;
     case PlanBy::Hosts:
-        return UserEvent::PlanByHosts;
+        return PlanningMode::Hosts;
     case PlanBy::Bits:
     case PlanBy::None:
         break;
     }
-    return UserEvent::PlanByBits;
+    return PlanningMode::Bits;
+}
+
+// Messages go to standard error, each line as the window shows it, after the
+// option they answer ("--bits: "); the same message twice in a row (one for
+// each wrong part of an address) is said once.
+class MessagePrinter {
+public:
+    void print(const Refusal &message, std::string_view option = {})
+    {
+        std::string lines;
+        const std::string_view text = message.text;
+        for (std::size_t i = 0; i < text.size(); ++i)
+            if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
+                lines += text[i];
+        if (lines == m_last)
+            return;
+        m_last = lines;
+        std::fprintf(stderr, "%s%s\n", std::string{option}.c_str(), lines.c_str());
+    }
+
+private:
+    std::string m_last;
+};
+
+// The plan the arguments ask for, read as the window's prompts read them;
+// none, with the messages printed, when there is none.
+std::optional<SubnetPlan> planFor(const ListingRequest &request)
+{
+    MessagePrinter messages;
+    const auto reading = readAddressAnswer(request.address.toStdString(), request.counting);
+    for (const auto &message : reading.messages)
+        messages.print(message);
+    if (!reading.accepted || reading.askAgain)
+        return std::nullopt;
+    const auto &octets = *reading.accepted;
+    const auto addressClass = classOfAddress(octets[0]);
+    if (!addressClass) {
+        // The window's note on a loopback address speaks of the window; here it is said for a script.
+        usageError(cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine",
+                               "%1 is a loopback address (127.x.x.x), which cannot be subnetted; give another address"))
+                       .arg(request.address));
+        return std::nullopt;
+    }
+    const bool byPrefix = request.planBy == PlanBy::None;
+    if (byPrefix && !reading.bitsBorrowed)
+        return std::nullopt;
+    const std::string number = byPrefix ? decimalText(*reading.bitsBorrowed) : request.number.toStdString();
+    const auto outcome = computePlan(addressOf(octets[0], octets[1], octets[2], octets[3]), *addressClass,
+        planningModeOf(request.planBy), number, request.counting);
+    if (!outcome.plan)
+        messages.print(outcome.refusal, byPrefix ? std::string{} : request.numberOption.toStdString() + ": ");
+    return outcome.plan;
 }
 
 } // namespace
@@ -354,36 +340,10 @@ std::optional<int> runCommandLine(int argc, char **argv, std::string &windowAddr
     const auto parsed = parseArguments();
     if (parsed.finished)
         return parsed.finished;
-    const auto &request = parsed.request;
-
-    CommandLineDisplay display;
-    CommandLineDialogs dialogs;
-    Calculator calculator(display, dialogs);
-    display.forwardEventsTo(calculator);
-    calculator.load();
-    dialogs.answer = request.address.toStdString();
-    // The window's note on a loopback address speaks of the window; here it is said for a script.
-    const bool loopback = request.address.section(QLatin1Char('.'), 0, 0).trimmed() == QLatin1String("127");
-    dialogs.quiet = loopback;
-    calculator.run(UserEvent::NewAddress);
-    dialogs.quiet = false;
-    if (loopback && calculator.address().state().acceptedCount > 0)
-        return usageError(
-            cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine",
-                        "%1 is a loopback address (127.x.x.x), which cannot be subnetted; give another address"))
-                .arg(request.address));
-    const auto event = planEventOf(request.planBy);
-    if (request.planBy != PlanBy::None && display.commandEnabled(event)
-        && calculator.address().state().acceptedCount > 0
-        && std::any_of(kAddressClasses.begin(), kAddressClasses.end(),
-            [&display](AddressClass c) { return display.classSelected(c); })) {
-        dialogs.answer = request.number.toStdString();
-        dialogs.option = request.numberOption.toStdString() + ": ";
-        calculator.run(event);
-    }
-    if (!calculator.planning().planShown())
-        return kBadInput; // the calculator has said why
-    return writeListing(calculator.planning().state().applied, request.format);
+    const auto plan = planFor(parsed.request);
+    if (!plan)
+        return kBadInput; // the messages have said why
+    return writeListing(*plan, parsed.request.format);
 }
 
 } // namespace veltrix::app

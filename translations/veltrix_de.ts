@@ -102,192 +102,192 @@
 <context>
     <name>Veltrix</name>
     <message>
-        <location filename="../core/src/address_handling.cpp" line="55"/>
+        <location filename="../core/src/address_handling.cpp" line="177"/>
         <source>Enter IP Address:</source>
         <translation>IP-Adresse eingeben:</translation>
     </message>
     <message>
-        <location filename="../core/src/address_handling.cpp" line="55"/>
+        <location filename="../core/src/address_handling.cpp" line="177"/>
         <source>IP Address</source>
         <translation>IP-Adresse</translation>
     </message>
     <message>
-        <location filename="../core/src/address_handling.cpp" line="91"/>
+        <location filename="../core/src/address_handling.cpp" line="158"/>
         <source>A Class %1 address can be planned with a prefix from /%2 to /%3.</source>
         <translation>Eine Adresse der Klasse %1 lässt sich mit einem Präfix von /%2 bis /%3 planen.</translation>
     </message>
     <message>
-        <location filename="../core/src/address_handling.cpp" line="94"/>
+        <location filename="../core/src/address_handling.cpp" line="161"/>
         <source>Prefix Error</source>
         <translation>Präfixfehler</translation>
     </message>
     <message>
-        <location filename="../core/src/address_handling.cpp" line="150"/>
+        <location filename="../core/src/address_handling.cpp" line="90"/>
         <source>IP addresses starting with 224 (or greater) are Class D/E.</source>
         <translation>IP-Adressen ab 224 gehören zur Klasse D/E.</translation>
     </message>
     <message>
-        <location filename="../core/src/address_handling.cpp" line="151"/>
+        <location filename="../core/src/address_handling.cpp" line="91"/>
         <source>For training purposes only, the address you entered will be</source>
         <translation>Nur zu Übungszwecken wird die eingegebene Adresse</translation>
     </message>
     <message>
-        <location filename="../core/src/address_handling.cpp" line="152"/>
+        <location filename="../core/src/address_handling.cpp" line="92"/>
         <source>assigned as Class C.</source>
         <translation>als Klasse C behandelt.</translation>
     </message>
     <message>
-        <location filename="../core/src/address_handling.cpp" line="166"/>
+        <location filename="../core/src/address_handling.cpp" line="48"/>
         <source>Please check IP Address for errors.</source>
         <translation>Bitte die IP-Adresse auf Fehler prüfen.</translation>
     </message>
     <message>
-        <location filename="../core/src/address_handling.cpp" line="166"/>
+        <location filename="../core/src/address_handling.cpp" line="48"/>
         <source>Address Error3</source>
         <translation>Adressfehler</translation>
     </message>
     <message>
-        <location filename="../core/src/address_handling.cpp" line="177"/>
+        <location filename="../core/src/address_handling.cpp" line="215"/>
         <source>Subnets 0 - 0 of 0 usable subnets.</source>
         <translation>Subnetze 0 - 0 von 0 nutzbaren Subnetzen.</translation>
     </message>
     <message>
-        <location filename="../core/src/address_handling.cpp" line="211"/>
+        <location filename="../core/src/address_handling.cpp" line="109"/>
         <source>IP addresses starting with 127 are reserved for Loopback.</source>
         <translation>IP-Adressen ab 127 sind für Loopback reserviert.</translation>
     </message>
     <message>
-        <location filename="../core/src/address_handling.cpp" line="212"/>
+        <location filename="../core/src/address_handling.cpp" line="110"/>
         <source>Subnetting will be disabled until another address is entered.</source>
         <translation>Subnetting bleibt gesperrt, bis eine andere Adresse eingegeben wird.</translation>
     </message>
     <message>
-        <location filename="../core/src/calculator.cpp" line="110"/>
+        <location filename="../core/src/calculator.cpp" line="126"/>
         <source>If you like Veltrix, please visit %1</source>
         <translation>Wenn Ihnen Veltrix gefällt, besuchen Sie bitte %1</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="22"/>
+        <location filename="../core/src/plan_explanation.cpp" line="24"/>
         <source>first</source>
         <translation>ersten</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="22"/>
+        <location filename="../core/src/plan_explanation.cpp" line="24"/>
         <source>second</source>
         <translation>zweiten</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="23"/>
+        <location filename="../core/src/plan_explanation.cpp" line="25"/>
         <source>third</source>
         <translation>dritten</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="23"/>
+        <location filename="../core/src/plan_explanation.cpp" line="25"/>
         <source>fourth</source>
         <translation>vierten</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="34"/>
+        <location filename="../core/src/plan_explanation.cpp" line="51"/>
         <source>You asked for %1 subnets.</source>
         <translation>Sie haben %1 Subnetze verlangt.</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="36"/>
+        <location filename="../core/src/plan_explanation.cpp" line="53"/>
         <source>%1 borrowed bits give %2, too few; %3 give %4.</source>
         <translation>%1 geliehene Bits ergeben %2, zu wenige; %3 ergeben %4.</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="39"/>
+        <location filename="../core/src/plan_explanation.cpp" line="56"/>
         <source>%1 borrowed bits give %2, the fewest a plan borrows.</source>
         <translation>%1 geliehene Bits ergeben %2, das Wenigste, was ein Plan leiht.</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="41"/>
+        <location filename="../core/src/plan_explanation.cpp" line="58"/>
         <source>That leaves %1 host bits.</source>
         <translation>Damit bleiben %1 Host-Bits.</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="45"/>
+        <location filename="../core/src/plan_explanation.cpp" line="62"/>
         <source>You asked for %1 hosts per subnet.</source>
         <translation>Sie haben %1 Hosts je Subnetz verlangt.</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="47"/>
+        <location filename="../core/src/plan_explanation.cpp" line="64"/>
         <source>%1 host bits give %2, too few; %3 give %4.</source>
         <translation>%1 Host-Bits ergeben %2, zu wenige; %3 ergeben %4.</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="50"/>
+        <location filename="../core/src/plan_explanation.cpp" line="67"/>
         <source>%1 host bits give %2, the fewest a subnet keeps.</source>
         <translation>%1 Host-Bits ergeben %2, das Wenigste, was ein Subnetz behält.</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="52"/>
+        <location filename="../core/src/plan_explanation.cpp" line="69"/>
         <source>That leaves %1 bits to borrow for subnets.</source>
         <translation>Damit bleiben %1 Bits, die für Subnetze geliehen werden.</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="57"/>
+        <location filename="../core/src/plan_explanation.cpp" line="74"/>
         <source>You asked to borrow %1 bits: they give %2 usable subnets, and the %3 host bits left give %4 usable hosts in each.</source>
         <translation>Sie wollten %1 Bits leihen: Sie ergeben %2 nutzbare Subnetze, und die %3 übrigen Host-Bits ergeben %4 nutzbare Hosts in jedem.</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="68"/>
+        <location filename="../core/src/plan_explanation.cpp" line="85"/>
         <source>Prefix: /%1 (%2 network bits + %3 subnet bits). Wildcard mask: %4. Usable hosts per subnet: %5. Block size: %6 in the %7 octet: a subnet starts every %6 in the %7 octet.</source>
         <translation>Präfix: /%1 (%2 Netz-Bits + %3 Subnetz-Bits). Wildcard-Maske: %4. Nutzbare Hosts je Subnetz: %5. Blockgröße: %6 im %7 Oktett: alle %6 im %7 Oktett beginnt ein Subnetz.</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="77"/>
+        <location filename="../core/src/plan_explanation.cpp" line="100"/>
         <source>Veltrix counts subnets the classic way (RFC 950): subnet zero and the all-ones subnet are not used, so n borrowed bits give 2ⁿ − 2 usable subnets: %1 here; %2 (%3) where subnet zero and the all-ones subnet are used, as most equipment does today.</source>
         <translation>Veltrix zählt Subnetze auf die klassische Art (RFC 950): Subnetz null und das Einsen-Subnetz werden nicht genutzt, also ergeben n geliehene Bits 2ⁿ − 2 nutzbare Subnetze: hier %1; %2 (%3), wo Subnetz null und das Einsen-Subnetz genutzt werden, wie es die meisten Geräte heute tun.</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="124"/>
+        <location filename="../core/src/plan_explanation.cpp" line="147"/>
         <source>Plan for %1 (Class %2)</source>
         <translation>Plan für %1 (Klasse %2)</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="125"/>
+        <location filename="../core/src/plan_explanation.cpp" line="148"/>
         <source>Bits: network | subnet | host</source>
         <translation>Bits: Netz | Subnetz | Host</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="154"/>
+        <location filename="../core/src/plan_explanation.cpp" line="30"/>
         <source>Address</source>
         <translation>Adresse</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="155"/>
+        <location filename="../core/src/plan_explanation.cpp" line="31"/>
         <location filename="../core/src/practice.cpp" line="368"/>
         <source>Default mask</source>
         <translation>Standardmaske</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="156"/>
+        <location filename="../core/src/plan_explanation.cpp" line="31"/>
         <location filename="../core/src/practice.cpp" line="383"/>
         <source>Subnet mask</source>
         <translation>Subnetzmaske</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="157"/>
+        <location filename="../core/src/plan_explanation.cpp" line="32"/>
         <location filename="../core/src/practice.cpp" line="395"/>
         <source>Network address</source>
         <translation>Netzadresse</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="158"/>
+        <location filename="../core/src/plan_explanation.cpp" line="32"/>
         <location filename="../core/src/practice.cpp" line="120"/>
         <location filename="../core/src/practice.cpp" line="418"/>
         <source>Subnet</source>
         <translation>Subnetz</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="159"/>
+        <location filename="../core/src/plan_explanation.cpp" line="33"/>
         <source>Subnet broadcast</source>
         <translation>Broadcast des Subnetzes</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="160"/>
+        <location filename="../core/src/plan_explanation.cpp" line="33"/>
         <location filename="../core/src/practice.cpp" line="425"/>
         <source>All-ones subnet</source>
         <translation>Einsen-Subnetz</translation>
@@ -353,47 +353,47 @@
         <translation>%1 liegt in Subnetz null (%2 - %3), das dieser Plan nicht nutzt: Mit %4 geliehenen Bits hat er %5 nutzbare Subnetze, von Subnetz 1 bis Subnetz %6.</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_finder.cpp" line="43"/>
+        <location filename="../core/src/subnet_finder.cpp" line="46"/>
         <source>Go to Subnet</source>
         <translation>Gehe zu Subnetz</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_finder.cpp" line="44"/>
+        <location filename="../core/src/subnet_finder.cpp" line="48"/>
         <source>Go to which subnet? (1 to %1)</source>
         <translation>Zu welchem Subnetz? (1 bis %1)</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_finder.cpp" line="56"/>
+        <location filename="../core/src/subnet_finder.cpp" line="61"/>
         <source>Please enter a whole number from 1 to %1.</source>
         <translation>Bitte eine ganze Zahl von 1 bis %1 eingeben.</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_finder.cpp" line="64"/>
+        <location filename="../core/src/subnet_finder.cpp" line="71"/>
         <source>Find Host</source>
         <translation>Host finden</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_finder.cpp" line="66"/>
+        <location filename="../core/src/subnet_finder.cpp" line="73"/>
         <source>Find which host? Enter an address in the network %1.</source>
         <translation>Welchen Host finden? Eine Adresse im Netz %1 eingeben.</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_finder.cpp" line="75"/>
+        <location filename="../core/src/subnet_finder.cpp" line="82"/>
         <source>Please check the address for errors: four numbers from 0 to 255, separated by dots.</source>
         <translation>Bitte die Adresse auf Fehler prüfen: vier Zahlen von 0 bis 255, durch Punkte getrennt.</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_finder.cpp" line="84"/>
+        <location filename="../core/src/subnet_finder.cpp" line="91"/>
         <source>%1 is not in the network %2 that this plan divides.</source>
         <translation>%1 liegt nicht im Netz %2, das dieser Plan aufteilt.</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_finder.cpp" line="101"/>
+        <location filename="../core/src/subnet_finder.cpp" line="108"/>
         <source>%1 is the network address of subnet %2, not a usable host.</source>
         <translation>%1 ist die Netzadresse von Subnetz %2, kein nutzbarer Host.</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_finder.cpp" line="106"/>
+        <location filename="../core/src/subnet_finder.cpp" line="113"/>
         <source>%1 is the broadcast address of subnet %2, not a usable host.</source>
         <translation>%1 ist die Broadcast-Adresse von Subnetz %2, kein nutzbarer Host.</translation>
     </message>
@@ -418,67 +418,67 @@
         <translation>Subnetze %1 - %2 von %3 nutzbaren Subnetzen.</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_planning.cpp" line="28"/>
+        <location filename="../core/src/subnet_planning.cpp" line="26"/>
         <source>Enter # of subnets to create for this Class %1 address.</source>
         <translation>Anzahl der Subnetze für diese Adresse der Klasse %1 eingeben.</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_planning.cpp" line="29"/>
+        <location filename="../core/src/subnet_planning.cpp" line="27"/>
         <source>(Maximum # of subnets = %1.)</source>
         <translation>(Höchstens %1 Subnetze.)</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_planning.cpp" line="29"/>
+        <location filename="../core/src/subnet_planning.cpp" line="27"/>
         <source>Subnets</source>
         <translation>Subnetze</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_planning.cpp" line="30"/>
+        <location filename="../core/src/plan_computation.cpp" line="16"/>
         <source>Subnet Error</source>
         <translation>Subnetzfehler</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_planning.cpp" line="31"/>
+        <location filename="../core/src/subnet_planning.cpp" line="28"/>
         <source>Enter # of hosts per subnet to create for this Class %1 address.</source>
         <translation>Anzahl der Hosts je Subnetz für diese Adresse der Klasse %1 eingeben.</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_planning.cpp" line="32"/>
+        <location filename="../core/src/subnet_planning.cpp" line="29"/>
         <source>(Maximum # of hosts = %1.)</source>
         <translation>(Höchstens %1 Hosts.)</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_planning.cpp" line="32"/>
+        <location filename="../core/src/subnet_planning.cpp" line="29"/>
         <source>Hosts</source>
         <translation>Hosts</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_planning.cpp" line="33"/>
+        <location filename="../core/src/plan_computation.cpp" line="17"/>
         <source>Host Error</source>
         <translation>Hostfehler</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_planning.cpp" line="34"/>
+        <location filename="../core/src/subnet_planning.cpp" line="30"/>
         <source>Enter # of bits you want to borrow for this Class %1 address.</source>
         <translation>Anzahl der Bits eingeben, die für diese Adresse der Klasse %1 geliehen werden sollen.</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_planning.cpp" line="35"/>
+        <location filename="../core/src/subnet_planning.cpp" line="31"/>
         <source>(Maximum # of bits = %1.)</source>
         <translation>(Höchstens %1 Bits.)</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_planning.cpp" line="35"/>
+        <location filename="../core/src/subnet_planning.cpp" line="31"/>
         <source>Bits</source>
         <translation>Bits</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_planning.cpp" line="36"/>
+        <location filename="../core/src/plan_computation.cpp" line="17"/>
         <source>Bit Error</source>
         <translation>Bitfehler</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_planning.cpp" line="130"/>
+        <location filename="../core/src/plan_computation.cpp" line="74"/>
         <source>Please enter a number from 2 to %1.</source>
         <translation>Bitte eine Zahl von 2 bis %1 eingeben.</translation>
     </message>
@@ -597,40 +597,60 @@
         <translation>%1: Wie lautet die Netzadresse des Einsen-Subnetzes?</translation>
     </message>
     <message>
-        <location filename="../core/src/address_handling.cpp" line="81"/>
+        <location filename="../core/src/address_handling.cpp" line="149"/>
         <source>The prefix is missing: give its length after the &quot;/&quot;, as in /26.</source>
         <translation>Das Präfix fehlt: Geben Sie seine Länge nach dem „/“ an, etwa /26.</translation>
     </message>
     <message>
-        <location filename="../core/src/address_handling.cpp" line="83"/>
+        <location filename="../core/src/address_handling.cpp" line="151"/>
         <source>Please remove the blank from the prefix &quot;/%1&quot;.</source>
         <translation>Bitte entfernen Sie das Leerzeichen aus dem Präfix „/%1“.</translation>
     </message>
     <message>
-        <location filename="../core/src/address_handling.cpp" line="87"/>
+        <location filename="../core/src/address_handling.cpp" line="154"/>
         <source>The prefix &quot;/%1&quot; is not a number: give its length in digits, as in /26.</source>
         <translation>Das Präfix „/%1“ ist keine Zahl: Geben Sie seine Länge in Ziffern an, etwa /26.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/plan_explanation.cpp" line="95"/>
+        <source>Veltrix counts subnet zero here (RFC 1878), as most equipment does today: n borrowed bits give 2ⁿ usable subnets: %1 here; %2 (%3 − 2) under the classic rules (RFC 950), which leave subnet zero and the all-ones subnet unused.</source>
+        <translation>Veltrix zählt hier Subnetz null mit (RFC 1878), wie es die meisten Geräte heute tun: n geliehene Bits ergeben 2ⁿ nutzbare Subnetze: hier %1; %2 (%3 − 2) nach den klassischen Regeln (RFC 950), die Subnetz null und das Einsen-Subnetz ungenutzt lassen.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/subnet_finder.cpp" line="47"/>
+        <source>Go to which subnet? (0 to %1)</source>
+        <translation>Zu welchem Subnetz? (0 bis %1)</translation>
+    </message>
+    <message>
+        <location filename="../core/src/subnet_finder.cpp" line="60"/>
+        <source>Please enter a whole number from 0 to %1.</source>
+        <translation>Bitte eine ganze Zahl von 0 bis %1 eingeben.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/plan_computation.cpp" line="75"/>
+        <source>Please enter a number from 1 to %1.</source>
+        <translation>Bitte eine Zahl von 1 bis %1 eingeben.</translation>
     </message>
 </context>
 <context>
     <name>veltrix::app::CommandLine</name>
     <message>
-        <location filename="../app/command_line.cpp" line="121"/>
+        <location filename="../app/command_line.cpp" line="49"/>
         <source>Try &apos;veltrix --help&apos; for more information.</source>
         <translation>Weitere Informationen mit „veltrix --help“.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="176"/>
+        <location filename="../app/command_line.cpp" line="104"/>
         <source>the output could not be written</source>
         <translation>die Ausgabe konnte nicht geschrieben werden</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="193"/>
+        <location filename="../app/command_line.cpp" line="121"/>
         <source>the listing could not be written</source>
         <translation>die Liste konnte nicht geschrieben werden</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="229"/>
+        <location filename="../app/command_line.cpp" line="158"/>
         <source>Veltrix, a classful IPv4 subnet calculator.
 Without options it opens its window; with an ADDRESS (or A.B.C.D/n) it opens
 the window with that address entered. With --list it prints every usable
@@ -643,87 +663,92 @@ eines Plans aus, wie „Liste speichern unter“ es schreibt, und braucht keine 
 ADDRESS darf in CIDR-Schreibweise stehen (A.B.C.D/n), die nach geborgten Bits plant.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="236"/>
+        <location filename="../app/command_line.cpp" line="165"/>
         <source>List the usable subnets of a plan for ADDRESS.</source>
         <translation>Die nutzbaren Subnetze eines Plans für ADDRESS auflisten.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="239"/>
+        <location filename="../app/command_line.cpp" line="168"/>
         <source>Plan for at least N usable subnets.</source>
         <translation>Für mindestens N nutzbare Subnetze planen.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="242"/>
+        <location filename="../app/command_line.cpp" line="171"/>
         <source>Plan for at least N usable hosts per subnet.</source>
         <translation>Für mindestens N nutzbare Hosts je Subnetz planen.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="245"/>
+        <location filename="../app/command_line.cpp" line="174"/>
         <source>Plan by borrowing N bits.</source>
         <translation>Mit N geborgten Bits planen.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="247"/>
+        <location filename="../app/command_line.cpp" line="176"/>
         <source>text (three lines a subnet: its network address, broadcast address and usable hosts, in English whatever the language of the window) or csv (RFC 4180). The default is text.</source>
         <translation>text (drei Zeilen je Subnetz: Netzwerkadresse, Broadcast-Adresse und nutzbare Hosts, auf Englisch, in welcher Sprache das Fenster auch erscheint) oder csv (RFC 4180). Vorgabe ist text.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="253"/>
+        <location filename="../app/command_line.cpp" line="181"/>
+        <source>Count subnet zero and the all-ones subnet: n borrowed bits give 2^n subnets, numbered from 0. Without it, the classic 2^n - 2, numbered from 1.</source>
+        <translation>Subnetz null und das Alle-Einsen-Subnetz mitzählen: n geliehene Bits ergeben 2^n Subnetze, von 0 an nummeriert. Ohne diese Option die klassischen 2^n - 2, von 1 an nummeriert.</translation>
+    </message>
+    <message>
+        <location filename="../app/command_line.cpp" line="186"/>
         <source>Displays help on commandline options.</source>
         <translation>Zeigt die Hilfe zu den Befehlszeilenoptionen an.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="255"/>
+        <location filename="../app/command_line.cpp" line="188"/>
         <source>Displays version information.</source>
         <translation>Zeigt die Versionsinformationen an.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="271"/>
+        <location filename="../app/command_line.cpp" line="204"/>
         <source>%1 is given more than once</source>
         <translation>%1 ist mehr als einmal angegeben</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="275"/>
+        <location filename="../app/command_line.cpp" line="208"/>
         <source>%1 needs a value</source>
         <translation>%1 braucht einen Wert</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="279"/>
+        <location filename="../app/command_line.cpp" line="212"/>
         <source>--help and --version go alone, without other options</source>
         <translation>--help und --version stehen allein, ohne andere Optionen</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="287"/>
+        <location filename="../app/command_line.cpp" line="220"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>unerwartetes Argument „%1“</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="290"/>
+        <location filename="../app/command_line.cpp" line="223"/>
         <source>--list ADDRESS is needed</source>
         <translation>--list ADDRESS wird benötigt</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="304"/>
+        <location filename="../app/command_line.cpp" line="237"/>
         <source>give one of --subnets, --hosts and --bits</source>
         <translation>geben Sie eine von --subnets, --hosts und --bits an</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="311"/>
+        <location filename="../app/command_line.cpp" line="244"/>
         <source>give one of --subnets, --hosts and --bits, or ADDRESS with a prefix</source>
         <translation>geben Sie eine von --subnets, --hosts und --bits an, oder ADDRESS mit Präfix</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="314"/>
+        <location filename="../app/command_line.cpp" line="247"/>
         <source>give either ADDRESS with a prefix or one of --subnets, --hosts and --bits</source>
         <translation>geben Sie entweder ADDRESS mit Präfix oder eine von --subnets, --hosts und --bits an</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="318"/>
+        <location filename="../app/command_line.cpp" line="251"/>
         <source>--format takes text or csv, not &apos;%1&apos;</source>
         <translation>--format nimmt text oder csv, nicht „%1“</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="372"/>
+        <location filename="../app/command_line.cpp" line="308"/>
         <source>%1 is a loopback address (127.x.x.x), which cannot be subnetted; give another address</source>
         <translation>%1 ist eine Loopback-Adresse (127.x.x.x), die sich nicht in Subnetze teilen lässt; geben Sie eine andere Adresse an</translation>
     </message>
@@ -901,7 +926,7 @@ ADDRESS darf in CIDR-Schreibweise stehen (A.B.C.D/n), die nach geborgten Bits pl
     </message>
     <message>
         <location filename="../ui/main_window.cpp" line="44"/>
-        <location filename="../ui/main_window.cpp" line="77"/>
+        <location filename="../ui/main_window.cpp" line="79"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
@@ -926,152 +951,152 @@ ADDRESS darf in CIDR-Schreibweise stehen (A.B.C.D/n), die nach geborgten Bits pl
         <translation>Nach geliehenen Bits</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="56"/>
+        <location filename="../ui/main_window.cpp" line="58"/>
         <source>Explain Plan</source>
         <translation>Plan erklären</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="58"/>
+        <location filename="../ui/main_window.cpp" line="60"/>
         <source>Practice…</source>
         <translation>Üben …</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="63"/>
+        <location filename="../ui/main_window.cpp" line="65"/>
         <source>Go to Subnet…</source>
         <translation>Gehe zu Subnetz …</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="65"/>
+        <location filename="../ui/main_window.cpp" line="67"/>
         <source>Find Host…</source>
         <translation>Host finden …</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="67"/>
+        <location filename="../ui/main_window.cpp" line="69"/>
         <source>First Page</source>
         <translation>Erste Seite</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="69"/>
+        <location filename="../ui/main_window.cpp" line="71"/>
         <source>Last Page</source>
         <translation>Letzte Seite</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="71"/>
+        <location filename="../ui/main_window.cpp" line="73"/>
         <source>About Veltrix</source>
         <translation>Über Veltrix</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="73"/>
+        <location filename="../ui/main_window.cpp" line="75"/>
         <source>Visit %1</source>
         <translation>%1 besuchen</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="75"/>
+        <location filename="../ui/main_window.cpp" line="77"/>
         <source>Prev 62</source>
         <translation>Vorige 62</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="79"/>
+        <location filename="../ui/main_window.cpp" line="81"/>
         <source>Next 62</source>
         <translation>Nächste 62</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="81"/>
+        <location filename="../ui/main_window.cpp" line="83"/>
         <source>Class A</source>
         <translation>Klasse A</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="83"/>
+        <location filename="../ui/main_window.cpp" line="85"/>
         <source>Class B</source>
         <translation>Klasse B</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="85"/>
+        <location filename="../ui/main_window.cpp" line="87"/>
         <source>Class C</source>
         <translation>Klasse C</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="95"/>
+        <location filename="../ui/main_window.cpp" line="97"/>
         <source>Shows the next 62 subnets of the plan.</source>
         <translation>Zeigt die nächsten 62 Subnetze des Plans.</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="96"/>
+        <location filename="../ui/main_window.cpp" line="98"/>
         <source>Shows the previous 62 subnets of the plan.</source>
         <translation>Zeigt die vorigen 62 Subnetze des Plans.</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="97"/>
+        <location filename="../ui/main_window.cpp" line="99"/>
         <source>Ends Veltrix.</source>
         <translation>Beendet Veltrix.</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="99"/>
+        <location filename="../ui/main_window.cpp" line="101"/>
         <source>Class A: a first octet from 1 to 126, 8 network bits; the address sets the class.</source>
         <translation>Klasse A: erstes Oktett von 1 bis 126, 8 Netz-Bits; die Adresse bestimmt die Klasse.</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="102"/>
+        <location filename="../ui/main_window.cpp" line="104"/>
         <source>Class B: a first octet from 128 to 191, 16 network bits; the address sets the class.</source>
         <translation>Klasse B: erstes Oktett von 128 bis 191, 16 Netz-Bits; die Adresse bestimmt die Klasse.</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="105"/>
+        <location filename="../ui/main_window.cpp" line="107"/>
         <source>Class C: a first octet from 192 (and 224 and up, for practice), 24 network bits; the address sets the class.</source>
         <translation>Klasse C: erstes Oktett ab 192 (und zur Übung ab 224), 24 Netz-Bits; die Adresse bestimmt die Klasse.</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="121"/>
+        <location filename="../ui/main_window.cpp" line="123"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="122"/>
+        <location filename="../ui/main_window.cpp" line="124"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="123"/>
+        <location filename="../ui/main_window.cpp" line="125"/>
         <source>&amp;Create Subnets</source>
         <translation>&amp;Subnetze bilden</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="124"/>
+        <location filename="../ui/main_window.cpp" line="126"/>
         <source>&amp;Go</source>
         <translation>&amp;Gehe zu</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="125"/>
+        <location filename="../ui/main_window.cpp" line="127"/>
         <source>&amp;About</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="137"/>
+        <location filename="../ui/main_window.cpp" line="139"/>
         <source>Veltrix by %1</source>
         <translation>Veltrix von %1</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="198"/>
+        <location filename="../ui/main_window.cpp" line="202"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="233"/>
+        <location filename="../ui/main_window.cpp" line="234"/>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="238"/>
+        <location filename="../ui/main_window.cpp" line="239"/>
         <source>Select &amp;All</source>
         <translation>&amp;Alles auswählen</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="274"/>
+        <location filename="../ui/main_window.cpp" line="275"/>
         <source>Subnet mask %1, %2 bits borrowed, %3 usable subnets of %4 usable hosts each.</source>
         <translation>Subnetzmaske %1, %2 Bits geliehen, %3 nutzbare Subnetze mit je %4 nutzbaren Hosts.</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="280"/>
+        <location filename="../ui/main_window.cpp" line="281"/>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
@@ -1201,9 +1226,14 @@ ADDRESS darf in CIDR-Schreibweise stehen (A.B.C.D/n), die nach geborgten Bits pl
         <translation>Die Klasse bestimmt die Adresse; die Optionen zeigen sie.</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="61"/>
+        <location filename="../ui/main_window.cpp" line="63"/>
         <source>Network Planner…</source>
         <translation>Netzplaner…</translation>
+    </message>
+    <message>
+        <location filename="../ui/main_window.cpp" line="57"/>
+        <source>Count Subnet Zero</source>
+        <translation>Subnetz null mitzählen</translation>
     </message>
 </context>
 <context>
@@ -1794,7 +1824,7 @@ ADDRESS darf in CIDR-Schreibweise stehen (A.B.C.D/n), die nach geborgten Bits pl
 <context>
     <name>veltrix::ui::Program</name>
     <message>
-        <location filename="../ui/program.cpp" line="185"/>
+        <location filename="../ui/program.cpp" line="180"/>
         <source>The web window cannot be opened: its web browser module did not load.
 The calculator goes on working.
 
@@ -1805,7 +1835,7 @@ Der Rechner arbeitet weiter.
 %1</translation>
     </message>
     <message>
-        <location filename="../ui/program.cpp" line="208"/>
+        <location filename="../ui/program.cpp" line="203"/>
         <source>Welcome to %1</source>
         <translation>Willkommen bei %1</translation>
     </message>

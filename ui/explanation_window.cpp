@@ -17,7 +17,7 @@ namespace veltrix::ui {
 
 namespace {
 
-constexpr int kRowCount = 7;
+constexpr int kRowCount = kExplanationRowCount;
 
 QLabel *selectableLabel(QWidget *parent, bool wrap = false)
 {

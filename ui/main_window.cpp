@@ -53,6 +53,8 @@ constexpr WindowCommand kWindowCommands[] = {
         Qt::CTRL | Qt::Key_H},
     {UserEvent::PlanByBits, ControlKind::MenuCommand, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "By Bits Borrowed"),
         WindowPart::CreateSubnetsMenu, Qt::CTRL | Qt::Key_B},
+    {UserEvent::CountSubnetZero, ControlKind::MenuCommand,
+        QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Count Subnet Zero"), WindowPart::CreateSubnetsMenu},
     {UserEvent::ExplainPlan, ControlKind::MenuCommand, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Explain Plan"),
         WindowPart::CreateSubnetsMenu, Qt::CTRL | Qt::Key_L},
     {UserEvent::Practice, ControlKind::MenuCommand, QT_TRANSLATE_NOOP("veltrix::ui::MainWindow", "Practice…"),
@@ -174,7 +176,9 @@ void MainWindow::createCommands()
             const QKeySequence shortcut = shortcutOf(command.shortcut);
             action->setShortcut(shortcut);
             action->setShortcutContext(Qt::WindowShortcut);
-            if (event == UserEvent::Exit || event == UserEvent::FirstPage || event == UserEvent::ExplainPlan)
+            action->setCheckable(isCheckable(event));
+            if (event == UserEvent::Exit || event == UserEvent::CountSubnetZero || event == UserEvent::FirstPage
+                || event == UserEvent::ExplainPlan)
                 menus.at(command.menu)->addSeparator(); // the ways out, and the ends of the listing, apart
             menus.at(command.menu)->addAction(action);
             addAction(action); // the shortcut works while the menu bar is closed too
@@ -214,9 +218,6 @@ void MainWindow::createCommands()
     }
     addListingEditing(menus.at(WindowPart::EditMenu));
 
-    // A change of the planning mode made in code raises the list's Click.
-    m_display.onPlanningModeClick([this] { m_calculator.planning().promptForPlan(); });
-
     // The window's commands come before a text field's own editing keys:
     // Ctrl+X in a field runs Exit and cuts nothing.
     for (int i = 0; i < kFieldCount; ++i)
@@ -250,12 +251,12 @@ void MainWindow::addListingEditing(QMenu *edit)
 void MainWindow::run(UserEvent event)
 {
     QWidget *focused = QApplication::focusWidget();
-    const HostRequest request = m_calculator.run(event);
+    const EventRun outcome = m_calculator.run(event);
     keepFocusOnPaging(focused);
     announce(event);
     emit calculatorChanged();
-    if (request != HostRequest::None)
-        emit hostRequested(request);
+    if (outcome == EventRun::ForHost)
+        emit hostRequested(event);
 }
 
 // What a listing's change says to assistive technology, without moving the

@@ -5,8 +5,8 @@
 // form's twips, MainWindowDisplay shows the calculator's display fields on
 // them, and MainWindow creates every command (menu action, button, class
 // option) from one table, turning each into a UserEvent for its Calculator.
-// What the calculator hands back (the ways out, the About and web windows)
-// goes to Program through hostRequested().
+// What the calculator hands back (the ways out and the extra windows) goes to
+// Program through hostRequested().
 #pragma once
 
 #include "main_window_display.h"
@@ -33,11 +33,12 @@ public:
 
     Calculator &calculator() { return m_calculator; }
     const Calculator &calculator() const { return m_calculator; }
-    DisplayFields &display() { return m_display; }
-    const DisplayFields &display() const { return m_display; }
+    MainWindowDisplay &display() { return m_display; }
+    const MainWindowDisplay &display() const { return m_display; }
 
 signals:
-    void hostRequested(veltrix::HostRequest request);
+    // An event that is the host's to carry out: a way out or an extra window.
+    void hostRequested(veltrix::UserEvent event);
     // A user event has run: the plan, the page or the subnet found may have changed.
     void calculatorChanged();
     void closedByUser();

@@ -34,17 +34,6 @@ void MainWindowDisplay::setText(Field field, std::string_view text)
         m_form.line(field)->setText(displayText(text));
 }
 
-// The planning-mode list is never shown, so it is kept here and not as a
-// widget that assistive technology would find: its index and its Click.
-void MainWindowDisplay::setPlanningModeIndex(int index)
-{
-    if (index == m_planningMode)
-        return;
-    m_planningMode = index;
-    if (m_planningModeClick)
-        m_planningModeClick();
-}
-
 bool MainWindowDisplay::classSelected(AddressClass option) const
 {
     return m_form.classOption(option)->isChecked();
@@ -128,6 +117,18 @@ bool MainWindowDisplay::commandEnabled(UserEvent command) const
 {
     const auto found = m_commands.find(command);
     return found == m_commands.end() || found->second->isEnabled();
+}
+
+bool MainWindowDisplay::commandChecked(UserEvent command) const
+{
+    const auto found = m_commands.find(command);
+    return found != m_commands.end() && found->second->isChecked();
+}
+
+void MainWindowDisplay::setCommandChecked(UserEvent command, bool checked)
+{
+    if (const auto found = m_commands.find(command); found != m_commands.end())
+        found->second->setChecked(checked);
 }
 
 void MainWindowDisplay::setCommandEnabled(UserEvent command, bool enabled)

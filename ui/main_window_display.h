@@ -4,8 +4,9 @@
 
 #include "veltrix/display_fields.h"
 
-#include <functional>
 #include <map>
+#include <string>
+#include <utility>
 
 class QAction;
 
@@ -13,7 +14,10 @@ namespace veltrix::ui {
 
 class MainWindowForm;
 
-// The calculator's display fields over the main window's widgets.
+// The calculator's display fields over the main window's widgets. The
+// planning-mode list is never shown, so its index is kept here and not as a
+// widget that assistive technology would find. The readers are for the
+// scenario driver and the tests, which read what the window shows.
 class MainWindowDisplay final : public DisplayFields {
 public:
     explicit MainWindowDisplay(const MainWindowForm &form) : m_form(form) {}
@@ -21,32 +25,31 @@ public:
     // The menu command's action, whose enabled state is the command's.
     void addCommand(UserEvent command, QAction *action) { m_commands[command] = action; }
 
-    std::string text(Field field) const override;
     void setText(Field field, std::string_view text) override;
-    // What a change of the planning mode raises: the plan prompt.
-    void onPlanningModeClick(std::function<void()> click) { m_planningModeClick = std::move(click); }
-
-    int planningModeIndex() const override { return m_planningMode; }
-    void setPlanningModeIndex(int index) override;
-    bool planningModeListVisible() const override { return m_planningModeListVisible; }
+    void setPlanningModeIndex(int index) override { m_planningMode = index; }
     void hidePlanningModeList() override { m_planningModeListVisible = false; }
-    bool classSelected(AddressClass option) const override;
     void setClassSelected(AddressClass option, bool selected) override;
-    bool classEnabled(AddressClass option) const override;
     void setClassEnabled(AddressClass option, bool enabled) override;
-    bool pagingEnabled(PagingButton button) const override;
     void setPagingEnabled(PagingButton button, bool enabled) override;
     void selectInList(std::size_t begin, std::size_t end) override;
-    std::pair<std::size_t, std::size_t> listSelection() const override;
-    bool commandEnabled(UserEvent command) const override;
     void setCommandEnabled(UserEvent command, bool enabled) override;
+    void setCommandChecked(UserEvent command, bool checked) override;
+
+    std::string text(Field field) const;
+    int planningModeIndex() const { return m_planningMode; }
+    bool planningModeListVisible() const { return m_planningModeListVisible; }
+    bool classSelected(AddressClass option) const;
+    bool classEnabled(AddressClass option) const;
+    bool pagingEnabled(PagingButton button) const;
+    std::pair<std::size_t, std::size_t> listSelection() const;
+    bool commandEnabled(UserEvent command) const;
+    bool commandChecked(UserEvent command) const;
 
 private:
     const MainWindowForm &m_form;
     std::map<UserEvent, QAction *> m_commands;
     int m_planningMode = kNoPlanningMode;
     bool m_planningModeListVisible = true;
-    std::function<void()> m_planningModeClick;
 };
 
 } // namespace veltrix::ui

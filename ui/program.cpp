@@ -52,7 +52,7 @@ Program::Program(DialogServices &dialogs, QString webAddress, QString webWindowM
 {
     QGuiApplication::setQuitOnLastWindowClosed(false); // the farewell decides when the program ends
     QApplication::setWindowIcon(veltrixIcon()); // every window of the program
-    connect(m_main.get(), &MainWindow::hostRequested, this, &Program::runHostRequest);
+    connect(m_main.get(), &MainWindow::hostRequested, this, &Program::runHostEvent);
     // The explanation follows every change of the plan while it is open.
     connect(m_main.get(), &MainWindow::calculatorChanged, this, [this] {
         if (m_explanation && m_explanation->isVisible())
@@ -78,30 +78,25 @@ Program::~Program()
     delete m_about.data();
 }
 
-void Program::runHostRequest(HostRequest request)
+// The events the main window hands to the program: the ways out and the extra
+// windows. A new window is one row here, besides its own files.
+void Program::runHostEvent(UserEvent event)
 {
-    switch (request) {
-    case HostRequest::Exit:
-        exitProgram();
-        break;
-    case HostRequest::AboutWindow:
-        showAboutWindow();
-        break;
-    case HostRequest::WebWindow:
-        showWebWindow();
-        break;
-    case HostRequest::ExplanationWindow:
-        showExplanationWindow();
-        break;
-    case HostRequest::PracticeWindow:
-        showPracticeWindow();
-        break;
-    case HostRequest::PlannerWindow:
-        showPlannerWindow();
-        break;
-    case HostRequest::None:
-        break;
-    }
+    struct HostCommand {
+        UserEvent event;
+        void (Program::*run)();
+    };
+    static constexpr HostCommand kHostCommands[] = {
+        {UserEvent::Exit, &Program::exitProgram},
+        {UserEvent::AboutVeltrix, &Program::showAboutWindow},
+        {UserEvent::VisitMaker, &Program::showWebWindow},
+        {UserEvent::ExplainPlan, &Program::showExplanationWindow},
+        {UserEvent::Practice, &Program::showPracticeWindow},
+        {UserEvent::NetworkPlanner, &Program::showPlannerWindow},
+    };
+    for (const auto &command : kHostCommands)
+        if (command.event == event)
+            (this->*command.run)();
 }
 
 WebWindow *Program::webWindow() const
@@ -255,6 +250,29 @@ void Program::checkTerminate()
         exitProgram();
 }
 
+namespace {
+const QString kCountSubnetZeroKey = QStringLiteral("countSubnetZero");
+QSettings userSettings()
+{
+    return QSettings(
+        QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Veltrix"), QStringLiteral("Veltrix"));
+}
+} // namespace
+
+void rememberUserSettings(Program &program)
+{
+    MainWindow &main = program.mainWindow();
+    const auto countingNow = [&main] { return main.calculator().planning().state().counting; };
+    if (userSettings().value(kCountSubnetZeroKey, false).toBool())
+        main.calculator().setCounting(SubnetCounting::SubnetZero);
+    QObject::connect(&main, &MainWindow::calculatorChanged, &program, [countingNow, saved = countingNow()]() mutable {
+        if (countingNow() == saved)
+            return;
+        saved = countingNow();
+        userSettings().setValue(kCountSubnetZeroKey, saved == SubnetCounting::SubnetZero);
+    });
+}
+
 int runVeltrix(const std::string &address)
 {
     Program *program = nullptr;
@@ -265,6 +283,7 @@ int runVeltrix(const std::string &address)
         QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Veltrix"), QStringLiteral("Veltrix"));
     veltrix.rememberIn(&settings);
     dialogs.setParentWindow(&veltrix.mainWindow());
+    rememberUserSettings(veltrix);
     veltrix.showMainWindow();
     if (!address.empty()) {
         dialogs.answerNextPrompt(address);

@@ -66,7 +66,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void runHostRequest(HostRequest request);
+    void runHostEvent(UserEvent event);
     void checkTerminate();
     void scheduleTerminateCheck();
     bool loadWebWindowModule();
@@ -87,6 +87,12 @@ private:
     bool m_mainClosed = false;
     bool m_ending = false;
 };
+
+// The user's choices that outlive a run (Count Subnet Zero), in the standard
+// per-user settings: applied to the program's calculator now, and saved
+// whenever they change. Only the real program remembers; the scenario driver
+// and the tests start from the defaults.
+void rememberUserSettings(Program &program);
 
 // Creates the windows with the Qt dialogs, shows the main window and runs
 // the event loop until the program ends.

@@ -36,79 +36,24 @@ struct ClassLimits {
 constexpr ClassLimits kClassC{AddressClass::C, 62, 62, 6, "C"};
 constexpr ClassLimits kClassB{AddressClass::B, 16382, 16382, 14, "B"};
 constexpr ClassLimits kClassA{AddressClass::A, 4194302, 4194302, 22, "A"};
-constexpr std::array<ClassLimits, 3> kClassLimits{kClassA, kClassB, kClassC}; // in the order of AddressClass
 
-} // namespace
+constexpr std::array<ClassLimits, 3> kClassLimits{kClassA, kClassB, kClassC}; // indexed by AddressClass
+static_assert(kClassLimits.size() == kAddressClasses.size());
+static_assert(kClassLimits[static_cast<std::size_t>(AddressClass::A)].option == AddressClass::A
+    && kClassLimits[static_cast<std::size_t>(AddressClass::B)].option == AddressClass::B
+    && kClassLimits[static_cast<std::size_t>(AddressClass::C)].option == AddressClass::C);
 
-void AddressHandling::resetStartState()
+Refusal addressError()
 {
-    m_screen.fields.hidePlanningModeList();
-    for (const auto option : kAddressClasses)
-        m_screen.fields.setClassEnabled(option, false);
+    return {coreText("Veltrix", "Please check IP Address for errors."), coreText("Veltrix", "Address Error3")};
 }
 
-std::optional<int> AddressHandling::newAddress()
+// Each judges the text as far as it goes, notes the address errors it finds
+// and returns whether the address is good so far.
+bool parseOctets(std::string_view text, std::array<int, 4> &octets, AddressReading &reading)
 {
-    // A prefix the address's class cannot plan opens the prompt again, with the text kept.
-    for (;;) {
-        m_state.ipText = m_screen.dialogs.inputBox(
-            coreText("Veltrix", "Enter IP Address:"), coreText("Veltrix", "IP Address"), m_state.ipText);
-        const std::string_view text = m_state.ipText;
-        if (text.empty())
-            return std::nullopt;
-        const auto slash = text.find('/');
-        if (!countDots(text.substr(0, slash)))
-            return std::nullopt;
-        if (slash == std::string_view::npos || m_parsed[0] == kLoopbackOctet) {
-            acceptAddress();
-            return std::nullopt;
-        }
-        // A.B.C.D/n: the plan by bits borrowed that the prefix names.
-        const auto networkBits = networkBitsOf(classOfFirstOctet(m_parsed[0]));
-        const int first = networkBits + 2;
-        const int last = 30;
-        const std::string_view prefixText = text.substr(slash + 1);
-        const auto prefix = readOctetGroup(prefixText);
-        if (prefix && *prefix >= first && *prefix <= last) {
-            acceptAddress();
-            return *prefix - networkBits;
-        }
-        // Say what is wrong: the range only when a number was given.
-        const bool digitsOnly = !prefixText.empty()
-            && std::all_of(prefixText.begin(), prefixText.end(), [](char c) { return c >= '0' && c <= '9'; });
-        std::string message;
-        if (prefixText.empty()) {
-            message = coreText("Veltrix", "The prefix is missing: give its length after the \"/\", as in /26.");
-        } else if (prefixText.find_first_of(" \t") != std::string_view::npos) {
-            message = coreText("Veltrix", "Please remove the blank from the prefix \"/%1\".");
-            message = filled(message, {prefixText});
-        } else if (!digitsOnly) {
-            message = filled(
-                coreText("Veltrix", "The prefix \"/%1\" is not a number: give its length in digits, as in /26."),
-                {prefixText});
-        } else {
-            const char letter = classLetterOf(classOfFirstOctet(m_parsed[0]));
-            message = filled(coreText("Veltrix", "A Class %1 address can be planned with a prefix from /%2 to /%3."),
-                {std::string_view{&letter, 1}, decimalText(first), decimalText(last)});
-        }
-        m_screen.dialogs.messageBox(message, coreText("Veltrix", "Prefix Error"));
-    }
-}
-
-bool AddressHandling::countDots(std::string_view text)
-{
-    const auto dots = std::count(text.begin(), text.end(), '.');
-    if (dots > 3) {
-        addressError();
-        return false;
-    }
-    return parseAddress(text);
-}
-
-bool AddressHandling::parseAddress(std::string_view text)
-{
-    if (text.empty() || text.front() == '.') {
-        addressError();
+    if (std::count(text.begin(), text.end(), '.') > 3 || text.empty() || text.front() == '.') {
+        reading.messages.push_back(addressError());
         return false;
     }
     std::size_t groupCount = 0;
@@ -117,54 +62,147 @@ bool AddressHandling::parseAddress(std::string_view text)
         const auto dot = std::min(text.find('.', start), text.size());
         const auto value = readOctetGroup(text.substr(start, dot - start));
         // More than four groups is no address, whoever counted the dots before.
-        if (!value || groupCount == m_parsed.size()) {
-            addressError();
+        if (!value || groupCount == octets.size()) {
+            reading.messages.push_back(addressError());
             return false;
         }
-        m_parsed[groupCount++] = *value;
+        octets[groupCount++] = *value;
         start = dot + 1;
     }
-    if (groupCount != m_parsed.size()) {
-        addressError();
+    if (groupCount != octets.size()) {
+        reading.messages.push_back(addressError());
         return false;
     }
-    return checkOctets();
-}
-
-bool AddressHandling::checkOctets()
-{
     bool failed = false;
-    for (const int value : m_parsed) {
+    for (const int value : octets) {
         if (value > kHighestOctet) {
             failed = true;
-            addressError();
+            reading.messages.push_back(addressError()); // once for every octet out of range
         }
     }
     return !failed;
 }
 
-void AddressHandling::acceptAddress()
+void accept(AddressReading &reading, const std::array<int, 4> &octets)
 {
-    if (m_parsed[0] > 223) {
-        m_screen.dialogs.messageBox(
-            joinLines({coreText("Veltrix", "IP addresses starting with 224 (or greater) are Class D/E."),
-                coreText("Veltrix", "For training purposes only, the address you entered will be"),
-                coreText("Veltrix", "assigned as Class C.")}),
-            "Veltrix");
+    if (octets[0] > 223) {
+        reading.messages.push_back(
+            {joinLines({coreText("Veltrix", "IP addresses starting with 224 (or greater) are Class D/E."),
+                 coreText("Veltrix", "For training purposes only, the address you entered will be"),
+                 coreText("Veltrix", "assigned as Class C.")}),
+                "Veltrix"});
     }
+    reading.accepted = octets;
+}
+
+} // namespace
+
+std::optional<AddressClass> classOfAddress(int firstOctet)
+{
+    if (firstOctet == kLoopbackOctet)
+        return std::nullopt;
+    return classOfFirstOctet(firstOctet);
+}
+
+Refusal loopbackMessage()
+{
+    return {joinLines({coreText("Veltrix", "IP addresses starting with 127 are reserved for Loopback."),
+                coreText("Veltrix", "Subnetting will be disabled until another address is entered.")}),
+        "Veltrix"};
+}
+
+PrefixRange prefixRange(AddressClass addressClass, SubnetCounting counting)
+{
+    const int networkBits = networkBitsOf(addressClass);
+    return {networkBits + (counting == SubnetCounting::SubnetZero ? 1 : 2), 30};
+}
+
+AddressReading readAddressAnswer(std::string_view text, SubnetCounting counting)
+{
+    AddressReading reading;
+    std::array<int, 4> octets{};
+    const auto slash = text.find('/');
+    if (!parseOctets(text.substr(0, slash), octets, reading)) {
+        reading.addressError = true;
+        return reading;
+    }
+    if (slash == std::string_view::npos || octets[0] == kLoopbackOctet) {
+        accept(reading, octets);
+        return reading;
+    }
+    // A.B.C.D/n: the plan by bits borrowed that the prefix names.
+    const auto addressClass = classOfFirstOctet(octets[0]);
+    const auto networkBits = networkBitsOf(addressClass);
+    const auto [first, last] = prefixRange(addressClass, counting);
+    const std::string_view prefixText = text.substr(slash + 1);
+    const auto prefix = readOctetGroup(prefixText);
+    if (prefix && *prefix >= first && *prefix <= last) {
+        accept(reading, octets);
+        reading.bitsBorrowed = *prefix - networkBits;
+        return reading;
+    }
+    // Say what is wrong: the range only when a number was given.
+    const bool digitsOnly = !prefixText.empty()
+        && std::all_of(prefixText.begin(), prefixText.end(), [](char c) { return c >= '0' && c <= '9'; });
+    std::string message;
+    if (prefixText.empty()) {
+        message = coreText("Veltrix", "The prefix is missing: give its length after the \"/\", as in /26.");
+    } else if (prefixText.find_first_of(" \t") != std::string_view::npos) {
+        message = filled(coreText("Veltrix", "Please remove the blank from the prefix \"/%1\"."), {prefixText});
+    } else if (!digitsOnly) {
+        message
+            = filled(coreText("Veltrix", "The prefix \"/%1\" is not a number: give its length in digits, as in /26."),
+                {prefixText});
+    } else {
+        const char letter = classLetterOf(addressClass);
+        message = filled(coreText("Veltrix", "A Class %1 address can be planned with a prefix from /%2 to /%3."),
+            {std::string_view{&letter, 1}, decimalText(first), decimalText(last)});
+    }
+    reading.messages.push_back({message, coreText("Veltrix", "Prefix Error")});
+    reading.askAgain = true;
+    return reading;
+}
+
+void AddressHandling::resetStartState()
+{
+    m_screen.fields.hidePlanningModeList();
+    m_state.classOptionsEnabled = false;
+    showClassOptions();
+}
+
+std::optional<int> AddressHandling::newAddress(SubnetCounting counting)
+{
+    for (;;) {
+        m_state.ipText = m_screen.dialogs.inputBox(
+            coreText("Veltrix", "Enter IP Address:"), coreText("Veltrix", "IP Address"), m_state.ipText);
+        if (m_state.ipText.empty())
+            return std::nullopt;
+        const auto reading = readAddressAnswer(m_state.ipText, counting);
+        for (const auto &message : reading.messages)
+            m_screen.dialogs.messageBox(message.text, message.title);
+        if (reading.addressError)
+            resetStartState();
+        if (reading.accepted)
+            acceptAddress(*reading.accepted);
+        if (!reading.askAgain)
+            return reading.bitsBorrowed;
+    }
+}
+
+void AddressHandling::acceptAddress(const std::array<int, 4> &octets)
+{
     for (std::size_t i = 0; i < 4; ++i)
-        m_state.accepted[i] = static_cast<std::int16_t>(m_parsed[i]);
+        m_state.accepted[i] = static_cast<std::int16_t>(octets[i]);
     ++m_state.acceptedCount;
     m_listing.moveTo(m_state.accepted);
     clearResults();
     convertToBinary();
 }
 
-void AddressHandling::addressError()
+void AddressHandling::clearPlan()
 {
-    m_screen.dialogs.messageBox(
-        coreText("Veltrix", "Please check IP Address for errors."), coreText("Veltrix", "Address Error3"));
-    resetStartState();
+    m_listing.moveTo(m_state.accepted);
+    clearResults();
 }
 
 void AddressHandling::clearResults()
@@ -190,35 +228,43 @@ void AddressHandling::convertToBinary()
     classifyAddress();
 }
 
+void AddressHandling::chooseClass(AddressClass option)
+{
+    m_state.addressClass = option;
+    showClassOptions();
+    classifyAddress();
+}
+
 void AddressHandling::classifyAddress()
 {
-    auto &fields = m_screen.fields;
-    for (const auto option : kAddressClasses)
-        fields.setClassEnabled(option, true);
-
-    const int first = m_state.accepted[0];
-    const ClassLimits *limits
-        = first == kLoopbackOctet ? nullptr : &kClassLimits[static_cast<std::size_t>(classOfFirstOctet(first))];
-    if (limits) {
-        for (const auto option : kAddressClasses)
-            fields.setClassSelected(option, option == limits->option);
-        m_state.maxSubnets = limits->maxSubnets;
-        m_state.maxHosts = limits->maxHosts;
-        m_state.maxBits = limits->maxBits;
-        m_state.classLetter = limits->letter;
+    m_state.classOptionsEnabled = true;
+    m_state.addressClass = classOfAddress(m_state.accepted[0]);
+    if (m_state.addressClass) {
+        const auto &limits = kClassLimits[static_cast<std::size_t>(*m_state.addressClass)];
+        m_state.maxSubnets = limits.maxSubnets;
+        m_state.maxHosts = limits.maxHosts;
+        m_state.maxBits = limits.maxBits;
+        m_state.classLetter = limits.letter;
     } else {
-        m_screen.dialogs.messageBox(
-            joinLines({coreText("Veltrix", "IP addresses starting with 127 are reserved for Loopback."),
-                coreText("Veltrix", "Subnetting will be disabled until another address is entered.")}),
-            "Veltrix");
-        for (const auto option : kAddressClasses)
-            fields.setClassSelected(option, false);
+        const auto message = loopbackMessage();
+        m_screen.dialogs.messageBox(message.text, message.title);
     }
+    showClassOptions();
+    auto &fields = m_screen.fields;
     // The IP address field always names the address the user entered, never
     // the octets the listing has stepped through since.
     fields.setText(Field::IpAddress, dottedForm(m_state.accepted));
     fields.setText(Field::BinaryAddress,
         m_state.binOctet[0] + '.' + m_state.binOctet[1] + '.' + m_state.binOctet[2] + '.' + m_state.binOctet[3]);
+}
+
+void AddressHandling::showClassOptions()
+{
+    auto &fields = m_screen.fields;
+    for (const auto option : kAddressClasses) {
+        fields.setClassEnabled(option, m_state.classOptionsEnabled);
+        fields.setClassSelected(option, option == m_state.addressClass);
+    }
 }
 
 } // namespace veltrix

@@ -12,36 +12,36 @@ void Calculator::load()
     for (const auto button : kPagingButtons)
         m_screen.fields.setPagingEnabled(button, false);
     m_address.resetStartState();
+    m_planning.setCounting(m_planState.counting);
     updateCommands();
 }
 
 void Calculator::updateCommands()
 {
-    bool classChosen = false;
-    for (const auto option : kAddressClasses)
-        classChosen = classChosen || m_screen.fields.classSelected(option);
-    for (const auto command : {UserEvent::PlanBySubnets, UserEvent::PlanByHosts, UserEvent::PlanByBits})
-        m_screen.fields.setCommandEnabled(command, classChosen);
-    const bool planShown = m_planning.planShown();
-    for (const auto command : {UserEvent::SaveListing, UserEvent::CopySummary, UserEvent::GoToSubnet,
-             UserEvent::FindHost, UserEvent::FirstPage, UserEvent::LastPage})
-        m_screen.fields.setCommandEnabled(command, planShown);
+    for (const auto command : {UserEvent::PlanBySubnets, UserEvent::PlanByHosts, UserEvent::PlanByBits,
+             UserEvent::SaveListing, UserEvent::CopySummary, UserEvent::GoToSubnet, UserEvent::FindHost,
+             UserEvent::FirstPage, UserEvent::LastPage})
+        m_screen.fields.setCommandEnabled(command, accepts(command));
 }
 
-HostRequest Calculator::run(UserEvent event)
+EventRun Calculator::run(UserEvent event)
 {
-    const HostRequest request = runOperation(event);
+    if (!accepts(event))
+        return EventRun::Ignored;
+    if (ownerOf(event) == EventOwner::Host)
+        return EventRun::ForHost;
+    runOperation(event);
     updateCommands();
-    return request;
+    return EventRun::Done;
 }
 
-HostRequest Calculator::runOperation(UserEvent event)
+void Calculator::runOperation(UserEvent event)
 {
     switch (event) {
     case UserEvent::NewAddress:
         // An address in CIDR notation answers By Bits Borrowed at once.
-        if (const auto bits = m_address.newAddress())
-            m_planning.planWithAnswer(PlanningMode::Bits, decimalText(*bits));
+        if (const auto bits = m_address.newAddress(m_planState.counting))
+            m_planning.choosePlanningMode(PlanningMode::Bits, decimalText(*bits));
         break;
     case UserEvent::SaveListing:
         m_export.saveListing();
@@ -49,19 +49,15 @@ HostRequest Calculator::runOperation(UserEvent event)
     case UserEvent::CopySummary:
         m_export.copySummary();
         break;
-    case UserEvent::Exit:
-        return HostRequest::Exit;
     case UserEvent::PlanBySubnets:
     case UserEvent::PlanByHosts:
     case UserEvent::PlanByBits:
         m_planning.choosePlanningMode(*planningModeOf(event));
         break;
-    case UserEvent::ExplainPlan:
-        return HostRequest::ExplanationWindow;
-    case UserEvent::Practice:
-        return HostRequest::PracticeWindow;
-    case UserEvent::NetworkPlanner:
-        return HostRequest::PlannerWindow;
+    case UserEvent::CountSubnetZero:
+        setCounting(
+            m_planState.counting == SubnetCounting::Classic ? SubnetCounting::SubnetZero : SubnetCounting::Classic);
+        break;
     case UserEvent::GoToSubnet:
         m_finder.goToSubnet();
         break;
@@ -74,10 +70,6 @@ HostRequest Calculator::runOperation(UserEvent event)
     case UserEvent::LastPage:
         m_finder.lastPage();
         break;
-    case UserEvent::AboutVeltrix:
-        return HostRequest::AboutWindow;
-    case UserEvent::VisitMaker:
-        return HostRequest::WebWindow;
     case UserEvent::NextPage:
         m_listing.nextSubnets();
         break;
@@ -87,22 +79,46 @@ HostRequest Calculator::runOperation(UserEvent event)
     case UserEvent::ChooseClassA:
     case UserEvent::ChooseClassB:
     case UserEvent::ChooseClassC:
-        // The option is already selected by the user's click; the address decides again.
-        m_address.classifyAddress();
+        m_address.chooseClass(*chosenClass(event));
         break;
+    default:
+        break; // the host's events: run() hands them back before they come here
     }
-    return HostRequest::None;
+}
+
+void Calculator::setCounting(SubnetCounting counting)
+{
+    if (!m_planning.setCounting(counting))
+        m_address.clearPlan();
+    updateCommands();
 }
 
 bool Calculator::accepts(UserEvent event) const
 {
-    if (event == UserEvent::NextPage)
-        return m_screen.fields.pagingEnabled(PagingButton::NextPage);
-    if (event == UserEvent::PrevPage)
-        return m_screen.fields.pagingEnabled(PagingButton::PrevPage);
-    if (const auto addressClass = chosenClass(event))
-        return m_screen.fields.classEnabled(*addressClass);
-    return m_screen.fields.commandEnabled(event);
+    const bool planShown = m_planning.planShown();
+    switch (event) {
+    case UserEvent::NextPage:
+        return planShown && m_listing.morePagesAfter();
+    case UserEvent::PrevPage:
+        return planShown && m_listing.morePagesBefore();
+    case UserEvent::ChooseClassA:
+    case UserEvent::ChooseClassB:
+    case UserEvent::ChooseClassC:
+        return m_addressState.classOptionsEnabled;
+    case UserEvent::PlanBySubnets:
+    case UserEvent::PlanByHosts:
+    case UserEvent::PlanByBits:
+        return m_addressState.addressClass.has_value();
+    case UserEvent::SaveListing:
+    case UserEvent::CopySummary:
+    case UserEvent::GoToSubnet:
+    case UserEvent::FindHost:
+    case UserEvent::FirstPage:
+    case UserEvent::LastPage:
+        return planShown;
+    default:
+        return true;
+    }
 }
 
 std::string farewellText(std::string_view makerAddress)

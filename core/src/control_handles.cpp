@@ -21,20 +21,21 @@ constexpr std::array kEventControls{
     EventControl{NewAddress, MenuCommand, "mnuFileNewAddress"},
     EventControl{SaveListing, MenuCommand, "mnuFileSaveListing"},
     EventControl{CopySummary, MenuCommand, "mnuEditCopySummary"},
-    EventControl{Exit, MenuCommand, "mnuFileExit"},
+    EventControl{Exit, MenuCommand, "mnuFileExit", EventOwner::Host},
     EventControl{PlanBySubnets, MenuCommand, "mnuSubnetsNumSubnets"},
     EventControl{PlanByHosts, MenuCommand, "mnuSubnetsNumHosts"},
     EventControl{PlanByBits, MenuCommand, "mnuSubnetsNumBits"},
-    EventControl{ExplainPlan, MenuCommand, "mnuSubnetsExplain"},
-    EventControl{Practice, MenuCommand, "mnuSubnetsPractice"},
-    EventControl{NetworkPlanner, MenuCommand, "mnuSubnetsPlanner"},
+    EventControl{CountSubnetZero, MenuCommand, "mnuSubnetsSubnetZero"},
+    EventControl{ExplainPlan, MenuCommand, "mnuSubnetsExplain", EventOwner::Host},
+    EventControl{Practice, MenuCommand, "mnuSubnetsPractice", EventOwner::Host},
+    EventControl{NetworkPlanner, MenuCommand, "mnuSubnetsPlanner", EventOwner::Host},
     EventControl{GoToSubnet, MenuCommand, "mnuGoSubnet"},
     EventControl{FindHost, MenuCommand, "mnuGoHost"},
     EventControl{FirstPage, MenuCommand, "mnuGoFirst"},
     EventControl{LastPage, MenuCommand, "mnuGoLast"},
-    EventControl{AboutVeltrix, MenuCommand, "mnuAboutVeltrix"},
-    EventControl{VisitMaker, MenuCommand, "mnuAboutvis"},
-    EventControl{Exit, Button, "Command1"},
+    EventControl{AboutVeltrix, MenuCommand, "mnuAboutVeltrix", EventOwner::Host},
+    EventControl{VisitMaker, MenuCommand, "mnuAboutvis", EventOwner::Host},
+    EventControl{Exit, Button, "Command1", EventOwner::Host},
     EventControl{NextPage, Button, "Command4"},
     EventControl{PrevPage, Button, "Command5"},
     EventControl{ChooseClassA, ClassOption, "Option1"},
@@ -42,6 +43,7 @@ constexpr std::array kEventControls{
     EventControl{ChooseClassC, ClassOption, "Option3"},
 };
 
+// Indexed by Field.
 constexpr std::array<std::string_view, kFieldCount> kFieldHandles{
     "Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10"};
 
@@ -79,7 +81,8 @@ constexpr PartHandle kPartHandles[] = {
     {WindowPart::ListingSelectAll, "mnuEditSelectAll"},
 };
 
-constexpr std::array<UserEvent, 3> kClassEvents{ChooseClassA, ChooseClassB, ChooseClassC};
+constexpr std::array<UserEvent, 3> kClassEvents{ChooseClassA, ChooseClassB, ChooseClassC}; // indexed by AddressClass
+static_assert(kClassEvents.size() == kAddressClasses.size());
 
 } // namespace
 
@@ -95,6 +98,19 @@ std::optional<EventControl> controlByHandle(std::string_view handle)
     if (found == kEventControls.end())
         return std::nullopt;
     return *found;
+}
+
+EventOwner ownerOf(UserEvent event)
+{
+    for (const auto &control : kEventControls)
+        if (control.event == event)
+            return control.owner;
+    return EventOwner::Calculator;
+}
+
+bool isCheckable(UserEvent event)
+{
+    return event == CountSubnetZero;
 }
 
 std::string_view handleOf(UserEvent event, ControlKind kind)

@@ -18,7 +18,7 @@ ListingFormat formatForPath(std::string_view path)
 }
 
 ListingWriter::ListingWriter(const SubnetPlan &plan, ListingFormat format, std::size_t blockBytes)
-    : m_plan(plan), m_format(format), m_blockBytes(blockBytes)
+    : m_plan(plan), m_format(format), m_blockBytes(blockBytes), m_next(plan.firstUsable())
 {}
 
 void ListingWriter::appendEntry(std::string &block, std::int64_t subnet) const
@@ -60,7 +60,7 @@ bool ListingWriter::nextBlock(std::string &block)
     if (!m_headerWritten && m_format == ListingFormat::Csv)
         block += "Subnet,Network Address,Broadcast Address,First Host,Last Host\r\n";
     m_headerWritten = true;
-    const auto last = m_plan.usableSubnets();
+    const auto last = m_plan.lastUsable();
     block.reserve(m_blockBytes + rows::kRowRoom);
     while (m_next <= last && block.size() < m_blockBytes)
         appendEntry(block, m_next++);

@@ -6,6 +6,8 @@
 #include "veltrix/localization.h"
 #include "veltrix/text_forms.h"
 
+#include <array>
+
 namespace veltrix {
 
 namespace {
@@ -24,20 +26,35 @@ std::string ordinalOctet(int index)
     return coreText("Veltrix", kNames[index]);
 }
 
+// Indexed by ExplanationRow.
+constexpr std::array<const char *, kExplanationRowCount> kRowNames{VELTRIX_NOOP("Veltrix", "Address"),
+    VELTRIX_NOOP("Veltrix", "Default mask"), VELTRIX_NOOP("Veltrix", "Subnet mask"),
+    VELTRIX_NOOP("Veltrix", "Network address"), VELTRIX_NOOP("Veltrix", "Subnet"),
+    VELTRIX_NOOP("Veltrix", "Subnet broadcast"), VELTRIX_NOOP("Veltrix", "All-ones subnet")};
+
+// The subnets n borrowed bits give under the plan's convention, with the sum: "2³ − 2 = 6" or "2³ = 8".
+std::string subnetCount(const SubnetPlan &plan, int bits)
+{
+    if (!plan.countsSubnetZero())
+        return twoToTheMinusTwo(bits);
+    return power(bits) + " = " + groupedDecimal(std::int64_t{1} << bits);
+}
+
 std::string arithmeticFor(const SubnetPlan &plan)
 {
     const int bits = plan.bitsBorrowed;
+    const int fewestBits = plan.countsSubnetZero() ? 1 : 2;
     const int hostBits = plan.hostBits();
     const auto number = [](std::int64_t value) { return groupedDecimal(value); };
     switch (plan.mode) {
     case PlanningMode::Subnets: {
         std::string text = filled(coreText("Veltrix", "You asked for %1 subnets."), {number(plan.asked)}) + " ";
-        if (bits > 2)
+        if (bits > fewestBits)
             text += filled(coreText("Veltrix", "%1 borrowed bits give %2, too few; %3 give %4."),
-                {number(bits - 1), twoToTheMinusTwo(bits - 1), number(bits), twoToTheMinusTwo(bits)});
+                {number(bits - 1), subnetCount(plan, bits - 1), number(bits), subnetCount(plan, bits)});
         else
             text += filled(coreText("Veltrix", "%1 borrowed bits give %2, the fewest a plan borrows."),
-                {number(bits), twoToTheMinusTwo(bits)});
+                {number(bits), subnetCount(plan, bits)});
         return text + " " + filled(coreText("Veltrix", "That leaves %1 host bits."), {number(hostBits)});
     }
     case PlanningMode::Hosts: {
@@ -57,7 +74,7 @@ std::string arithmeticFor(const SubnetPlan &plan)
     return filled(coreText("Veltrix",
                       "You asked to borrow %1 bits: they give %2 usable subnets, and the %3 host bits left give %4 "
                       "usable hosts in each."),
-        {number(bits), twoToTheMinusTwo(bits), number(hostBits), twoToTheMinusTwo(hostBits)});
+        {number(bits), subnetCount(plan, bits), number(hostBits), twoToTheMinusTwo(hostBits)});
 }
 
 std::string figuresFor(const SubnetPlan &plan, const std::string &wildcard)
@@ -74,6 +91,12 @@ std::string figuresFor(const SubnetPlan &plan, const std::string &wildcard)
 
 std::string conventionFor(const SubnetPlan &plan)
 {
+    if (plan.countsSubnetZero())
+        return filled(coreText("Veltrix",
+                          "Veltrix counts subnet zero here (RFC 1878), as most equipment does today: n borrowed bits "
+                          "give 2ⁿ usable subnets: %1 here; %2 (%3 − 2) under the classic rules (RFC 950), which "
+                          "leave subnet zero and the all-ones subnet unused."),
+            {groupedDecimal(plan.usableSubnets()), groupedDecimal(plan.allSubnets() - 2), power(plan.bitsBorrowed)});
     return filled(coreText("Veltrix",
                       "Veltrix counts subnets the classic way (RFC 950): subnet zero and the all-ones subnet are not "
                       "used, so n borrowed bits give 2ⁿ − 2 usable subnets: %1 here; %2 (%3) where subnet zero and "
@@ -136,7 +159,7 @@ std::optional<PlanExplanation> explainPlan(
         return std::nullopt;
     const auto &accepted = address.accepted;
     return explainPlan(plan.applied, addressOf(accepted[0], accepted[1], accepted[2], accepted[3]),
-        cursor.foundSubnet > 0 ? cursor.foundSubnet : 1);
+        cursor.foundSubnet.value_or(plan.applied.firstUsable()));
 }
 
 PlanExplanation explainPlan(const SubnetPlan &applied, Address address, std::int64_t subnet)
@@ -150,15 +173,12 @@ PlanExplanation explainPlan(const SubnetPlan &applied, Address address, std::int
                 : bit < applied.prefix()                                   ? BitRole::Subnet
                                                                            : BitRole::Host);
     const Address classMask = ~Address{0} << (32 - applied.networkBits());
-    explanation.rows = {
-        {coreText("Veltrix", "Address"), explanation.address},
-        {coreText("Veltrix", "Default mask"), classMask},
-        {coreText("Veltrix", "Subnet mask"), applied.mask()},
-        {coreText("Veltrix", "Network address"), applied.network},
-        {coreText("Veltrix", "Subnet"), applied.subnetAddress(explanation.subnet)},
-        {coreText("Veltrix", "Subnet broadcast"), applied.broadcastAddress(explanation.subnet)},
-        {coreText("Veltrix", "All-ones subnet"), applied.subnetAddress(applied.allSubnets() - 1)},
-    };
+    // Indexed by ExplanationRow.
+    const std::array<Address, kExplanationRowCount> addresses{explanation.address, classMask, applied.mask(),
+        applied.network, applied.subnetAddress(explanation.subnet), applied.broadcastAddress(explanation.subnet),
+        applied.subnetAddress(applied.allSubnets() - 1)};
+    for (std::size_t i = 0; i < addresses.size(); ++i)
+        explanation.rows.push_back({coreText("Veltrix", kRowNames[i]), addresses[i]});
     explanation.wildcard = dottedText(~applied.mask());
     explanation.arithmetic = arithmeticFor(applied);
     explanation.figures = figuresFor(applied, explanation.wildcard);

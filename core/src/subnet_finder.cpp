@@ -39,21 +39,28 @@ void SubnetFinder::showSubnet(std::int64_t subnet)
 
 void SubnetFinder::goToSubnet()
 {
-    const auto last = m_plan.applied.usableSubnets();
+    const auto &plan = m_plan.applied;
+    const auto first = plan.firstUsable();
+    const auto last = plan.lastUsable();
+    const bool fromZero = plan.countsSubnetZero();
     const std::string title = coreText("Veltrix", "Go to Subnet");
-    const std::string prompt = filled(coreText("Veltrix", "Go to which subnet? (1 to %1)"), {groupedDecimal(last)});
+    const std::string prompt = filled(fromZero ? coreText("Veltrix", "Go to which subnet? (0 to %1)")
+                                               : coreText("Veltrix", "Go to which subnet? (1 to %1)"),
+        {groupedDecimal(last)});
     std::string typed;
     for (;;) {
         typed = m_screen.dialogs.inputBox(prompt, title, typed);
         if (typed.empty())
             return;
         const auto subnet = readWholeNumber(typed);
-        if (subnet && *subnet >= 1 && *subnet <= last) {
+        if (subnet && *subnet >= first && *subnet <= last) {
             showSubnet(*subnet);
             return;
         }
-        m_screen.dialogs.messageBox(
-            filled(coreText("Veltrix", "Please enter a whole number from 1 to %1."), {groupedDecimal(last)}), title);
+        m_screen.dialogs.messageBox(filled(fromZero ? coreText("Veltrix", "Please enter a whole number from 0 to %1.")
+                                                    : coreText("Veltrix", "Please enter a whole number from 1 to %1."),
+                                        {groupedDecimal(last)}),
+            title);
     }
 }
 
@@ -86,11 +93,11 @@ void SubnetFinder::findHost()
             continue;
         }
         const auto subnet = plan.subnetOf(host);
-        if (subnet == 0) {
+        if (subnet < plan.firstUsable()) {
             m_screen.dialogs.messageBox(unusedSubnetText(plan, hostText, false, subnet), title);
             return;
         }
-        if (subnet == plan.allSubnets() - 1) {
+        if (subnet > plan.lastUsable()) {
             m_screen.dialogs.messageBox(unusedSubnetText(plan, hostText, true, subnet), title);
             return;
         }
@@ -112,12 +119,12 @@ void SubnetFinder::findHost()
 
 void SubnetFinder::firstPage()
 {
-    m_listing.showPageHolding(1);
+    m_listing.showPageHolding(m_plan.applied.firstUsable());
 }
 
 void SubnetFinder::lastPage()
 {
-    m_listing.showPageHolding(m_plan.applied.usableSubnets());
+    m_listing.showPageHolding(m_plan.applied.lastUsable());
 }
 
 } // namespace veltrix

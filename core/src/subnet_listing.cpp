@@ -88,12 +88,31 @@ void SubnetListing::moveTo(const std::array<std::int16_t, 4> &address)
 
 void SubnetListing::startPlan(std::int32_t usableSubnets, std::int32_t addressesPerSubnet, std::size_t firstHostOctet)
 {
-    m_cursor.subnetNo = 0;
+    const auto first = m_plan.applied.firstUsable();
+    m_cursor.subnetNo = static_cast<std::int32_t>(first - 1);
     m_cursor.subnetsLeft = usableSubnets;
     m_cursor.blockStep = addressesPerSubnet;
-    m_cursor.foundSubnet = 0;
+    m_cursor.foundSubnet.reset();
     for (std::size_t i = firstHostOctet; i < m_cursor.octet.size(); ++i)
         m_cursor.octet[i] = 0;
+    if (first == 0) {
+        std::int32_t step = addressesPerSubnet; // in the stepping octet
+        for (int i = steppingIndex(); i < 3; ++i)
+            step /= 256;
+        standBeforeSubnetZero(step);
+    }
+}
+
+// The octet may go below zero: the first forward step brings it back to the network.
+void SubnetListing::standBeforeSubnetZero(std::int32_t step)
+{
+    const auto index = static_cast<std::size_t>(steppingIndex());
+    m_cursor.octet[index] = narrow(m_cursor.octet[index] - step);
+}
+
+bool SubnetListing::morePagesBefore() const
+{
+    return m_cursor.subnetNo - m_plan.applied.firstUsable() + 1 > kSubnetsPerPage;
 }
 
 void SubnetListing::forwardStep()
@@ -200,17 +219,21 @@ void SubnetListing::appendEntry(std::string &page, HostSpans &hosts)
 
 void SubnetListing::listSubnets()
 {
-    buildPage(0);
+    buildPage(-1);
 }
 
 SubnetListing::EntrySpan SubnetListing::showPageHolding(std::int64_t subnet)
 {
     const auto &plan = m_plan.applied;
-    const auto before = (subnet - 1) / kSubnetsPerPage * kSubnetsPerPage; // the subnets of the pages before
-    const Address start = plan.subnetAddress(before);
+    const auto first = plan.firstUsable();
+    const auto before = (subnet - first) / kSubnetsPerPage * kSubnetsPerPage; // the subnets of the pages before
+    const auto listedLast = first + before - 1; // the subnet just before the page
+    const Address start = plan.subnetAddress(listedLast < 0 ? 0 : listedLast);
     for (std::size_t i = 0; i < m_cursor.octet.size(); ++i)
         m_cursor.octet[i] = static_cast<std::int16_t>(octetOf(start, static_cast<int>(i)));
-    m_cursor.subnetNo = static_cast<std::int32_t>(before);
+    if (listedLast < 0)
+        standBeforeSubnetZero(m_cursor.blockStep);
+    m_cursor.subnetNo = static_cast<std::int32_t>(listedLast);
     m_cursor.subnetsLeft = static_cast<std::int32_t>(plan.usableSubnets() - before);
     return buildPage(subnet);
 }
@@ -253,8 +276,8 @@ SubnetListing::EntrySpan SubnetListing::buildPage(std::int64_t markedSubnet)
 
     fields.setText(Field::SubnetList, page);
     fields.setText(Field::ListingStatus, status);
-    fields.setPagingEnabled(PagingButton::NextPage, cursor.subnetsLeft > kSubnetsPerPage);
-    fields.setPagingEnabled(PagingButton::PrevPage, cursor.subnetNo > kSubnetsPerPage);
+    fields.setPagingEnabled(PagingButton::NextPage, morePagesAfter());
+    fields.setPagingEnabled(PagingButton::PrevPage, morePagesBefore());
     return marked;
 }
 

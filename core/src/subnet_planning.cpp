@@ -3,12 +3,11 @@
 #include "veltrix/subnet_planning.h"
 
 #include "veltrix/localization.h"
+#include "veltrix/plan_computation.h"
 #include "veltrix/subnet_listing.h"
 #include "veltrix/text_forms.h"
 
 #include <array>
-#include <cassert>
-#include <cmath>
 #include <utility>
 
 namespace veltrix {
@@ -20,181 +19,121 @@ struct PromptWording {
     const char *firstLine;
     const char *secondLine;
     const char *title;
-    std::int32_t AddressState::*limit;
-    const char *rangeTitle;
 };
 
+// Indexed by PlanningMode.
 constexpr std::array<PromptWording, 3> kPromptWordings{{
     {VELTRIX_NOOP("Veltrix", "Enter # of subnets to create for this Class %1 address."),
-        VELTRIX_NOOP("Veltrix", "(Maximum # of subnets = %1.)"), VELTRIX_NOOP("Veltrix", "Subnets"),
-        &AddressState::maxSubnets, VELTRIX_NOOP("Veltrix", "Subnet Error")},
+        VELTRIX_NOOP("Veltrix", "(Maximum # of subnets = %1.)"), VELTRIX_NOOP("Veltrix", "Subnets")},
     {VELTRIX_NOOP("Veltrix", "Enter # of hosts per subnet to create for this Class %1 address."),
-        VELTRIX_NOOP("Veltrix", "(Maximum # of hosts = %1.)"), VELTRIX_NOOP("Veltrix", "Hosts"),
-        &AddressState::maxHosts, VELTRIX_NOOP("Veltrix", "Host Error")},
+        VELTRIX_NOOP("Veltrix", "(Maximum # of hosts = %1.)"), VELTRIX_NOOP("Veltrix", "Hosts")},
     {VELTRIX_NOOP("Veltrix", "Enter # of bits you want to borrow for this Class %1 address."),
-        VELTRIX_NOOP("Veltrix", "(Maximum # of bits = %1.)"), VELTRIX_NOOP("Veltrix", "Bits"), &AddressState::maxBits,
-        VELTRIX_NOOP("Veltrix", "Bit Error")},
+        VELTRIX_NOOP("Veltrix", "(Maximum # of bits = %1.)"), VELTRIX_NOOP("Veltrix", "Bits")},
 }};
+static_assert(kPromptWordings.size() == static_cast<std::size_t>(PlanningMode::Bits) + 1);
 
 const PromptWording &wordingFor(PlanningMode mode)
 {
     return kPromptWordings[static_cast<std::size_t>(mode)];
 }
 
-struct ClassSummary {
-    std::string_view maskPrefix;
-    std::size_t firstHostOctet; // index of the first octet of the host part
-};
-
-ClassSummary summaryFor(AddressClass addressClass)
+// The index of the first octet of a class's host part.
+std::size_t firstHostOctet(const SubnetPlan &plan)
 {
-    switch (addressClass) {
-    case AddressClass::A:
-        return {"255.", 1};
-    case AddressClass::B:
-        return {"255.255.", 2};
-    case AddressClass::C:
-        break;
-    }
-    return {"255.255.255.", 3};
+    return static_cast<std::size_t>(plan.networkBits() / 8);
 }
 
-std::int64_t rounded(double value)
+// The mask's host-part octets, dotted: "224" for /27, "255.128" for /25 of Class B.
+std::string maskTailOf(const SubnetPlan &plan)
 {
-    return static_cast<std::int64_t>(std::nearbyint(value));
+    std::string tail;
+    for (auto i = firstHostOctet(plan); i < 4; ++i) {
+        if (!tail.empty())
+            tail += '.';
+        appendDecimal(tail, octetOf(plan.mask(), static_cast<int>(i)));
+    }
+    return tail;
 }
 
 } // namespace
 
-void SubnetPlanning::choosePlanningMode(PlanningMode mode)
+void SubnetPlanning::choosePlanningMode(PlanningMode mode, std::optional<std::string> answer)
 {
-    const int index = static_cast<int>(mode);
-    if (m_screen.fields.planningModeIndex() == index)
-        promptForPlan();
-    else
-        m_screen.fields.setPlanningModeIndex(index); // its Click opens the prompt
+    m_state.mode = mode;
+    m_screen.fields.setPlanningModeIndex(static_cast<int>(mode));
+    promptForPlan(std::move(answer));
 }
 
-void SubnetPlanning::promptForPlan()
+bool SubnetPlanning::setCounting(SubnetCounting counting)
 {
-    // A refused number opens the same prompt again, until a plan is applied or
-    // the prompt is cancelled.
+    m_state.counting = counting;
+    m_screen.fields.setCommandChecked(UserEvent::CountSubnetZero, counting == SubnetCounting::SubnetZero);
+    if (!planShown())
+        return true;
+    const auto &shown = m_state.applied;
+    const auto outcome = computePlan(shown.network, shown.addressClass, shown.mode, decimalText(shown.asked), counting);
+    if (outcome.plan) {
+        applyPlan(*outcome.plan);
+        return true;
+    }
+    m_state.madeForAddress = 0;
+    m_screen.dialogs.messageBox(outcome.refusal.text, outcome.refusal.title);
+    return false;
+}
+
+void SubnetPlanning::promptForPlan(std::optional<std::string> answer)
+{
+    if (!m_state.mode || !m_address.addressClass)
+        return;
+    const auto mode = *m_state.mode;
+    const auto addressClass = *m_address.addressClass;
+    const auto &wording = wordingFor(mode);
+    std::string prompt = filled(coreText("Veltrix", wording.firstLine), {m_address.classLetter});
+    for (int i = 0; i < 5; ++i)
+        prompt += kCrLf;
+    prompt += filled(coreText("Veltrix", wording.secondLine),
+        {decimalText(planRange(addressClass, mode, m_state.counting).highest)});
+    const auto &accepted = m_address.accepted;
+    const Address address = addressOf(accepted[0], accepted[1], accepted[2], accepted[3]);
     for (;;) {
         m_state.planInput.clear();
-        const int index = m_screen.fields.planningModeIndex();
-        if (index < 0 || index >= static_cast<int>(kPromptWordings.size()))
-            return;
-        const auto mode = static_cast<PlanningMode>(index);
-        const auto &wording = wordingFor(mode);
-
-        std::string prompt = filled(coreText("Veltrix", wording.firstLine), {m_address.classLetter});
-        for (int i = 0; i < 5; ++i)
-            prompt += kCrLf;
-        prompt += filled(coreText("Veltrix", wording.secondLine), {decimalText(m_address.*wording.limit)});
-
-        if (m_givenAnswer) {
-            m_state.planInput = *std::exchange(m_givenAnswer, std::nullopt);
-        } else {
+        if (answer)
+            m_state.planInput = *std::exchange(answer, std::nullopt);
+        else
             m_state.planInput
                 = m_screen.dialogs.inputBox(prompt, coreText("Veltrix", wording.title), m_state.planInput);
-        }
-        if (m_state.planInput.empty() || dispatchPlan(mode))
+        if (m_state.planInput.empty())
             return;
+        const auto outcome = computePlan(address, addressClass, mode, m_state.planInput, m_state.counting);
+        if (outcome.plan) {
+            applyPlan(*outcome.plan);
+            return;
+        }
+        m_screen.dialogs.messageBox(outcome.refusal.text, outcome.refusal.title);
     }
 }
 
-void SubnetPlanning::planWithAnswer(PlanningMode mode, std::string answer)
+void SubnetPlanning::applyPlan(const SubnetPlan &plan)
 {
-    m_givenAnswer = std::move(answer);
-    choosePlanningMode(mode);
-    m_givenAnswer.reset();
-}
-
-// The first selected class option decides; when none is selected nothing is
-// planned, and the answer counts as taken.
-bool SubnetPlanning::dispatchPlan(PlanningMode mode)
-{
-    for (const auto option : kAddressClasses) {
-        if (m_screen.fields.classSelected(option))
-            return planFor(option, mode);
-    }
-    return true;
-}
-
-bool SubnetPlanning::planFor(AddressClass addressClass, PlanningMode mode)
-{
-    const std::int32_t upper = planUpperBound(addressClass, mode);
-    const auto number = readPlanNumber(m_state.planInput);
-    if (!number || *number < 2 || *number > upper) {
-        m_screen.dialogs.messageBox(
-            filled(coreText("Veltrix", "Please enter a number from 2 to %1."), {groupedDecimal(upper)}),
-            coreText("Veltrix", wordingFor(mode).rangeTitle));
-        return false;
-    }
-    const PlanRow &row = choosePlanRow(addressClass, mode, static_cast<std::int32_t>(*number));
-    m_state.bitsBorrowed = row.bitsBorrowed;
-    m_state.hostsPerSubnet = row.usableHosts;
-    m_state.maskTail = row.maskTail;
+    m_state.applied = plan;
+    m_state.bitsBorrowed = static_cast<std::int16_t>(plan.bitsBorrowed);
+    m_state.hostsPerSubnet = static_cast<std::int32_t>(plan.usableHosts());
+    m_state.maskTail = maskTailOf(plan);
     m_state.madeForAddress = m_address.acceptedCount;
-    auto &applied = m_state.applied;
-    applied.addressClass = addressClass;
-    applied.mode = mode;
-    applied.asked = *number;
-    applied.bitsBorrowed = row.bitsBorrowed;
-    const auto &accepted = m_address.accepted;
-    applied.network
-        = addressOf(accepted[0], accepted[1], accepted[2], accepted[3]) & (~Address{0} << (32 - applied.networkBits()));
-    m_listing.startPlan(row.usableSubnets, row.usableHosts + 2, summaryFor(addressClass).firstHostOctet);
-    applyPlan(addressClass);
-    return true;
-}
+    m_listing.startPlan(
+        static_cast<std::int32_t>(plan.usableSubnets()), m_state.hostsPerSubnet + 2, firstHostOctet(plan));
 
-void SubnetPlanning::applyPlan(AddressClass addressClass)
-{
-    auto &fields = m_screen.fields;
-    fields.setText(Field::UsableSubnets, decimalText(m_listing.cursor().subnetsLeft));
-    fields.setText(Field::SubnetMask, std::string{summaryFor(addressClass).maskPrefix} + m_state.maskTail);
-    fields.setText(Field::UsableHosts, decimalText(m_state.hostsPerSubnet));
-    showNetworkAddress();
-    showBroadcastAddress();
-    m_listing.listSubnets();
-}
-
-void SubnetPlanning::showNetworkAddress()
-{
-    m_state.subnetsText = decimalText(m_listing.cursor().subnetsLeft);
-    m_screen.fields.setText(Field::NetworkAddress, dottedForm(m_listing.cursor().octet));
-    m_screen.fields.setText(Field::BitsBorrowed, decimalText(m_state.bitsBorrowed));
-}
-
-// The network address of the all-ones subnet, the last subnet of the plan.
-void SubnetPlanning::showBroadcastAddress()
-{
     const auto &cursor = m_listing.cursor();
+    m_state.subnetsText = decimalText(cursor.subnetsLeft);
     auto &fields = m_screen.fields;
-    const std::int64_t o1 = cursor.octet[0], o2 = cursor.octet[1], o3 = cursor.octet[2];
-    const std::int32_t hosts = m_state.hostsPerSubnet;
-    const std::int32_t block = cursor.blockStep; // still the addresses in one subnet
-    std::string text;
-    if (fields.classSelected(AddressClass::C)) {
-        appendDotted(text, o1, o2, o3, 256 - block);
-    } else if (fields.classSelected(AddressClass::B)) {
-        if (hosts <= 253)
-            appendDotted(text, o1, o2, 255, 256 - block);
-        else
-            appendDotted(text, o1, o2, rounded(256 - block / 256.0), 0);
-    } else if (fields.classSelected(AddressClass::A)) {
-        if (hosts <= 253)
-            appendDotted(text, o1, 255, 255, 256 - block);
-        else if (hosts <= 65533)
-            appendDotted(text, o1, 255, rounded(256 - block / 256.0), 0);
-        else
-            appendDotted(text, o1, rounded(256 - block / 65536.0), 0, 0);
-    } else {
-        assert(false && "a plan is applied only while a class option is selected");
-        return;
-    }
-    fields.setText(Field::AllOnesSubnet, text);
+    fields.setText(Field::UsableSubnets, m_state.subnetsText);
+    fields.setText(Field::SubnetMask, dottedText(plan.mask()));
+    fields.setText(Field::UsableHosts, decimalText(m_state.hostsPerSubnet));
+    fields.setText(Field::NetworkAddress, dottedForm(cursor.octet));
+    fields.setText(Field::BitsBorrowed, decimalText(m_state.bitsBorrowed));
+    // The network address of the all-ones subnet, the last subnet of the plan.
+    fields.setText(Field::AllOnesSubnet, dottedText(plan.subnetAddress(plan.allSubnets() - 1)));
+    m_listing.listSubnets();
 }
 
 } // namespace veltrix

@@ -188,7 +188,7 @@ TEST(Loopback, KeepsThePreviousLimitsAndSelectsNoClass)
 
     // Every click on a class option repeats the note and clears the choice again.
     rig.dialogs.clear();
-    rig.display.act(chooseClassEvent(AddressClass::A));
+    rig.act(chooseClassEvent(AddressClass::A));
     EXPECT_EQ(rig.dialogs.messageTitles(), std::vector<std::string>{"Veltrix"});
     EXPECT_FALSE(rig.display.classSelected(AddressClass::A));
 }
@@ -210,7 +210,7 @@ TEST(ClassOptionClick, TheAddressKeepsItsOwnClass)
 {
     CalculatorRig rig;
     rig.enterAddress("192.168.1.77");
-    rig.display.act(chooseClassEvent(AddressClass::A));
+    rig.act(chooseClassEvent(AddressClass::A));
     EXPECT_TRUE(rig.display.classSelected(AddressClass::C));
     EXPECT_FALSE(rig.display.classSelected(AddressClass::A));
     EXPECT_EQ(rig.address().classLetter, "C");
@@ -222,13 +222,13 @@ TEST(AddressPrompt, OffersTheLastTextAndIsEmptiedByCancel)
     CalculatorRig rig;
     rig.enterAddress("1.2.3");
     rig.dialogs.answer(std::nullopt);
-    rig.calculator.address().newAddress();
+    rig.calculator.address().newAddress(SubnetCounting::Classic);
     EXPECT_EQ(rig.dialogs.shown.back().title, "IP Address");
     EXPECT_EQ(rig.dialogs.shown.back().text, "Enter IP Address:");
     EXPECT_EQ(rig.dialogs.shown.back().defaultText, "1.2.3");
     EXPECT_EQ(rig.address().ipText, "");
     rig.dialogs.answer(std::nullopt);
-    rig.calculator.address().newAddress();
+    rig.calculator.address().newAddress(SubnetCounting::Classic);
     EXPECT_EQ(rig.dialogs.shown.back().defaultText, "");
 }
 
@@ -245,7 +245,7 @@ TEST(RejectedAddress, LeavesTheCurrentAddressAndPlanAlone)
         const auto page = rig.text(Field::SubnetList);
 
         rig.dialogs.answer(typed);
-        rig.calculator.address().newAddress();
+        rig.calculator.address().newAddress(SubnetCounting::Classic);
         EXPECT_EQ(rig.cursor().octet, octets);
         EXPECT_EQ(rig.text(Field::IpAddress), "192.168.1.77");
         EXPECT_EQ(rig.text(Field::SubnetList), page);
@@ -264,7 +264,7 @@ TEST(ClassOptionClick, ShowsTheEnteredAddressNotTheListingPosition)
     CalculatorRig rig;
     rig.enterAddress("192.168.1.77");
     rig.plan(PlanningMode::Subnets, "5");
-    rig.display.act(chooseClassEvent(AddressClass::B));
+    rig.act(chooseClassEvent(AddressClass::B));
     EXPECT_EQ(rig.text(Field::IpAddress), "192.168.1.77");
     EXPECT_EQ(rig.text(Field::BinaryAddress), "11000000.10101000.00000001.01001101");
 }

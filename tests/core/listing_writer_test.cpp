@@ -18,6 +18,7 @@
 #include <cstring>
 #include <map>
 #include <sstream>
+#include <tuple>
 
 namespace veltrix::testing {
 namespace {
@@ -105,11 +106,14 @@ std::ostream &operator<<(std::ostream &out, const Digest &d)
 
 constexpr std::int64_t kWholeUpTo = 16382;
 
-// The reference's listing: entries with LF line ends, or CSV rows with CR LF.
-const Digest &referenceDigest(const PlanCase &c, ListingFormat format)
+// The reference's listing: entries with LF line ends, or CSV rows with CR LF;
+// subnets 1 to 2^n - 2, or 0 to 2^n - 1 when subnet zero is counted.
+const Digest &referenceDigest(
+    const PlanCase &c, ListingFormat format, SubnetCounting counting = SubnetCounting::Classic)
 {
-    static std::map<std::pair<int, int>, Digest> made;
-    const auto key = std::make_pair(c.classHostBits * 100 + c.bits, static_cast<int>(format));
+    static std::map<std::tuple<int, int, int>, Digest> made;
+    const auto key
+        = std::make_tuple(c.classHostBits * 100 + c.bits, static_cast<int>(format), static_cast<int>(counting));
     if (const auto found = made.find(key); found != made.end())
         return found->second;
     const ReferencePlan plan{c.network, c.classHostBits, c.bits};
@@ -117,7 +121,9 @@ const Digest &referenceDigest(const PlanCase &c, ListingFormat format)
     digest.keepWhole = plan.usableSubnets() <= kWholeUpTo;
     if (format == ListingFormat::Csv)
         digest.add("Subnet,Network Address,Broadcast Address,First Host,Last Host\r\n");
-    for (std::int64_t k = 1; k <= plan.usableSubnets(); ++k) {
+    const bool zero = counting == SubnetCounting::SubnetZero;
+    const std::int64_t last = zero ? plan.usableSubnets() + 1 : plan.usableSubnets();
+    for (std::int64_t k = zero ? 0 : 1; k <= last; ++k) {
         if (format == ListingFormat::Text) {
             std::string entry = plan.entry(k);
             std::erase(entry, '\r');
@@ -132,21 +138,23 @@ const Digest &referenceDigest(const PlanCase &c, ListingFormat format)
     return made.emplace(key, std::move(digest)).first->second;
 }
 
-SubnetPlan planOf(const PlanCase &c)
+SubnetPlan planOf(const PlanCase &c, SubnetCounting counting = SubnetCounting::Classic)
 {
     CalculatorRig rig;
+    if (counting == SubnetCounting::SubnetZero)
+        rig.act(UserEvent::CountSubnetZero);
     rig.enterAddress(c.address);
     rig.plan(PlanningMode::Bits, std::to_string(c.bits));
     return rig.plan().applied;
 }
 
-class WholeListing : public ::testing::TestWithParam<std::tuple<PlanCase, ListingFormat>> {};
+class WholeListing : public ::testing::TestWithParam<std::tuple<PlanCase, ListingFormat, SubnetCounting>> {};
 
 TEST_P(WholeListing, WriterAndCommandLineMatchTheReference)
 {
-    const auto &[c, format] = GetParam();
-    const auto &expected = referenceDigest(c, format);
-    ListingWriter writer(planOf(c), format, 4096); // small blocks: entries never split or lost between them
+    const auto &[c, format, counting] = GetParam();
+    const auto &expected = referenceDigest(c, format, counting);
+    ListingWriter writer(planOf(c, counting), format, 4096); // small blocks: entries never split or lost between them
     Digest actual;
     actual.keepWhole = expected.keepWhole;
     // A writer that never ends fails here at once, not when the memory runs out.
@@ -165,7 +173,8 @@ TEST_P(WholeListing, WriterAndCommandLineMatchTheReference)
     if (!program || !*program)
         GTEST_SKIP() << "VELTRIX_PROGRAM names no veltrix program";
     const std::string command = std::string{program} + " --list " + c.address + " --bits " + std::to_string(c.bits)
-        + (format == ListingFormat::Csv ? " --format csv" : "");
+        + (format == ListingFormat::Csv ? " --format csv" : "")
+        + (counting == SubnetCounting::SubnetZero ? " --subnet-zero" : "");
     FILE *pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     Digest printed;
@@ -179,12 +188,20 @@ TEST_P(WholeListing, WriterAndCommandLineMatchTheReference)
     EXPECT_EQ(printed, expected);
 }
 
+std::string listingName(const ::testing::TestParamInfo<WholeListing::ParamType> &info)
+{
+    const auto &c = std::get<0>(info.param);
+    return planName(c) + "_" + (std::get<1>(info.param) == ListingFormat::Csv ? "Csv" : "Text");
+}
+
 INSTANTIATE_TEST_SUITE_P(AllPlans, WholeListing,
-    ::testing::Combine(::testing::ValuesIn(allPlans()), ::testing::Values(ListingFormat::Text, ListingFormat::Csv)),
-    [](const auto &info) {
-        const auto &c = std::get<0>(info.param);
-        return planName(c) + "_" + (std::get<1>(info.param) == ListingFormat::Csv ? "Csv" : "Text");
-    });
+    ::testing::Combine(::testing::ValuesIn(allPlans()), ::testing::Values(ListingFormat::Text, ListingFormat::Csv),
+        ::testing::Values(SubnetCounting::Classic)),
+    listingName);
+INSTANTIATE_TEST_SUITE_P(AllPlansCountingSubnetZero, WholeListing,
+    ::testing::Combine(::testing::ValuesIn(allPlansCountingSubnetZero()),
+        ::testing::Values(ListingFormat::Text, ListingFormat::Csv), ::testing::Values(SubnetCounting::SubnetZero)),
+    listingName);
 
 // Save Listing As from the calculator's side: the suggested name, the format
 // the chosen name asks for, Cancel, and the message for a failure. How the

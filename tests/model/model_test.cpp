@@ -365,7 +365,7 @@ std::string expectedDisplayPart(const ReferenceDisplay &expected)
     display.setPagingEnabled(PagingButton::PrevPage, expected.prevEnabled);
     if (expected.comboIndex >= 0)
         display.setPlanningModeIndex(expected.comboIndex);
-    return scenario::displayJson(display);
+    return scenario::displayJson(scenario::shownOn(display));
 }
 
 TEST(ModelBased, RealWindowAgreesWithTheReference)

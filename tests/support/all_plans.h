@@ -34,6 +34,16 @@ inline std::vector<PlanCase> allPlans()
     return plans;
 }
 
+// Every plan when subnet zero is counted: one borrowed bit is a plan too.
+inline std::vector<PlanCase> allPlansCountingSubnetZero()
+{
+    std::vector<PlanCase> plans = allPlans();
+    plans.push_back({"10.20.30.40", 0x0A000000u, 24, 1});
+    plans.push_back({"172.16.5.9", 0xAC100000u, 16, 1});
+    plans.push_back({"192.168.1.77", 0xC0A80100u, 8, 1});
+    return plans;
+}
+
 // A test's name for a plan: "ClassB_7Bits".
 inline std::string planName(const PlanCase &c)
 {

@@ -17,18 +17,14 @@ struct CalculatorRig {
     ScriptedDialogs dialogs;
     Calculator calculator{display, dialogs};
 
-    CalculatorRig()
-    {
-        display.forwardEventsTo(calculator);
-        calculator.load();
-    }
+    CalculatorRig() { calculator.load(); }
 
     const AddressState &address() const { return calculator.address().state(); }
     const PlanState &plan() const { return calculator.planning().state(); }
     const ListingCursor &cursor() const { return calculator.listing().cursor(); }
     std::string text(Field field) const { return display.text(field); }
 
-    HostRequest act(UserEvent event) { return display.act(event); }
+    EventRun act(UserEvent event) { return calculator.run(event); }
     void enterAddress(const std::string &address)
     {
         dialogs.answer(address);

@@ -17,15 +17,6 @@ MemoryDisplay::MemoryDisplay()
         m_texts[at(i)] = openingText(static_cast<Field>(i));
 }
 
-HostRequest MemoryDisplay::act(UserEvent event)
-{
-    if (!m_calculator->accepts(event))
-        return HostRequest::None;
-    if (const auto addressClass = chosenClass(event))
-        setClassSelected(*addressClass, true);
-    return m_calculator->run(event);
-}
-
 std::string MemoryDisplay::text(Field field) const
 {
     return m_texts[at(field)];
@@ -36,15 +27,6 @@ void MemoryDisplay::setText(Field field, std::string_view text)
     m_texts[at(field)] = text;
     if (field == Field::SubnetList)
         m_listSelection = {};
-}
-
-void MemoryDisplay::setPlanningModeIndex(int index)
-{
-    if (index == m_planningModeIndex)
-        return;
-    m_planningModeIndex = index;
-    if (m_calculator)
-        m_calculator->planning().promptForPlan();
 }
 
 bool MemoryDisplay::classSelected(AddressClass option) const
@@ -77,6 +59,14 @@ bool MemoryDisplay::pagingEnabled(PagingButton button) const
 void MemoryDisplay::setPagingEnabled(PagingButton button, bool enabled)
 {
     m_pagingEnabled[at(button)] = enabled;
+}
+
+void MemoryDisplay::setCommandChecked(UserEvent command, bool checked)
+{
+    if (checked)
+        m_checkedCommands.insert(command);
+    else
+        m_checkedCommands.erase(command);
 }
 
 void MemoryDisplay::setCommandEnabled(UserEvent command, bool enabled)

@@ -22,8 +22,8 @@
 
 using veltrix::AddressClass;
 using veltrix::Field;
-using veltrix::HostRequest;
 using veltrix::PagingButton;
+using veltrix::UserEvent;
 using veltrix::testing::ScriptedDialogs;
 using veltrix::ui::MainWindow;
 
@@ -312,23 +312,23 @@ private slots:
     void signalsForTheWaysOutAndTheOtherWindows_data()
     {
         QTest::addColumn<QString>("control");
-        QTest::addColumn<HostRequest>("request");
-        QTest::newRow("Exit button") << "Command1" << HostRequest::Exit;
-        QTest::newRow("Exit command") << "mnuFileExit" << HostRequest::Exit;
-        QTest::newRow("About command") << "mnuAboutVeltrix" << HostRequest::AboutWindow;
-        QTest::newRow("Visit command") << "mnuAboutvis" << HostRequest::WebWindow;
+        QTest::addColumn<UserEvent>("request");
+        QTest::newRow("Exit button") << "Command1" << UserEvent::Exit;
+        QTest::newRow("Exit command") << "mnuFileExit" << UserEvent::Exit;
+        QTest::newRow("About command") << "mnuAboutVeltrix" << UserEvent::AboutVeltrix;
+        QTest::newRow("Visit command") << "mnuAboutvis" << UserEvent::VisitMaker;
     }
     void signalsForTheWaysOutAndTheOtherWindows()
     {
         QFETCH(QString, control);
-        QFETCH(HostRequest, request);
+        QFETCH(UserEvent, request);
         QSignalSpy requests(m_window, &MainWindow::hostRequested);
         if (auto *button = m_window->findChild<QPushButton *>(control))
             QTest::mouseClick(button, Qt::LeftButton);
         else
             m_window->findChild<QAction *>(control)->trigger();
         QCOMPARE(requests.count(), 1);
-        QCOMPARE(requests.front().front().value<HostRequest>(), request);
+        QCOMPARE(requests.front().front().value<UserEvent>(), request);
     }
 
     void pagingButtonsAndOptionClicks()
@@ -486,7 +486,7 @@ private slots:
         field->setFocus();
         QTest::keySequence(field, QKeySequence(Qt::CTRL | Qt::Key_E));
         QCOMPARE(requests.count(), 1);
-        QCOMPARE(requests.front().front().value<HostRequest>(), HostRequest::AboutWindow);
+        QCOMPARE(requests.front().front().value<UserEvent>(), UserEvent::AboutVeltrix);
     }
 
     // Ctrl+X is the Exit command everywhere: in a field with selected text it cuts nothing.
@@ -503,7 +503,7 @@ private slots:
         QSignalSpy requests(m_window, &MainWindow::hostRequested);
         QTest::keySequence(list, QKeySequence(Qt::CTRL | Qt::Key_X));
         QCOMPARE(requests.count(), 1);
-        QCOMPARE(requests.front().front().value<HostRequest>(), HostRequest::Exit);
+        QCOMPARE(requests.front().front().value<UserEvent>(), UserEvent::Exit);
         QCOMPARE(list->toPlainText(), before);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("unchanged"));
     }

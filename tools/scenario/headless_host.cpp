@@ -7,31 +7,40 @@ namespace veltrix::scenario {
 HeadlessHost::HeadlessHost(ScenarioDialogs &dialogs, std::string makerAddress)
     : m_dialogs(dialogs), m_makerAddress(std::move(makerAddress)), m_calculator(m_display, dialogs)
 {
-    m_display.forwardEventsTo(m_calculator);
     m_calculator.load();
 }
 
 void HeadlessHost::act(const EventControl &control)
 {
-    const auto request = m_display.act(control.event);
-    if (request == HostRequest::Exit)
+    if (m_calculator.run(control.event) != EventRun::ForHost)
+        return;
+    switch (control.event) {
+    case UserEvent::Exit:
         exitProgram(m_dialogs, m_makerAddress);
-    // No window to close: the explanation is kept from the first Explain Plan on.
-    if (request == HostRequest::ExplanationWindow)
-        m_explaining = true;
-    if (request == HostRequest::PracticeWindow && !m_practice)
-        m_practice.emplace();
-    if (request == HostRequest::PlannerWindow && !m_planner) {
-        m_planner.emplace(m_dialogs);
-        m_plannerForm = {};
-        m_plannerSelection.reset();
+        break;
+    case UserEvent::ExplainPlan:
+        m_explaining = true; // no window to close: the explanation is kept from the first Explain Plan on
+        break;
+    case UserEvent::Practice:
+        if (!m_practice)
+            m_practice.emplace();
+        break;
+    case UserEvent::NetworkPlanner:
+        if (!m_planner) {
+            m_planner.emplace(m_dialogs);
+            m_plannerForm = {};
+            m_plannerSelection.reset();
+        }
+        break;
+    default:
+        break; // the About and web windows: none without a display
     }
 }
 
 std::string HeadlessHost::stateLine()
 {
-    return stateJson(m_display, m_calculator, m_dialogs.clipboard(), m_explaining, m_practice ? &*m_practice : nullptr,
-        m_planner ? plannerJson(m_plannerForm, *m_planner) : std::string{});
+    return stateJson(shownOn(m_display), m_calculator, m_dialogs.clipboard(), m_explaining,
+        m_practice ? &*m_practice : nullptr, m_planner ? plannerJson(m_plannerForm, *m_planner) : std::string{});
 }
 
 bool HeadlessHost::practice(const std::string &argument)

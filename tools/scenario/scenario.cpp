@@ -436,31 +436,32 @@ std::string explanationJson(const PlanExplanation &explanation)
         .close();
 }
 
-std::string displayJson(const DisplayFields &fields)
+std::string displayJson(const ShownDisplay &fields)
 {
     JsonObject texts;
     for (int i = 0; i < kFieldCount; ++i) {
         const auto field = static_cast<Field>(i);
-        texts.text(handleOf(field), fields.text(field));
+        texts.text(handleOf(field), fields.texts[static_cast<std::size_t>(i)]);
     }
     JsonObject options;
     for (const auto option : kAddressClasses) {
         options.member(handleOf(option),
             JsonObject{}
-                .flag("selected", fields.classSelected(option))
-                .flag("enabled", fields.classEnabled(option))
+                .flag("selected", fields.classSelected[static_cast<std::size_t>(option)])
+                .flag("enabled", fields.classEnabled[static_cast<std::size_t>(option)])
                 .close());
     }
     JsonObject buttons;
     for (const auto button : kPagingButtons)
-        buttons.member(handleOf(button), JsonObject{}.flag("enabled", fields.pagingEnabled(button)).close());
+        buttons.member(handleOf(button),
+            JsonObject{}.flag("enabled", fields.pagingEnabled[static_cast<std::size_t>(button)]).close());
 
     std::string members = JsonObject{}
                               .member("fields", texts.close())
                               .member("combo1",
                                   JsonObject{}
-                                      .number("index", fields.planningModeIndex())
-                                      .flag("visible", fields.planningModeListVisible())
+                                      .number("index", fields.planningModeIndex)
+                                      .flag("visible", fields.planningModeListVisible)
                                       .close())
                               .member("options", options.close())
                               .member("buttons", buttons.close())
@@ -468,7 +469,7 @@ std::string displayJson(const DisplayFields &fields)
     return members.substr(1, members.size() - 2);
 }
 
-std::string stateJson(const DisplayFields &fields, const Calculator &calculator, std::string_view clipboard,
+std::string stateJson(const ShownDisplay &fields, const Calculator &calculator, std::string_view clipboard,
     bool explaining, const PracticeSession *practice, std::string_view plannerMember, std::string_view windowsMember)
 {
     const auto &address = calculator.address().state();
@@ -497,10 +498,15 @@ std::string stateJson(const DisplayFields &fields, const Calculator &calculator,
 
     JsonObject menus;
     for (const auto &control : eventControls())
-        if (control.kind == ControlKind::MenuCommand)
-            menus.member(control.handle, JsonObject{}.flag("enabled", fields.commandEnabled(control.event)).close());
+        if (control.kind == ControlKind::MenuCommand) {
+            JsonObject command;
+            command.flag("enabled", fields.commandEnabled.at(control.event));
+            if (isCheckable(control.event))
+                command.flag("checked", fields.commandChecked.at(control.event));
+            menus.member(control.handle, command.close());
+        }
 
-    const auto [selectionStart, selectionEnd] = fields.listSelection();
+    const auto [selectionStart, selectionEnd] = fields.listSelection;
     JsonObject line;
     line.text("event", "state")
         .member(displayJson(fields))

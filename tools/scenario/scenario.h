@@ -14,11 +14,14 @@
 #include "veltrix/planner_session.h"
 #include "veltrix/practice.h"
 
+#include <array>
 #include <iosfwd>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace veltrix::scenario {
 
@@ -143,15 +146,51 @@ struct WindowsState {
 };
 std::string windowsJson(const WindowsState &windows);
 
+// What the main window's controls show, read from each mode's own display
+// (the in-memory one, or the real widgets), which both answer the same questions.
+struct ShownDisplay {
+    std::array<std::string, kFieldCount> texts;
+    int planningModeIndex = kNoPlanningMode;
+    bool planningModeListVisible = false;
+    std::array<bool, 3> classSelected{}; // indexed by AddressClass
+    std::array<bool, 3> classEnabled{};
+    std::array<bool, 2> pagingEnabled{}; // indexed by PagingButton
+    std::pair<std::size_t, std::size_t> listSelection;
+    std::map<UserEvent, bool> commandEnabled; // every menu command's
+    std::map<UserEvent, bool> commandChecked; // every checkable command's
+};
+template <typename Display> ShownDisplay shownOn(const Display &display)
+{
+    ShownDisplay shown;
+    for (int i = 0; i < kFieldCount; ++i)
+        shown.texts[static_cast<std::size_t>(i)] = display.text(static_cast<Field>(i));
+    shown.planningModeIndex = display.planningModeIndex();
+    shown.planningModeListVisible = display.planningModeListVisible();
+    for (const auto option : kAddressClasses) {
+        shown.classSelected[static_cast<std::size_t>(option)] = display.classSelected(option);
+        shown.classEnabled[static_cast<std::size_t>(option)] = display.classEnabled(option);
+    }
+    for (const auto button : kPagingButtons)
+        shown.pagingEnabled[static_cast<std::size_t>(button)] = display.pagingEnabled(button);
+    shown.listSelection = display.listSelection();
+    for (const auto &control : eventControls())
+        if (control.kind == ControlKind::MenuCommand)
+            shown.commandEnabled[control.event] = display.commandEnabled(control.event);
+    for (const auto &control : eventControls())
+        if (isCheckable(control.event))
+            shown.commandChecked[control.event] = display.commandChecked(control.event);
+    return shown;
+}
+
 // The state line's members up to "model"; windowsMember, when not empty, is added as "windows".
 // clipboard is the text the program last put on the clipboard; explaining,
 // whether the explanation of the plan is on show; practice, the practice open, if any.
-std::string stateJson(const DisplayFields &fields, const Calculator &calculator, std::string_view clipboard,
+std::string stateJson(const ShownDisplay &fields, const Calculator &calculator, std::string_view clipboard,
     bool explaining, const PracticeSession *practice, std::string_view plannerMember,
     std::string_view windowsMember = {});
 // The explanation as the "explain" member shows it.
 std::string explanationJson(const PlanExplanation &explanation);
 // Only the display's members, as "fields" to "buttons" of a state line.
-std::string displayJson(const DisplayFields &fields);
+std::string displayJson(const ShownDisplay &fields);
 
 } // namespace veltrix::scenario

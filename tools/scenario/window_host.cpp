@@ -198,7 +198,7 @@ public:
         const bool explaining = m_program.explanationWindow() && m_program.explanationWindow()->isVisible();
         const auto *practice = m_program.practiceWindow() ? &m_program.practiceWindow()->session() : nullptr;
         const ui::PlannerWindow *planner = m_program.plannerWindow();
-        return stateJson(main.display(), main.calculator(), m_dialogs.clipboard(), explaining, practice,
+        return stateJson(shownOn(main.display()), main.calculator(), m_dialogs.clipboard(), explaining, practice,
             planner ? plannerJson(planner->input(), planner->session()) : std::string{}, windowsJson(windows));
     }
 

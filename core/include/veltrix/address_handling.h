@@ -4,21 +4,48 @@
 
 #include "veltrix/calculator_state.h"
 #include "veltrix/main_screen.h"
+#include "veltrix/plan_computation.h"
 
 #include <array>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace veltrix {
 
 class SubnetListing;
 
-// The address road: the prompt, the check of the dotted text, the binary form
-// and the classful address class with its limits.
+// What the address prompt makes of a typed text, decided before anything is
+// shown: the messages in the order the prompt shows them, and the address
+// it accepts, if any.
+struct AddressReading {
+    std::vector<Refusal> messages;
+    bool addressError = false; // the text is no address: the class options turn off
+    std::optional<std::array<int, 4>> accepted;
+    std::optional<int> bitsBorrowed; // for A.B.C.D/n, the plan by bits borrowed that the prefix names
+    bool askAgain = false; // a prefix the class cannot plan: the prompt opens again with the text kept
+};
+AddressReading readAddressAnswer(std::string_view text, SubnetCounting counting = SubnetCounting::Classic);
+
+// The prefixes an address of a class can be planned with: two bits borrowed
+// at least (one when subnet zero is counted), two host bits left at least.
+struct PrefixRange {
+    int first;
+    int last;
+};
+PrefixRange prefixRange(AddressClass addressClass, SubnetCounting counting);
+
+// The class an accepted address gives; none for the loopback network 127,
+// and 224 and up are taken as Class C.
+std::optional<AddressClass> classOfAddress(int firstOctet);
+// Why the loopback address has no class.
+Refusal loopbackMessage();
+
+// The address road: the prompt, the binary form and the classful address
+// class with its limits.
 //
-// The text is parsed into working values; the state changes only when an
-// address is accepted, so a rejected or cancelled prompt never disturbs the
-// address, plan and listing on the window.
+// The state changes only when an address is accepted, so a rejected or
+// cancelled prompt never disturbs the address, plan and listing on the window.
 class AddressHandling final {
 public:
     AddressHandling(MainScreen &screen, AddressState &state, SubnetListing &listing)
@@ -30,24 +57,22 @@ public:
     void resetStartState();
     // The address prompt. An accepted address in CIDR notation (A.B.C.D/n)
     // gives the bits to borrow for the plan its prefix names.
-    std::optional<int> newAddress();
+    std::optional<int> newAddress(SubnetCounting counting);
+    // The plan gone: the window as right after the address was accepted.
+    void clearPlan();
+    // A user's click on a class option: it is selected, then the address decides the class again.
+    void chooseClass(AddressClass option);
+
+private:
+    void acceptAddress(const std::array<int, 4> &octets);
     void clearResults();
     void convertToBinary();
     void classifyAddress();
-
-private:
-    // Each judges the text as far as it goes, shows the address errors it
-    // finds and returns whether the address is good so far.
-    bool countDots(std::string_view text);
-    bool parseAddress(std::string_view text);
-    bool checkOctets();
-    void acceptAddress();
-    void addressError();
+    void showClassOptions();
 
     MainScreen &m_screen;
     AddressState &m_state;
     SubnetListing &m_listing;
-    std::array<int, 4> m_parsed{};
 };
 
 } // namespace veltrix

@@ -17,9 +17,10 @@
 
 namespace veltrix {
 
-// What a user event asks of the program around the calculator: the ways out
-// and the extra windows belong to the host, not to the calculator.
-enum class HostRequest { None, Exit, AboutWindow, WebWindow, ExplanationWindow, PracticeWindow, PlannerWindow };
+// What became of a user event: the calculator did its work, it is the host's
+// to carry out (the ways out and the extra windows, as the event table says),
+// or the control that raises it takes no action now.
+enum class EventRun { Done, ForHost, Ignored };
 
 // The main window's state and operations, alive as long as the window.
 class Calculator final {
@@ -31,8 +32,11 @@ public:
     // The window's start state, before it is first shown.
     void load();
     // The one entry point for a user event; the calculator's part runs here,
-    // the host's part is handed back.
-    HostRequest run(UserEvent event);
+    // the host's part is handed back. A control that takes no action now
+    // (accepts() is false) does nothing, as for a user.
+    EventRun run(UserEvent event);
+    // The counting convention the program starts with (the user's saved choice).
+    void setCounting(SubnetCounting counting);
     // Whether the control that raises an event takes a user's action now.
     bool accepts(UserEvent event) const;
     // The plan on the window explained bit by bit; none while no plan is shown.
@@ -52,7 +56,7 @@ private:
     // The menu commands that need something on the window: planning needs a
     // class, and the rest of what a plan offers needs a plan.
     void updateCommands();
-    HostRequest runOperation(UserEvent event);
+    void runOperation(UserEvent event);
 
     MainScreen m_screen;
     AddressState m_addressState;

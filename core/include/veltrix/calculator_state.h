@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace veltrix {
@@ -23,11 +24,17 @@ struct AddressState {
     std::int32_t maxHosts = 0;
     std::int32_t maxBits = 0;
     std::string classLetter;
+    // The class option selected: the class the address decided, none for the
+    // loopback address or before the first address.
+    std::optional<AddressClass> addressClass;
+    bool classOptionsEnabled = false; // the three options take a user's click together or not at all
     std::uint32_t acceptedCount = 0; // addresses accepted so far; a plan belongs to the one it was made for
 };
 
 // Written by SubnetPlanning: the plan prompt's answer and the plan applied.
 struct PlanState {
+    std::optional<PlanningMode> mode; // the planning mode last chosen; none before the first Create Subnets command
+    SubnetCounting counting = SubnetCounting::Classic; // Count Subnet Zero
     std::string planInput;
     std::int16_t bitsBorrowed = 0;
     std::int32_t hostsPerSubnet = 0;
@@ -51,7 +58,7 @@ struct ListingCursor {
     std::int32_t blockStep = 0;
     std::string firstHost; // the host range of the page's last subnet
     std::string lastHost;
-    std::int64_t foundSubnet = 0; // the subnet last found by Go to Subnet or Find Host; 0 for none
+    std::optional<std::int64_t> foundSubnet; // the subnet last found by Go to Subnet or Find Host
 };
 
 } // namespace veltrix

@@ -27,6 +27,7 @@ enum class Field {
     AllOnesSubnet, // the network address of the all-ones subnet, captioned "Broadcast Address"
 };
 inline constexpr int kFieldCount = 10;
+static_assert(kFieldCount == static_cast<int>(Field::AllOnesSubnet) + 1, "kFieldCount counts every Field");
 
 enum class PagingButton { NextPage, PrevPage };
 inline constexpr std::array<PagingButton, 2> kPagingButtons{PagingButton::NextPage, PagingButton::PrevPage};
@@ -34,41 +35,29 @@ inline constexpr std::array<PagingButton, 2> kPagingButtons{PagingButton::NextPa
 // The planning mode's index is a PlanningMode's value; before the first Create Subnets command there is none.
 inline constexpr int kNoPlanningMode = -1;
 
-// What the calculator needs of the main window's controls. The window and the
-// in-memory display both implement it, with the same two event rules:
-//  - setPlanningModeIndex() to an index other than the current one raises the
-//    list's Click (the plan prompt) before it returns; the current index raises nothing;
-//  - the class options form one group: selecting one clears the other two,
-//    and enabling or disabling one never changes its selection.
+// The main window's controls as the calculator shows its state on them. A
+// display only mirrors: it holds nothing the calculator reads back, and
+// writing to it raises no event. The class options form one group: selecting
+// one clears the other two, and enabling or disabling one never changes its
+// selection.
 class DisplayFields {
 public:
     virtual ~DisplayFields() = default;
 
-    virtual std::string text(Field field) const = 0;
     virtual void setText(Field field, std::string_view text) = 0;
-
-    virtual int planningModeIndex() const = 0;
     virtual void setPlanningModeIndex(int index) = 0;
-    virtual bool planningModeListVisible() const = 0;
     virtual void hidePlanningModeList() = 0;
-
-    virtual bool classSelected(AddressClass option) const = 0;
     virtual void setClassSelected(AddressClass option, bool selected) = 0;
-    virtual bool classEnabled(AddressClass option) const = 0;
     virtual void setClassEnabled(AddressClass option, bool enabled) = 0;
-
-    virtual bool pagingEnabled(PagingButton button) const = 0;
     virtual void setPagingEnabled(PagingButton button, bool enabled) = 0;
-
     // The selection in the subnet list, as character offsets into the text
     // the calculator wrote (CR LF counts two); equal offsets: none. Writing the
     // list's text clears it.
     virtual void selectInList(std::size_t begin, std::size_t end) = 0;
-    virtual std::pair<std::size_t, std::size_t> listSelection() const = 0;
-
     // The menu command that raises an event, with its shortcut.
-    virtual bool commandEnabled(UserEvent command) const = 0;
     virtual void setCommandEnabled(UserEvent command, bool enabled) = 0;
+    // A checkable menu command's check mark.
+    virtual void setCommandChecked(UserEvent command, bool checked) = 0;
 };
 
 // The text a field holds when the main window opens.

@@ -28,7 +28,7 @@ public:
     ListingWriter(const SubnetPlan &plan, ListingFormat format, std::size_t blockBytes = kBlockBytes);
 
     bool nextBlock(std::string &block) override;
-    std::int64_t done() const override { return m_next - 1; }
+    std::int64_t done() const override { return m_next - m_plan.firstUsable(); }
     std::int64_t total() const override { return m_plan.usableSubnets(); }
 
 private:
@@ -38,7 +38,7 @@ private:
     ListingFormat m_format;
     std::size_t m_blockBytes;
     bool m_headerWritten = false;
-    std::int64_t m_next = 1; // the next subnet to write
+    std::int64_t m_next; // the next subnet to write
 };
 
 } // namespace veltrix

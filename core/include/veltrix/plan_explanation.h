@@ -15,6 +15,10 @@ namespace veltrix {
 // The part a bit of an address plays in a plan.
 enum class BitRole : char { Network = 'n', Subnet = 's', Host = 'h' };
 
+// The rows of an explanation, in the order it shows them.
+enum class ExplanationRow { Address, DefaultMask, SubnetMask, NetworkAddress, Subnet, SubnetBroadcast, AllOnesSubnet };
+inline constexpr int kExplanationRowCount = static_cast<int>(ExplanationRow::AllOnesSubnet) + 1;
+
 // A plan, explained bit by bit for a learner: every figure on the window with
 // the arithmetic behind it.
 struct PlanExplanation {
@@ -39,8 +43,7 @@ struct PlanExplanation {
     Address address = 0; // the address entered
     std::int64_t subnet = 1; // the subnet shown: the one last found, else subnet 1
     std::string roles; // 32 letters, one per bit: n network, s subnet, h host
-    std::vector<Row>
-        rows; // Address, Default mask, Subnet mask, Network address, Subnet, Subnet broadcast, All-ones subnet
+    std::vector<Row> rows; // kExplanationRowCount of them, indexed by ExplanationRow
     std::string wildcard; // the mask's inverse, dotted
     std::string arithmetic; // how the plan came from what was asked, in words and numbers
     std::string figures; // prefix, wildcard, hosts per subnet and block size

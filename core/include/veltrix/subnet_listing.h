@@ -27,8 +27,9 @@ public:
 
     // An accepted address: the cursor stands on it until a plan is applied.
     void moveTo(const std::array<std::int16_t, 4> &address);
-    // A plan applied: before its first subnet, on the classful network
-    // (every octet from firstHostOctet on cleared).
+    // A plan applied: before its first usable subnet, on the classful network
+    // (every octet from firstHostOctet on cleared), or one step before it
+    // when subnet zero is listed.
     void startPlan(std::int32_t usableSubnets, std::int32_t addressesPerSubnet, std::size_t firstHostOctet);
 
     void listSubnets();
@@ -43,10 +44,15 @@ public:
     EntrySpan showPageHolding(std::int64_t subnet);
     // The subnet last found (Go to Subnet, Find Host); none until then, and after a new plan.
     void markFound(std::int64_t subnet) { m_cursor.foundSubnet = subnet; }
+    // The paging buttons' state: pages after the one shown, pages before it.
+    bool morePagesAfter() const { return m_cursor.subnetsLeft > kSubnetsPerPage; }
+    bool morePagesBefore() const;
 
 private:
     EntrySpan buildPage(std::int64_t markedSubnet);
     int steppingIndex() const;
+    // The cursor on the subnet before subnet zero: the network, one step back in the stepping octet.
+    void standBeforeSubnetZero(std::int32_t step);
     void forwardStep();
     void backwardStep();
     struct HostSpans {

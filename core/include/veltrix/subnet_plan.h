@@ -25,12 +25,18 @@ void appendDottedText(std::string &out, Address address);
 // The network bits of a classful class: 8, 16 or 24.
 int networkBitsOf(AddressClass addressClass);
 
+// How subnets are counted. Classic (RFC 950): subnet zero and the all-ones
+// subnet are not used, so n borrowed bits give 2^n - 2 subnets. Counting
+// subnet zero (RFC 1878, as today's equipment does): all 2^n are used.
+enum class SubnetCounting { Classic, SubnetZero };
+
 // A plan applied, as address arithmetic: the classful network split into
-// 2^bitsBorrowed subnets of 2^hostBits() addresses. Subnet zero and the
-// all-ones subnet are not used, so subnets 1 to usableSubnets() are listed.
+// 2^bitsBorrowed subnets of 2^hostBits() addresses, of which subnets
+// firstUsable() to lastUsable() are used and listed.
 struct SubnetPlan {
     AddressClass addressClass = AddressClass::C;
     PlanningMode mode = PlanningMode::Bits;
+    SubnetCounting counting = SubnetCounting::Classic;
     std::int64_t asked = 0; // the number the plan prompt took, rounded
     Address network = 0; // the classful network address
     int bitsBorrowed = 0;
@@ -39,7 +45,10 @@ struct SubnetPlan {
     int prefix() const { return networkBits() + bitsBorrowed; }
     int hostBits() const { return 32 - prefix(); }
     std::int64_t allSubnets() const { return std::int64_t{1} << bitsBorrowed; }
-    std::int64_t usableSubnets() const { return allSubnets() - 2; }
+    bool countsSubnetZero() const { return counting == SubnetCounting::SubnetZero; }
+    std::int64_t usableSubnets() const { return countsSubnetZero() ? allSubnets() : allSubnets() - 2; }
+    std::int64_t firstUsable() const { return countsSubnetZero() ? 0 : 1; }
+    std::int64_t lastUsable() const { return firstUsable() + usableSubnets() - 1; }
     std::int64_t usableHosts() const { return (std::int64_t{1} << hostBits()) - 2; }
     Address mask() const { return ~Address{0} << hostBits(); }
     Address subnetAddress(std::int64_t subnet) const { return network + (static_cast<Address>(subnet) << hostBits()); }

@@ -29,25 +29,22 @@ public:
     // A plan made for the address the window shows is on the window.
     bool planShown() const { return m_state.madeForAddress != 0 && m_state.madeForAddress == m_address.acceptedCount; }
 
-    // A Create Subnets command.
-    void choosePlanningMode(PlanningMode mode);
-    // The Click of the planning-mode list: the prompt for the mode it holds.
-    void promptForPlan();
-    // A Create Subnets command whose prompt is answered already, as an
-    // address in CIDR notation answers By Bits Borrowed.
-    void planWithAnswer(PlanningMode mode, std::string answer);
+    // A Create Subnets command: the planning mode, then its prompt. A given
+    // answer takes the prompt's place the first time, as an address in CIDR
+    // notation answers By Bits Borrowed.
+    void choosePlanningMode(PlanningMode mode, std::optional<std::string> answer = std::nullopt);
+    // Count Subnet Zero, on or off. A plan on the window is made again with
+    // the same mode and answer under the new convention; returns false when
+    // that answer has none there, so the plan is gone (the range message said why).
+    bool setCounting(SubnetCounting counting);
 
 private:
-    // Reads planInput; true when the number was in range and its plan applied.
-    bool planFor(AddressClass addressClass, PlanningMode mode);
-    bool dispatchPlan(PlanningMode mode);
-    void applyPlan(AddressClass addressClass);
-    void showNetworkAddress();
-    void showBroadcastAddress();
+    // A refused number opens the same prompt again, until a plan is applied or the prompt is cancelled.
+    void promptForPlan(std::optional<std::string> answer);
+    void applyPlan(const SubnetPlan &plan);
 
     MainScreen &m_screen;
     PlanState &m_state;
-    std::optional<std::string> m_givenAnswer; // the answer planWithAnswer() gives the prompt
     const AddressState &m_address;
     SubnetListing &m_listing;
 };
