@@ -124,7 +124,7 @@ bool SubnetPlanning::dispatchPlan(PlanningMode mode)
 bool SubnetPlanning::planFor(AddressClass addressClass, PlanningMode mode)
 {
     const std::int32_t upper = planUpperBound(addressClass, mode);
-    const auto number = readPlanNumber(m_state.planInput);
+    const auto number = readPlanNumber(m_state.planInput, m_screen.dialogs.digitGroupSeparator());
     if (!number || *number < 2 || *number > upper) {
         m_screen.dialogs.messageBox(
             filled(coreText("Veltrix", "Please enter a number from 2 to %1."), {groupedDecimal(upper)}),
