@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -41,6 +42,7 @@ QString classesSettingOf(Difficulty difficulty)
 PracticeWindow::PracticeWindow(QSettings *remembered, QWidget *parent)
     : QDialog(parent), m_form(this), m_remembered(remembered)
 {
+    m_session.setDigitGroupSeparator(QLocale().groupSeparator().toStdString());
     m_form.set->setValue(static_cast<int>(m_session.setNumber()));
     restoreChoices();
     connectControls();

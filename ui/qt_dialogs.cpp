@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLocale>
 #include <QMessageBox>
 
 namespace veltrix::ui {
@@ -29,6 +30,11 @@ void QtDialogs::messageBox(std::string_view text, std::string_view title)
     QMessageBox box(QMessageBox::NoIcon, displayText(title), displayText(text), QMessageBox::Ok, m_parent);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+}
+
+std::string QtDialogs::digitGroupSeparator() const
+{
+    return QLocale().groupSeparator().toStdString();
 }
 
 std::string QtDialogs::inputBox(std::string_view prompt, std::string_view title, std::string_view defaultText)

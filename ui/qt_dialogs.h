@@ -33,6 +33,7 @@ public:
     SaveOutcome saveFile(std::string_view path, BlockSource &contents) override;
     void copyToClipboard(std::string_view text) override;
     void endProgram() override { m_endProgram(); }
+    std::string digitGroupSeparator() const override;
 
 private:
     QWidget *m_parent = nullptr;

@@ -64,11 +64,11 @@ PlanRange planRange(AddressClass addressClass, PlanningMode mode, SubnetCounting
     return {1, mostBits};
 }
 
-PlanOutcome computePlan(
-    Address address, AddressClass addressClass, PlanningMode mode, std::string_view answer, SubnetCounting counting)
+PlanOutcome computePlan(Address address, AddressClass addressClass, PlanningMode mode, std::string_view answer,
+    SubnetCounting counting, std::string_view groupSeparator)
 {
     const auto range = planRange(addressClass, mode, counting);
-    const auto number = readPlanNumber(answer);
+    const auto number = readPlanNumber(answer, groupSeparator);
     if (!number || *number < range.lowest || *number > range.highest) {
         const std::string text = range.lowest == 2
             ? filled(coreText("Veltrix", "Please enter a number from 2 to %1."), {groupedDecimal(range.highest)})

@@ -318,7 +318,7 @@ Outcome<PlannerInput> readPlanFile(std::string_view text)
     if (!format || format->kind != JsonValue::Kind::String || format->text != kFormatName || !version
         || version->kind != JsonValue::Kind::Number)
         return Result::refused(notAPlan());
-    const auto number = readWholeNumber(version->text);
+    const auto number = readWholeNumber(version->text, {});
     if (!number || *number < 1)
         return Result::refused(notAPlan());
     if (*number > kPlanFileVersion)

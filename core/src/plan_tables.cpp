@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #include "veltrix/plan_tables.h"
 
+#include "veltrix/text_forms.h"
+
 #include <array>
 #include <cassert>
 #include <limits>
@@ -122,7 +124,7 @@ const PlanRow &choosePlanRow(AddressClass addressClass, PlanningMode mode, std::
     return table.back();
 }
 
-std::optional<std::int64_t> readPlanNumber(std::string_view text)
+std::optional<std::int64_t> readPlanNumber(std::string_view text, std::string_view groupSeparator)
 {
     std::size_t pos = 0;
     const auto end = text.size();
@@ -133,15 +135,18 @@ std::optional<std::int64_t> readPlanNumber(std::string_view text)
         negative = text[pos] == '-';
         ++pos;
     }
-    std::int64_t whole = 0;
-    std::size_t digits = 0;
-    for (; pos < end && isDigit(text[pos]); ++pos, ++digits)
-        whole = std::min(whole * 10 + (text[pos] - '0'), kSaturated);
+    const auto run = readDigitRun(text.substr(pos), groupSeparator, kSaturated);
+    if (!run)
+        return std::nullopt;
+    std::int64_t whole = run->value;
+    std::size_t digits = run->digits;
+    pos += run->length;
 
     // Rounding needs only the first fraction digit and whether any later one is non-zero.
+    // Where "." parts the groups of three, it is no decimal point.
     int firstFraction = 0;
     bool laterFraction = false;
-    if (pos < end && text[pos] == '.') {
+    if (pos < end && text[pos] == '.' && groupSeparator != ".") {
         ++pos;
         for (std::size_t i = 0; pos < end && isDigit(text[pos]); ++pos, ++digits, ++i) {
             if (i == 0)

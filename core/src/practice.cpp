@@ -145,7 +145,7 @@ std::optional<Address> readMask(std::string_view typed)
     if (!text.empty() && text.front() == '/')
         text.erase(0, 1);
     if (text.find('.') == std::string::npos) {
-        const auto prefix = readWholeNumber(text);
+        const auto prefix = readWholeNumber(text, {}); // a prefix has no groups of three
         if (!prefix || *prefix < 0 || *prefix > 32)
             return std::nullopt;
         return *prefix == 0 ? Address{0} : ~Address{0} << (32 - *prefix);
@@ -157,10 +157,11 @@ std::optional<Address> readMask(std::string_view typed)
 // all-ones subnet its own number, another network -1.
 constexpr std::int64_t kOtherNetwork = -1;
 constexpr std::int64_t kAllOnesUnknown = -2; // a field that does not say the all-ones subnet's number
-std::optional<std::int64_t> readSubnetPlace(std::string_view typed, std::int64_t allOnesSubnet)
+std::optional<std::int64_t> readSubnetPlace(
+    std::string_view typed, std::int64_t allOnesSubnet, std::string_view groupSeparator)
 {
     const std::string text = withoutSubnetWord(plainWords(typed));
-    if (const auto number = readWholeNumber(text))
+    if (const auto number = readWholeNumber(text, groupSeparator))
         return *number;
     if (isOneOf(text, kZeroWords))
         return 0;
@@ -279,7 +280,7 @@ std::string otherNetworkWord()
     return firstWord(kOtherNetworkWords);
 }
 
-bool answerIsRight(const ExerciseField &field, std::string_view typed)
+bool answerIsRight(const ExerciseField &field, std::string_view typed, std::string_view groupSeparator)
 {
     switch (field.form) {
     case AnswerForm::ClassLetter: {
@@ -291,7 +292,7 @@ bool answerIsRight(const ExerciseField &field, std::string_view typed)
         return mask && dottedText(*mask) == field.answer;
     }
     case AnswerForm::Number: {
-        const auto number = readWholeNumber(typed);
+        const auto number = readWholeNumber(typed, groupSeparator);
         return number && decimalText(*number) == field.answer;
     }
     case AnswerForm::Address: {
@@ -299,8 +300,8 @@ bool answerIsRight(const ExerciseField &field, std::string_view typed)
         return address && dottedText(*address) == field.answer;
     }
     case AnswerForm::SubnetPlace: {
-        const auto place = readSubnetPlace(typed, field.allOnesSubnet);
-        return place && place == readSubnetPlace(field.answer, field.allOnesSubnet);
+        const auto place = readSubnetPlace(typed, field.allOnesSubnet, groupSeparator);
+        return place && place == readSubnetPlace(field.answer, field.allOnesSubnet, {});
     }
     }
     return false;
@@ -469,7 +470,7 @@ bool PracticeSession::check()
         return false;
     bool allRight = true;
     for (std::size_t i = 0; i < m_exercise.fields.size(); ++i) {
-        const bool right = answerIsRight(m_exercise.fields[i], m_typed[i]);
+        const bool right = answerIsRight(m_exercise.fields[i], m_typed[i], m_groupSeparator);
         m_verdicts[i] = right;
         allRight = allRight && right;
     }

@@ -52,7 +52,7 @@ void SubnetFinder::goToSubnet()
         typed = m_screen.dialogs.inputBox(prompt, title, typed);
         if (typed.empty())
             return;
-        const auto subnet = readWholeNumber(typed);
+        const auto subnet = readWholeNumber(typed, m_screen.dialogs.digitGroupSeparator());
         if (subnet && *subnet >= first && *subnet <= last) {
             showSubnet(*subnet);
             return;

@@ -104,7 +104,8 @@ void SubnetPlanning::promptForPlan(std::optional<std::string> answer)
                 = m_screen.dialogs.inputBox(prompt, coreText("Veltrix", wording.title), m_state.planInput);
         if (m_state.planInput.empty())
             return;
-        const auto outcome = computePlan(address, addressClass, mode, m_state.planInput, m_state.counting);
+        const auto outcome = computePlan(
+            address, addressClass, mode, m_state.planInput, m_state.counting, m_screen.dialogs.digitGroupSeparator());
         if (outcome.plan) {
             applyPlan(*outcome.plan);
             return;

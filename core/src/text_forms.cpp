@@ -5,6 +5,8 @@
 #include "veltrix/display_fields.h"
 #include "veltrix/localization.h"
 
+#include <algorithm>
+
 namespace veltrix {
 
 std::string joinLines(std::initializer_list<std::string_view> lines)
@@ -50,7 +52,35 @@ std::string twoToTheMinusTwo(int bits)
     return text;
 }
 
-std::optional<std::int64_t> readWholeNumber(std::string_view text)
+std::optional<DigitRun> readDigitRun(std::string_view text, std::string_view groupSeparator, std::int64_t cap)
+{
+    DigitRun run;
+    const auto isDigit = [&text](std::size_t at) { return at < text.size() && text[at] >= '0' && text[at] <= '9'; };
+    const auto take = [&](std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i, ++run.length, ++run.digits)
+            run.value = std::min(run.value * 10 + (text[run.length] - '0'), cap);
+    };
+    std::size_t first = 0;
+    while (isDigit(first))
+        ++first;
+    take(first);
+    const auto separatorAt
+        = [&](std::size_t at) { return !groupSeparator.empty() && text.substr(at).starts_with(groupSeparator); };
+    if (first == 0 || !separatorAt(run.length))
+        return run;
+    if (first > 3)
+        return std::nullopt; // "4194,302": a separator where no group of three ends
+    while (separatorAt(run.length)) {
+        const auto group = run.length + groupSeparator.size();
+        if (!isDigit(group) || !isDigit(group + 1) || !isDigit(group + 2) || isDigit(group + 3))
+            return std::nullopt;
+        run.length = group;
+        take(3);
+    }
+    return run;
+}
+
+std::optional<std::int64_t> readWholeNumber(std::string_view text, std::string_view groupSeparator)
 {
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos)
@@ -58,27 +88,11 @@ std::optional<std::int64_t> readWholeNumber(std::string_view text)
     text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
     if (text.front() == '+')
         text.remove_prefix(1);
-    // Groups of three after the first, when "," separates them.
-    const bool grouped = text.find(',') != std::string_view::npos;
-    std::int64_t value = 0;
-    std::size_t digits = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == ',') {
-            const bool groupEnds = digits > 0 && (text.size() - i - 1) % 4 == 3;
-            if (!groupEnds || (i > 0 && text[i - 1] == ','))
-                return std::nullopt;
-            continue;
-        }
-        if (c < '0' || c > '9' || ++digits > 18)
-            return std::nullopt;
-        if (grouped && (text.size() - i - 1) % 4 == 3)
-            return std::nullopt; // a digit where a "," belongs
-        value = value * 10 + (c - '0');
-    }
-    if (digits == 0)
+    constexpr std::int64_t kEighteenNines = 999'999'999'999'999'999;
+    const auto run = readDigitRun(text, groupSeparator, kEighteenNines);
+    if (!run || run->digits == 0 || run->digits > 18 || run->length != text.size())
         return std::nullopt;
-    return value;
+    return run->value;
 }
 
 std::string openingText(Field field)

@@ -41,6 +41,9 @@ check "class D/E goes on as C" 0 "Subnet 1: Network Address - 230.1.2.64" "IP ad
 check "out of range" 2 "" "--subnets: Please enter a number from 2 to 16,382." -- --list 172.16.5.9 --subnets 16383
 check "not a number" 2 "" "--bits: Please enter a number from 2 to 14." -- --list 172.16.5.9 --bits seven
 check "rounded as the prompt rounds" 0 "Subnet 1: Network Address - 192.168.1.64" "" -- --list 192.168.1.77 --bits 2.5
+check "grouped number" 0 "Subnet 1: Network Address - 10.64.0.0" "" -- --list 10.1.2.3 --hosts 4,194,302
+check "misplaced grouping" 2 "" "--subnets: Please enter a number from 2 to 4,194,302." -- --list 10.1.2.3 --subnets 41,94,302
+check "a point is no grouping here" 2 "" "--hosts: Please enter a number from 2 to 4,194,302." -- --list 10.1.2.3 --hosts 4.194.302
 check "refused prefix" 2 "" "A Class C address can be planned with a prefix from /26 to /30." -- --list 192.168.1.77/24
 check "no plan asked" 2 "" "veltrix: give one of --subnets, --hosts and --bits, or ADDRESS with a prefix${nl}Try 'veltrix --help' for more information." -- --list 192.168.1.77
 check "two plans asked" 2 "" "veltrix: give one of --subnets, --hosts and --bits${nl}Try 'veltrix --help' for more information." -- --list 192.168.1.77 --bits 2 --hosts 5
@@ -67,6 +70,11 @@ check "help" 0 "Usage: $veltrix [options]" "" -- --help
 got=$(LC_ALL=de_DE.UTF-8 "$veltrix" --bits 2 --bits 3 2>&1)
 if [ "$got" == "veltrix: --bits ist mehr als einmal angegeben${nl}Weitere Informationen mit „veltrix --help“." ]; then
   passed=$((passed + 1)); else failed=$((failed + 1)); printf 'FAILED: German usage error %q\n' "$got"; fi
+
+# Numbers are read alike on every desktop, so that a script means the same everywhere.
+got=$(LC_ALL=de_DE.UTF-8 "$veltrix" --list 10.1.2.3 --hosts 4,194,302 2>&1 | head -n 1)
+if [ "$got" == "Subnet 1: Network Address - 10.64.0.0" ]; then
+  passed=$((passed + 1)); else failed=$((failed + 1)); printf 'FAILED: grouped number on a German desktop %q\n' "$got"; fi
 
 # A full or closed standard output fails with the system's reason, for the listing, the help and the version.
 full() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #include "calculator_fixture.h"
+#include "veltrix/plan_tables.h"
 #include "veltrix/text_forms.h"
 
 #include <gtest/gtest.h>
@@ -308,6 +309,65 @@ TEST(TextForms, DottedFormAndGroupedNumbers)
     EXPECT_EQ(groupedDecimal(16382), "16,382");
     EXPECT_EQ(groupedDecimal(4194302), "4,194,302");
 }
+
+// The one rule for typed numbers, as the prompts read them: plain digits or
+// the locale's groups of three; the plan prompt also takes a fraction after
+// a "." where "." does not part the groups.
+struct TypedNumber {
+    const char *name;
+    std::string text;
+    std::string separator;
+    std::optional<std::int64_t> whole; // as Go to Subnet and Practice read it
+    std::optional<std::int64_t> plan; // as the plan prompts read it
+};
+
+void PrintTo(const TypedNumber &c, std::ostream *out)
+{
+    *out << "'" << c.text << "' with '" << c.separator << "'";
+}
+
+class TypedNumbers : public ::testing::TestWithParam<TypedNumber> {};
+
+TEST_P(TypedNumbers, ReadAsTheLocaleGroupsThem)
+{
+    const auto &c = GetParam();
+    EXPECT_EQ(readWholeNumber(c.text, c.separator), c.whole);
+    EXPECT_EQ(readPlanNumber(c.text, c.separator), c.plan);
+}
+
+constexpr std::nullopt_t kNo = std::nullopt;
+const std::string kNarrowNoBreakSpace = "\u202f"; // the French grouping
+
+INSTANTIATE_TEST_SUITE_P(Grouping, TypedNumbers,
+    ::testing::Values(TypedNumber{"PlainEnglish", "4194302", ",", 4194302, 4194302},
+        TypedNumber{"PlainGerman", "4194302", ".", 4194302, 4194302},
+        TypedNumber{"English", "4,194,302", ",", 4194302, 4194302},
+        TypedNumber{"German", "4.194.302", ".", 4194302, 4194302},
+        TypedNumber{"ShortFirstGroup", "16,382", ",", 16382, 16382},
+        TypedNumber{"ThreeDigitFirstGroup", "100.000", ".", 100000, 100000},
+        TypedNumber{"Blanks", "  4,194,302 ", ",", 4194302, 4194302},
+        TypedNumber{"PlusSign", "+4.194.302", ".", 4194302, 4194302},
+        TypedNumber{"MultiByteSeparator", "4" + kNarrowNoBreakSpace + "194" + kNarrowNoBreakSpace + "302",
+            kNarrowNoBreakSpace, 4194302, 4194302},
+        TypedNumber{"EnglishOnAGermanDesktop", "4,194,302", ".", kNo, kNo},
+        TypedNumber{"GermanOnAnEnglishDesktop", "4.194.302", ",", kNo, kNo},
+        TypedNumber{"NoGroupingInTheLocale", "4,194", "", kNo, kNo},
+        TypedNumber{"GroupOfTwo", "41,94,302", ",", kNo, kNo}, TypedNumber{"GroupOfFour", "4,1943,02", ",", kNo, kNo},
+        TypedNumber{"FirstGroupTooLong", "4194,302", ",", kNo, kNo},
+        TypedNumber{"LeadingSeparator", ",194", ",", kNo, kNo},
+        TypedNumber{"TrailingSeparator", "4,194,", ",", kNo, kNo},
+        TypedNumber{"DoubledSeparator", "4,,194", ",", kNo, kNo},
+        TypedNumber{"BlankAsSeparator", "4 194 302", ",", kNo, kNo},
+        TypedNumber{"GroupedThenPlain", "4,194302", ",", kNo, kNo},
+        TypedNumber{"EighteenDigits", "999,999,999,999,999,999", ",", 999999999999999999, 2147483648},
+        TypedNumber{"NineteenDigits", "1,000,000,000,000,000,000", ",", kNo, 2147483648},
+        TypedNumber{"EnglishFraction", "2.5", ",", kNo, 2},
+        TypedNumber{"GroupedWithFraction", "1,000.5", ",", kNo, 1000},
+        TypedNumber{"PointPartsGroupsNotFractions", "2.5", ".", kNo, kNo},
+        TypedNumber{"GermanThousand", "2.500", ".", 2500, 2500},
+        TypedNumber{"EnglishPointAfterDigits", "4.", ",", kNo, 4},
+        TypedNumber{"GermanPointAfterDigits", "4.", ".", kNo, kNo}),
+    [](const ::testing::TestParamInfo<TypedNumber> &info) { return std::string{info.param.name}; });
 
 } // namespace
 } // namespace veltrix::testing

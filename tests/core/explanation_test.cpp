@@ -3,8 +3,10 @@
 //
 // The explanation of every plan, reached in each planning mode, held to the
 // independent 32-bit reference: prefix, wildcard, counts both ways, the parts
-// of the bits and every row in dotted and binary form.
+// of the bits, every row in dotted and binary form, the arithmetic and the
+// block size in its octet.
 #include "calculator_fixture.h"
+#include "reference_explanation.h"
 #include "reference_subnets.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +83,15 @@ TEST_P(Explanation, MatchesTheReference)
         EXPECT_EQ(explained->rows[i].dotted(), dotted(rows[i])) << names[i];
         EXPECT_EQ(explained->rows[i].binary(), binaryText(rows[i])) << names[i];
     }
+    // The sentences: the arithmetic from what was asked, and the figures with
+    // the block size in its octet, which must hold at the octet boundaries too.
+    const ReferenceExplanation words{reference, static_cast<int>(c.mode), std::stoll(c.asked)};
+    EXPECT_EQ((reference.subnetStart(2) - reference.subnetStart(1)) >> (8 * (3 - words.blockOctet())),
+        static_cast<std::uint32_t>(words.blockSize())); // the reference's block is the listing's step
+    EXPECT_EQ(explained->arithmetic, words.arithmetic());
+    EXPECT_EQ(explained->figures, words.figures());
+    EXPECT_NE(explained->convention.find(words.conventionFigures()), std::string::npos) << explained->convention;
+
     // The window shows the same mask and counts as the explanation.
     EXPECT_EQ(rig.text(Field::SubnetMask), dotted(mask));
     EXPECT_EQ(rig.text(Field::UsableSubnets), std::to_string(reference.usableSubnets()));
@@ -135,6 +146,10 @@ TEST(Explanation, SaysWhyInWordsAndNumbers)
     EXPECT_EQ(rig.calculator.explanation()->arithmetic,
         "You asked for 2 subnets. 2 borrowed bits give 2² − 2 = 2, the fewest a plan borrows. That leaves 14 host "
         "bits.");
+    rig.plan(PlanningMode::Hosts, "2");
+    EXPECT_EQ(rig.calculator.explanation()->arithmetic,
+        "You asked for 2 hosts per subnet. 2 host bits give 2² − 2 = 2, the fewest a subnet keeps. That leaves 14 "
+        "bits to borrow for subnets.");
 }
 
 // The row "Subnet" is the subnet last found; a new plan goes back to subnet 1.

@@ -291,11 +291,25 @@ TEST(CidrEntry, AddressErrorsAndLoopbackAsWithoutAPrefix)
     rig.enterAddress("300.1.2.400/24");
     EXPECT_EQ(rig.dialogs.messageTitles(), (std::vector<std::string>{"Address Error3", "Address Error3"}));
 
+    // A loopback address with a prefix gets its note and ends there: no plan
+    // prompt follows, answered or not, and the plan made before stays as it was.
     CalculatorRig loopback;
+    loopback.enterAddress("192.168.1.77");
+    loopback.plan(PlanningMode::Subnets, "5");
+    const PlanState planBefore = loopback.calculator.planning().state();
+    const int modeBefore = loopback.display.planningModeIndex();
+    loopback.dialogs.clear();
     loopback.enterAddress("127.0.0.1/24");
     EXPECT_EQ(loopback.dialogs.messageTitles(), std::vector<std::string>{"Veltrix"});
+    EXPECT_EQ(loopback.dialogs.inputCount(), 1); // the address prompt alone
+    EXPECT_FALSE(loopback.dialogs.unanswered);
     EXPECT_EQ(loopback.text(Field::IpAddress), "127.0.0.1");
     EXPECT_FALSE(loopback.calculator.planning().planShown());
+    const PlanState &planAfter = loopback.calculator.planning().state();
+    EXPECT_EQ(planAfter.planInput, planBefore.planInput);
+    EXPECT_EQ(planAfter.bitsBorrowed, planBefore.bitsBorrowed);
+    EXPECT_EQ(planAfter.madeForAddress, planBefore.madeForAddress);
+    EXPECT_EQ(loopback.display.planningModeIndex(), modeBefore);
 
     CalculatorRig classDE;
     classDE.enterAddress("230.1.2.3/27");

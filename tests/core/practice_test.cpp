@@ -163,6 +163,7 @@ struct FormCase {
     const ExerciseField *field;
     const char *typed;
     bool right;
+    const char *groupSeparator = ","; // the user's locale's
 };
 
 const FormCase kFormCases[] = {
@@ -181,6 +182,8 @@ const FormCase kFormCases[] = {
     {"NumberGrouped", &kCount, "16,382", true},
     {"NumberBlanks", &kCount, " 16382 ", true},
     {"NumberBadGrouping", &kCount, "163,82", false},
+    {"NumberGroupedInGerman", &kCount, "16.382", true, "."},
+    {"NumberGroupedInEnglishOnAGermanDesktop", &kCount, "16,382", false, "."},
     {"NumberWrong", &kCount, "16384", false},
     {"LetterLower", &kLetter, "b", true},
     {"LetterWithWord", &kLetter, "Class B", true},
@@ -226,7 +229,8 @@ class AnswerForms : public ::testing::TestWithParam<FormCase> {};
 
 TEST_P(AnswerForms, EveryFormThatNamesTheAnswerAndNothingElse)
 {
-    EXPECT_EQ(answerIsRight(*GetParam().field, GetParam().typed), GetParam().right) << GetParam().typed;
+    EXPECT_EQ(answerIsRight(*GetParam().field, GetParam().typed, GetParam().groupSeparator), GetParam().right)
+        << GetParam().typed;
 }
 
 INSTANTIATE_TEST_SUITE_P(Practice, AnswerForms, ::testing::ValuesIn(kFormCases),

@@ -12,8 +12,9 @@ driver=$1; mode=${2:-}
 failed=0 passed=0
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-# Nothing this script starts may write more than this (KiB); a writer that never stops fails instead.
-ulimit -f 1048576
+# Nothing this script starts may write more than this (KiB; its largest listing is under 9 MB); a writer
+# that never stops fails within a second instead.
+ulimit -f 65536
 fail() { failed=$((failed + 1)); echo "FAILED ($mode): $*"; }
 pass() { passed=$((passed + 1)); }
 # save ADDRESS PATH: the driver plans ADDRESS and saves its listing to PATH; prints the transcript.

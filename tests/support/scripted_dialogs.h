@@ -61,8 +61,13 @@ public:
     SaveOutcome saveFile(std::string_view path, BlockSource &contents) override
     {
         std::string whole, block;
+        // No entry of a listing takes 256 bytes: a source that goes on past its end fails here, not when the
+        // memory runs out.
+        const auto budget = static_cast<std::size_t>(contents.total()) * 256 + 65536;
         for (int blocks = 1; contents.nextBlock(block); ++blocks) {
             whole += block;
+            if (whole.size() > budget)
+                return {SaveOutcome::Kind::Failed, "the listing goes on past its end"};
             if (saveFailure)
                 return {SaveOutcome::Kind::Failed, *saveFailure};
             if (cancelAfterBlocks && blocks >= *cancelAfterBlocks)

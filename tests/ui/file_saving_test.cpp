@@ -51,9 +51,34 @@ SubnetPlan smallPlan()
     return planOf(addressOf(192, 168, 1, 0), AddressClass::C, 3);
 }
 
+// The listing's writer held to a byte budget: no entry takes 160 bytes as
+// text or 80 as CSV, so a writer that goes on past the end stops soon after
+// it (and its file is wrong), fast.
+class Listing final : public BlockSource {
+public:
+    Listing(const SubnetPlan &plan, ListingFormat format, std::size_t blockBytes = ListingWriter::kBlockBytes)
+        : m_writer(plan, format, blockBytes),
+          m_budget(m_writer.total() * (format == ListingFormat::Csv ? 80 : 160) + 65536)
+    {}
+    bool nextBlock(std::string &block) override
+    {
+        if (m_given > m_budget || !m_writer.nextBlock(block))
+            return false;
+        m_given += static_cast<std::int64_t>(block.size());
+        return true;
+    }
+    std::int64_t done() const override { return m_writer.done(); }
+    std::int64_t total() const override { return m_writer.total(); }
+
+private:
+    ListingWriter m_writer;
+    std::int64_t m_budget;
+    std::int64_t m_given = 0;
+};
+
 QByteArray listingOf(const SubnetPlan &plan, ListingFormat format)
 {
-    ListingWriter writer(plan, format);
+    Listing writer(plan, format);
     QByteArray whole;
     for (std::string block; writer.nextBlock(block);)
         whole.append(block.data(), static_cast<qsizetype>(block.size()));
@@ -169,7 +194,7 @@ private slots:
             }
         });
         watch.start(5);
-        ListingWriter writer(largestPlan(), ListingFormat::Text);
+        Listing writer(largestPlan(), ListingFormat::Text);
         SlowSource slowly(writer);
         clock.start();
         const auto outcome = ui::saveWithProgress(&window, path, slowly);
@@ -193,7 +218,7 @@ private slots:
     void theLargestPlanAtFullSpeed()
     {
         QTemporaryDir folder;
-        ListingWriter writer(largestPlan(), ListingFormat::Csv);
+        Listing writer(largestPlan(), ListingFormat::Csv);
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(ui::saveWithProgress(nullptr, folder.filePath(QStringLiteral("plan.csv")), writer).kind,
@@ -214,7 +239,7 @@ private slots:
         SubnetPlan plan;
         plan.network = addressOf(192, 168, 1, 0);
         plan.bitsBorrowed = 3;
-        ListingWriter writer(plan, ListingFormat::Text);
+        Listing writer(plan, ListingFormat::Text);
         QCOMPARE(ui::saveWithProgress(nullptr, path, writer).kind, SaveOutcome::Kind::Saved);
         QFile saved(path);
         QVERIFY(saved.open(QIODevice::ReadOnly));
@@ -232,7 +257,7 @@ private slots:
         QTemporaryDir folder;
         QWidget window;
         window.show();
-        ListingWriter writer(planOf(addressOf(10, 0, 0, 0), AddressClass::A, 14), ListingFormat::Text, 4096);
+        Listing writer(planOf(addressOf(10, 0, 0, 0), AddressClass::A, 14), ListingFormat::Text, 4096);
         SlowSource slowly(writer, 5);
         QElapsedTimer clock;
         qint64 shownAfter = -1;
@@ -288,7 +313,7 @@ private slots:
             path = fifo;
         else if (path == QLatin1String("LINK"))
             path = folder.filePath(QStringLiteral("link.csv"));
-        ListingWriter writer(largestPlan(), ListingFormat::Csv);
+        Listing writer(largestPlan(), ListingFormat::Csv);
         const auto outcome = ui::saveWithProgress(nullptr, path, writer);
         QCOMPARE(outcome.kind, SaveOutcome::Kind::Failed);
         QVERIFY2(QString::fromStdString(outcome.reason).contains(reason), outcome.reason.c_str());
@@ -317,7 +342,7 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("plan.csv"));
         if (oldFile)
             writeFile(path, "kept");
-        ListingWriter writer(large ? largestPlan() : smallPlan(), ListingFormat::Csv);
+        Listing writer(large ? largestPlan() : smallPlan(), ListingFormat::Csv);
         SaveOutcome outcome;
         {
             const FileSizeLimit limit(large ? 3 * ListingWriter::kBlockBytes + 100 : 100);
@@ -341,7 +366,7 @@ private slots:
         writeFile(real, "old");
         QVERIFY(QFile::setPermissions(real, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         QVERIFY(QFile::link(real, link));
-        ListingWriter writer(smallPlan(), ListingFormat::Text);
+        Listing writer(smallPlan(), ListingFormat::Text);
         QCOMPARE(ui::writeFileSafely(link, writer).kind, SaveOutcome::Kind::Saved);
         QVERIFY(QFileInfo(link).isSymLink());
         QCOMPARE(QFileInfo(link).symLinkTarget(), real);
@@ -363,7 +388,7 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("out.csv"));
         for (const char *ending : {".veltrix-part", ".tmp", "~", ".part", ".new"})
             QVERIFY(QFile::link(victim, path + QLatin1String(ending)));
-        ListingWriter writer(smallPlan(), ListingFormat::Csv);
+        Listing writer(smallPlan(), ListingFormat::Csv);
         QCOMPARE(ui::writeFileSafely(path, writer).kind, SaveOutcome::Kind::Saved);
         QCOMPARE(contentsOf(victim), QByteArray("untouched"));
         QCOMPARE(contentsOf(path), listingOf(smallPlan(), ListingFormat::Csv));
@@ -381,10 +406,10 @@ private slots:
             SaveOutcome outcomes[2];
             {
                 std::jthread first([&] {
-                    ListingWriter writer(plans[0], ListingFormat::Text, 4096);
+                    Listing writer(plans[0], ListingFormat::Text, 4096);
                     outcomes[0] = ui::writeFileSafely(path, writer);
                 });
-                ListingWriter writer(plans[1], ListingFormat::Text, 4096);
+                Listing writer(plans[1], ListingFormat::Text, 4096);
                 outcomes[1] = ui::writeFileSafely(path, writer);
             }
             QCOMPARE(outcomes[0].kind, SaveOutcome::Kind::Saved);
@@ -399,5 +424,20 @@ private slots:
     }
 };
 
-QTEST_MAIN(FileSavingTest)
+int main(int argc, char **argv)
+{
+    // No file here needs more than the largest listing (under 300 MB as CSV): a writer that never ends makes
+    // its save fail with "File too large" instead of filling the disk.
+    std::signal(SIGXFSZ, SIG_IGN);
+    constexpr rlim_t kCap = rlim_t{512} << 20;
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    if (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur > kCap) {
+        limit.rlim_cur = kCap;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    QApplication app(argc, argv);
+    FileSavingTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "file_saving_test.moc"

@@ -25,12 +25,14 @@
 #include <QRadioButton>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
 #include <QWebEngineView>
 
+#include <memory>
 #include <vector>
 
 #include <unistd.h>
@@ -514,8 +516,120 @@ private slots:
     }
 };
 
+// Veltrix as it starts from the command line: runVeltrix() with the address
+// given there, the Qt dialogs and the event loop, until the test ends the loop.
+class StartWithAnAddressTest final : public QObject {
+    Q_OBJECT
+
+private:
+    static QWidget *mainWindow()
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (widget->objectName() == QLatin1String("mainScrn") && widget->isVisible())
+                return widget;
+        return nullptr;
+    }
+    static QString field(const char *name)
+    {
+        const QWidget *window = mainWindow();
+        const auto *line = window ? window->findChild<QLineEdit *>(QLatin1String(name)) : nullptr;
+        return line ? line->text() : QStringLiteral("(no %1)").arg(QLatin1String(name));
+    }
+    // Runs runVeltrix(address), does what inside its event loop, then ends it.
+    static void runWith(const std::string &address, std::function<void()> what)
+    {
+        QTimer::singleShot(0, [what] {
+            what();
+            QCoreApplication::exit(0);
+        });
+        QTimer::singleShot(20000, [] { QCoreApplication::exit(1); });
+        QCOMPARE(veltrix::ui::runVeltrix(address), 0);
+    }
+    // Answers the modal dialogs in turn, each by the next step, as they open.
+    static void answerInTurn(std::vector<std::function<void(QWidget *)>> steps, QObject *context)
+    {
+        auto *timer = new QTimer(context);
+        auto ready = std::make_shared<bool>(true);
+        auto next = std::make_shared<std::size_t>(0);
+        QObject::connect(timer, &QTimer::timeout, context, [timer, ready, next, steps] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog || !*ready || !dialog->isVisible())
+                return;
+            if (*next == steps.size()) {
+                timer->stop();
+                return;
+            }
+            *ready = false;
+            QObject::connect(dialog, &QDialog::finished, timer, [ready] { *ready = true; });
+            steps[(*next)++](dialog);
+        });
+        timer->start(10);
+    }
+
+private slots:
+    // "veltrix ADDRESS" enters the address; "veltrix ADDRESS/n" plans it by bits borrowed.
+    void theAddressIsEnteredAndACidrAddressPlanned_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QStringList>("fields"); // Text1, Text3 (mask), Text8 (bits), Text7 (listing)
+        QTest::newRow("address") << "192.168.1.77"
+                                 << QStringList{QStringLiteral("192.168.1.77"), QStringLiteral("000.000.000.000"),
+                                        QStringLiteral("0"), QStringLiteral("Subnets 0 - 0 of 0 usable subnets.")};
+        QTest::newRow("CIDR") << "172.16.5.9/23"
+                              << QStringList{QStringLiteral("172.16.5.9"), QStringLiteral("255.255.254.0"),
+                                     QStringLiteral("7"), QStringLiteral("Subnets 1 - 62 of 126 usable subnets.")};
+    }
+    void theAddressIsEnteredAndACidrAddressPlanned()
+    {
+        QFETCH(QString, address);
+        QFETCH(QStringList, fields);
+        QStringList shown;
+        runWith(address.toStdString(), [&shown] {
+            shown = {field("Text1"), field("Text3"), field("Text8"), field("Text7")};
+        });
+        QCOMPARE(shown, fields);
+    }
+
+    // Go to Subnet reads the German grouping on a German desktop, and refuses
+    // the English one there ("4,194,302" would read as a fraction).
+    void goToSubnetTakesTheLocalesGrouping()
+    {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QStringList messages;
+        QString listing;
+        runWith("10.1.2.3/30", [this, &messages, &listing] {
+            const auto type = [](const char *text) {
+                return [text](QWidget *dialog) {
+                    auto *box = qobject_cast<QInputDialog *>(dialog);
+                    QVERIFY(box);
+                    box->setTextValue(QString::fromUtf8(text));
+                    box->accept();
+                };
+            };
+            answerInTurn({type("4,194,302"),
+                             [&messages](QWidget *dialog) {
+                                 auto *box = qobject_cast<QMessageBox *>(dialog);
+                                 QVERIFY(box);
+                                 messages << box->text();
+                                 box->accept();
+                             },
+                             type("4.194.302")},
+                this);
+            mainWindow()->findChild<QAction *>(QStringLiteral("mnuGoSubnet"))->trigger();
+            listing = field("Text7");
+        });
+        QLocale::setDefault(before);
+        QCOMPARE(messages, QStringList{QStringLiteral("Please enter a whole number from 1 to 4,194,302.")});
+        QCOMPARE(listing, QStringLiteral("Subnets 4194301 - 4194302 of 4194302 usable subnets."));
+    }
+};
+
 int main(int argc, char **argv)
 {
+    // runVeltrix() remembers its windows: in a folder of the test's own, not the user's.
+    const QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
     // As Veltrix itself does: the web engine's sandbox cannot start for root.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
@@ -529,6 +643,10 @@ int main(int argc, char **argv)
     {
         ProgramTest program;
         failures += QTest::qExec(&program, argc, argv);
+    }
+    {
+        StartWithAnAddressTest start;
+        failures += QTest::qExec(&start, argc, argv);
     }
     return failures == 0 ? 0 : 1;
 }

@@ -255,7 +255,7 @@ std::optional<PracticeCommand> readPracticeCommand(const std::string &argument)
         return command;
     }
     if (verb == "set") {
-        const auto number = readWholeNumber(rest);
+        const auto number = readWholeNumber(rest, "");
         if (!number || *number < 1 || *number > 999999)
             return std::nullopt;
         command.verb = PracticeCommand::Verb::Set;
@@ -264,7 +264,7 @@ std::optional<PracticeCommand> readPracticeCommand(const std::string &argument)
     }
     if (verb == "fill") {
         const auto space = rest.find(' ');
-        const auto field = readWholeNumber(rest.substr(0, space));
+        const auto field = readWholeNumber(rest.substr(0, space), "");
         if (!field || *field < 1 || *field > 4)
             return std::nullopt;
         command.verb = PracticeCommand::Verb::Fill;

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -260,6 +261,8 @@ int runWindowScenario(int argc, char **argv, ScenarioDialogs &dialogs, ScenarioI
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     (void)argc;
+    // The same transcript on every machine: numbers are typed as in English, as in headless mode.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 
     ui::Program program(dialogs, ui::makerAddress());
     program.showMainWindow();

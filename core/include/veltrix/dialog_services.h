@@ -39,6 +39,9 @@ public:
     virtual SaveOutcome saveFile(std::string_view path, BlockSource &contents) = 0;
     virtual void copyToClipboard(std::string_view text) = 0;
     virtual void endProgram() = 0;
+    // What parts the groups of three in a number the user types: the window's
+    // locale's ("." in German); "," for scripts, whatever the machine.
+    virtual std::string digitGroupSeparator() const { return ","; }
 };
 
 } // namespace veltrix

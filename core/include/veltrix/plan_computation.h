@@ -31,10 +31,10 @@ PlanRange planRange(AddressClass addressClass, PlanningMode mode, SubnetCounting
 
 // The plan an answer to the plan prompt asks for: the address's classful
 // network split by the planning mode and the number typed (read as the
-// prompt reads it). A number out of the mode's range is refused with the
+// prompt reads it, with the user's digit grouping). A number out of the mode's range is refused with the
 // prompt's range message. Shows nothing: the window, the command line and
 // the tests each show the outcome their own way.
 PlanOutcome computePlan(Address address, AddressClass addressClass, PlanningMode mode, std::string_view answer,
-    SubnetCounting counting = SubnetCounting::Classic);
+    SubnetCounting counting = SubnetCounting::Classic, std::string_view groupSeparator = ",");
 
 } // namespace veltrix

@@ -31,10 +31,11 @@ std::int32_t planUpperBound(AddressClass addressClass, PlanningMode mode);
 // by bits the row with that many bits. Requires 2 <= number <= upper bound.
 const PlanRow &choosePlanRow(AddressClass addressClass, PlanningMode mode, std::int32_t number);
 
-// Reads the answer to the plan prompt: decimal digits with an optional
-// fraction, blanks around and a leading sign allowed, rounded half to even.
-// Anything else is not a number. Values beyond the 32-bit range saturate,
-// so they fall outside every plan's range.
-std::optional<std::int64_t> readPlanNumber(std::string_view text);
+// Reads the answer to the plan prompt: digits, plain or grouped as
+// readDigitRun reads them, with an optional fraction after a "." (where "."
+// is not the grouping separator), blanks around and a leading sign allowed,
+// rounded half to even. Anything else is not a number. Values beyond the
+// 32-bit range saturate, so they fall outside every plan's range.
+std::optional<std::int64_t> readPlanNumber(std::string_view text, std::string_view groupSeparator);
 
 } // namespace veltrix

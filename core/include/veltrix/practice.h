@@ -66,7 +66,7 @@ std::string allOnesSubnetWord();
 std::string otherNetworkWord();
 
 // Whether a typed answer is the right one, read as its form allows.
-bool answerIsRight(const ExerciseField &field, std::string_view typed);
+bool answerIsRight(const ExerciseField &field, std::string_view typed, std::string_view groupSeparator = ",");
 
 // Why the answers are what they are, for a learner who got one wrong: how the
 // first octet sets the class, or the plan explained bit by bit at the subnet
@@ -100,6 +100,8 @@ public:
     // The set from its first exercise, with the score afresh.
     void startSet(std::uint64_t setNumber);
     void type(std::size_t field, std::string text);
+    // What parts the groups of three in typed numbers: the user's locale's; "," unless set.
+    void setDigitGroupSeparator(std::string separator) { m_groupSeparator = std::move(separator); }
     // Grades every field; false, and nothing graded, while a field is still blank.
     bool check();
     void reveal();
@@ -134,6 +136,7 @@ private:
     int m_right = 0;
     int m_asked = 0;
     int m_skipped = 0;
+    std::string m_groupSeparator = ",";
 };
 
 } // namespace veltrix

@@ -89,9 +89,21 @@ std::string superscriptDecimal(int value);
 // What n bits give when the all-zeros and all-ones values are not used: "2⁷ − 2 = 126".
 std::string twoToTheMinusTwo(int bits);
 
+// The one rule for the digits of a typed number: plain digits ("4194302"), or
+// groups of three parted by the grouping separator of the user's locale
+// ("4,194,302" in English, "4.194.302" in German), the first group of one to
+// three digits. Reads from the start of text; a wrong grouping ("41,94,302",
+// "4194,302", "4,,194") is no number. The value stops growing at cap.
+struct DigitRun {
+    std::size_t length = 0; // the characters read
+    std::size_t digits = 0;
+    std::int64_t value = 0;
+};
+std::optional<DigitRun> readDigitRun(std::string_view text, std::string_view groupSeparator, std::int64_t cap);
+
 // Reads a whole number as people write one: blanks around, an optional "+",
-// digits with or without "," between groups of three. Anything else, and a
-// number of more than 18 digits, is not read.
-std::optional<std::int64_t> readWholeNumber(std::string_view text);
+// the digits as readDigitRun reads them. Anything else, and a number of more
+// than 18 digits, is not read.
+std::optional<std::int64_t> readWholeNumber(std::string_view text, std::string_view groupSeparator);
 
 } // namespace veltrix
