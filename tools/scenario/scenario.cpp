@@ -323,8 +323,8 @@ std::optional<PlannerCommand> readPlannerCommand(const std::string &argument)
         {"split", Split}, {"request", Request}, {"paste", Paste}, {"clear", Clear}, {"p2p31", PointToPoint31},
         {"range", Range}, {"list", List}, {"calculate", Calculate}, {"jump", Jump}, {"select", Select}, {"copy", Copy},
         {"export", Export}, {"save", Save}, {"open", Open}, {"close", Close}};
-    const auto *found
-        = std::find_if(std::begin(kVerbs), std::end(kVerbs), [&verb](const auto &each) { return each.first == verb; });
+    const auto *found = std::find_if(
+        std::begin(kVerbs), std::end(kVerbs), [&verb = verb](const auto &each) { return each.first == verb; });
     if (found == std::end(kVerbs))
         return std::nullopt;
     PlannerCommand command{found->second, rest, {}};
