@@ -12,8 +12,8 @@ using namespace veltrix::testing;
 
 namespace {
 
-// Blanks, an optional sign, digits with an optional fraction, blanks: the only
-// text from which a plan may come.
+// Blanks, an optional sign, digits (grouped or not) with an optional
+// fraction, blanks: the only text from which a plan may come.
 bool looksLikeANumber(const std::string &text)
 {
     std::size_t i = 0;
@@ -25,8 +25,9 @@ bool looksLikeANumber(const std::string &text)
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
         ++i;
     std::size_t digits = 0;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9')
-        ++i, ++digits;
+    // Digits, perhaps in groups of three parted by commas.
+    while (i < text.size() && ((text[i] >= '0' && text[i] <= '9') || (text[i] == ',' && digits > 0)))
+        digits += text[i++] != ',';
     if (i < text.size() && text[i] == '.') {
         ++i;
         while (i < text.size() && text[i] >= '0' && text[i] <= '9')

@@ -73,19 +73,38 @@ int ReferenceCalculator::addressErrors(const std::string &text, std::uint32_t &a
 std::optional<long long> ReferenceCalculator::readNumber(const std::string &text)
 {
     // Blanks, an optional sign, digits with at most one point among or after
-    // them (at least one digit in all), blanks.
+    // them (at least one digit in all), blanks. The digits before the point
+    // may come in groups of three parted by commas, the first of one to three.
     std::size_t pos = 0;
     while (pos < text.size() && isBlank(text[pos]))
         ++pos;
     if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
         ++pos;
     std::size_t digits = 0, points = 0;
-    for (; pos < text.size() && (isDigit(text[pos]) || text[pos] == '.'); ++pos)
-        (text[pos] == '.' ? points : digits) += 1;
+    std::string wholePart;
+    for (; pos < text.size() && (isDigit(text[pos]) || text[pos] == '.' || text[pos] == ','); ++pos) {
+        if (text[pos] == ',' && points > 0)
+            return std::nullopt;
+        (text[pos] == '.' ? points : text[pos] == ',' ? points : digits) += text[pos] == ',' ? 0 : 1;
+        if (points == 0)
+            wholePart += text[pos];
+    }
     while (pos < text.size() && isBlank(text[pos]))
         ++pos;
     if (pos != text.size() || digits == 0 || points > 1)
         return std::nullopt;
+    if (wholePart.find(',') != std::string::npos) {
+        // Every group after the first is three digits; the first is one to three.
+        std::size_t groupStart = 0;
+        for (std::size_t i = 0; i <= wholePart.size(); ++i) {
+            if (i < wholePart.size() && wholePart[i] != ',')
+                continue;
+            const std::size_t length = i - groupStart;
+            if ((groupStart == 0 && (length < 1 || length > 3)) || (groupStart > 0 && length != 3))
+                return std::nullopt;
+            groupStart = i + 1;
+        }
+    }
     // The value, compared as decimal text: the fraction, without its trailing
     // zeros, is below, at or above one half as its digits compare with "5".
     std::string whole, fraction;
