@@ -279,11 +279,25 @@ void askPlanFigures(Exercise &exercise, const std::string &planned)
         decimalText(plan.usableHosts()));
 }
 
-// One of the usable subnets: from 1 classically, from subnet zero when it is counted.
+// One of the subnets that both conventions use, 1 to 2^n - 2, so that a plan
+// the same in both asks about the same subnet; with the one borrowed bit that
+// only counting subnet zero allows, either of its two subnets.
+std::int64_t drawSharedSubnet(Draw &draw, const SubnetPlan &plan)
+{
+    return plan.allSubnets() > 2 ? draw.between(1, plan.allSubnets() - 2) : draw.between(0, 1);
+}
+
+// A usable subnet's range. Counting subnet zero, one exercise in five is about
+// subnet zero or the all-ones subnet, which only that convention uses; the
+// roll comes after every shared draw, so it changes nothing else.
 void askSubnetRange(Exercise &exercise, Draw &draw, const std::string &planned)
 {
     const auto &plan = *exercise.plan;
-    const auto subnet = draw.between(plan.firstUsable(), plan.lastUsable());
+    auto subnet = drawSharedSubnet(draw, plan);
+    if (plan.countsSubnetZero()) {
+        const int roll = static_cast<int>(draw.between(1, 10));
+        subnet = roll == 1 ? 0 : roll == 2 ? plan.allSubnets() - 1 : subnet;
+    }
     exercise.subnet = subnet;
     exercise.question = filled(coreText("Veltrix",
                                    "%1: what are the network address, the broadcast address and "
@@ -310,7 +324,7 @@ void askHostSubnet(Exercise &exercise, Draw &draw, const std::string &planned)
     const int roll = static_cast<int>(draw.between(1, 100));
     const std::int64_t subnet = roll <= 10 ? 0
         : roll <= 20                       ? allOnes
-                                           : draw.between(plan.firstUsable(), plan.lastUsable());
+                                           : drawSharedSubnet(draw, plan);
     Address host = plan.subnetAddress(subnet) + static_cast<Address>(draw.between(0, plan.usableHosts() + 1));
     std::string answer = plan.countsSubnetZero() ? decimalText(subnet)
         : subnet == 0                            ? zeroSubnetWord()

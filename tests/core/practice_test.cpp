@@ -178,6 +178,114 @@ INSTANTIATE_TEST_SUITE_P(Conventions, PracticeGrading,
     ::testing::Values(SubnetCounting::Classic, SubnetCounting::SubnetZero),
     [](const auto &info) { return info.param == SubnetCounting::Classic ? "Classic" : "SubnetZero"; });
 
+// The same set in both conventions draws the same: the kind, the address, the
+// plan asked for, and where the plans agree, the same host and subnet (a range
+// counting subnet zero may instead ask about one of the two end subnets).
+TEST(Practice, TheSameSetDrawsTheSameInBothConventions)
+{
+    int samePlans = 0;
+    int otherPlans = 0;
+    for (std::uint64_t setNumber = 1; setNumber <= 4; ++setNumber) {
+        const ExerciseSet classic(setNumber, kAllKinds, Difficulty::UpToA, SubnetCounting::Classic);
+        const ExerciseSet subnetZero(setNumber, kAllKinds, Difficulty::UpToA, SubnetCounting::SubnetZero);
+        for (std::uint64_t i = 0; i < 300; ++i) {
+            const auto a = classic.exercise(i);
+            const auto b = subnetZero.exercise(i);
+            ASSERT_EQ(a.kind, b.kind) << a.question;
+            ASSERT_EQ(a.address, b.address) << a.question;
+            ASSERT_EQ(a.plan.has_value(), b.plan.has_value());
+            if (!a.plan) {
+                EXPECT_EQ(a.question, b.question);
+                continue;
+            }
+            EXPECT_EQ(b.plan->counting, SubnetCounting::SubnetZero);
+            EXPECT_EQ(a.plan->mode, b.plan->mode) << a.question;
+            EXPECT_EQ(a.plan->asked, b.plan->asked) << a.question;
+            EXPECT_NE(b.question.find(", counting subnet zero:"), std::string::npos) << b.question;
+            if (a.plan->bitsBorrowed != b.plan->bitsBorrowed) {
+                ++otherPlans;
+                continue;
+            }
+            ++samePlans;
+            EXPECT_EQ(a.host, b.host) << b.question;
+            const bool end = b.subnet == 0 || b.subnet == b.plan->allSubnets() - 1;
+            EXPECT_TRUE(a.subnet == b.subnet || (b.kind == ExerciseKind::SubnetRange && end)) << b.question;
+        }
+    }
+    EXPECT_GT(samePlans, 500);
+    EXPECT_GT(otherPlans, 20); // subnets asked for that counting subnet zero plans with fewer bits
+}
+
+// One exercise, the same in both conventions, and an answer graded by the
+// convention the set counts by (set 5, Class C).
+struct ConventionCase {
+    const char *name;
+    ExerciseKind kind;
+    std::uint64_t index;
+    const char *asks; // the start of the question, the same in both
+    std::size_t field;
+    const char *typed;
+    bool rightClassic;
+    bool rightCountingSubnetZero;
+};
+
+const ConventionCase kConventionCases[] = {
+    {"TwoSubnetsOneBitMask", ExerciseKind::PlanFigures, 0, "213.53.198.182 planned for 2 subnets", 0, "/25", false,
+        true},
+    {"TwoSubnetsTwoBitsMask", ExerciseKind::PlanFigures, 0, "213.53.198.182 planned for 2 subnets", 0,
+        "255.255.255.192", true, false},
+    {"TwoSubnetsOneBit", ExerciseKind::PlanFigures, 0, "213.53.198.182 planned for 2 subnets", 1, "1", false, true},
+    {"TwoSubnetsHostsOfOneBit", ExerciseKind::PlanFigures, 0, "213.53.198.182 planned for 2 subnets", 3, "126",
+        false, true},
+    {"ThreeBitsSixSubnets", ExerciseKind::PlanFigures, 16, "203.101.119.85 planned by borrowing 3 bits", 2, "6",
+        true, false},
+    {"ThreeBitsEightSubnets", ExerciseKind::PlanFigures, 16, "203.101.119.85 planned by borrowing 3 bits", 2, "8",
+        false, true},
+    {"ThreeBitsTheSameMask", ExerciseKind::PlanFigures, 16, "203.101.119.85 planned by borrowing 3 bits", 0, "/27",
+        true, true},
+    {"FourSubnetsClassicBorrowsThree", ExerciseKind::PlanFigures, 33, "201.42.167.21 planned for 4 subnets", 1, "3",
+        true, false},
+    {"FourSubnetsFitInTwoBits", ExerciseKind::PlanFigures, 33, "201.42.167.21 planned for 4 subnets", 1, "2", false,
+        true},
+    {"HostInSubnetThreeOfEight", ExerciseKind::HostSubnet, 33, "201.42.167.21 planned for 4 subnets", 0, "3", true,
+        false},
+    {"HostInSubnetOneOfFour", ExerciseKind::HostSubnet, 33, "201.42.167.21 planned for 4 subnets", 0, "subnet 1",
+        false, true},
+};
+
+class PracticeConventions : public ::testing::TestWithParam<ConventionCase> {};
+
+TEST_P(PracticeConventions, GradeByTheConventionOfTheSet)
+{
+    const auto &c = GetParam();
+    const auto classic = ExerciseSet(5, {c.kind}, Difficulty::ClassC, SubnetCounting::Classic).exercise(c.index);
+    const auto subnetZero = ExerciseSet(5, {c.kind}, Difficulty::ClassC, SubnetCounting::SubnetZero).exercise(c.index);
+    ASSERT_TRUE(classic.question.starts_with(c.asks)) << classic.question;
+    ASSERT_TRUE(subnetZero.question.starts_with(std::string{c.asks} + ", counting subnet zero:")) << subnetZero.question;
+    EXPECT_EQ(classic.host, subnetZero.host);
+    EXPECT_EQ(answerIsRight(classic.fields.at(c.field), c.typed), c.rightClassic) << classic.fields[c.field].answer;
+    EXPECT_EQ(answerIsRight(subnetZero.fields.at(c.field), c.typed), c.rightCountingSubnetZero)
+        << subnetZero.fields[c.field].answer;
+}
+
+INSTANTIATE_TEST_SUITE_P(Practice, PracticeConventions, ::testing::ValuesIn(kConventionCases),
+    [](const auto &info) { return std::string{info.param.name}; });
+
+// A set keeps the convention it started with; only a new start takes another.
+TEST(Practice, ASetKeepsItsConventionToItsEnd)
+{
+    PracticeSession session(5, SubnetCounting::SubnetZero);
+    session.choose({ExerciseKind::PlanFigures}, Difficulty::ClassC);
+    session.next();
+    EXPECT_EQ(session.counting(), SubnetCounting::SubnetZero);
+    ASSERT_TRUE(session.exercise().plan);
+    EXPECT_TRUE(session.exercise().plan->countsSubnetZero());
+    session.startSet(5, SubnetCounting::Classic);
+    ASSERT_TRUE(session.exercise().plan);
+    EXPECT_FALSE(session.exercise().plan->countsSubnetZero());
+    EXPECT_EQ(session.exercise().fields[1].answer, "2"); // 213.53.198.182 for 2 subnets: two bits classically
+}
+
 const ExerciseField kMask{"Subnet mask", AnswerForm::Mask, "255.255.254.0"};
 const ExerciseField kCount{"Usable subnets", AnswerForm::Number, "16382"};
 const ExerciseField kLetter{"Class", AnswerForm::ClassLetter, "B"};
