@@ -322,9 +322,7 @@ void askHostSubnet(Exercise &exercise, Draw &draw, const std::string &planned)
     const auto &plan = *exercise.plan;
     const std::int64_t allOnes = plan.allSubnets() - 1;
     const int roll = static_cast<int>(draw.between(1, 100));
-    const std::int64_t subnet = roll <= 10 ? 0
-        : roll <= 20                       ? allOnes
-                                           : drawSharedSubnet(draw, plan);
+    const std::int64_t subnet = roll <= 10 ? 0 : roll <= 20 ? allOnes : drawSharedSubnet(draw, plan);
     Address host = plan.subnetAddress(subnet) + static_cast<Address>(draw.between(0, plan.usableHosts() + 1));
     std::string answer = plan.countsSubnetZero() ? decimalText(subnet)
         : subnet == 0                            ? zeroSubnetWord()

@@ -235,10 +235,10 @@ const ConventionCase kConventionCases[] = {
     {"TwoSubnetsTwoBitsMask", ExerciseKind::PlanFigures, 0, "213.53.198.182 planned for 2 subnets", 0,
         "255.255.255.192", true, false},
     {"TwoSubnetsOneBit", ExerciseKind::PlanFigures, 0, "213.53.198.182 planned for 2 subnets", 1, "1", false, true},
-    {"TwoSubnetsHostsOfOneBit", ExerciseKind::PlanFigures, 0, "213.53.198.182 planned for 2 subnets", 3, "126",
-        false, true},
-    {"ThreeBitsSixSubnets", ExerciseKind::PlanFigures, 16, "203.101.119.85 planned by borrowing 3 bits", 2, "6",
-        true, false},
+    {"TwoSubnetsHostsOfOneBit", ExerciseKind::PlanFigures, 0, "213.53.198.182 planned for 2 subnets", 3, "126", false,
+        true},
+    {"ThreeBitsSixSubnets", ExerciseKind::PlanFigures, 16, "203.101.119.85 planned by borrowing 3 bits", 2, "6", true,
+        false},
     {"ThreeBitsEightSubnets", ExerciseKind::PlanFigures, 16, "203.101.119.85 planned by borrowing 3 bits", 2, "8",
         false, true},
     {"ThreeBitsTheSameMask", ExerciseKind::PlanFigures, 16, "203.101.119.85 planned by borrowing 3 bits", 0, "/27",
@@ -249,8 +249,8 @@ const ConventionCase kConventionCases[] = {
         true},
     {"HostInSubnetThreeOfEight", ExerciseKind::HostSubnet, 33, "201.42.167.21 planned for 4 subnets", 0, "3", true,
         false},
-    {"HostInSubnetOneOfFour", ExerciseKind::HostSubnet, 33, "201.42.167.21 planned for 4 subnets", 0, "subnet 1",
-        false, true},
+    {"HostInSubnetOneOfFour", ExerciseKind::HostSubnet, 33, "201.42.167.21 planned for 4 subnets", 0, "subnet 1", false,
+        true},
 };
 
 class PracticeConventions : public ::testing::TestWithParam<ConventionCase> {};
@@ -261,7 +261,8 @@ TEST_P(PracticeConventions, GradeByTheConventionOfTheSet)
     const auto classic = ExerciseSet(5, {c.kind}, Difficulty::ClassC, SubnetCounting::Classic).exercise(c.index);
     const auto subnetZero = ExerciseSet(5, {c.kind}, Difficulty::ClassC, SubnetCounting::SubnetZero).exercise(c.index);
     ASSERT_TRUE(classic.question.starts_with(c.asks)) << classic.question;
-    ASSERT_TRUE(subnetZero.question.starts_with(std::string{c.asks} + ", counting subnet zero:")) << subnetZero.question;
+    ASSERT_TRUE(subnetZero.question.starts_with(std::string{c.asks} + ", counting subnet zero:"))
+        << subnetZero.question;
     EXPECT_EQ(classic.host, subnetZero.host);
     EXPECT_EQ(answerIsRight(classic.fields.at(c.field), c.typed), c.rightClassic) << classic.fields[c.field].answer;
     EXPECT_EQ(answerIsRight(subnetZero.fields.at(c.field), c.typed), c.rightCountingSubnetZero)

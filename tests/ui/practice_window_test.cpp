@@ -24,8 +24,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
-#include <QSpinBox>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
