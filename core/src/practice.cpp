@@ -46,6 +46,7 @@ struct NamedKind {
 };
 constexpr NamedKind kKindNames[] = {{ExerciseKind::ClassAndMask, "class"}, {ExerciseKind::PlanFigures, "plan"},
     {ExerciseKind::SubnetRange, "range"}, {ExerciseKind::HostSubnet, "host"}, {ExerciseKind::AllOnesSubnet, "allones"}};
+static_assert(std::size(kKindNames) == std::size(kExerciseKinds));
 
 std::string trimmed(std::string_view text)
 {

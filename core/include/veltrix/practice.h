@@ -5,6 +5,7 @@
 #include "veltrix/subnet_plan.h"
 
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
@@ -23,6 +24,7 @@ enum class ExerciseKind {
 };
 inline constexpr ExerciseKind kExerciseKinds[] = {ExerciseKind::ClassAndMask, ExerciseKind::PlanFigures,
     ExerciseKind::SubnetRange, ExerciseKind::HostSubnet, ExerciseKind::AllOnesSubnet};
+static_assert(std::size(kExerciseKinds) == static_cast<std::size_t>(ExerciseKind::AllOnesSubnet) + 1);
 std::string_view exerciseKindName(ExerciseKind kind); // "class", "plan", "range", "host", "allones"
 std::optional<ExerciseKind> exerciseKindNamed(std::string_view name);
 
@@ -59,6 +61,7 @@ struct Exercise {
 // The highest class a set draws addresses from: C only, up to B, up to A.
 enum class Difficulty { ClassC, UpToB, UpToA };
 inline constexpr Difficulty kDifficulties[] = {Difficulty::ClassC, Difficulty::UpToB, Difficulty::UpToA};
+static_assert(std::size(kDifficulties) == static_cast<std::size_t>(Difficulty::UpToA) + 1);
 
 // The words for where a host lies, in the user's language: "zero", "all-ones", "other network".
 std::string zeroSubnetWord();
