@@ -151,9 +151,13 @@ struct ParsedArguments {
     ListingRequest request;
 };
 
-ParsedArguments parseArguments()
+// The listing command line's options, declared on its parser.
+struct ListingOptions {
+    QCommandLineOption list, subnets, hosts, bits, format, subnetZero, help, version;
+};
+
+ListingOptions declareOptions(QCommandLineParser &parser)
 {
-    QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine",
         "Veltrix, a classful IPv4 subnet calculator.\n"
@@ -181,53 +185,47 @@ ParsedArguments parseArguments()
         cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine",
             "Count subnet zero and the all-ones subnet: n borrowed bits give 2^n subnets, numbered from 0. "
             "Without it, the classic 2^n - 2, numbered from 1.")));
-    parser.addOptions({list, subnets, hosts, bits, format, subnetZero});
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
         cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine", "Displays help on commandline options.")));
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
         cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine", "Displays version information.")));
+
+    ListingOptions options{list, subnets, hosts, bits, format, subnetZero, help, version};
+    parser.addOptions({list, subnets, hosts, bits, format, subnetZero});
     parser.addOption(help);
     parser.addOption(version);
+    return options;
+}
 
+// Every option once, and every value given: otherwise what is wrong.
+std::optional<QString> repeatedOrEmptyOption(const QCommandLineParser &parser)
+{
+    for (const QString &name : parser.optionNames()) {
+        const QString shown = name.size() == 1 ? QStringLiteral("-") + name : QStringLiteral("--") + name;
+        if (parser.optionNames().count(name) > 1)
+            return cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine", "%1 is given more than once")).arg(shown);
+        const bool takesValue = name != QLatin1String("h") && name != QLatin1String("help")
+            && name != QLatin1String("v") && name != QLatin1String("version") && name != QLatin1String("subnet-zero");
+        if (takesValue && parser.value(name).trimmed().isEmpty())
+            return cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine", "%1 needs a value")).arg(shown);
+    }
+    return std::nullopt;
+}
+
+// The plan, the format and the count a --list asks for, or why they are refused.
+ParsedArguments readListingRequest(const QCommandLineParser &parser, const ListingOptions &options)
+{
     ParsedArguments parsed;
     auto refuse = [&parsed](const QString &message) {
         parsed.finished = usageError(message);
         return parsed;
     };
-    if (!parser.parse(QCoreApplication::arguments()))
-        return refuse(parser.errorText());
-    // Every option once, and every value given.
-    for (const QString &name : parser.optionNames()) {
-        const QString shown = name.size() == 1 ? QStringLiteral("-") + name : QStringLiteral("--") + name;
-        if (parser.optionNames().count(name) > 1)
-            return refuse(
-                cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine", "%1 is given more than once")).arg(shown));
-        const bool takesValue = name != QLatin1String("h") && name != QLatin1String("help")
-            && name != QLatin1String("v") && name != QLatin1String("version") && name != QLatin1String("subnet-zero");
-        if (takesValue && parser.value(name).trimmed().isEmpty())
-            return refuse(cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine", "%1 needs a value")).arg(shown));
-    }
-    if (parser.isSet(help) || parser.isSet(version)) {
-        if (parser.optionNames().size() > 1 || !parser.positionalArguments().isEmpty())
-            return refuse(cliText(QT_TRANSLATE_NOOP(
-                "veltrix::app::CommandLine", "--help and --version go alone, without other options")));
-        parsed.finished = parser.isSet(help)
-            ? printed(parser.helpText() + QString::fromStdString(plannerHelpText()))
-            : printed(QStringLiteral("veltrix %1\n").arg(QStringLiteral(VELTRIX_VERSION)));
-        return parsed;
-    }
-    if (!parser.positionalArguments().isEmpty())
-        return refuse(cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine", "unexpected argument '%1'"))
-                          .arg(parser.positionalArguments().front()));
-    if (!parser.isSet(list))
-        return refuse(cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine", "--list ADDRESS is needed")));
-
     auto &request = parsed.request;
-    request.address = parser.value(list);
+    request.address = parser.value(options.list);
     const std::array<std::tuple<const QCommandLineOption *, PlanBy, const char *>, 3> modes{{
-        {&subnets, PlanBy::Subnets, "--subnets"},
-        {&hosts, PlanBy::Hosts, "--hosts"},
-        {&bits, PlanBy::Bits, "--bits"},
+        {&options.subnets, PlanBy::Subnets, "--subnets"},
+        {&options.hosts, PlanBy::Hosts, "--hosts"},
+        {&options.bits, PlanBy::Bits, "--bits"},
     }};
     for (const auto &[option, planBy, name] : modes) {
         if (!parser.isSet(*option))
@@ -246,13 +244,46 @@ ParsedArguments parseArguments()
     if (request.planBy != PlanBy::None && cidr)
         return refuse(cliText(QT_TRANSLATE_NOOP(
             "veltrix::app::CommandLine", "give either ADDRESS with a prefix or one of --subnets, --hosts and --bits")));
-    const QString formatName = parser.value(format);
+    const QString formatName = parser.value(options.format);
     if (formatName != QLatin1String("text") && formatName != QLatin1String("csv"))
         return refuse(cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine", "--format takes text or csv, not '%1'"))
                           .arg(formatName));
     request.format = formatName == QLatin1String("csv") ? ListingFormat::Csv : ListingFormat::Text;
-    request.counting = parser.isSet(subnetZero) ? SubnetCounting::SubnetZero : SubnetCounting::Classic;
+    request.counting = parser.isSet(options.subnetZero) ? SubnetCounting::SubnetZero : SubnetCounting::Classic;
     return parsed;
+}
+
+ParsedArguments parseArguments()
+{
+    QCommandLineParser parser;
+    const ListingOptions options = declareOptions(parser);
+    const auto &help = options.help;
+    const auto &version = options.version;
+    ParsedArguments parsed;
+    auto refuse = [&parsed](const QString &message) {
+        parsed.finished = usageError(message);
+        return parsed;
+    };
+    if (!parser.parse(QCoreApplication::arguments()))
+        return refuse(parser.errorText());
+    if (const auto wrong = repeatedOrEmptyOption(parser))
+        return refuse(*wrong);
+    if (parser.isSet(help) || parser.isSet(version)) {
+        if (parser.optionNames().size() > 1 || !parser.positionalArguments().isEmpty())
+            return refuse(cliText(QT_TRANSLATE_NOOP(
+                "veltrix::app::CommandLine", "--help and --version go alone, without other options")));
+        parsed.finished = parser.isSet(help)
+            ? printed(parser.helpText() + QString::fromStdString(plannerHelpText()))
+            : printed(QStringLiteral("veltrix %1\n").arg(QStringLiteral(VELTRIX_VERSION)));
+        return parsed;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return refuse(cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine", "unexpected argument '%1'"))
+                          .arg(parser.positionalArguments().front()));
+    if (!parser.isSet(options.list))
+        return refuse(cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine", "--list ADDRESS is needed")));
+
+    return readListingRequest(parser, options);
 }
 
 PlanningMode planningModeOf(PlanBy planBy)

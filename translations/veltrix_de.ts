@@ -258,26 +258,26 @@
     </message>
     <message>
         <location filename="../core/src/plan_explanation.cpp" line="31"/>
-        <location filename="../core/src/practice.cpp" line="368"/>
+        <location filename="../core/src/practice.cpp" line="263"/>
         <source>Default mask</source>
         <translation>Standardmaske</translation>
     </message>
     <message>
         <location filename="../core/src/plan_explanation.cpp" line="31"/>
-        <location filename="../core/src/practice.cpp" line="383"/>
+        <location filename="../core/src/practice.cpp" line="274"/>
         <source>Subnet mask</source>
         <translation>Subnetzmaske</translation>
     </message>
     <message>
         <location filename="../core/src/plan_explanation.cpp" line="32"/>
-        <location filename="../core/src/practice.cpp" line="395"/>
+        <location filename="../core/src/practice.cpp" line="306"/>
         <source>Network address</source>
         <translation>Netzadresse</translation>
     </message>
     <message>
         <location filename="../core/src/plan_explanation.cpp" line="32"/>
-        <location filename="../core/src/practice.cpp" line="120"/>
-        <location filename="../core/src/practice.cpp" line="418"/>
+        <location filename="../core/src/practice.cpp" line="122"/>
+        <location filename="../core/src/practice.cpp" line="343"/>
         <source>Subnet</source>
         <translation>Subnetz</translation>
     </message>
@@ -288,7 +288,7 @@
     </message>
     <message>
         <location filename="../core/src/plan_explanation.cpp" line="33"/>
-        <location filename="../core/src/practice.cpp" line="425"/>
+        <location filename="../core/src/practice.cpp" line="484"/>
         <source>All-ones subnet</source>
         <translation>Einsen-Subnetz</translation>
     </message>
@@ -488,111 +488,121 @@
         <translation>Subnetz 0 - 0 von 0 nutzbaren Subnetzen.</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="235"/>
+        <location filename="../core/src/practice.cpp" line="239"/>
         <source>for %1 subnets</source>
         <translation>für %1 Subnetze</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="237"/>
+        <location filename="../core/src/practice.cpp" line="241"/>
         <source>for %1 hosts per subnet</source>
         <translation>für %1 Hosts je Subnetz</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="241"/>
+        <location filename="../core/src/practice.cpp" line="245"/>
         <source>by borrowing %1 bits</source>
         <translation>mit %1 geliehenen Bits</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="366"/>
+        <location filename="../core/src/practice.cpp" line="261"/>
         <source>What are the class and the default mask of %1?</source>
         <translation>Welche Klasse und welche Standardmaske hat %1?</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="177"/>
-        <location filename="../core/src/practice.cpp" line="367"/>
+        <location filename="../core/src/practice.cpp" line="179"/>
+        <location filename="../core/src/practice.cpp" line="262"/>
         <source>Class</source>
         <translation>Klasse</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="78"/>
+        <location filename="../core/src/practice.cpp" line="80"/>
         <source>zero</source>
         <extracomment>Ways to write &quot;subnet zero&quot; as an answer, apart by &quot;|&quot;; the first is shown in questions and answers.</extracomment>
         <translation>null|nullsubnetz|subnetz null</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="80"/>
+        <location filename="../core/src/practice.cpp" line="82"/>
         <source>all-ones|all ones|allones</source>
         <extracomment>Ways to write &quot;the all-ones subnet&quot; as an answer, apart by &quot;|&quot;; the first is shown in questions and answers.</extracomment>
         <translation>alle Einsen|Einsen|lauter Einsen</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="82"/>
+        <location filename="../core/src/practice.cpp" line="84"/>
         <source>other network|another network|other|none|outside</source>
         <extracomment>Ways to write &quot;in another network&quot; as an answer, apart by &quot;|&quot;; the first is shown in questions and answers.</extracomment>
         <translation>anderes Netz|anderes Netzwerk|ein anderes Netz|anderes|keins|keines|außerhalb</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="326"/>
+        <location filename="../core/src/practice.cpp" line="424"/>
         <source>%1 is a Class %2 address: its first octet, %3, is %4 in binary, and Class %2 takes the first octets from %5 to %6, whose bits start with %7.</source>
         <translation>%1 ist eine Adresse der Klasse %2: Ihr erstes Oktett, %3, lautet binär %4, und zur Klasse %2 gehören die ersten Oktette von %5 bis %6, deren Bits mit %7 beginnen.</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="332"/>
+        <location filename="../core/src/practice.cpp" line="430"/>
         <source>Class %1 keeps the first %2 bits for the network, so its default mask is %3 (/%2).</source>
         <translation>Klasse %1 hält die ersten %2 Bits für das Netz, daher ist ihre Standardmaske %3 (/%2).</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="374"/>
+        <location filename="../core/src/practice.cpp" line="466"/>
         <source>%1 planned %2</source>
         <translation>%1, geplant %2</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="379"/>
+        <location filename="../core/src/practice.cpp" line="270"/>
         <source>%1: what are the subnet mask, the bits borrowed, the usable subnets and the usable hosts per subnet?</source>
         <translation>%1: Wie lauten Subnetzmaske, geliehene Bits, nutzbare Subnetze und nutzbare Hosts je Subnetz?</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="384"/>
+        <location filename="../core/src/practice.cpp" line="275"/>
         <source>Bits borrowed</source>
         <translation>Geliehene Bits</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="385"/>
+        <location filename="../core/src/practice.cpp" line="277"/>
         <source>Usable subnets</source>
         <translation>Nutzbare Subnetze</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="386"/>
+        <location filename="../core/src/practice.cpp" line="278"/>
         <source>Usable hosts per subnet</source>
         <translation>Nutzbare Hosts je Subnetz</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="391"/>
+        <location filename="../core/src/practice.cpp" line="302"/>
         <source>%1: what are the network address, the broadcast address and the host range of subnet %2?</source>
         <translation>%1: Wie lauten Netzadresse, Broadcast-Adresse und Host-Bereich von Subnetz %2?</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="396"/>
+        <location filename="../core/src/practice.cpp" line="308"/>
         <source>Broadcast address</source>
         <translation>Broadcast-Adresse</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="398"/>
+        <location filename="../core/src/practice.cpp" line="310"/>
         <source>First host</source>
         <translation>Erster Host</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="399"/>
+        <location filename="../core/src/practice.cpp" line="312"/>
         <source>Last host</source>
         <translation>Letzter Host</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="416"/>
+        <location filename="../core/src/practice.cpp" line="339"/>
+        <source>%1: which subnet holds %2? (a number from 0, or %3)</source>
+        <translation>%1: Welches Subnetz enthält %2? (eine Zahl ab 0, oder %3)</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice.cpp" line="341"/>
         <source>%1: which subnet holds %2? (a number, or %3, %4 or %5)</source>
         <translation>%1: Welches Subnetz enthält %2? (eine Zahl, oder %3, %4 oder %5)</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="424"/>
+        <location filename="../core/src/practice.cpp" line="468"/>
+        <source>%1, counting subnet zero</source>
+        <translation>%1, Subnetz null mitgezählt</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice.cpp" line="483"/>
         <source>%1: what is the network address of the all-ones subnet?</source>
         <translation>%1: Wie lautet die Netzadresse des Einsen-Subnetzes?</translation>
     </message>
@@ -1776,47 +1786,47 @@ ADDRESS darf in CIDR-Schreibweise stehen (A.B.C.D/n), die nach geborgten Bits pl
         <translation>Schließt das Üben (Esc).</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window.cpp" line="140"/>
+        <location filename="../ui/practice_window.cpp" line="145"/>
         <source>An answer is needed: %1 is still empty.</source>
         <translation>Eine Antwort fehlt: %1 ist noch leer.</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window.cpp" line="150"/>
+        <location filename="../ui/practice_window.cpp" line="155"/>
         <source>Set %1, exercise %2: %3</source>
         <translation>Satz %1, Aufgabe %2: %3</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window.cpp" line="188"/>
+        <location filename="../ui/practice_window.cpp" line="193"/>
         <source>Right</source>
         <translation>Richtig</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window.cpp" line="188"/>
+        <location filename="../ui/practice_window.cpp" line="193"/>
         <source>Wrong: %1</source>
         <translation>Falsch: %1</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window.cpp" line="211"/>
+        <location filename="../ui/practice_window.cpp" line="216"/>
         <source>Score: %1 right of %2</source>
         <translation>Stand: %1 von %2 richtig</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window.cpp" line="212"/>
+        <location filename="../ui/practice_window.cpp" line="217"/>
         <source>Score: %1 right of %2, %3 skipped</source>
         <translation>Stand: %1 von %2 richtig, %3 übersprungen</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window.cpp" line="226"/>
+        <location filename="../ui/practice_window.cpp" line="231"/>
         <source>%1 wrong, the answer is %2</source>
         <translation>%1 falsch, die Antwort ist %2</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window.cpp" line="228"/>
+        <location filename="../ui/practice_window.cpp" line="233"/>
         <source>All right.</source>
         <translation>Alles richtig.</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window.cpp" line="229"/>
+        <location filename="../ui/practice_window.cpp" line="234"/>
         <source>%1 of %2 right: %3.</source>
         <translation>%1 von %2 richtig: %3.</translation>
     </message>
@@ -1824,7 +1834,7 @@ ADDRESS darf in CIDR-Schreibweise stehen (A.B.C.D/n), die nach geborgten Bits pl
 <context>
     <name>veltrix::ui::Program</name>
     <message>
-        <location filename="../ui/program.cpp" line="180"/>
+        <location filename="../ui/program.cpp" line="182"/>
         <source>The web window cannot be opened: its web browser module did not load.
 The calculator goes on working.
 
@@ -1835,7 +1845,7 @@ Der Rechner arbeitet weiter.
 %1</translation>
     </message>
     <message>
-        <location filename="../ui/program.cpp" line="203"/>
+        <location filename="../ui/program.cpp" line="205"/>
         <source>Welcome to %1</source>
         <translation>Willkommen bei %1</translation>
     </message>

@@ -71,11 +71,43 @@ PlannerWindow::PlannerWindow(DialogServices &dialogs, QWidget *parent)
     resize(size);
 }
 
+// The form from top to bottom, in the order of the Tab key: the network, the
+// kinds of plan, Calculate with its note, the jump, the table and the buttons.
 void PlannerWindow::buildForm()
 {
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
+    buildNetworkRow(central, layout);
+    m_modes = new QTabWidget(central);
+    m_modes->setObjectName(QStringLiteral("plannerModes"));
+    m_modes->setAccessibleName(tr("Kind of plan"));
 
+    buildSplitTab();
+    buildVlsmTab();
+    buildRangeTab();
+    buildListTabs();
+    layout->addWidget(m_modes);
+    // One list for both: a list pasted to summarise is checked for overlaps with a click.
+    for (auto [from, to] : {std::pair{m_summaryList, m_overlapList}, std::pair{m_overlapList, m_summaryList}})
+        connect(from, &QPlainTextEdit::textChanged, to, [from, to] {
+            if (to->toPlainText() != from->toPlainText())
+                to->setPlainText(from->toPlainText());
+        });
+    // The network belongs to the split and the plan only.
+    connect(m_modes, &QTabWidget::currentChanged, this,
+        [this](int mode) { m_network->setEnabled(mode <= static_cast<int>(PlannerMode::Vlsm)); });
+
+    buildCalculateRow(central, layout);
+    buildJumpRow(central, layout);
+    buildTableView(central, layout);
+    buildButtons(central, layout);
+    setCentralWidget(central);
+    statusBar()->setObjectName(QStringLiteral("plannerStatus"));
+    statusBar()->setAccessibleName(tr("Status"));
+}
+
+void PlannerWindow::buildNetworkRow(QWidget *central, QVBoxLayout *layout)
+{
     auto *networkRow = new QHBoxLayout;
     auto *networkLabel = new QLabel(tr("&Network:"), central);
     m_network = new QLineEdit(central);
@@ -88,12 +120,11 @@ void PlannerWindow::buildForm()
     networkRow->addWidget(networkLabel);
     networkRow->addWidget(m_network, 1);
     layout->addLayout(networkRow);
+}
 
-    m_modes = new QTabWidget(central);
-    m_modes->setObjectName(QStringLiteral("plannerModes"));
-    m_modes->setAccessibleName(tr("Kind of plan"));
-
-    // Equal split.
+// Equal split.
+void PlannerWindow::buildSplitTab()
+{
     auto *split = new QWidget(m_modes);
     auto *splitForm = new QFormLayout(split);
     m_splitBy = new QComboBox(split);
@@ -109,8 +140,11 @@ void PlannerWindow::buildForm()
     splitForm->addRow(tr("Split &by:"), m_splitBy);
     splitForm->addRow(tr("N&umber:"), m_amount);
     m_modes->addTab(split, tr("&Equal Split"));
+}
 
-    // Variable-length plan.
+// Variable-length plan: the request table and its buttons.
+void PlannerWindow::buildVlsmTab()
+{
     auto *vlsm = new QWidget(m_modes);
     auto *vlsmLayout = new QGridLayout(vlsm);
     m_requests = new QTableWidget(0, 2, vlsm);
@@ -149,8 +183,11 @@ void PlannerWindow::buildForm()
     });
     connect(paste, &QPushButton::clicked, this, [this] { pasteRequests(QGuiApplication::clipboard()->text()); });
     m_modes->addTab(vlsm, tr("&VLSM"));
+}
 
-    // A range as CIDR blocks.
+// A range as CIDR blocks.
+void PlannerWindow::buildRangeTab()
+{
     auto *range = new QWidget(m_modes);
     auto *rangeForm = new QFormLayout(range);
     m_rangeFirst = new QLineEdit(range);
@@ -162,7 +199,11 @@ void PlannerWindow::buildForm()
     rangeForm->addRow(tr("&First address:"), m_rangeFirst);
     rangeForm->addRow(tr("&Last address:"), m_rangeLast);
     m_modes->addTab(range, tr("&Range to CIDR"));
+}
 
+// The lists to summarise and to check for overlaps.
+void PlannerWindow::buildListTabs()
+{
     const QString listHint = tr("One network or address a line, IPv4 or IPv6; # starts a comment.");
     auto *summary = new QWidget(m_modes);
     auto *summaryLayout = new QVBoxLayout(summary);
@@ -175,17 +216,10 @@ void PlannerWindow::buildForm()
     m_overlapList = listEditor(overlaps, QStringLiteral("plannerOverlapList"), tr("Networks to check"), listHint);
     overlapsLayout->addWidget(m_overlapList);
     m_modes->addTab(overlaps, tr("&Overlaps"));
-    layout->addWidget(m_modes);
-    // One list for both: a list pasted to summarise is checked for overlaps with a click.
-    for (auto [from, to] : {std::pair{m_summaryList, m_overlapList}, std::pair{m_overlapList, m_summaryList}})
-        connect(from, &QPlainTextEdit::textChanged, to, [from, to] {
-            if (to->toPlainText() != from->toPlainText())
-                to->setPlainText(from->toPlainText());
-        });
-    // The network belongs to the split and the plan only.
-    connect(m_modes, &QTabWidget::currentChanged, this,
-        [this](int mode) { m_network->setEnabled(mode <= static_cast<int>(PlannerMode::Vlsm)); });
+}
 
+void PlannerWindow::buildCalculateRow(QWidget *central, QVBoxLayout *layout)
+{
     auto *calculateRow = new QHBoxLayout;
     m_calculate = new QPushButton(tr("&Calculate"), central);
     m_calculate->setObjectName(QStringLiteral("plannerCalculate"));
@@ -200,7 +234,10 @@ void PlannerWindow::buildForm()
     connect(m_calculate, &QPushButton::clicked, this, &PlannerWindow::calculate);
     for (QLineEdit *field : {m_network, m_amount, m_rangeFirst, m_rangeLast})
         connect(field, &QLineEdit::returnPressed, m_calculate, &QPushButton::click);
+}
 
+void PlannerWindow::buildJumpRow(QWidget *central, QVBoxLayout *layout)
+{
     auto *jumpRow = new QHBoxLayout;
     auto *jumpLabel = new QLabel(tr("&Go to row:"), central);
     m_jump = new QLineEdit(central);
@@ -216,7 +253,11 @@ void PlannerWindow::buildForm()
     jumpRow->addWidget(m_rows, 1);
     layout->addLayout(jumpRow);
     connect(m_jump, &QLineEdit::returnPressed, this, [this] { jumpTo(m_jump->text()); });
+}
 
+// The table of rows, computed as they are shown.
+void PlannerWindow::buildTableView(QWidget *central, QVBoxLayout *layout)
+{
     m_view = new QTableView(central);
     m_view->setObjectName(QStringLiteral("plannerTable"));
     m_view->setModel(&m_model);
@@ -233,7 +274,11 @@ void PlannerWindow::buildForm()
     layout->addWidget(m_view, 1);
     connect(m_view->verticalScrollBar(), &QScrollBar::valueChanged, this, &PlannerWindow::slideAtEdge);
     connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { followSelection(); });
+}
 
+// Copy, Export, Save Plan, Open Plan and Close, with their file dialogs.
+void PlannerWindow::buildButtons(QWidget *central, QVBoxLayout *layout)
+{
     auto *buttons = new QHBoxLayout;
     const auto button = [&](const QString &caption, const char *name, const QString &tip) {
         auto *each = new QPushButton(caption, central);
@@ -278,10 +323,6 @@ void PlannerWindow::buildForm()
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     for (QPushButton *each : {m_calculate, copy, exportButton, save, open, close})
         each->setAccessibleDescription(each->toolTip());
-
-    setCentralWidget(central);
-    statusBar()->setObjectName(QStringLiteral("plannerStatus"));
-    statusBar()->setAccessibleName(tr("Status"));
 }
 
 void PlannerWindow::buildActions()

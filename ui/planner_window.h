@@ -19,6 +19,7 @@ class QPushButton;
 class QTabWidget;
 class QTableView;
 class QTableWidget;
+class QVBoxLayout;
 
 namespace veltrix::ui {
 
@@ -72,6 +73,15 @@ protected:
 
 private:
     void buildForm();
+    void buildNetworkRow(QWidget *central, QVBoxLayout *layout);
+    void buildSplitTab();
+    void buildVlsmTab();
+    void buildRangeTab();
+    void buildListTabs();
+    void buildCalculateRow(QWidget *central, QVBoxLayout *layout);
+    void buildJumpRow(QWidget *central, QVBoxLayout *layout);
+    void buildTableView(QWidget *central, QVBoxLayout *layout);
+    void buildButtons(QWidget *central, QVBoxLayout *layout);
     void buildActions();
     void showTable();
     void showCurrentRow();

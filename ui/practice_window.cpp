@@ -39,8 +39,8 @@ QString classesSettingOf(Difficulty difficulty)
 
 } // namespace
 
-PracticeWindow::PracticeWindow(QSettings *remembered, QWidget *parent)
-    : QDialog(parent), m_form(this), m_remembered(remembered)
+PracticeWindow::PracticeWindow(QSettings *remembered, CountingInForce countingInForce, QWidget *parent)
+    : QDialog(parent), m_form(this), m_remembered(remembered), m_countingInForce(std::move(countingInForce))
 {
     m_session.setDigitGroupSeparator(QLocale().groupSeparator().toStdString());
     m_form.set->setValue(static_cast<int>(m_session.setNumber()));
@@ -56,7 +56,7 @@ void PracticeWindow::connectControls()
         connect(box, &QCheckBox::toggled, this, &PracticeWindow::chooseExercises);
     connect(m_form.classes, &QComboBox::currentIndexChanged, this, &PracticeWindow::chooseExercises);
     connect(m_form.start, &QPushButton::clicked, this, [this] {
-        m_session.startSet(static_cast<std::uint64_t>(m_form.set->value()));
+        startSet(static_cast<std::uint64_t>(m_form.set->value()));
         showExercise();
     });
     for (std::size_t i = 0; i < m_form.rows.size(); ++i) {
@@ -105,7 +105,12 @@ void PracticeWindow::restoreChoices()
                 m_form.classes->setCurrentIndex(PracticeWindowForm::classesIndexOf(difficulty));
     }
     chooseExercises();
-    m_session.startSet(m_session.setNumber());
+    startSet(m_session.setNumber());
+}
+
+void PracticeWindow::startSet(std::uint64_t setNumber)
+{
+    m_session.startSet(setNumber, m_countingInForce ? m_countingInForce() : SubnetCounting::Classic);
 }
 
 // A new choice of kinds or classes: the exercise on show and the focus stay

@@ -7,6 +7,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -30,8 +32,14 @@ class PracticeWindow final : public QDialog {
 public:
     static constexpr int kMostFields = PracticeWindowForm::kMostFields;
 
-    // With settings, the choice of kinds and classes is taken from them and kept in them.
-    explicit PracticeWindow(QSettings *remembered = nullptr, QWidget *parent = nullptr);
+    // The counting convention in force, asked each time a set starts: the set
+    // keeps it to its end.
+    using CountingInForce = std::function<SubnetCounting()>;
+
+    // With settings, the choice of kinds and classes is taken from them and
+    // kept in them. Without a convention to follow, sets count classically.
+    explicit PracticeWindow(
+        QSettings *remembered = nullptr, CountingInForce countingInForce = {}, QWidget *parent = nullptr);
     const PracticeSession &session() const { return m_session; }
 
     // The controls a script or a test drives, as a learner would.
@@ -50,6 +58,7 @@ private:
     void connectControls();
     void restoreChoices();
     void chooseExercises();
+    void startSet(std::uint64_t setNumber);
     void check();
     void showExercise();
     void showGrading();
@@ -59,6 +68,7 @@ private:
     PracticeWindowForm m_form;
     PracticeSession m_session;
     QSettings *m_remembered = nullptr;
+    CountingInForce m_countingInForce;
 };
 
 } // namespace veltrix::ui

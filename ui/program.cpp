@@ -112,7 +112,9 @@ void Program::showMainWindow()
 void Program::showPracticeWindow()
 {
     if (!m_practice) {
-        m_practice = new PracticeWindow(m_settings);
+        // A set counts subnets as the calculator does when the set starts.
+        m_practice
+            = new PracticeWindow(m_settings, [this] { return m_main->calculator().planning().state().counting; });
         m_practice->setAttribute(Qt::WA_DeleteOnClose);
     }
     m_practice->show();

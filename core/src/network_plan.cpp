@@ -294,6 +294,88 @@ Outcome<EqualSplit> planEqualSplit(const Network &network, SplitBy by, std::stri
     return EqualSplit{network, 32 - hostBits};
 }
 
+namespace {
+
+// A request with the block it needs: its place in the order given, the host
+// bits of its block and the number asked (none for an IPv6 prefix).
+struct SizedRequest {
+    std::size_t order;
+    int hostBits;
+    Uint128 asked;
+};
+
+// Each request read and sized, in the order given, or the first one refused with its reason.
+Outcome<std::vector<SizedRequest>> sizeRequests(
+    AddressFamily family, const std::vector<VlsmRequest> &requests, VlsmOptions options)
+{
+    using SizedResult = Outcome<std::vector<SizedRequest>>;
+    std::vector<SizedRequest> sized;
+    sized.reserve(requests.size());
+    std::set<std::string_view> names;
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        const VlsmRequest &request = requests[i];
+        const std::string_view amount = trimmed(request.amount);
+        if (trimmed(request.name).empty())
+            return SizedResult::refused("request " + std::to_string(i + 1) + " has no name");
+        if (!names.insert(request.name).second)
+            return SizedResult::refused("the name " + quoted(request.name) + " is given twice");
+        const std::string who = request.name + ": ";
+        if (family == AddressFamily::IPv6 && amount.starts_with('/')) {
+            const auto prefix = parseDecimal128(amount.substr(1));
+            if (!prefix || *prefix > 128)
+                return SizedResult::refused(who + quoted(amount) + " is not a prefix length from /0 to /128");
+            sized.push_back({i, 128 - static_cast<int>(*prefix), 0});
+            continue;
+        }
+        const auto number = parseDecimal128(amount);
+        const std::string unit = family == AddressFamily::IPv4 ? "hosts" : "/64 LANs";
+        if (!number)
+            return SizedResult::refused(who + quoted(amount) + " is not a number of " + unit
+                + (family == AddressFamily::IPv6 ? " or a prefix length such as /56" : ""));
+        if (*number == 0)
+            return SizedResult::refused(who + "a request needs at least 1 of its " + unit);
+        if (family == AddressFamily::IPv4) {
+            const int hostBits = options.pointToPoint31 && *number == 2 ? 1 : hostBitsFor(*number);
+            if (hostBits > 32)
+                return SizedResult::refused(who + decimalText128(*number) + " hosts do not fit any IPv4 network");
+            sized.push_back({i, hostBits, *number});
+        } else {
+            const int lanBits = bitsToHold(*number);
+            if (lanBits > 64)
+                return SizedResult::refused(who + decimalText128(*number) + " /64 LANs do not fit any IPv6 network");
+            sized.push_back({i, 64 + lanBits, *number});
+        }
+    }
+    return sized;
+}
+
+// Why requests that need more than the network holds do not fit: how many
+// addresses are missing and the smallest network that would hold them.
+std::string overflowMessage(const Network &network, const WideTotal &total)
+{
+    const AddressFamily family = network.family();
+    const int bits = addressBits(family);
+    // Missing = total − network size, which may itself pass 2^128 only for absurd IPv6 lists.
+    std::string missing;
+    int needed = 0;
+    while (needed <= bits && !total.atMostPowerOfTwo(needed))
+        ++needed;
+    if (total.carries == 0)
+        missing = decimalText128(total.low - (Uint128{1} << network.hostBits()));
+    else if (total.carries == 1 && network.hostBits() == 128)
+        missing = decimalText128(total.low);
+    std::string message = "the requests need more addresses than " + networkText(network) + " has";
+    if (!missing.empty())
+        message += ": " + missing + " addresses are missing";
+    if (needed <= bits)
+        message += "; the smallest network that would hold them all is a " + prefixText(bits - needed);
+    else
+        message += "; no " + familyName(family) + " network would hold them all";
+    return message;
+}
+
+} // namespace
+
 Outcome<VlsmPlan> planVlsm(const Network &network, const std::vector<VlsmRequest> &requests, VlsmOptions options)
 {
     using Result = Outcome<VlsmPlan>;
@@ -301,80 +383,25 @@ Outcome<VlsmPlan> planVlsm(const Network &network, const std::vector<VlsmRequest
         return Result::refused("the plan needs at least one request, as in lan=100");
     const AddressFamily family = network.family();
     const int bits = addressBits(family);
-    struct Sized {
-        std::size_t order;
-        int hostBits;
-        Uint128 asked;
-    };
-    std::vector<Sized> sized;
-    sized.reserve(requests.size());
-    std::set<std::string_view> names;
-    for (std::size_t i = 0; i < requests.size(); ++i) {
-        const VlsmRequest &request = requests[i];
-        const std::string_view amount = trimmed(request.amount);
-        if (trimmed(request.name).empty())
-            return Result::refused("request " + std::to_string(i + 1) + " has no name");
-        if (!names.insert(request.name).second)
-            return Result::refused("the name " + quoted(request.name) + " is given twice");
-        const std::string who = request.name + ": ";
-        if (family == AddressFamily::IPv6 && amount.starts_with('/')) {
-            const auto prefix = parseDecimal128(amount.substr(1));
-            if (!prefix || *prefix > 128)
-                return Result::refused(who + quoted(amount) + " is not a prefix length from /0 to /128");
-            sized.push_back({i, 128 - static_cast<int>(*prefix), 0});
-            continue;
-        }
-        const auto number = parseDecimal128(amount);
-        const std::string unit = family == AddressFamily::IPv4 ? "hosts" : "/64 LANs";
-        if (!number)
-            return Result::refused(who + quoted(amount) + " is not a number of " + unit
-                + (family == AddressFamily::IPv6 ? " or a prefix length such as /56" : ""));
-        if (*number == 0)
-            return Result::refused(who + "a request needs at least 1 of its " + unit);
-        if (family == AddressFamily::IPv4) {
-            const int hostBits = options.pointToPoint31 && *number == 2 ? 1 : hostBitsFor(*number);
-            if (hostBits > 32)
-                return Result::refused(who + decimalText128(*number) + " hosts do not fit any IPv4 network");
-            sized.push_back({i, hostBits, *number});
-        } else {
-            const int lanBits = bitsToHold(*number);
-            if (lanBits > 64)
-                return Result::refused(who + decimalText128(*number) + " /64 LANs do not fit any IPv6 network");
-            sized.push_back({i, 64 + lanBits, *number});
-        }
-    }
-    std::stable_sort(
-        sized.begin(), sized.end(), [](const Sized &a, const Sized &b) { return a.hostBits > b.hostBits; });
+    auto sizedOutcome = sizeRequests(family, requests, options);
+    if (!sizedOutcome)
+        return Result::refused(sizedOutcome.message());
+    std::vector<SizedRequest> &sized = sizedOutcome.value();
+    std::stable_sort(sized.begin(), sized.end(),
+        [](const SizedRequest &a, const SizedRequest &b) { return a.hostBits > b.hostBits; });
 
     WideTotal total;
-    for (const Sized &each : sized)
+    for (const SizedRequest &each : sized)
         total.add(each.hostBits);
-    if (!total.atMostPowerOfTwo(network.hostBits())) {
-        // Missing = total − network size, which may itself pass 2^128 only for absurd IPv6 lists.
-        std::string missing;
-        int needed = 0;
-        while (needed <= bits && !total.atMostPowerOfTwo(needed))
-            ++needed;
-        if (total.carries == 0)
-            missing = decimalText128(total.low - (Uint128{1} << network.hostBits()));
-        else if (total.carries == 1 && network.hostBits() == 128)
-            missing = decimalText128(total.low);
-        std::string message = "the requests need more addresses than " + networkText(network) + " has";
-        if (!missing.empty())
-            message += ": " + missing + " addresses are missing";
-        if (needed <= bits)
-            message += "; the smallest network that would hold them all is a " + prefixText(bits - needed);
-        else
-            message += "; no " + familyName(family) + " network would hold them all";
-        return Result::refused(message);
-    }
+    if (!total.atMostPowerOfTwo(network.hostBits()))
+        return Result::refused(overflowMessage(network, total));
 
     VlsmPlan plan;
     plan.network = network;
     plan.allocations.reserve(sized.size());
     Uint128 cursor = network.first();
     bool full = false;
-    for (const Sized &each : sized) {
+    for (const SizedRequest &each : sized) {
         const VlsmRequest &request = requests[each.order];
         VlsmAllocation allocation;
         allocation.name = request.name;

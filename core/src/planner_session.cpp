@@ -14,9 +14,12 @@ namespace veltrix {
 
 namespace {
 
+// Indexed by PlannerMode.
 constexpr std::array<std::string_view, 5> kModeNames{"split", "vlsm", "range", "summarize", "overlaps"};
 static_assert(kModeNames.size() == std::size(kPlannerModes));
+// Indexed by SplitBy.
 constexpr std::array<std::string_view, 3> kSplitByNames{"subnets", "hosts", "prefix"};
+static_assert(kSplitByNames.size() == static_cast<std::size_t>(SplitBy::Prefix) + 1);
 
 std::string withoutLineEnd(std::string_view line)
 {

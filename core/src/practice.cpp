@@ -4,11 +4,13 @@
 
 #include "veltrix/address_text.h"
 #include "veltrix/localization.h"
+#include "veltrix/plan_computation.h"
 #include "veltrix/plan_explanation.h"
 #include "veltrix/plan_tables.h"
 #include "veltrix/text_forms.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cctype>
 #include <iterator>
 
@@ -44,6 +46,7 @@ struct NamedKind {
 };
 constexpr NamedKind kKindNames[] = {{ExerciseKind::ClassAndMask, "class"}, {ExerciseKind::PlanFigures, "plan"},
     {ExerciseKind::SubnetRange, "range"}, {ExerciseKind::HostSubnet, "host"}, {ExerciseKind::AllOnesSubnet, "allones"}};
+static_assert(std::size(kKindNames) == std::size(kExerciseKinds));
 
 std::string trimmed(std::string_view text)
 {
@@ -205,28 +208,30 @@ Address drawAddress(Draw &draw, AddressClass addressClass)
         static_cast<int>(draw.between(1, 254)));
 }
 
-// A plan of the address's class, asked for in a mode with a number that picks it, as the calculator plans.
-SubnetPlan drawPlan(Draw &draw, Address address, AddressClass addressClass)
+// A plan of the address's class, asked for in a mode with a number that picks
+// it, and planned as the calculator plans under the convention. The request is
+// drawn from the classic plans, which every convention accepts, so that a set
+// asks the same in both conventions; counting subnet zero may then borrow a
+// bit fewer (2 subnets: one bit) and always gives 2^n subnets.
+SubnetPlan drawPlan(Draw &draw, Address address, AddressClass addressClass, SubnetCounting counting)
 {
     const auto table = planTable(addressClass);
     const auto row = static_cast<std::size_t>(draw.between(0, static_cast<std::int64_t>(table.size()) - 1));
-    SubnetPlan plan;
-    plan.addressClass = addressClass;
-    plan.mode = static_cast<PlanningMode>(draw.between(0, 2));
-    switch (plan.mode) {
+    const auto mode = static_cast<PlanningMode>(draw.between(0, 2));
+    std::int64_t asked = table[row].bitsBorrowed;
+    switch (mode) {
     case PlanningMode::Subnets:
-        plan.asked = draw.between(row == 0 ? 2 : table[row - 1].usableSubnets + 1, table[row].usableSubnets);
+        asked = draw.between(row == 0 ? 2 : table[row - 1].usableSubnets + 1, table[row].usableSubnets);
         break;
     case PlanningMode::Hosts:
-        plan.asked = draw.between(row + 1 == table.size() ? 2 : table[row + 1].usableHosts + 1, table[row].usableHosts);
+        asked = draw.between(row + 1 == table.size() ? 2 : table[row + 1].usableHosts + 1, table[row].usableHosts);
         break;
     case PlanningMode::Bits:
-        plan.asked = table[row].bitsBorrowed;
         break;
     }
-    plan.bitsBorrowed = choosePlanRow(addressClass, plan.mode, static_cast<std::int32_t>(plan.asked)).bitsBorrowed;
-    plan.network = address & (~Address{0} << (32 - networkBitsOf(addressClass)));
-    return plan;
+    const auto outcome = computePlan(address, addressClass, mode, decimalText(asked), counting);
+    assert(outcome.plan && "a classic request has a plan in every convention");
+    return *outcome.plan;
 }
 
 std::string askedText(const SubnetPlan &plan)
@@ -245,6 +250,98 @@ std::string askedText(const SubnetPlan &plan)
 std::string letterOf(AddressClass addressClass)
 {
     return std::string(1, classLetterOf(addressClass));
+}
+
+void addField(Exercise &exercise, const char *name, AnswerForm form, std::string answer)
+{
+    exercise.fields.push_back({coreText("Veltrix", name), form, std::move(answer)});
+}
+
+void askClassAndMask(Exercise &exercise, AddressClass addressClass)
+{
+    exercise.question
+        = filled(coreText("Veltrix", "What are the class and the default mask of %1?"), {dottedText(exercise.address)});
+    addField(exercise, VELTRIX_NOOP("Veltrix", "Class"), AnswerForm::ClassLetter, letterOf(addressClass));
+    addField(exercise, VELTRIX_NOOP("Veltrix", "Default mask"), AnswerForm::Mask,
+        dottedText(~Address{0} << (32 - networkBitsOf(addressClass))));
+}
+
+void askPlanFigures(Exercise &exercise, const std::string &planned)
+{
+    const auto &plan = *exercise.plan;
+    exercise.question = filled(coreText("Veltrix",
+                                   "%1: what are the subnet mask, the bits borrowed, the usable "
+                                   "subnets and the usable hosts per subnet?"),
+        {planned});
+    addField(exercise, VELTRIX_NOOP("Veltrix", "Subnet mask"), AnswerForm::Mask, dottedText(plan.mask()));
+    addField(exercise, VELTRIX_NOOP("Veltrix", "Bits borrowed"), AnswerForm::Number, decimalText(plan.bitsBorrowed));
+    addField(
+        exercise, VELTRIX_NOOP("Veltrix", "Usable subnets"), AnswerForm::Number, decimalText(plan.usableSubnets()));
+    addField(exercise, VELTRIX_NOOP("Veltrix", "Usable hosts per subnet"), AnswerForm::Number,
+        decimalText(plan.usableHosts()));
+}
+
+// One of the subnets that both conventions use, 1 to 2^n - 2, so that a plan
+// the same in both asks about the same subnet; with the one borrowed bit that
+// only counting subnet zero allows, either of its two subnets.
+std::int64_t drawSharedSubnet(Draw &draw, const SubnetPlan &plan)
+{
+    return plan.allSubnets() > 2 ? draw.between(1, plan.allSubnets() - 2) : draw.between(0, 1);
+}
+
+// A usable subnet's range. Counting subnet zero, one exercise in five is about
+// subnet zero or the all-ones subnet, which only that convention uses; the
+// roll comes after every shared draw, so it changes nothing else.
+void askSubnetRange(Exercise &exercise, Draw &draw, const std::string &planned)
+{
+    const auto &plan = *exercise.plan;
+    auto subnet = drawSharedSubnet(draw, plan);
+    if (plan.countsSubnetZero()) {
+        const int roll = static_cast<int>(draw.between(1, 10));
+        subnet = roll == 1 ? 0 : roll == 2 ? plan.allSubnets() - 1 : subnet;
+    }
+    exercise.subnet = subnet;
+    exercise.question = filled(coreText("Veltrix",
+                                   "%1: what are the network address, the broadcast address and "
+                                   "the host range of subnet %2?"),
+        {planned, groupedDecimal(subnet)});
+    addField(exercise, VELTRIX_NOOP("Veltrix", "Network address"), AnswerForm::Address,
+        dottedText(plan.subnetAddress(subnet)));
+    addField(exercise, VELTRIX_NOOP("Veltrix", "Broadcast address"), AnswerForm::Address,
+        dottedText(plan.broadcastAddress(subnet)));
+    addField(exercise, VELTRIX_NOOP("Veltrix", "First host"), AnswerForm::Address,
+        dottedText(plan.subnetAddress(subnet) + 1));
+    addField(exercise, VELTRIX_NOOP("Veltrix", "Last host"), AnswerForm::Address,
+        dottedText(plan.broadcastAddress(subnet) - 1));
+}
+
+// A host in subnet zero, in the all-ones subnet, in another usable subnet, or
+// now and then in the next classful network. Classically the two ends are
+// named by their words; counting subnet zero, they are usable subnets and
+// named by their numbers, as the listing names them (the words still count).
+void askHostSubnet(Exercise &exercise, Draw &draw, const std::string &planned)
+{
+    const auto &plan = *exercise.plan;
+    const std::int64_t allOnes = plan.allSubnets() - 1;
+    const int roll = static_cast<int>(draw.between(1, 100));
+    const std::int64_t subnet = roll <= 10 ? 0 : roll <= 20 ? allOnes : drawSharedSubnet(draw, plan);
+    Address host = plan.subnetAddress(subnet) + static_cast<Address>(draw.between(0, plan.usableHosts() + 1));
+    std::string answer = plan.countsSubnetZero() ? decimalText(subnet)
+        : subnet == 0                            ? zeroSubnetWord()
+        : subnet == allOnes                      ? allOnesSubnetWord()
+                                                 : decimalText(subnet);
+    if (roll > 90) { // the same host part in the next classful network
+        host += Address{1} << (32 - plan.networkBits());
+        answer = otherNetworkWord();
+    }
+    exercise.host = host;
+    exercise.question = plan.countsSubnetZero()
+        ? filled(coreText("Veltrix", "%1: which subnet holds %2? (a number from 0, or %3)"),
+            {planned, dottedText(host), otherNetworkWord()})
+        : filled(coreText("Veltrix", "%1: which subnet holds %2? (a number, or %3, %4 or %5)"),
+            {planned, dottedText(host), zeroSubnetWord(), allOnesSubnetWord(), otherNetworkWord()});
+    addField(exercise, VELTRIX_NOOP("Veltrix", "Subnet"), AnswerForm::SubnetPlace, answer);
+    exercise.fields.back().allOnesSubnet = allOnes;
 }
 
 } // namespace
@@ -340,13 +437,14 @@ std::string explainExercise(const Exercise &exercise)
     std::int64_t subnet = exercise.subnet;
     if (subnet == 0 && exercise.kind == ExerciseKind::HostSubnet && plan.inNetwork(exercise.host))
         subnet = plan.subnetOf(exercise.host);
-    if (subnet < 1 || subnet > plan.usableSubnets())
-        subnet = 1;
+    if (subnet < plan.firstUsable() || subnet > plan.lastUsable())
+        subnet = plan.firstUsable();
     return explainPlan(plan, exercise.address, subnet).plainText();
 }
 
-ExerciseSet::ExerciseSet(std::uint64_t setNumber, std::set<ExerciseKind> kinds, Difficulty difficulty)
-    : m_setNumber(setNumber), m_kinds(kinds.begin(), kinds.end()), m_difficulty(difficulty)
+ExerciseSet::ExerciseSet(
+    std::uint64_t setNumber, std::set<ExerciseKind> kinds, Difficulty difficulty, SubnetCounting counting)
+    : m_setNumber(setNumber), m_kinds(kinds.begin(), kinds.end()), m_difficulty(difficulty), m_counting(counting)
 {
     if (m_kinds.empty())
         m_kinds.assign(std::begin(kExerciseKinds), std::end(kExerciseKinds));
@@ -359,78 +457,39 @@ Exercise ExerciseSet::exercise(std::uint64_t index) const
     exercise.kind = m_kinds[static_cast<std::size_t>(draw.between(0, static_cast<std::int64_t>(m_kinds.size()) - 1))];
     const AddressClass addressClass = drawClass(draw, m_difficulty);
     exercise.address = drawAddress(draw, addressClass);
-    const std::string address = dottedText(exercise.address);
-    const auto field = [&exercise](const char *name, AnswerForm form, std::string answer) {
-        exercise.fields.push_back({coreText("Veltrix", name), form, std::move(answer)});
-    };
     if (exercise.kind == ExerciseKind::ClassAndMask) {
-        exercise.question = filled(coreText("Veltrix", "What are the class and the default mask of %1?"), {address});
-        field(VELTRIX_NOOP("Veltrix", "Class"), AnswerForm::ClassLetter, letterOf(addressClass));
-        field(VELTRIX_NOOP("Veltrix", "Default mask"), AnswerForm::Mask,
-            dottedText(~Address{0} << (32 - networkBitsOf(addressClass))));
+        askClassAndMask(exercise, addressClass);
         return exercise;
     }
-    const SubnetPlan plan = drawPlan(draw, exercise.address, addressClass);
+    const SubnetPlan plan = drawPlan(draw, exercise.address, addressClass, m_counting);
     exercise.plan = plan;
-    const std::string planned = filled(coreText("Veltrix", "%1 planned %2"), {address, askedText(plan)});
+    std::string planned = filled(coreText("Veltrix", "%1 planned %2"), {dottedText(exercise.address), askedText(plan)});
+    if (plan.countsSubnetZero())
+        planned = filled(coreText("Veltrix", "%1, counting subnet zero"), {planned});
     switch (exercise.kind) {
     case ExerciseKind::ClassAndMask:
         break;
     case ExerciseKind::PlanFigures:
-        exercise.question = filled(coreText("Veltrix",
-                                       "%1: what are the subnet mask, the bits borrowed, the usable "
-                                       "subnets and the usable hosts per subnet?"),
-            {planned});
-        field(VELTRIX_NOOP("Veltrix", "Subnet mask"), AnswerForm::Mask, dottedText(plan.mask()));
-        field(VELTRIX_NOOP("Veltrix", "Bits borrowed"), AnswerForm::Number, decimalText(plan.bitsBorrowed));
-        field(VELTRIX_NOOP("Veltrix", "Usable subnets"), AnswerForm::Number, decimalText(plan.usableSubnets()));
-        field(VELTRIX_NOOP("Veltrix", "Usable hosts per subnet"), AnswerForm::Number, decimalText(plan.usableHosts()));
+        askPlanFigures(exercise, planned);
         break;
-    case ExerciseKind::SubnetRange: {
-        const auto subnet = draw.between(1, plan.usableSubnets());
-        exercise.subnet = subnet;
-        exercise.question = filled(coreText("Veltrix",
-                                       "%1: what are the network address, the broadcast address and "
-                                       "the host range of subnet %2?"),
-            {planned, groupedDecimal(subnet)});
-        field(VELTRIX_NOOP("Veltrix", "Network address"), AnswerForm::Address, dottedText(plan.subnetAddress(subnet)));
-        field(VELTRIX_NOOP("Veltrix", "Broadcast address"), AnswerForm::Address,
-            dottedText(plan.broadcastAddress(subnet)));
-        field(VELTRIX_NOOP("Veltrix", "First host"), AnswerForm::Address, dottedText(plan.subnetAddress(subnet) + 1));
-        field(VELTRIX_NOOP("Veltrix", "Last host"), AnswerForm::Address, dottedText(plan.broadcastAddress(subnet) - 1));
+    case ExerciseKind::SubnetRange:
+        askSubnetRange(exercise, draw, planned);
         break;
-    }
-    case ExerciseKind::HostSubnet: {
-        const int roll = static_cast<int>(draw.between(1, 100));
-        std::int64_t subnet = roll <= 10 ? 0
-            : roll <= 20                 ? plan.allSubnets() - 1
-                                         : draw.between(1, plan.usableSubnets());
-        Address host = plan.subnetAddress(subnet) + static_cast<Address>(draw.between(0, plan.usableHosts() + 1));
-        std::string answer = subnet == 0      ? zeroSubnetWord()
-            : subnet == plan.allSubnets() - 1 ? allOnesSubnetWord()
-                                              : decimalText(subnet);
-        if (roll > 90) { // the same host part in the next classful network
-            host += Address{1} << (32 - plan.networkBits());
-            answer = otherNetworkWord();
-        }
-        exercise.host = host;
-        exercise.question = filled(coreText("Veltrix", "%1: which subnet holds %2? (a number, or %3, %4 or %5)"),
-            {planned, dottedText(host), zeroSubnetWord(), allOnesSubnetWord(), otherNetworkWord()});
-        field(VELTRIX_NOOP("Veltrix", "Subnet"), AnswerForm::SubnetPlace, answer);
-        exercise.fields.back().allOnesSubnet = plan.allSubnets() - 1;
+    case ExerciseKind::HostSubnet:
+        askHostSubnet(exercise, draw, planned);
         break;
-    }
     case ExerciseKind::AllOnesSubnet:
         exercise.question
             = filled(coreText("Veltrix", "%1: what is the network address of the all-ones subnet?"), {planned});
-        field(VELTRIX_NOOP("Veltrix", "All-ones subnet"), AnswerForm::Address,
+        addField(exercise, VELTRIX_NOOP("Veltrix", "All-ones subnet"), AnswerForm::Address,
             dottedText(plan.subnetAddress(plan.allSubnets() - 1)));
         break;
     }
     return exercise;
 }
 
-PracticeSession::PracticeSession(std::uint64_t setNumber) : m_setNumber(setNumber)
+PracticeSession::PracticeSession(std::uint64_t setNumber, SubnetCounting counting)
+    : m_setNumber(setNumber), m_counting(counting)
 {
     m_kinds.insert(std::begin(kExerciseKinds), std::end(kExerciseKinds));
     load();
@@ -442,9 +501,10 @@ void PracticeSession::choose(std::set<ExerciseKind> kinds, Difficulty difficulty
     m_difficulty = difficulty;
 }
 
-void PracticeSession::startSet(std::uint64_t setNumber)
+void PracticeSession::startSet(std::uint64_t setNumber, SubnetCounting counting)
 {
     m_setNumber = setNumber;
+    m_counting = counting;
     m_index = 0;
     m_right = m_asked = m_skipped = 0;
     load();
@@ -498,7 +558,7 @@ void PracticeSession::next()
 
 void PracticeSession::load()
 {
-    m_exercise = ExerciseSet(m_setNumber, m_kinds, m_difficulty).exercise(m_index);
+    m_exercise = ExerciseSet(m_setNumber, m_kinds, m_difficulty, m_counting).exercise(m_index);
     m_typed.assign(m_exercise.fields.size(), {});
     m_verdicts.assign(m_exercise.fields.size(), std::nullopt);
     m_graded = false;

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace veltrix::testing {
@@ -23,26 +24,33 @@ int classHostBitsOf(std::uint32_t address)
     return first >= 192 ? 8 : first >= 128 ? 16 : 24;
 }
 
-// The right answers, worked out by the reference alone from what the exercise asks.
-std::vector<std::string> referenceAnswers(const Exercise &exercise)
+// The right answers, worked out by the reference alone from what the exercise
+// asks, under a counting convention: classically n bits give 2ⁿ − 2 subnets
+// and at least two bits are borrowed; counting subnet zero, 2ⁿ from one bit on.
+// A host's subnet comes first as Veltrix writes it, then the other ways to name it.
+std::vector<std::string> referenceAnswers(const Exercise &exercise, SubnetCounting counting)
 {
+    const bool subnetZero = counting == SubnetCounting::SubnetZero;
     const int classHostBits = classHostBitsOf(exercise.address);
     const std::uint32_t classMask = ~std::uint32_t{0} << classHostBits;
     if (exercise.kind == ExerciseKind::ClassAndMask)
         return {classHostBits == 24 ? "A" : classHostBits == 16 ? "B" : "C", dotted(classMask)};
     const auto &plan = *exercise.plan;
+    const int fewestBits = subnetZero ? 1 : 2;
+    const int unused = subnetZero ? 0 : 2;
     int bits = static_cast<int>(plan.asked);
     if (plan.mode == PlanningMode::Subnets)
-        for (bits = 2; (std::int64_t{1} << bits) - 2 < plan.asked;)
+        for (bits = fewestBits; (std::int64_t{1} << bits) - unused < plan.asked;)
             ++bits;
     if (plan.mode == PlanningMode::Hosts)
         for (bits = classHostBits - 2; (std::int64_t{1} << (classHostBits - bits)) - 2 < plan.asked;)
             --bits;
     const ReferencePlan reference{exercise.address & classMask, classHostBits, bits};
     const std::uint32_t mask = ~std::uint32_t{0} << reference.subnetHostBits();
+    const std::int64_t allOnes = (std::int64_t{1} << bits) - 1;
     switch (exercise.kind) {
     case ExerciseKind::PlanFigures:
-        return {dotted(mask), std::to_string(bits), std::to_string(reference.usableSubnets()),
+        return {dotted(mask), std::to_string(bits), std::to_string((std::int64_t{1} << bits) - unused),
             std::to_string(reference.usableHosts())};
     case ExerciseKind::SubnetRange: {
         const auto start = reference.subnetStart(exercise.subnet);
@@ -54,9 +62,15 @@ std::vector<std::string> referenceAnswers(const Exercise &exercise)
             return {"other network"};
         const auto subnet
             = static_cast<std::int64_t>((exercise.host - reference.network) >> reference.subnetHostBits());
-        if (subnet == reference.usableSubnets() + 1) // the all-ones subnet, by its word and by its number 2ⁿ − 1
-            return {"all-ones", "subnet " + std::to_string(subnet)};
-        return {subnet == 0 ? "zero subnet" : "subnet " + std::to_string(subnet)};
+        const std::string number = "subnet " + std::to_string(subnet);
+        // The two ends by their words and by their numbers, 0 and 2ⁿ − 1.
+        if (subnet == 0)
+            return subnetZero ? std::vector<std::string>{number, "zero subnet"}
+                              : std::vector<std::string>{"zero subnet", number};
+        if (subnet == allOnes)
+            return subnetZero ? std::vector<std::string>{number, "all-ones"}
+                              : std::vector<std::string>{"all-ones", number};
+        return {number};
     }
     case ExerciseKind::AllOnesSubnet:
         return {dotted(reference.allOnesSubnet())};
@@ -102,17 +116,27 @@ TEST(Practice, EveryKindOnEveryClassAndAlwaysAnAnswer)
             EXPECT_GT((seen[{kind, hostBits}]), 5) << exerciseKindName(kind) << " " << hostBits;
 }
 
-// A few thousand exercises: the answers the reference works out are graded
-// right, in their plain and lenient forms, and a changed one is graded wrong.
-TEST(Practice, GradingAgreesWithTheReference)
+// A few thousand exercises in each convention: the answers the reference
+// works out are graded right, in their plain and lenient forms, and a changed
+// one is graded wrong.
+class PracticeGrading : public ::testing::TestWithParam<SubnetCounting> {};
+
+TEST_P(PracticeGrading, AgreesWithTheReference)
 {
+    const SubnetCounting counting = GetParam();
     int graded = 0;
     for (std::uint64_t setNumber = 1; setNumber <= 6; ++setNumber) {
-        const ExerciseSet set(setNumber, kAllKinds, Difficulty::UpToA);
+        const ExerciseSet set(setNumber, kAllKinds, Difficulty::UpToA, counting);
         for (std::uint64_t i = 0; i < 500; ++i) {
             const auto exercise = set.exercise(i);
-            auto expected = referenceAnswers(exercise);
-            if (exercise.kind == ExerciseKind::HostSubnet) { // every way to name the place is right
+            auto expected = referenceAnswers(exercise, counting);
+            const auto names = expected; // every way to name a host's place
+            if (exercise.kind == ExerciseKind::HostSubnet) {
+                EXPECT_EQ(exercise.fields[0].answer,
+                    expected[0].starts_with("subnet ") ? expected[0].substr(7)
+                        : expected[0] == "zero subnet" ? "zero"
+                                                       : expected[0])
+                    << exercise.question;
                 for (const auto &other : std::vector<std::string>(expected.begin() + 1, expected.end()))
                     EXPECT_TRUE(answerIsRight(exercise.fields[0], other)) << exercise.question << " " << other;
                 expected.resize(1);
@@ -129,9 +153,11 @@ TEST(Practice, GradingAgreesWithTheReference)
                     EXPECT_FALSE(answerIsRight(field, wrong)) << exercise.question;
                 }
                 if (field.form == AnswerForm::SubnetPlace) { // another word, or a neighbour's number, is wrong
-                    for (const std::string word : {"zero", "all-ones", "other network"})
-                        EXPECT_EQ(answerIsRight(field, word), expected[f].find(word) != std::string::npos)
-                            << exercise.question << " " << word;
+                    for (const std::string word : {"zero", "all-ones", "other network"}) {
+                        const bool named = std::any_of(names.begin(), names.end(),
+                            [&word](const std::string &name) { return name.find(word) != std::string::npos; });
+                        EXPECT_EQ(answerIsRight(field, word), named) << exercise.question << " " << word;
+                    }
                     if (expected[f].starts_with("subnet ")) {
                         EXPECT_FALSE(answerIsRight(field, std::to_string(std::stoll(expected[f].substr(7)) + 1)));
                     }
@@ -146,6 +172,119 @@ TEST(Practice, GradingAgreesWithTheReference)
         }
     }
     EXPECT_GT(graded, 5000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Conventions, PracticeGrading,
+    ::testing::Values(SubnetCounting::Classic, SubnetCounting::SubnetZero),
+    [](const auto &info) { return info.param == SubnetCounting::Classic ? "Classic" : "SubnetZero"; });
+
+// The same set in both conventions draws the same: the kind, the address, the
+// plan asked for, and where the plans agree, the same host and subnet (a range
+// counting subnet zero may instead ask about one of the two end subnets).
+TEST(Practice, TheSameSetDrawsTheSameInBothConventions)
+{
+    int samePlans = 0;
+    int otherPlans = 0;
+    for (std::uint64_t setNumber = 1; setNumber <= 4; ++setNumber) {
+        const ExerciseSet classic(setNumber, kAllKinds, Difficulty::UpToA, SubnetCounting::Classic);
+        const ExerciseSet subnetZero(setNumber, kAllKinds, Difficulty::UpToA, SubnetCounting::SubnetZero);
+        for (std::uint64_t i = 0; i < 300; ++i) {
+            const auto a = classic.exercise(i);
+            const auto b = subnetZero.exercise(i);
+            ASSERT_EQ(a.kind, b.kind) << a.question;
+            ASSERT_EQ(a.address, b.address) << a.question;
+            ASSERT_EQ(a.plan.has_value(), b.plan.has_value());
+            if (!a.plan) {
+                EXPECT_EQ(a.question, b.question);
+                continue;
+            }
+            EXPECT_EQ(b.plan->counting, SubnetCounting::SubnetZero);
+            EXPECT_EQ(a.plan->mode, b.plan->mode) << a.question;
+            EXPECT_EQ(a.plan->asked, b.plan->asked) << a.question;
+            EXPECT_NE(b.question.find(", counting subnet zero:"), std::string::npos) << b.question;
+            if (a.plan->bitsBorrowed != b.plan->bitsBorrowed) {
+                ++otherPlans;
+                continue;
+            }
+            ++samePlans;
+            EXPECT_EQ(a.host, b.host) << b.question;
+            const bool end = b.subnet == 0 || b.subnet == b.plan->allSubnets() - 1;
+            EXPECT_TRUE(a.subnet == b.subnet || (b.kind == ExerciseKind::SubnetRange && end)) << b.question;
+        }
+    }
+    EXPECT_GT(samePlans, 500);
+    EXPECT_GT(otherPlans, 20); // subnets asked for that counting subnet zero plans with fewer bits
+}
+
+// One exercise, the same in both conventions, and an answer graded by the
+// convention the set counts by (set 5, Class C).
+struct ConventionCase {
+    const char *name;
+    ExerciseKind kind;
+    std::uint64_t index;
+    const char *asks; // the start of the question, the same in both
+    std::size_t field;
+    const char *typed;
+    bool rightClassic;
+    bool rightCountingSubnetZero;
+};
+
+const ConventionCase kConventionCases[] = {
+    {"TwoSubnetsOneBitMask", ExerciseKind::PlanFigures, 0, "213.53.198.182 planned for 2 subnets", 0, "/25", false,
+        true},
+    {"TwoSubnetsTwoBitsMask", ExerciseKind::PlanFigures, 0, "213.53.198.182 planned for 2 subnets", 0,
+        "255.255.255.192", true, false},
+    {"TwoSubnetsOneBit", ExerciseKind::PlanFigures, 0, "213.53.198.182 planned for 2 subnets", 1, "1", false, true},
+    {"TwoSubnetsHostsOfOneBit", ExerciseKind::PlanFigures, 0, "213.53.198.182 planned for 2 subnets", 3, "126", false,
+        true},
+    {"ThreeBitsSixSubnets", ExerciseKind::PlanFigures, 16, "203.101.119.85 planned by borrowing 3 bits", 2, "6", true,
+        false},
+    {"ThreeBitsEightSubnets", ExerciseKind::PlanFigures, 16, "203.101.119.85 planned by borrowing 3 bits", 2, "8",
+        false, true},
+    {"ThreeBitsTheSameMask", ExerciseKind::PlanFigures, 16, "203.101.119.85 planned by borrowing 3 bits", 0, "/27",
+        true, true},
+    {"FourSubnetsClassicBorrowsThree", ExerciseKind::PlanFigures, 33, "201.42.167.21 planned for 4 subnets", 1, "3",
+        true, false},
+    {"FourSubnetsFitInTwoBits", ExerciseKind::PlanFigures, 33, "201.42.167.21 planned for 4 subnets", 1, "2", false,
+        true},
+    {"HostInSubnetThreeOfEight", ExerciseKind::HostSubnet, 33, "201.42.167.21 planned for 4 subnets", 0, "3", true,
+        false},
+    {"HostInSubnetOneOfFour", ExerciseKind::HostSubnet, 33, "201.42.167.21 planned for 4 subnets", 0, "subnet 1", false,
+        true},
+};
+
+class PracticeConventions : public ::testing::TestWithParam<ConventionCase> {};
+
+TEST_P(PracticeConventions, GradeByTheConventionOfTheSet)
+{
+    const auto &c = GetParam();
+    const auto classic = ExerciseSet(5, {c.kind}, Difficulty::ClassC, SubnetCounting::Classic).exercise(c.index);
+    const auto subnetZero = ExerciseSet(5, {c.kind}, Difficulty::ClassC, SubnetCounting::SubnetZero).exercise(c.index);
+    ASSERT_TRUE(classic.question.starts_with(c.asks)) << classic.question;
+    ASSERT_TRUE(subnetZero.question.starts_with(std::string{c.asks} + ", counting subnet zero:"))
+        << subnetZero.question;
+    EXPECT_EQ(classic.host, subnetZero.host);
+    EXPECT_EQ(answerIsRight(classic.fields.at(c.field), c.typed), c.rightClassic) << classic.fields[c.field].answer;
+    EXPECT_EQ(answerIsRight(subnetZero.fields.at(c.field), c.typed), c.rightCountingSubnetZero)
+        << subnetZero.fields[c.field].answer;
+}
+
+INSTANTIATE_TEST_SUITE_P(Practice, PracticeConventions, ::testing::ValuesIn(kConventionCases),
+    [](const auto &info) { return std::string{info.param.name}; });
+
+// A set keeps the convention it started with; only a new start takes another.
+TEST(Practice, ASetKeepsItsConventionToItsEnd)
+{
+    PracticeSession session(5, SubnetCounting::SubnetZero);
+    session.choose({ExerciseKind::PlanFigures}, Difficulty::ClassC);
+    session.next();
+    EXPECT_EQ(session.counting(), SubnetCounting::SubnetZero);
+    ASSERT_TRUE(session.exercise().plan);
+    EXPECT_TRUE(session.exercise().plan->countsSubnetZero());
+    session.startSet(5, SubnetCounting::Classic);
+    ASSERT_TRUE(session.exercise().plan);
+    EXPECT_FALSE(session.exercise().plan->countsSubnetZero());
+    EXPECT_EQ(session.exercise().fields[1].answer, "2"); // 213.53.198.182 for 2 subnets: two bits classically
 }
 
 const ExerciseField kMask{"Subnet mask", AnswerForm::Mask, "255.255.254.0"};
@@ -320,7 +459,7 @@ TEST(Practice, TheScoreCountsWhatWasCheckedRevealedAndSkipped)
 {
     PracticeSession session(7);
     session.choose({ExerciseKind::PlanFigures}, Difficulty::ClassC);
-    session.startSet(7);
+    session.startSet(7, SubnetCounting::Classic);
     // Nothing typed, or a field still blank: nothing graded, nothing counted.
     EXPECT_FALSE(session.check());
     session.type(0, "/26");
@@ -356,7 +495,7 @@ TEST(Practice, TheScoreCountsWhatWasCheckedRevealedAndSkipped)
     session.next();
     EXPECT_EQ(session.exercise().kind, ExerciseKind::AllOnesSubnet);
 
-    session.startSet(7); // the set from its start, the score afresh
+    session.startSet(7, SubnetCounting::Classic); // the set from its start, the score afresh
     EXPECT_EQ(session.index(), 0u);
     EXPECT_EQ(session.asked(), 0);
     EXPECT_EQ(session.right(), 0);

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -112,6 +113,41 @@ private slots:
         QVERIFY(!program.practiceWindow());
         program.mainWindow().findChild<QAction *>(QStringLiteral("mnuSubnetsPractice"))->trigger();
         QVERIFY(program.practiceWindow() && program.practiceWindow()->isVisible());
+    }
+
+    // A set takes the convention in force as it starts, from the main window's
+    // Count Subnet Zero, and keeps it when the switch is turned off mid-set;
+    // Start Set then takes the classic count, with the same exercises.
+    void aSetKeepsTheConventionItStartedWith()
+    {
+        veltrix::testing::ScriptedDialogs dialogs;
+        veltrix::ui::Program program(dialogs, QStringLiteral("veltrix.example.org"));
+        auto *subnetZero = program.mainWindow().findChild<QAction *>(QStringLiteral("mnuSubnetsSubnetZero"));
+        QVERIFY(subnetZero && subnetZero->isCheckable() && !subnetZero->isChecked());
+        subnetZero->trigger();
+        program.mainWindow().findChild<QAction *>(QStringLiteral("mnuSubnetsPractice"))->trigger();
+        PracticeWindow *window = program.practiceWindow();
+        QVERIFY(window);
+        for (const auto each : veltrix::kExerciseKinds)
+            window->kindBox(each)->setChecked(each == ExerciseKind::PlanFigures);
+        window->classesBox()->setCurrentIndex(PracticeWindow::classesIndexOf(veltrix::Difficulty::ClassC));
+        window->setBox()->setValue(5);
+        window->startButton()->click();
+        const auto question
+            = [window] { return window->findChild<QLabel *>(QStringLiteral("practiceQuestion"))->text(); };
+        QVERIFY2(question().contains(QStringLiteral("planned for 2 subnets, counting subnet zero:")),
+            qPrintable(question()));
+        QCOMPARE(answerOf(*window, 1), QStringLiteral("1")); // one bit borrowed
+
+        subnetZero->trigger(); // off, mid-set
+        QVERIFY(!subnetZero->isChecked());
+        window->nextButton()->click();
+        QVERIFY2(question().contains(QStringLiteral(", counting subnet zero:")), qPrintable(question()));
+        QVERIFY(window->session().exercise().plan->countsSubnetZero());
+
+        window->startButton()->click(); // a new start takes the classic count
+        QVERIFY2(question().contains(QStringLiteral("213.53.198.182 planned for 2 subnets: ")), qPrintable(question()));
+        QCOMPARE(answerOf(*window, 1), QStringLiteral("2"));
     }
 
     void keyboardAlone()

@@ -23,7 +23,7 @@ void HeadlessHost::act(const EventControl &control)
         break;
     case UserEvent::Practice:
         if (!m_practice)
-            m_practice.emplace();
+            m_practice.emplace(1, countingInForce());
         break;
     case UserEvent::NetworkPlanner:
         if (!m_planner) {
@@ -35,6 +35,11 @@ void HeadlessHost::act(const EventControl &control)
     default:
         break; // the About and web windows: none without a display
     }
+}
+
+SubnetCounting HeadlessHost::countingInForce() const
+{
+    return m_calculator.planning().state().counting;
 }
 
 std::string HeadlessHost::stateLine()
@@ -57,7 +62,7 @@ bool HeadlessHost::practice(const std::string &argument)
         session.choose(session.kinds(), command->difficulty);
         break;
     case PracticeCommand::Verb::Set:
-        session.startSet(command->setNumber);
+        session.startSet(command->setNumber, countingInForce());
         break;
     case PracticeCommand::Verb::Fill:
         if (command->field < session.exercise().fields.size())

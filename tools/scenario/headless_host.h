@@ -23,6 +23,9 @@ public:
     bool planner(const std::string &argument) override;
 
 private:
+    // What a practice set starts with, as the window's sets do.
+    SubnetCounting countingInForce() const;
+
     ScenarioDialogs &m_dialogs;
     std::string m_makerAddress;
     testing::MemoryDisplay m_display;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <iterator>
 
 namespace veltrix {
 
@@ -14,7 +15,9 @@ inline constexpr std::array<AddressClass, 3> kAddressClasses{AddressClass::A, Ad
 // The letter a class goes by: 'A', 'B' or 'C'.
 inline char classLetterOf(AddressClass addressClass)
 {
-    return "ABC"[static_cast<int>(addressClass)];
+    constexpr char kLetters[] = "ABC"; // indexed by AddressClass
+    static_assert(std::size(kLetters) - 1 == kAddressClasses.size());
+    return kLetters[static_cast<int>(addressClass)];
 }
 
 // The three ways to ask for a plan, in the order of the planning-mode list.

@@ -5,6 +5,7 @@
 #include "veltrix/subnet_plan.h"
 
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
@@ -23,6 +24,7 @@ enum class ExerciseKind {
 };
 inline constexpr ExerciseKind kExerciseKinds[] = {ExerciseKind::ClassAndMask, ExerciseKind::PlanFigures,
     ExerciseKind::SubnetRange, ExerciseKind::HostSubnet, ExerciseKind::AllOnesSubnet};
+static_assert(std::size(kExerciseKinds) == static_cast<std::size_t>(ExerciseKind::AllOnesSubnet) + 1);
 std::string_view exerciseKindName(ExerciseKind kind); // "class", "plan", "range", "host", "allones"
 std::optional<ExerciseKind> exerciseKindNamed(std::string_view name);
 
@@ -59,6 +61,7 @@ struct Exercise {
 // The highest class a set draws addresses from: C only, up to B, up to A.
 enum class Difficulty { ClassC, UpToB, UpToA };
 inline constexpr Difficulty kDifficulties[] = {Difficulty::ClassC, Difficulty::UpToB, Difficulty::UpToA};
+static_assert(std::size(kDifficulties) == static_cast<std::size_t>(Difficulty::UpToA) + 1);
 
 // The words for where a host lies, in the user's language: "zero", "all-ones", "other network".
 std::string zeroSubnetWord();
@@ -75,30 +78,37 @@ std::string explainExercise(const Exercise &exercise);
 
 // The exercises of a set: the same set number, kinds and difficulty give the
 // same exercises on every machine (a seeded generator of its own, no
-// standard-library distribution).
+// standard-library distribution). The counting convention does not change
+// what is drawn (the address, the kind, the plan asked for and the places
+// picked within it), only the plan that the request gives and so the
+// answers: the same set can be worked in both conventions side by side.
 class ExerciseSet {
 public:
-    ExerciseSet(std::uint64_t setNumber, std::set<ExerciseKind> kinds, Difficulty difficulty);
+    ExerciseSet(std::uint64_t setNumber, std::set<ExerciseKind> kinds, Difficulty difficulty,
+        SubnetCounting counting = SubnetCounting::Classic);
     Exercise exercise(std::uint64_t index) const;
 
 private:
     std::uint64_t m_setNumber;
     std::vector<ExerciseKind> m_kinds;
     Difficulty m_difficulty;
+    SubnetCounting m_counting;
 };
 
 // A practice session: the current exercise, what the learner typed, the
 // grading and the running score. Reveal counts as wrong; moving on from an
 // exercise neither checked nor revealed counts as skipped, so that a score
-// shows what was left out.
+// shows what was left out. A set keeps the counting convention it started
+// with to its end, whatever the calculator switches to meanwhile.
 class PracticeSession {
 public:
-    explicit PracticeSession(std::uint64_t setNumber = 1);
+    explicit PracticeSession(std::uint64_t setNumber = 1, SubnetCounting counting = SubnetCounting::Classic);
 
     // The kinds and classes of the exercises from the next one on; the one on show stays.
     void choose(std::set<ExerciseKind> kinds, Difficulty difficulty);
-    // The set from its first exercise, with the score afresh.
-    void startSet(std::uint64_t setNumber);
+    // The set from its first exercise, with the score afresh, counted by the
+    // convention in force as it starts.
+    void startSet(std::uint64_t setNumber, SubnetCounting counting);
     void type(std::size_t field, std::string text);
     // What parts the groups of three in typed numbers: the user's locale's; "," unless set.
     void setDigitGroupSeparator(std::string separator) { m_groupSeparator = std::move(separator); }
@@ -110,6 +120,7 @@ public:
     std::uint64_t setNumber() const { return m_setNumber; }
     const std::set<ExerciseKind> &kinds() const { return m_kinds; }
     Difficulty difficulty() const { return m_difficulty; }
+    SubnetCounting counting() const { return m_counting; }
     std::uint64_t index() const { return m_index; }
     const Exercise &exercise() const { return m_exercise; }
     const std::vector<std::string> &typed() const { return m_typed; }
@@ -128,6 +139,7 @@ private:
     std::uint64_t m_setNumber;
     std::set<ExerciseKind> m_kinds;
     Difficulty m_difficulty = Difficulty::UpToA;
+    SubnetCounting m_counting;
     std::uint64_t m_index = 0;
     Exercise m_exercise;
     std::vector<std::string> m_typed;
