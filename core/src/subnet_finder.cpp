@@ -49,6 +49,7 @@ void SubnetFinder::goToSubnet()
             return;
         const auto subnet = readWholeNumber(typed);
         if (subnet && *subnet >= 1 && *subnet <= last) {
+            m_hostSubnet = 0;
             showSubnet(*subnet);
             return;
         }
@@ -95,6 +96,8 @@ void SubnetFinder::findHost()
             return;
         }
         showSubnet(subnet);
+        m_host = host;
+        m_hostSubnet = subnet;
         const auto number = groupedDecimal(subnet);
         if (host == plan.subnetAddress(subnet))
             m_screen.dialogs.messageBox(
@@ -108,6 +111,14 @@ void SubnetFinder::findHost()
                 title);
         return;
     }
+}
+
+std::optional<Address> SubnetFinder::foundHost() const
+{
+    // A new plan forgets the subnet found, and with it the host.
+    if (m_hostSubnet == 0 || m_listing.cursor().foundSubnet != m_hostSubnet)
+        return std::nullopt;
+    return m_host;
 }
 
 void SubnetFinder::firstPage()
