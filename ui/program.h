@@ -43,6 +43,10 @@ public:
     ExplanationWindow *explanationWindow() const { return m_explanation; }
     PracticeWindow *practiceWindow() const { return m_practice; }
 
+    // Whether the windows come back where the user left them, from the user's
+    // settings; off unless asked for, so that tests and scripts never read them.
+    void rememberWindowPlaces(bool remember) { m_rememberPlaces = remember; }
+
     void showMainWindow();
     void showAboutWindow();
     void showWebWindow();
@@ -60,6 +64,9 @@ private:
     void checkTerminate();
     void scheduleTerminateCheck();
     bool loadWebWindowModule();
+    void placeExplanationWindow();
+    void keepPlaceOf(QWidget *window);
+    void rememberPlaces();
 
     DialogServices &m_dialogs;
     QString m_webAddress;
@@ -74,6 +81,7 @@ private:
     WebWindowFactory *m_factory = nullptr;
     bool m_mainClosed = false;
     bool m_ending = false;
+    bool m_rememberPlaces = false;
 };
 
 // Creates the windows with the Qt dialogs, shows the main window and runs

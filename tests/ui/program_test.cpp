@@ -203,8 +203,9 @@ private slots:
 
         // Each binary row is read as words by a screen reader.
         const auto labels = window->findChildren<QLabel *>();
-        const auto binary = std::find_if(labels.begin(), labels.end(),
-            [](QLabel *label) { return label->accessibleName() == QStringLiteral("Subnet mask in binary"); });
+        const auto binary = std::find_if(labels.begin(), labels.end(), [](QLabel *label) {
+            return label->accessibleName() == QStringLiteral("Subnet mask 255.255.254.0 in binary");
+        });
         QVERIFY(binary != labels.end());
         QCOMPARE((*binary)->accessibleDescription(),
             QStringLiteral("network bits 11111111.11111111, subnet bits 1111111, host bits 0.00000000"));
