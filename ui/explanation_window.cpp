@@ -143,6 +143,10 @@ ExplanationWindow::ExplanationWindow(QWidget *parent) : QDialog(parent)
 
 QSize ExplanationWindow::sizeHint() const
 {
+    // Before the window is first shown nothing has laid out its rows yet: the
+    // sizes the layout keeps may still be those of the empty window.
+    m_contents->layout()->invalidate();
+    m_contents->layout()->activate();
     const int width = m_contents->sizeHint().width();
     const int height
         = m_contents->hasHeightForWidth() ? m_contents->heightForWidth(width) : m_contents->sizeHint().height();
@@ -210,6 +214,9 @@ void ExplanationWindow::showExplanation(const std::optional<PlanExplanation> &ex
         labels.name->setText(name + QLatin1Char(':'));
         labels.dotted->setText(dotted);
         labels.binary->setText(markedBits(row, explanation->roles));
+        // Never squeezed: where the window is narrower than a row, the rows scroll.
+        for (QLabel *label : {labels.name, labels.dotted, labels.binary})
+            label->setMinimumWidth(label->sizeHint().width());
         // Read as words: the value, then which bits are which.
         QStringList spoken;
         for (const auto &part : row.parts(explanation->roles)) {

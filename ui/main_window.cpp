@@ -143,19 +143,26 @@ MainWindow::MainWindow(DialogServices &dialogs, QWidget *parent)
     adjustSize();
     setFixedSize(size());
     if (const QScreen *screen = this->screen()) {
-        fitInto(roomForContents(screen->availableGeometry()));
-        move(screen->availableGeometry().center() - rect().center());
+        const QRect available = screen->availableGeometry();
+        const QRect room = roomForContents(available);
+        QPoint place = available.center() - rect().center();
+        // A window fitted to the screen is placed by its frame, which fills the screen's height.
+        if (fitInto(room)) {
+            const int frameWidth = width() + available.width() - room.width();
+            place = {available.left() + std::max(0, (available.width() - frameWidth) / 2), available.top()};
+        }
+        move(place);
     }
 }
 
 // A window grown with a large desktop font can be taller or wider than the
 // screen: then its controls scroll inside it, all of them still in reach.
-void MainWindow::fitInto(const QRect &room)
+bool MainWindow::fitInto(const QRect &room)
 {
     QWidget *client = findChild<QWidget *>(QStringLiteral("client"));
     const QSize whole = client->size() + QSize(0, menuBar()->sizeHint().height());
     if (whole.width() <= room.width() && whole.height() <= room.height())
-        return;
+        return false;
     auto *scroller = qobject_cast<QScrollArea *>(centralWidget());
     if (!scroller) {
         scroller = new QScrollArea;
@@ -170,6 +177,7 @@ void MainWindow::fitInto(const QRect &room)
     const QSize fitted(std::min(whole.width() + (tall ? bar : 0), room.width()),
         std::min(whole.height() + (wide ? bar : 0), room.height()));
     setFixedSize(fitted);
+    return true;
 }
 
 MainWindow::~MainWindow() = default;

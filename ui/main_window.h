@@ -35,8 +35,9 @@ public:
     const Calculator &calculator() const { return m_calculator; }
     DisplayFields &display() { return m_display; }
     const DisplayFields &display() const { return m_display; }
-    // Fits the window into a screen's room for contents, scrolling its controls where they do not fit.
-    void fitInto(const QRect &room);
+    // Fits the window into a screen's room for contents, scrolling its controls
+    // where they do not fit; false when everything fits as it is.
+    bool fitInto(const QRect &room);
 
 signals:
     void hostRequested(veltrix::HostRequest request);

@@ -72,9 +72,13 @@ Program::Program(DialogServices &dialogs, QString webAddress, QString webWindowM
 
 Program::~Program()
 {
+    // Windows taken down with the program are not where the user left them.
+    m_rememberPlaces = false;
     // The web engine wants its views gone before the application object.
     delete m_web.data();
     delete m_about.data();
+    delete m_explanation.data();
+    delete m_practice.data();
 }
 
 void Program::runHostRequest(HostRequest request)

@@ -93,7 +93,14 @@ QRect roomForContents(const QRect &available, const QWidget *framedWindow)
 {
     // Before the window manager has framed a window, a title bar and thin borders.
     QMargins frame(4, 32, 4, 4);
-    if (framedWindow && framedWindow->isVisible()) {
+    if (!framedWindow || !framedWindow->isVisible()) {
+        // Another window of the program, already framed, tells what this one's frame will be.
+        framedWindow = nullptr;
+        for (const QWidget *window : QApplication::topLevelWidgets())
+            if (window->isVisible() && window->frameGeometry() != window->geometry())
+                framedWindow = window;
+    }
+    if (framedWindow) {
         const QRect outer = framedWindow->frameGeometry();
         const QRect inner = framedWindow->geometry();
         if (outer != inner)

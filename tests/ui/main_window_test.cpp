@@ -230,6 +230,26 @@ private slots:
     }
     void captionsFit() { checkNothingClipped(*m_window); }
 
+    // A click in the address fields reaches them: nothing invisible lies over them.
+    void addressFieldsTakeTheMouse_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("IP Address") << QStringLiteral("Text1");
+        QTest::newRow("Binary Address") << QStringLiteral("Text2");
+    }
+    void addressFieldsTakeTheMouse()
+    {
+        QFETCH(QString, field);
+        enterAddress("172.16.5.9");
+        auto *edit = m_window->findChild<QLineEdit *>(field);
+        const QPoint inside = edit->mapTo(m_window, edit->rect().center());
+        QCOMPARE(m_window->childAt(inside), edit);
+        child<QLineEdit>("Text9")->setFocus();
+        QTest::mouseDClick(m_window->windowHandle(), Qt::LeftButton, {}, inside);
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QVERIFY(edit->hasSelectedText());
+    }
+
     // At a larger desktop font the window grows with its fonts, still fixed and whole.
     void followsTheUsersFontSize_data()
     {
