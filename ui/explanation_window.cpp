@@ -3,27 +3,39 @@
 #include "explanation_window.h"
 
 #include "qt_texts.h"
+#include "window_layout.h"
 
 #include <QClipboard>
 #include <QDialogButtonBox>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace veltrix::ui {
 
 namespace {
 
-constexpr int kRowCount = kExplanationRowCount;
+// Every row of the explanation, and the host Find Host found.
+constexpr int kMostRows = kExplanationRowCount + 1;
 
 QLabel *selectableLabel(QWidget *parent, bool wrap = false)
 {
     auto *label = new QLabel(parent);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     label->setWordWrap(wrap);
+    return label;
+}
+
+// A label the keyboard reaches with Tab, so that a screen reader reads it in turn.
+QLabel *readableLabel(QWidget *parent, bool wrap = false)
+{
+    QLabel *label = selectableLabel(parent, wrap);
+    label->setFocusPolicy(Qt::StrongFocus);
     return label;
 }
 
@@ -44,57 +56,114 @@ QString spanFor(BitRole role, const QPalette &palette, const QString &bits)
 
 } // namespace
 
-ExplanationWindow::ExplanationWindow(QWidget *parent) : QWidget(parent, Qt::Window)
+ExplanationWindow::ExplanationWindow(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("explanationWindow"));
     setWindowTitle(tr("Explain Plan"));
-    setAccessibleName(tr("Explanation of the plan"));
+    setModal(false);
+    setSizeGripEnabled(true);
 
     auto *layout = new QVBoxLayout(this);
-    m_heading = selectableLabel(this, true);
+    m_scroller = new QScrollArea(this);
+    m_scroller->setObjectName(QStringLiteral("explanationScroller"));
+    m_scroller->setWidgetResizable(true);
+    m_scroller->setFrameShape(QFrame::NoFrame);
+    m_contents = new QWidget(m_scroller);
+    auto *contents = new QVBoxLayout(m_contents);
+    contents->setContentsMargins(0, 0, 0, 0);
+
+    m_heading = readableLabel(m_contents, true);
     m_heading->setObjectName(QStringLiteral("explanationHeading"));
     QFont headingFont = m_heading->font();
     headingFont.setBold(true);
     m_heading->setFont(headingFont);
-    layout->addWidget(m_heading);
+    contents->addWidget(m_heading);
 
-    m_legend = selectableLabel(this, true);
+    m_legend = readableLabel(m_contents, true);
     m_legend->setObjectName(QStringLiteral("explanationLegend"));
-    layout->addWidget(m_legend);
+    contents->addWidget(m_legend);
 
-    m_rowsLayout = new QGridLayout;
-    m_rowsLayout->setHorizontalSpacing(12);
-    for (int i = 0; i < kRowCount; ++i) {
-        std::array<QLabel *, 3> row{selectableLabel(this), selectableLabel(this), selectableLabel(this)};
-        row[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        row[2]->setTextFormat(Qt::RichText);
-        QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        row[2]->setFont(fixed);
-        for (int column = 0; column < 3; ++column)
-            m_rowsLayout->addWidget(row[static_cast<std::size_t>(column)], i, column);
+    auto *rows = new QGridLayout;
+    rows->setHorizontalSpacing(12);
+    for (int i = 0; i < kMostRows; ++i) {
+        RowLabels row{selectableLabel(m_contents), selectableLabel(m_contents), readableLabel(m_contents)};
+        row.dotted->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        row.binary->setTextFormat(Qt::RichText);
+        row.binary->setFont(bitsFont());
+        rows->addWidget(row.name, i, 0);
+        rows->addWidget(row.dotted, i, 1);
+        rows->addWidget(row.binary, i, 2);
         m_rows.push_back(row);
     }
-    layout->addLayout(m_rowsLayout);
+    rows->setColumnStretch(3, 1);
+    contents->addLayout(rows);
 
-    for (QLabel **label : {&m_arithmetic, &m_figures, &m_convention}) {
-        *label = selectableLabel(this, true);
-        layout->addWidget(*label);
+    for (QLabel **label : {&m_where, &m_arithmetic, &m_figures, &m_convention}) {
+        *label = readableLabel(m_contents, true);
+        contents->addWidget(*label);
     }
+    m_where->setObjectName(QStringLiteral("explanationWhere"));
     m_arithmetic->setObjectName(QStringLiteral("explanationArithmetic"));
     m_figures->setObjectName(QStringLiteral("explanationFigures"));
     m_convention->setObjectName(QStringLiteral("explanationConvention"));
-    layout->addStretch();
+    contents->addStretch();
+    m_scroller->setWidget(m_contents);
+    layout->addWidget(m_scroller, 1);
 
+    auto *bottom = new QHBoxLayout;
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("explanationStatus"));
+    bottom->addWidget(m_status, 1);
     auto *buttons = new QDialogButtonBox(this);
     m_copy = buttons->addButton(tr("&Copy"), QDialogButtonBox::ActionRole);
     m_copy->setObjectName(QStringLiteral("explanationCopy"));
     m_copy->setToolTip(tr("Copies the whole explanation as plain text, with the bit parts marked."));
+    m_copy->setAutoDefault(false);
     QPushButton *close = buttons->addButton(QDialogButtonBox::Close);
-    layout->addWidget(buttons);
-    connect(m_copy, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(m_plainText); });
+    close->setObjectName(QStringLiteral("explanationClose"));
+    close->setAutoDefault(false);
+    bottom->addWidget(buttons);
+    layout->addLayout(bottom);
+    connect(m_copy, &QPushButton::clicked, this, &ExplanationWindow::copy);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    // Escape closes it as a dialog's Cancel does; Ctrl+W as any document window.
+    auto *closeKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this);
+    connect(closeKey, &QShortcut::activated, this, &QWidget::close);
+
+    // The keyboard's way through: the words, each row, the rest of the words, then the buttons.
+    QList<QWidget *> order{m_heading, m_legend};
+    for (const auto &row : m_rows)
+        order.append(row.binary);
+    order << m_where << m_arithmetic << m_figures << m_convention << m_copy << close;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 
     showExplanation(std::nullopt);
+}
+
+QSize ExplanationWindow::sizeHint() const
+{
+    // Before the window is first shown nothing has laid out its rows yet: the
+    // sizes the layout keeps may still be those of the empty window.
+    m_contents->layout()->invalidate();
+    m_contents->layout()->activate();
+    const int width = m_contents->sizeHint().width();
+    const int height
+        = m_contents->hasHeightForWidth() ? m_contents->heightForWidth(width) : m_contents->sizeHint().height();
+    const QMargins margins = contentsMargins() + layout()->contentsMargins();
+    const int below = layout()->spacing() + std::max(m_copy->sizeHint().height(), m_status->sizeHint().height());
+    return {width + margins.left() + margins.right() + style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+        height + below + margins.top() + margins.bottom()};
+}
+
+void ExplanationWindow::copy()
+{
+    QGuiApplication::clipboard()->setText(m_plainText);
+    // Seen on the window, and heard where the focus is: a screen reader presents
+    // a change of the focused control's description.
+    const QString copied = tr("Explanation copied");
+    m_status->setText(copied);
+    m_copy->setAccessibleDescription(copied);
 }
 
 QString ExplanationWindow::markedBits(const PlanExplanation::Row &row, const std::string &roles) const
@@ -109,13 +178,15 @@ QString ExplanationWindow::markedBits(const PlanExplanation::Row &row, const std
 void ExplanationWindow::showExplanation(const std::optional<PlanExplanation> &explanation)
 {
     const bool shown = explanation.has_value();
-    for (auto &row : m_rows)
-        for (QLabel *label : row)
-            label->setVisible(shown);
-    m_legend->setVisible(shown);
-    m_figures->setVisible(shown);
-    m_convention->setVisible(shown);
+    const std::size_t rowCount = shown ? explanation->rows.size() : 0;
+    for (std::size_t i = 0; i < m_rows.size(); ++i)
+        for (QLabel *label : {m_rows[i].name, m_rows[i].dotted, m_rows[i].binary})
+            label->setVisible(i < rowCount);
+    for (QLabel *label : {m_legend, m_where, m_figures, m_convention})
+        label->setVisible(shown);
     m_copy->setEnabled(shown);
+    m_status->clear();
+    m_copy->setAccessibleDescription(QString());
     if (!shown) {
         m_heading->setText(tr("A plan is needed: enter an address (Ctrl+N) and create subnets (Create Subnets menu); "
                               "this window then explains the plan bit by bit."));
@@ -127,18 +198,26 @@ void ExplanationWindow::showExplanation(const std::optional<PlanExplanation> &ex
     const QString letter = QString(QLatin1Char(classLetterOf(plan.addressClass)));
     m_heading->setText(
         tr("The plan for %1, Class %2: /%3").arg(qtText(dottedText(explanation->address)), letter).arg(plan.prefix()));
+    const QString network = tr("%1 network bits").arg(plan.networkBits());
+    const QString subnet = tr("%1 subnet bits").arg(plan.bitsBorrowed);
+    const QString host = tr("%1 host bits").arg(plan.hostBits());
     m_legend->setText(tr("Bits: %1 | %2 | %3, set apart by colour and by the mark |.")
-                          .arg(spanFor(BitRole::Network, palette(), tr("%1 network bits").arg(plan.networkBits())),
-                              spanFor(BitRole::Subnet, palette(), tr("%1 subnet bits").arg(plan.bitsBorrowed)),
-                              spanFor(BitRole::Host, palette(), tr("%1 host bits").arg(plan.hostBits()))));
-    for (std::size_t i = 0; i < m_rows.size() && i < explanation->rows.size(); ++i) {
+                          .arg(spanFor(BitRole::Network, palette(), network),
+                              spanFor(BitRole::Subnet, palette(), subnet), spanFor(BitRole::Host, palette(), host)));
+    m_legend->setAccessibleName(
+        tr("Bits: %1 | %2 | %3, set apart by colour and by the mark |.").arg(network, subnet, host));
+    for (std::size_t i = 0; i < rowCount && i < m_rows.size(); ++i) {
         const auto &row = explanation->rows[i];
-        auto &labels = m_rows[i];
+        const auto &labels = m_rows[i];
         const QString name = qtText(row.name);
-        labels[0]->setText(name + QLatin1Char(':'));
-        labels[1]->setText(qtText(row.dotted()));
-        labels[2]->setText(markedBits(row, explanation->roles));
-        // Read as words: which bits are which.
+        const QString dotted = qtText(row.dotted());
+        labels.name->setText(name + QLatin1Char(':'));
+        labels.dotted->setText(dotted);
+        labels.binary->setText(markedBits(row, explanation->roles));
+        // Never squeezed: where the window is narrower than a row, the rows scroll.
+        for (QLabel *label : {labels.name, labels.dotted, labels.binary})
+            label->setMinimumWidth(label->sizeHint().width());
+        // Read as words: the value, then which bits are which.
         QStringList spoken;
         for (const auto &part : row.parts(explanation->roles)) {
             spoken << (part.role == BitRole::Network ? tr("network bits %1")
@@ -146,10 +225,11 @@ void ExplanationWindow::showExplanation(const std::optional<PlanExplanation> &ex
                                                      : tr("host bits %1"))
                           .arg(qtText(part.bits));
         }
-        labels[1]->setAccessibleName(tr("%1 in dotted form").arg(name));
-        labels[2]->setAccessibleName(tr("%1 in binary").arg(name));
-        labels[2]->setAccessibleDescription(spoken.join(QStringLiteral(", ")));
+        labels.dotted->setAccessibleName(tr("%1 %2").arg(name, dotted));
+        labels.binary->setAccessibleName(tr("%1 %2 in binary").arg(name, dotted));
+        labels.binary->setAccessibleDescription(spoken.join(QStringLiteral(", ")));
     }
+    m_where->setText(qtText(explanation->whereAddress));
     m_arithmetic->setText(qtText(explanation->arithmetic));
     m_figures->setText(qtText(explanation->figures));
     m_convention->setText(qtText(explanation->convention));

@@ -4,22 +4,27 @@
 
 #include "veltrix/plan_explanation.h"
 
-#include <QWidget>
+#include <QDialog>
 
+#include <array>
 #include <optional>
 #include <vector>
 
 class QGridLayout;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 namespace veltrix::ui {
 
 // The plan explained bit by bit, beside the main window: every address of the
 // plan in dotted form and in binary, the network, subnet and host bits set
-// apart by colour and by a mark, and the arithmetic in words and numbers. Not
-// modal; it follows every change of the plan while it is open.
-class ExplanationWindow final : public QWidget {
+// apart by colour and by a mark, which subnet the address lies in, and the
+// arithmetic in words and numbers. A dialog that is not modal; it follows
+// every change of the plan while it is open, and scrolls when the screen is
+// too small for it. Each row is one stop of the Tab key and reads as its name,
+// its dotted value and its bits in words.
+class ExplanationWindow final : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ExplanationWindow)
 
@@ -30,17 +35,28 @@ public:
     void showExplanation(const std::optional<PlanExplanation> &explanation);
     // The explanation as plain text, the bit parts marked; empty while no plan is shown.
     QString plainText() const { return m_plainText; }
+    // The whole explanation unscrolled; the window is made no larger than its screen allows.
+    QSize sizeHint() const override;
 
 private:
+    struct RowLabels {
+        QLabel *name = nullptr;
+        QLabel *dotted = nullptr;
+        QLabel *binary = nullptr;
+    };
     QString markedBits(const PlanExplanation::Row &row, const std::string &roles) const;
+    void copy();
 
+    QScrollArea *m_scroller = nullptr;
+    QWidget *m_contents = nullptr;
     QLabel *m_heading = nullptr;
     QLabel *m_legend = nullptr;
-    QGridLayout *m_rowsLayout = nullptr;
-    std::vector<std::array<QLabel *, 3>> m_rows;
+    std::vector<RowLabels> m_rows;
+    QLabel *m_where = nullptr;
     QLabel *m_arithmetic = nullptr;
     QLabel *m_figures = nullptr;
     QLabel *m_convention = nullptr;
+    QLabel *m_status = nullptr;
     QPushButton *m_copy = nullptr;
     QString m_plainText;
 };

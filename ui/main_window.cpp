@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 
 #include <map>
 
@@ -145,8 +147,42 @@ MainWindow::MainWindow(DialogServices &dialogs, QWidget *parent)
 
     adjustSize();
     setFixedSize(size());
-    if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    if (const QScreen *screen = this->screen()) {
+        const QRect available = screen->availableGeometry();
+        const QRect room = roomForContents(available);
+        QPoint place = available.center() - rect().center();
+        // A window fitted to the screen is placed by its frame, which fills the screen's height.
+        if (fitInto(room)) {
+            const int frameWidth = width() + available.width() - room.width();
+            place = {available.left() + std::max(0, (available.width() - frameWidth) / 2), available.top()};
+        }
+        move(place);
+    }
+}
+
+// A window grown with a large desktop font can be taller or wider than the
+// screen: then its controls scroll inside it, all of them still in reach.
+bool MainWindow::fitInto(const QRect &room)
+{
+    QWidget *client = findChild<QWidget *>(QStringLiteral("client"));
+    const QSize whole = client->size() + QSize(0, menuBar()->sizeHint().height());
+    if (whole.width() <= room.width() && whole.height() <= room.height())
+        return false;
+    auto *scroller = qobject_cast<QScrollArea *>(centralWidget());
+    if (!scroller) {
+        scroller = new QScrollArea;
+        scroller->setObjectName(QStringLiteral("clientScroller"));
+        scroller->setFrameShape(QFrame::NoFrame);
+        scroller->setWidget(takeCentralWidget());
+        setCentralWidget(scroller);
+    }
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const bool tall = whole.height() > room.height();
+    const bool wide = whole.width() + (tall ? bar : 0) > room.width();
+    const QSize fitted(std::min(whole.width() + (tall ? bar : 0), room.width()),
+        std::min(whole.height() + (wide ? bar : 0), room.height()));
+    setFixedSize(fitted);
+    return true;
 }
 
 MainWindow::~MainWindow() = default;

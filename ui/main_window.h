@@ -35,6 +35,9 @@ public:
     const Calculator &calculator() const { return m_calculator; }
     MainWindowDisplay &display() { return m_display; }
     const MainWindowDisplay &display() const { return m_display; }
+    // Fits the window into a screen's room for contents, scrolling its controls
+    // where they do not fit; false when everything fits as it is.
+    bool fitInto(const QRect &room);
 
 signals:
     // An event that is the host's to carry out: a way out or an extra window.

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace veltrix::ui {
 
 namespace {
@@ -257,8 +259,11 @@ QPushButton *MainWindowForm::addButton(UserEvent event, const QString &caption, 
 
 QRadioButton *MainWindowForm::addClassOption(AddressClass addressClass, const QString &caption, const QRect &place)
 {
-    // The box holding the options spans them all.
-    const QRect box = m_classOptionsBox->geometry().isEmpty() ? place : m_classOptionsBox->geometry().united(place);
+    // The box holding the options spans them and nothing more: its own
+    // starting rectangle, at the window's corner, would lie over the address
+    // fields and take their mouse clicks.
+    const bool first = std::none_of(m_classOptions.begin(), m_classOptions.end(), [](auto *placed) { return placed; });
+    const QRect box = first ? place : m_classOptionsBox->geometry().united(place);
     for (QRadioButton *placed : m_classOptions)
         if (placed)
             placed->move(placed->pos() + m_classOptionsBox->pos() - box.topLeft());

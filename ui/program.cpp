@@ -12,6 +12,7 @@
 #include "veltrix/build_settings.h"
 #include "veltrix/calculator.h"
 #include "web_window.h"
+#include "window_layout.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -23,8 +24,6 @@
 #include <QSettings>
 #include <QTimer>
 
-#include <algorithm>
-
 namespace veltrix::ui {
 
 namespace {
@@ -35,6 +34,11 @@ QIcon veltrixIcon()
     icon.addFile(QStringLiteral(":/veltrix/veltrix-32.png"), QSize(32, 32));
     return icon;
 }
+
+// The names the windows' places are kept under.
+const QString kMainPlace = QStringLiteral("main");
+const QString kExplanationPlace = QStringLiteral("explanation");
+const QString kPracticePlace = QStringLiteral("practice");
 
 // The web-window module sits in lib/veltrix beside the bin folder, in the
 // build tree and in an installed tree alike.
@@ -73,9 +77,13 @@ Program::Program(DialogServices &dialogs, QString webAddress, QString webWindowM
 
 Program::~Program()
 {
+    // Windows taken down with the program are not where the user left them.
+    m_rememberPlaces = false;
     // The web engine wants its views gone before the application object.
     delete m_web.data();
     delete m_about.data();
+    delete m_explanation.data();
+    delete m_practice.data();
 }
 
 // The events the main window hands to the program: the ways out and the extra
@@ -106,6 +114,10 @@ WebWindow *Program::webWindow() const
 
 void Program::showMainWindow()
 {
+    if (m_rememberPlaces && !m_main->isVisible()) {
+        restorePlace(m_main.get(), kMainPlace);
+        keepPlaceOf(m_main.get());
+    }
     m_main->show();
 }
 
@@ -116,6 +128,10 @@ void Program::showPracticeWindow()
         m_practice
             = new PracticeWindow(m_settings, [this] { return m_main->calculator().planning().state().counting; });
         m_practice->setAttribute(Qt::WA_DeleteOnClose);
+        if (m_rememberPlaces) {
+            restorePlace(m_practice, kPracticePlace);
+            keepPlaceOf(m_practice);
+        }
     }
     m_practice->show();
     m_practice->raise();
@@ -133,31 +149,58 @@ void Program::showPlannerWindow()
     m_planner->activateWindow();
 }
 
+// Beside the main window where the screen has room, never over it; as large
+// as the whole explanation, or as the screen, where it scrolls.
+void Program::placeExplanationWindow()
+{
+    const QScreen *screen = m_main->screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QRect room = roomForContents(available, m_main.get());
+    m_explanation->resize(m_explanation->sizeHint().boundedTo(room.size()));
+    // The frame the window manager will draw around it, as around the main window.
+    const QSize frame = available.size() - room.size();
+    const SideBySide placed = placeSideBySide(m_main->frameGeometry(), m_explanation->size() + frame, available);
+    if (placed.main.topLeft() != m_main->frameGeometry().topLeft())
+        m_main->move(placed.main.topLeft());
+    m_explanation->move(placed.beside.topLeft());
+}
+
 void Program::showExplanationWindow()
 {
     if (!m_explanation) {
         m_explanation = new ExplanationWindow;
         m_explanation->setAttribute(Qt::WA_DeleteOnClose);
         m_explanation->showExplanation(m_main->calculator().explanation());
-        m_explanation->adjustSize();
-        // Beside the main window, on the side where the screen has room, and on the screen.
-        const QRect main = m_main->frameGeometry();
-        const QSize size = m_explanation->frameGeometry().size();
-        QPoint place = main.topRight() + QPoint(8, 0);
-        if (const QScreen *screen = m_main->screen()) {
-            const QRect room = screen->availableGeometry();
-            if (place.x() + size.width() > room.right() && main.left() - size.width() - 8 >= room.left())
-                place.setX(main.left() - size.width() - 8);
-            place.setX(std::clamp(place.x(), room.left(), std::max(room.left(), room.right() - size.width())));
-            place.setY(std::clamp(place.y(), room.top(), std::max(room.top(), room.bottom() - size.height())));
-        }
-        m_explanation->move(place);
+        if (!m_rememberPlaces || !restorePlace(m_explanation, kExplanationPlace))
+            placeExplanationWindow();
+        if (m_rememberPlaces)
+            keepPlaceOf(m_explanation);
     } else {
         m_explanation->showExplanation(m_main->calculator().explanation());
     }
     m_explanation->show();
     m_explanation->raise();
     m_explanation->activateWindow();
+}
+
+// A window's place is kept each time it is hidden or closed.
+void Program::keepPlaceOf(QWidget *window)
+{
+    window->installEventFilter(this);
+}
+
+void Program::rememberPlaces()
+{
+    if (!m_rememberPlaces)
+        return;
+    if (m_main->isVisible())
+        rememberPlace(m_main.get(), kMainPlace);
+    if (m_explanation && m_explanation->isVisible())
+        rememberPlace(m_explanation, kExplanationPlace);
+    if (m_practice && m_practice->isVisible())
+        rememberPlace(m_practice, kPracticePlace);
 }
 
 void Program::showAboutWindow()
@@ -214,6 +257,15 @@ void Program::showWebWindow()
 
 bool Program::eventFilter(QObject *watched, QEvent *event)
 {
+    if (m_rememberPlaces && (event->type() == QEvent::Hide || event->type() == QEvent::Close)) {
+        auto *window = static_cast<QWidget *>(watched);
+        if (window == m_main.get())
+            rememberPlace(window, kMainPlace);
+        else if (window == m_explanation)
+            rememberPlace(window, kExplanationPlace);
+        else if (window == m_practice)
+            rememberPlace(window, kPracticePlace);
+    }
     if (watched == m_web && event->type() == QEvent::WindowStateChange && !(m_web->windowState() & Qt::WindowMinimized))
         m_webStateBeforeMinimised = m_web->windowState();
     return QObject::eventFilter(watched, event);
@@ -229,6 +281,7 @@ void Program::end()
     if (m_ending)
         return;
     m_ending = true;
+    rememberPlaces();
     delete m_web.data();
     delete m_about.data();
     m_main->hide();
@@ -280,6 +333,7 @@ int runVeltrix(const std::string &address)
     Program *program = nullptr;
     QtDialogs dialogs([&program] { program->end(); });
     Program veltrix(dialogs, makerAddress());
+    veltrix.rememberWindowPlaces(true);
     program = &veltrix;
     QSettings settings(
         QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Veltrix"), QStringLiteral("Veltrix"));

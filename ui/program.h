@@ -52,6 +52,10 @@ public:
     // default, for the driver and the tests) keeps nothing.
     void rememberIn(QSettings *settings) { m_settings = settings; }
 
+    // Whether the windows come back where the user left them, from the user's
+    // settings; off unless asked for, so that tests and scripts never read them.
+    void rememberWindowPlaces(bool remember) { m_rememberPlaces = remember; }
+
     void showMainWindow();
     void showAboutWindow();
     void showWebWindow();
@@ -70,6 +74,9 @@ private:
     void checkTerminate();
     void scheduleTerminateCheck();
     bool loadWebWindowModule();
+    void placeExplanationWindow();
+    void keepPlaceOf(QWidget *window);
+    void rememberPlaces();
 
     DialogServices &m_dialogs;
     QString m_webAddress;
@@ -86,6 +93,7 @@ private:
     WebWindowFactory *m_factory = nullptr;
     bool m_mainClosed = false;
     bool m_ending = false;
+    bool m_rememberPlaces = false;
 };
 
 // The user's choices that outlive a run (Count Subnet Zero), in the standard

@@ -13,8 +13,12 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+
+#include <algorithm>
 
 namespace veltrix::ui {
 
@@ -47,6 +51,18 @@ std::string QtDialogs::inputBox(std::string_view prompt, std::string_view title,
     box.setLabelText(displayText(prompt));
     box.setTextValue(displayText(defaultText));
     box.setInputMode(QInputDialog::TextInput);
+    // A prompt's lines are one sentence to a screen reader, without the breaks that lay it out.
+    const QString spoken = displayText(prompt).simplified();
+    for (QLabel *label : box.findChildren<QLabel *>())
+        label->setAccessibleName(spoken);
+    if (auto *field = box.findChild<QLineEdit *>())
+        field->setAccessibleName(spoken);
+    // Wide enough for its whole title, whatever the language: the window
+    // manager draws it beside an icon and three buttons. The box's layout sets
+    // its size from its contents, so the field holds the width open.
+    box.ensurePolished();
+    if (auto *field = box.findChild<QLineEdit *>())
+        field->setMinimumWidth(box.fontMetrics().horizontalAdvance(box.windowTitle()) * 5 / 4 + 120);
     if (box.exec() != QDialog::Accepted)
         return {};
     return box.textValue().toStdString();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFont>
+#include <QList>
 #include <QRect>
 
 class QLabel;
@@ -42,5 +43,32 @@ void fitField(QLineEdit *field, const QString &widestText, Grow grow);
 
 // A label ends just before its field and moves left as far as its text needs.
 void placeBeside(QLabel *label, const QWidget *field);
+
+// The fixed-pitch font for binary digits, at the size of the desktop's general
+// font, so that the bits grow with everything else. Every window that shows
+// an address in binary uses it.
+QFont bitsFont();
+
+// The room a window has on a screen for its contents: the screen's available
+// area less what the window manager draws around a window (the title bar and
+// borders, estimated from an already framed window where there is one).
+QRect roomForContents(const QRect &available, const QWidget *framedWindow = nullptr);
+
+// Where a second window goes beside the main one, on the side with room,
+// never over it when the screen is wide enough for both (the main window then
+// moves over as far as needed); with no room at all it stays on the screen.
+// Both rectangles are frame geometries; returns the second window's frame place.
+struct SideBySide {
+    QRect main;
+    QRect beside;
+};
+SideBySide placeSideBySide(const QRect &main, const QSize &beside, const QRect &available);
+
+// A window's last place and size, kept between runs under its name, and put
+// back clamped onto the screens there are now.
+void rememberPlace(const QWidget *window, const QString &name);
+bool restorePlace(QWidget *window, const QString &name);
+// A remembered frame place moved and cut to fit onto one of the screens.
+QRect clampedToScreens(const QRect &place, const QList<QRect> &screens);
 
 } // namespace veltrix::ui

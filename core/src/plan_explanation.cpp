@@ -143,30 +143,53 @@ std::string PlanExplanation::Row::markedBinary(const std::string &bitRoles) cons
 std::string PlanExplanation::plainText() const
 {
     const char letter = classLetterOf(plan.addressClass);
-    std::string text
-        = filled(coreText("Veltrix", "Plan for %1 (Class %2)"), {dottedText(address), {&letter, 1}}) + "\n";
-    text += coreText("Veltrix", "Bits: network | subnet | host") + "\n";
+    std::string text = filled(coreText("Veltrix", "Plan for %1 (Class %2): /%3"),
+                           {dottedText(address), {&letter, 1}, decimalText(plan.prefix())})
+        + "\n";
+    text += filled(coreText("Veltrix", "Bits: %1 network | %2 subnet | %3 host"),
+                {decimalText(plan.networkBits()), decimalText(plan.bitsBorrowed), decimalText(plan.hostBits())})
+        + "\n";
     for (const auto &row : rows)
         text += row.name + ": " + row.dotted() + " = " + row.markedBinary(roles) + "\n";
-    text += arithmetic + "\n" + figures + "\n" + convention + "\n";
+    text += whereAddress + "\n" + arithmetic + "\n" + figures + "\n" + convention + "\n";
     return text;
 }
 
-std::optional<PlanExplanation> explainPlan(
-    const AddressState &address, const PlanState &plan, const ListingCursor &cursor, bool planShown)
+std::string whereInPlan(const SubnetPlan &plan, Address address)
+{
+    const std::string where = dottedText(address);
+    const auto subnet = plan.subnetOf(address);
+    const std::string first = dottedText(plan.subnetAddress(subnet));
+    const std::string last = dottedText(plan.broadcastAddress(subnet));
+    if (subnet == 0)
+        return filled(coreText("Veltrix", "%1 lies in subnet zero (%2 - %3), which this plan does not use."),
+            {where, first, last});
+    if (subnet == plan.allSubnets() - 1)
+        return filled(coreText("Veltrix", "%1 lies in the all-ones subnet (%2 - %3), which this plan does not use."),
+            {where, first, last});
+    return filled(
+        coreText("Veltrix", "%1 lies in the subnet %4/%5, hosts %6 - %7, broadcast %8: that is subnet %2 of %3."),
+        {where, groupedDecimal(subnet), groupedDecimal(plan.usableSubnets()), first, decimalText(plan.prefix()),
+            dottedText(plan.subnetAddress(subnet) + 1), dottedText(plan.broadcastAddress(subnet) - 1), last});
+}
+
+std::optional<PlanExplanation> explainPlan(const AddressState &address, const PlanState &plan,
+    const ListingCursor &cursor, bool planShown, std::optional<Address> foundHost)
 {
     if (!planShown)
         return std::nullopt;
     const auto &accepted = address.accepted;
     return explainPlan(plan.applied, addressOf(accepted[0], accepted[1], accepted[2], accepted[3]),
-        cursor.foundSubnet.value_or(plan.applied.firstUsable()));
+        cursor.foundSubnet.value_or(plan.applied.firstUsable()), foundHost);
 }
 
-PlanExplanation explainPlan(const SubnetPlan &applied, Address address, std::int64_t subnet)
+PlanExplanation explainPlan(
+    const SubnetPlan &applied, Address address, std::int64_t subnet, std::optional<Address> host)
 {
     PlanExplanation explanation;
     explanation.plan = applied;
     explanation.address = address;
+    explanation.host = host;
     explanation.subnet = subnet;
     for (int bit = 0; bit < 32; ++bit)
         explanation.roles += static_cast<char>(bit < applied.networkBits() ? BitRole::Network
@@ -179,6 +202,10 @@ PlanExplanation explainPlan(const SubnetPlan &applied, Address address, std::int
         applied.subnetAddress(applied.allSubnets() - 1)};
     for (std::size_t i = 0; i < addresses.size(); ++i)
         explanation.rows.push_back({coreText("Veltrix", kRowNames[i]), addresses[i]});
+    if (host)
+        explanation.rows.insert(explanation.rows.begin() + 1, {coreText("Veltrix", "Host found"), *host});
+    const Address asked = host.value_or(address);
+    explanation.whereAddress = applied.inNetwork(asked) ? whereInPlan(applied, asked) : std::string{};
     explanation.wildcard = dottedText(~applied.mask());
     explanation.arithmetic = arithmeticFor(applied);
     explanation.figures = figuresFor(applied, explanation.wildcard);

@@ -8,17 +8,55 @@
 
 namespace veltrix {
 
+namespace {
+
+std::string askedFor(const SubnetPlan &plan)
+{
+    switch (plan.mode) {
+    case PlanningMode::Subnets:
+        return filled(coreText("Veltrix", "%1 subnets"), {decimalText(plan.asked)});
+    case PlanningMode::Hosts:
+        return filled(coreText("Veltrix", "%1 hosts per subnet"), {decimalText(plan.asked)});
+    case PlanningMode::Bits:
+        break;
+    }
+    return filled(coreText("Veltrix", "%1 bits borrowed"), {decimalText(plan.asked)});
+}
+
+// The subnet an address lies in, with its range, or that the plan leaves it out.
+std::string ownSubnet(const SubnetPlan &plan, Address address)
+{
+    const auto subnet = plan.subnetOf(address);
+    const std::string first = dottedText(plan.subnetAddress(subnet));
+    const std::string last = dottedText(plan.broadcastAddress(subnet));
+    if (subnet == 0)
+        return filled(coreText("Veltrix", "subnet zero (%1 - %2), which this plan does not use"), {first, last});
+    if (subnet == plan.allSubnets() - 1)
+        return filled(
+            coreText("Veltrix", "the all-ones subnet (%1 - %2), which this plan does not use"), {first, last});
+    return filled(coreText("Veltrix", "subnet %1, %2/%3, hosts %4 - %5, broadcast %6"),
+        {decimalText(subnet), first, decimalText(plan.prefix()), dottedText(plan.subnetAddress(subnet) + 1),
+            dottedText(plan.broadcastAddress(subnet) - 1), last});
+}
+
+} // namespace
+
 std::string planSummary(const AddressState &address, const SubnetPlan &plan)
 {
     const char letter = classLetterOf(plan.addressClass);
+    const auto &octets = address.accepted;
+    const Address entered = addressOf(octets[0], octets[1], octets[2], octets[3]);
     const std::string lines[] = {
         filled(coreText("Veltrix", "Address: %1, Class %2"), {dottedForm(address.accepted), {&letter, 1}}),
+        filled(coreText("Veltrix", "Asked for: %1"), {askedFor(plan)}),
         filled(coreText("Veltrix", "Subnet mask: %1 (/%2)"), {dottedText(plan.mask()), decimalText(plan.prefix())}),
+        filled(coreText("Veltrix", "Wildcard mask: %1"), {dottedText(~plan.mask())}),
         filled(coreText("Veltrix", "Bits borrowed: %1"), {decimalText(plan.bitsBorrowed)}),
         filled(coreText("Veltrix", "Usable subnets: %1"), {decimalText(plan.usableSubnets())}),
         filled(coreText("Veltrix", "Usable hosts per subnet: %1"), {decimalText(plan.usableHosts())}),
         filled(coreText("Veltrix", "Network address: %1"), {dottedText(plan.network)}),
         filled(coreText("Veltrix", "All-ones subnet: %1"), {dottedText(plan.subnetAddress(plan.allSubnets() - 1))}),
+        filled(coreText("Veltrix", "%1 lies in %2"), {dottedText(entered), ownSubnet(plan, entered)}),
     };
     std::string text;
     for (const auto &line : lines)

@@ -54,6 +54,7 @@ void SubnetFinder::goToSubnet()
             return;
         const auto subnet = readWholeNumber(typed, m_screen.dialogs.digitGroupSeparator());
         if (subnet && *subnet >= first && *subnet <= last) {
+            m_hostSubnet.reset();
             showSubnet(*subnet);
             return;
         }
@@ -102,6 +103,8 @@ void SubnetFinder::findHost()
             return;
         }
         showSubnet(subnet);
+        m_host = host;
+        m_hostSubnet = subnet;
         const auto number = groupedDecimal(subnet);
         if (host == plan.subnetAddress(subnet))
             m_screen.dialogs.messageBox(
@@ -115,6 +118,14 @@ void SubnetFinder::findHost()
                 title);
         return;
     }
+}
+
+std::optional<Address> SubnetFinder::foundHost() const
+{
+    // A new plan forgets the subnet found, and with it the host.
+    if (!m_hostSubnet || m_listing.cursor().foundSubnet != m_hostSubnet)
+        return std::nullopt;
+    return m_host;
 }
 
 void SubnetFinder::firstPage()

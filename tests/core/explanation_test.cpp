@@ -164,11 +164,48 @@ TEST(Explanation, FollowsTheSubnetFound)
     rig.act(UserEvent::FindHost);
     const auto explained = rig.calculator.explanation();
     EXPECT_EQ(explained->subnet, 4194302);
-    EXPECT_EQ(explained->rows[4].dotted(), "10.255.255.248");
-    EXPECT_EQ(explained->rows[5].dotted(), "10.255.255.251");
+    // The host found is explained beside the address entered.
+    EXPECT_EQ(explained->rows[1].name, "Host found");
+    EXPECT_EQ(explained->rows[1].dotted(), "10.255.255.249");
+    EXPECT_EQ(explained->rows[5].dotted(), "10.255.255.248");
+    EXPECT_EQ(explained->rows[6].dotted(), "10.255.255.251");
+    EXPECT_EQ(explained->whereAddress,
+        "10.255.255.249 lies in the subnet 10.255.255.248/30, hosts 10.255.255.249 - 10.255.255.250, broadcast "
+        "10.255.255.251: that is subnet 4,194,302 of 4,194,302.");
     rig.plan(PlanningMode::Bits, "9");
+    EXPECT_EQ(rig.calculator.explanation()->rows.size(), 7U); // a new plan forgets the host
     EXPECT_EQ(rig.calculator.explanation()->rows[4].dotted(), "10.0.128.0");
     EXPECT_NE(rig.calculator.explanation()->figures.find("Block size: 128 in the third octet"), std::string::npos);
+}
+
+// Which subnet the address lies in, in words, for a usable subnet and the two the plan leaves out;
+// the copied text keeps the prefix and the bit counts in its heading.
+TEST(Explanation, SaysWhichSubnetTheAddressIsIn)
+{
+    const struct {
+        const char *address;
+        const char *where;
+    } cases[] = {
+        {"192.168.1.77/27",
+            "192.168.1.77 lies in the subnet 192.168.1.64/27, hosts 192.168.1.65 - 192.168.1.94, broadcast "
+            "192.168.1.95: that is subnet 2 of 6."},
+        {"192.168.1.7/27",
+            "192.168.1.7 lies in subnet zero (192.168.1.0 - 192.168.1.31), which this plan does not use."},
+        {"192.168.1.250/27",
+            "192.168.1.250 lies in the all-ones subnet (192.168.1.224 - 192.168.1.255), which this plan does not use."},
+    };
+    for (const auto &c : cases) {
+        CalculatorRig rig;
+        rig.enterAddress(c.address);
+        const auto explained = rig.calculator.explanation();
+        ASSERT_TRUE(explained.has_value()) << c.address;
+        EXPECT_EQ(explained->whereAddress, c.where);
+        const std::string text = explained->plainText();
+        EXPECT_EQ(text.substr(0, text.find('\n', text.find('\n') + 1)),
+            "Plan for " + std::string(c.address).substr(0, std::string(c.address).find('/'))
+                + " (Class C): /27\nBits: 24 network | 3 subnet | 5 host");
+        EXPECT_NE(text.find(c.where), std::string::npos);
+    }
 }
 
 } // namespace

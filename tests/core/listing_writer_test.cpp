@@ -280,17 +280,30 @@ TEST(CopySummary, OneFigureALine)
 {
     const SummaryCase cases[] = {
         {"ClassA", "10.1.2.3", "22",
-            "Address: 10.1.2.3, Class A\nSubnet mask: 255.255.255.252 (/30)\nBits borrowed: 22\nUsable subnets: "
-            "4194302\nUsable hosts per subnet: 2\nNetwork address: 10.0.0.0\nAll-ones subnet: 10.255.255.252\n"},
+            "Address: 10.1.2.3, Class A\nAsked for: 22 bits borrowed\nSubnet mask: 255.255.255.252 (/30)\nWildcard "
+            "mask: 0.0.0.3\nBits borrowed: 22\nUsable subnets: 4194302\nUsable hosts per subnet: 2\nNetwork address: "
+            "10.0.0.0\nAll-ones subnet: 10.255.255.252\n10.1.2.3 lies in subnet 16512, 10.1.2.0/30, hosts 10.1.2.1 - "
+            "10.1.2.2, broadcast 10.1.2.3\n"},
         {"ClassB", "172.16.5.9", "7",
-            "Address: 172.16.5.9, Class B\nSubnet mask: 255.255.254.0 (/23)\nBits borrowed: 7\nUsable subnets: "
-            "126\nUsable hosts per subnet: 510\nNetwork address: 172.16.0.0\nAll-ones subnet: 172.16.254.0\n"},
+            "Address: 172.16.5.9, Class B\nAsked for: 7 bits borrowed\nSubnet mask: 255.255.254.0 (/23)\nWildcard "
+            "mask: 0.0.1.255\nBits borrowed: 7\nUsable subnets: 126\nUsable hosts per subnet: 510\nNetwork address: "
+            "172.16.0.0\nAll-ones subnet: 172.16.254.0\n172.16.5.9 lies in subnet 2, 172.16.4.0/23, hosts 172.16.4.1 "
+            "- 172.16.5.254, broadcast 172.16.5.255\n"},
         {"ClassC", "192.168.1.77", "3",
-            "Address: 192.168.1.77, Class C\nSubnet mask: 255.255.255.224 (/27)\nBits borrowed: 3\nUsable subnets: "
-            "6\nUsable hosts per subnet: 30\nNetwork address: 192.168.1.0\nAll-ones subnet: 192.168.1.224\n"},
-        {"ClassDE", "240.9.8.7", "2",
-            "Address: 240.9.8.7, Class C\nSubnet mask: 255.255.255.192 (/26)\nBits borrowed: 2\nUsable subnets: "
-            "2\nUsable hosts per subnet: 62\nNetwork address: 240.9.8.0\nAll-ones subnet: 240.9.8.192\n"},
+            "Address: 192.168.1.77, Class C\nAsked for: 3 bits borrowed\nSubnet mask: 255.255.255.224 (/27)\n"
+            "Wildcard mask: 0.0.0.31\nBits borrowed: 3\nUsable subnets: 6\nUsable hosts per subnet: 30\nNetwork "
+            "address: 192.168.1.0\nAll-ones subnet: 192.168.1.224\n192.168.1.77 lies in subnet 2, 192.168.1.64/27, "
+            "hosts 192.168.1.65 - 192.168.1.94, broadcast 192.168.1.95\n"},
+        {"ClassDEInSubnetZero", "240.9.8.7", "2",
+            "Address: 240.9.8.7, Class C\nAsked for: 2 bits borrowed\nSubnet mask: 255.255.255.192 (/26)\nWildcard "
+            "mask: 0.0.0.63\nBits borrowed: 2\nUsable subnets: 2\nUsable hosts per subnet: 62\nNetwork address: "
+            "240.9.8.0\nAll-ones subnet: 240.9.8.192\n240.9.8.7 lies in subnet zero (240.9.8.0 - 240.9.8.63), which "
+            "this plan does not use\n"},
+        {"InTheAllOnesSubnet", "192.168.1.250", "3",
+            "Address: 192.168.1.250, Class C\nAsked for: 3 bits borrowed\nSubnet mask: 255.255.255.224 (/27)\n"
+            "Wildcard mask: 0.0.0.31\nBits borrowed: 3\nUsable subnets: 6\nUsable hosts per subnet: 30\nNetwork "
+            "address: 192.168.1.0\nAll-ones subnet: 192.168.1.224\n192.168.1.250 lies in the all-ones subnet "
+            "(192.168.1.224 - 192.168.1.255), which this plan does not use\n"},
     };
     for (const auto &c : cases) {
         CalculatorRig rig;

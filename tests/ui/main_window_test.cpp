@@ -180,7 +180,7 @@ private slots:
 
     void geometry()
     {
-        QCOMPARE(m_window->centralWidget()->size(), QSize(542, 467));
+        QCOMPARE(clientOf(*m_window)->size(), QSize(542, 467));
         QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
         QVERIFY(!(m_window->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(m_window->windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -195,6 +195,9 @@ private slots:
         QCOMPARE(child<QLineEdit>("Text7")->alignment(), Qt::AlignCenter);
         QVERIFY(!child<QLineEdit>("Text7")->hasFrame());
     }
+
+    // The area the controls are drawn on, scrolled or not.
+    static QWidget *clientOf(MainWindow &window) { return window.findChild<QWidget *>(QStringLiteral("client")); }
 
     // Nothing is clipped: every caption fits its control, and no label runs into its field.
     static void checkNothingClipped(MainWindow &window)
@@ -212,12 +215,12 @@ private slots:
         auto *mask = window.findChild<QLineEdit *>(QStringLiteral("Text3"));
         QVERIFY(mask->width() > mask->fontMetrics().horizontalAdvance(QStringLiteral("255.255.255.255")));
         auto *list = window.findChild<QPlainTextEdit *>(QStringLiteral("Text6"));
-        const QRect client = window.centralWidget()->rect();
-        for (auto *widget : window.centralWidget()->findChildren<QWidget *>()) {
+        const QRect client = clientOf(window)->rect();
+        for (auto *widget : clientOf(window)->findChildren<QWidget *>()) {
             if (widget->isHidden() || widget->isWindow() || widget->objectName().isEmpty()
                 || widget->objectName().startsWith(QLatin1String("qt_")))
                 continue;
-            const QRect place(widget->mapTo(window.centralWidget(), QPoint()), widget->size());
+            const QRect place(widget->mapTo(clientOf(window), QPoint()), widget->size());
             QVERIFY2(client.contains(place), qPrintable(widget->objectName()));
         }
         // The status line's centre is the list's, so centred text stands over the list's middle.
@@ -226,6 +229,26 @@ private slots:
         QCOMPARE(status->geometry().width(), list->geometry().width());
     }
     void captionsFit() { checkNothingClipped(*m_window); }
+
+    // A click in the address fields reaches them: nothing invisible lies over them.
+    void addressFieldsTakeTheMouse_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("IP Address") << QStringLiteral("Text1");
+        QTest::newRow("Binary Address") << QStringLiteral("Text2");
+    }
+    void addressFieldsTakeTheMouse()
+    {
+        QFETCH(QString, field);
+        enterAddress("172.16.5.9");
+        auto *edit = m_window->findChild<QLineEdit *>(field);
+        const QPoint inside = edit->mapTo(m_window, edit->rect().center());
+        QCOMPARE(m_window->childAt(inside), edit);
+        child<QLineEdit>("Text9")->setFocus();
+        QTest::mouseDClick(m_window->windowHandle(), Qt::LeftButton, {}, inside);
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QVERIFY(edit->hasSelectedText());
+    }
 
     // At a larger desktop font the window grows with its fonts, still fixed and whole.
     void followsTheUsersFontSize_data()
@@ -245,7 +268,7 @@ private slots:
         MainWindow window(dialogs);
         QApplication::setFont(usual);
         const qreal scale = points / 10;
-        QCOMPARE(window.centralWidget()->size(), QSize(qRound(542 * scale), qRound(467 * scale)));
+        QCOMPARE(clientOf(window)->size(), QSize(qRound(542 * scale), qRound(467 * scale)));
         QCOMPARE(window.minimumSize(), window.maximumSize());
         QCOMPARE(window.findChild<QLineEdit *>(QStringLiteral("Text3"))->font().pointSizeF(), 8.25 * scale);
         QCOMPARE(window.findChild<QPlainTextEdit *>(QStringLiteral("Text6"))->font().pointSizeF(), 9.75 * scale);

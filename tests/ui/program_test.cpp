@@ -11,6 +11,7 @@
 #include "scripted_dialogs.h"
 #include "web_window.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -205,8 +206,9 @@ private slots:
 
         // Each binary row is read as words by a screen reader.
         const auto labels = window->findChildren<QLabel *>();
-        const auto binary = std::find_if(labels.begin(), labels.end(),
-            [](QLabel *label) { return label->accessibleName() == QStringLiteral("Subnet mask in binary"); });
+        const auto binary = std::find_if(labels.begin(), labels.end(), [](QLabel *label) {
+            return label->accessibleName() == QStringLiteral("Subnet mask 255.255.254.0 in binary");
+        });
         QVERIFY(binary != labels.end());
         QCOMPARE((*binary)->accessibleDescription(),
             QStringLiteral("network bits 11111111.11111111, subnet bits 1111111, host bits 0.00000000"));
@@ -508,11 +510,31 @@ private slots:
         whenOpen<QInputDialog>([confirm](QInputDialog *box) {
             QCOMPARE(box->windowTitle(), QStringLiteral("IP Address"));
             QCOMPARE(box->labelText(), QStringLiteral("Enter\n\nIP Address:"));
+            // Read as one line, and as wide as its title needs.
+            QCOMPARE(QAccessible::queryAccessibleInterface(box->findChild<QLineEdit *>())->text(QAccessible::Name),
+                QStringLiteral("Enter IP Address:"));
+            QVERIFY(box->width() > box->fontMetrics().horizontalAdvance(box->windowTitle()) + 100);
             QCOMPARE(box->textValue(), QStringLiteral("1.2.3"));
             box->setTextValue(QStringLiteral("10.0.0.1"));
             confirm ? box->accept() : box->reject();
         });
         QCOMPARE(QString::fromStdString(dialogs.inputBox("Enter\r\n\r\nIP Address:", "IP Address", "1.2.3")), expected);
+    }
+
+    // The window manager draws the title beside an icon and three buttons: the box leaves them room.
+    void inputBoxIsWideEnoughForItsTitle()
+    {
+        veltrix::ui::QtDialogs dialogs([] {});
+        const QString title = QStringLiteral("Gehe zu Subnetz: welche Nummer im ganzen Plan?");
+        int width = 0;
+        int needed = 0;
+        whenOpen<QInputDialog>([title, &width, &needed](QInputDialog *box) {
+            width = box->width();
+            needed = box->fontMetrics().horizontalAdvance(title) + 120;
+            box->reject();
+        });
+        dialogs.inputBox("Nummer:", title.toStdString(), "");
+        QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
     }
 };
 

@@ -42,7 +42,7 @@ public:
     // The plan on the window explained bit by bit; none while no plan is shown.
     std::optional<PlanExplanation> explanation() const
     {
-        return explainPlan(m_addressState, m_planState, m_cursor, m_planning.planShown());
+        return explainPlan(m_addressState, m_planState, m_cursor, m_planning.planShown(), m_finder.foundHost());
     }
 
     AddressHandling &address() { return m_address; }

@@ -41,10 +41,14 @@ struct PlanExplanation {
 
     SubnetPlan plan;
     Address address = 0; // the address entered
+    std::optional<Address> host; // the host last found by Find Host, while its subnet is the one shown
     std::int64_t subnet = 1; // the subnet shown: the one last found, else subnet 1
     std::string roles; // 32 letters, one per bit: n network, s subnet, h host
-    std::vector<Row> rows; // kExplanationRowCount of them, indexed by ExplanationRow
+    // The rows of ExplanationRow in its order, with "Host found" after the
+    // address once Find Host has found one.
+    std::vector<Row> rows;
     std::string wildcard; // the mask's inverse, dotted
+    std::string whereAddress; // which subnet the address (or the host found) lies in, in words
     std::string arithmetic; // how the plan came from what was asked, in words and numbers
     std::string figures; // prefix, wildcard, hosts per subnet and block size
     std::string convention; // why 2ⁿ − 2, with this plan's figure both ways
@@ -53,11 +57,17 @@ struct PlanExplanation {
     std::string plainText() const;
 };
 
-// A plan explained, for an address and the subnet to show in the rows.
-PlanExplanation explainPlan(const SubnetPlan &plan, Address address, std::int64_t subnet);
+// A plan explained, for an address and the subnet to show in the rows, and
+// the host found in that subnet, if one was.
+PlanExplanation explainPlan(
+    const SubnetPlan &plan, Address address, std::int64_t subnet, std::optional<Address> host = std::nullopt);
 
 // The explanation of the plan on the window; none while no plan is shown.
-std::optional<PlanExplanation> explainPlan(
-    const AddressState &address, const PlanState &plan, const ListingCursor &cursor, bool planShown);
+std::optional<PlanExplanation> explainPlan(const AddressState &address, const PlanState &plan,
+    const ListingCursor &cursor, bool planShown, std::optional<Address> foundHost = std::nullopt);
+
+// Which subnet of a plan an address of its network lies in, in words: "that
+// is subnet 2 (…)", or that it lies in subnet zero or the all-ones subnet.
+std::string whereInPlan(const SubnetPlan &plan, Address address);
 
 } // namespace veltrix

@@ -10,8 +10,9 @@
 namespace veltrix {
 
 // The plan's figures as plain text, one a line: the address and its class,
-// the mask with its prefix, bits borrowed, usable subnets and hosts, the
-// network address and the all-ones subnet.
+// what was asked for, the mask with its prefix and its wildcard, bits
+// borrowed, usable subnets and hosts, the network address, the all-ones
+// subnet, and the subnet the address lies in (or that the plan leaves it out).
 std::string planSummary(const AddressState &address, const SubnetPlan &plan);
 
 // The plan on the window, taken away: the whole listing into a file, the

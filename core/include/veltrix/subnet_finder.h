@@ -6,6 +6,7 @@
 #include "veltrix/main_screen.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace veltrix {
 
@@ -25,6 +26,8 @@ public:
     void findHost();
     void firstPage();
     void lastPage();
+    // The host Find Host last landed on, while its subnet is still the one found.
+    std::optional<Address> foundHost() const;
 
 private:
     // The page holding a subnet, with the subnet's entry selected.
@@ -33,6 +36,8 @@ private:
     MainScreen &m_screen;
     const PlanState &m_plan;
     SubnetListing &m_listing;
+    Address m_host = 0;
+    std::optional<std::int64_t> m_hostSubnet; // the subnet m_host was found in; none before Find Host
 };
 
 } // namespace veltrix
