@@ -297,6 +297,7 @@ int runVeltrix()
     veltrix.rememberWindowPlaces(true);
     program = &veltrix;
     dialogs.setParentWindow(&veltrix.mainWindow());
+    dialogs.onSaved([&veltrix](const QString &saved) { veltrix.mainWindow().announceOutcome(saved); });
     veltrix.showMainWindow();
     return QApplication::exec();
 }

@@ -23,6 +23,8 @@ public:
     explicit QtDialogs(std::function<void()> endProgram) : m_endProgram(std::move(endProgram)) {}
 
     void setParentWindow(QWidget *parent) { m_parent = parent; }
+    // Told the outcome of a finished save, in words for the user.
+    void onSaved(std::function<void(const QString &)> saved) { m_saved = std::move(saved); }
 
     void messageBox(std::string_view text, std::string_view title) override;
     std::string inputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) override;
@@ -34,6 +36,7 @@ public:
 private:
     QWidget *m_parent = nullptr;
     std::function<void()> m_endProgram;
+    std::function<void(const QString &)> m_saved;
 };
 
 } // namespace veltrix::ui
