@@ -20,6 +20,9 @@ void installTranslations(QCoreApplication &application, const QLocale &locale)
     auto *own = new QTranslator(&application);
     if (own->load(locale, QStringLiteral("veltrix"), QStringLiteral("_"), QStringLiteral(":/i18n")))
         QCoreApplication::installTranslator(own);
+    // Numbers in the texts are grouped as the language does; English keeps ",".
+    if (locale.language() != QLocale::C && locale.language() != QLocale::English)
+        setNumberGrouping(locale.groupSeparator().toStdString());
     setTranslator([](const char *context, const char *english) {
         return QCoreApplication::translate(context, english).toStdString();
     });

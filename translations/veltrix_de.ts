@@ -14,87 +14,87 @@
         <translation>Dieser Plan wurde von einem neueren Veltrix gespeichert (Plandatei-Version %1); dieses Veltrix liest Version %2.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="192"/>
+        <location filename="../core/src/planner_session.cpp" line="195"/>
         <source>Enter a network, such as 10.0.0.0/8 or 2001:db8::/32.</source>
         <translation>Geben Sie ein Netz ein, etwa 10.0.0.0/8 oder 2001:db8::/32.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="233"/>
+        <location filename="../core/src/planner_session.cpp" line="236"/>
         <source>Enter a list of networks, one a line.</source>
         <translation>Geben Sie eine Liste von Netzen ein, eines je Zeile.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="268"/>
+        <location filename="../core/src/planner_session.cpp" line="271"/>
         <source>Network Planner</source>
         <translation>Netzplaner</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="283"/>
+        <location filename="../core/src/planner_session.cpp" line="286"/>
         <source>1 row.</source>
         <translation>1 Zeile.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="284"/>
+        <location filename="../core/src/planner_session.cpp" line="287"/>
         <source>%1 rows.</source>
         <translation>%1 Zeilen.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="308"/>
+        <location filename="../core/src/planner_session.cpp" line="311"/>
         <source>Enter a row number from 0 to %1.</source>
         <translation>Geben Sie eine Zeilennummer von 0 bis %1 ein.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="309"/>
+        <location filename="../core/src/planner_session.cpp" line="312"/>
         <source>The table has no rows.</source>
         <translation>Die Tabelle hat keine Zeilen.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="314"/>
+        <location filename="../core/src/planner_session.cpp" line="317"/>
         <source>Row %1 of %2.</source>
         <translation>Zeile %1 von %2.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="323"/>
+        <location filename="../core/src/planner_session.cpp" line="326"/>
         <source>1 row copied.</source>
         <translation>1 Zeile kopiert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="324"/>
+        <location filename="../core/src/planner_session.cpp" line="327"/>
         <source>%1 rows copied.</source>
         <translation>%1 Zeilen kopiert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="335"/>
+        <location filename="../core/src/planner_session.cpp" line="338"/>
         <source>The table could not be exported to %1: %2</source>
         <translation>Die Tabelle konnte nicht nach %1 exportiert werden: %2</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="340"/>
+        <location filename="../core/src/planner_session.cpp" line="343"/>
         <source>Table exported to %1 (%2 rows).</source>
         <translation>Tabelle nach %1 exportiert (%2 Zeilen).</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="351"/>
+        <location filename="../core/src/planner_session.cpp" line="354"/>
         <source>The plan could not be saved to %1: %2</source>
         <translation>Der Plan konnte nicht in %1 gespeichert werden: %2</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="356"/>
+        <location filename="../core/src/planner_session.cpp" line="359"/>
         <source>Plan saved to %1.</source>
         <translation>Plan in %1 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="365"/>
+        <location filename="../core/src/planner_session.cpp" line="368"/>
         <source>The plan %1 could not be read.</source>
         <translation>Der Plan %1 konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="370"/>
+        <location filename="../core/src/planner_session.cpp" line="373"/>
         <source>%1 cannot be opened: %2 The plan shown stays as it is.</source>
         <translation>%1 kann nicht geöffnet werden: %2 Der angezeigte Plan bleibt unverändert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="377"/>
+        <location filename="../core/src/planner_session.cpp" line="380"/>
         <source>Plan opened from %1.</source>
         <translation>Plan aus %1 geöffnet.</translation>
     </message>
@@ -242,41 +242,31 @@
         <translation>Veltrix zählt Subnetze auf die klassische Art (RFC 950): Subnetz null und das Einsen-Subnetz werden nicht genutzt, also ergeben n geliehene Bits 2ⁿ − 2 nutzbare Subnetze: hier %1; %2 (%3), wo Subnetz null und das Einsen-Subnetz genutzt werden, wie es die meisten Geräte heute tun.</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="147"/>
-        <source>Plan for %1 (Class %2)</source>
-        <translation>Plan für %1 (Klasse %2)</translation>
-    </message>
-    <message>
-        <location filename="../core/src/plan_explanation.cpp" line="148"/>
-        <source>Bits: network | subnet | host</source>
-        <translation>Bits: Netz | Subnetz | Host</translation>
-    </message>
-    <message>
         <location filename="../core/src/plan_explanation.cpp" line="30"/>
         <source>Address</source>
         <translation>Adresse</translation>
     </message>
     <message>
         <location filename="../core/src/plan_explanation.cpp" line="31"/>
-        <location filename="../core/src/practice.cpp" line="263"/>
+        <location filename="../core/src/practice.cpp" line="265"/>
         <source>Default mask</source>
         <translation>Standardmaske</translation>
     </message>
     <message>
         <location filename="../core/src/plan_explanation.cpp" line="31"/>
-        <location filename="../core/src/practice.cpp" line="274"/>
+        <location filename="../core/src/practice.cpp" line="276"/>
         <source>Subnet mask</source>
         <translation>Subnetzmaske</translation>
     </message>
     <message>
         <location filename="../core/src/plan_explanation.cpp" line="32"/>
-        <location filename="../core/src/practice.cpp" line="306"/>
+        <location filename="../core/src/practice.cpp" line="308"/>
         <source>Network address</source>
         <translation>Netzadresse</translation>
     </message>
     <message>
         <location filename="../core/src/plan_explanation.cpp" line="32"/>
-        <location filename="../core/src/practice.cpp" line="122"/>
+        <location filename="../core/src/practice.cpp" line="123"/>
         <location filename="../core/src/practice.cpp" line="343"/>
         <source>Subnet</source>
         <translation>Subnetz</translation>
@@ -293,52 +283,52 @@
         <translation>Einsen-Subnetz</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_export.cpp" line="15"/>
+        <location filename="../core/src/plan_export.cpp" line="50"/>
         <source>Address: %1, Class %2</source>
         <translation>Adresse: %1, Klasse %2</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_export.cpp" line="16"/>
+        <location filename="../core/src/plan_export.cpp" line="52"/>
         <source>Subnet mask: %1 (/%2)</source>
         <translation>Subnetzmaske: %1 (/%2)</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_export.cpp" line="17"/>
+        <location filename="../core/src/plan_export.cpp" line="54"/>
         <source>Bits borrowed: %1</source>
         <translation>Geliehene Bits: %1</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_export.cpp" line="18"/>
+        <location filename="../core/src/plan_export.cpp" line="55"/>
         <source>Usable subnets: %1</source>
         <translation>Nutzbare Subnetze: %1</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_export.cpp" line="19"/>
+        <location filename="../core/src/plan_export.cpp" line="56"/>
         <source>Usable hosts per subnet: %1</source>
         <translation>Nutzbare Hosts je Subnetz: %1</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_export.cpp" line="20"/>
+        <location filename="../core/src/plan_export.cpp" line="57"/>
         <source>Network address: %1</source>
         <translation>Netzadresse: %1</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_export.cpp" line="21"/>
+        <location filename="../core/src/plan_export.cpp" line="58"/>
         <source>All-ones subnet: %1</source>
         <translation>Einsen-Subnetz: %1</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_export.cpp" line="33"/>
+        <location filename="../core/src/plan_export.cpp" line="71"/>
         <source>Save Listing As</source>
         <translation>Liste speichern unter</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_export.cpp" line="40"/>
+        <location filename="../core/src/plan_export.cpp" line="78"/>
         <source>The listing could not be saved to %1: %2.</source>
         <translation>Die Liste konnte nicht in %1 gespeichert werden: %2.</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_export.cpp" line="41"/>
+        <location filename="../core/src/plan_export.cpp" line="79"/>
         <source>Save Listing</source>
         <translation>Liste speichern</translation>
     </message>
@@ -363,37 +353,37 @@
         <translation>Zu welchem Subnetz? (1 bis %1)</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_finder.cpp" line="61"/>
+        <location filename="../core/src/subnet_finder.cpp" line="62"/>
         <source>Please enter a whole number from 1 to %1.</source>
         <translation>Bitte eine ganze Zahl von 1 bis %1 eingeben.</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_finder.cpp" line="71"/>
+        <location filename="../core/src/subnet_finder.cpp" line="72"/>
         <source>Find Host</source>
         <translation>Host finden</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_finder.cpp" line="73"/>
+        <location filename="../core/src/subnet_finder.cpp" line="74"/>
         <source>Find which host? Enter an address in the network %1.</source>
         <translation>Welchen Host finden? Eine Adresse im Netz %1 eingeben.</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_finder.cpp" line="82"/>
+        <location filename="../core/src/subnet_finder.cpp" line="83"/>
         <source>Please check the address for errors: four numbers from 0 to 255, separated by dots.</source>
         <translation>Bitte die Adresse auf Fehler prüfen: vier Zahlen von 0 bis 255, durch Punkte getrennt.</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_finder.cpp" line="91"/>
+        <location filename="../core/src/subnet_finder.cpp" line="92"/>
         <source>%1 is not in the network %2 that this plan divides.</source>
         <translation>%1 liegt nicht im Netz %2, das dieser Plan aufteilt.</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_finder.cpp" line="108"/>
+        <location filename="../core/src/subnet_finder.cpp" line="111"/>
         <source>%1 is the network address of subnet %2, not a usable host.</source>
         <translation>%1 ist die Netzadresse von Subnetz %2, kein nutzbarer Host.</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_finder.cpp" line="113"/>
+        <location filename="../core/src/subnet_finder.cpp" line="116"/>
         <source>%1 is the broadcast address of subnet %2, not a usable host.</source>
         <translation>%1 ist die Broadcast-Adresse von Subnetz %2, kein nutzbarer Host.</translation>
     </message>
@@ -483,50 +473,50 @@
         <translation>Bitte eine Zahl von 2 bis %1 eingeben.</translation>
     </message>
     <message>
-        <location filename="../core/src/text_forms.cpp" line="95"/>
+        <location filename="../core/src/text_forms.cpp" line="109"/>
         <source>Subnet 0 - 0 of 0 usable subnets.</source>
         <translation>Subnetz 0 - 0 von 0 nutzbaren Subnetzen.</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="239"/>
+        <location filename="../core/src/practice.cpp" line="241"/>
         <source>for %1 subnets</source>
         <translation>für %1 Subnetze</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="241"/>
+        <location filename="../core/src/practice.cpp" line="243"/>
         <source>for %1 hosts per subnet</source>
         <translation>für %1 Hosts je Subnetz</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="245"/>
+        <location filename="../core/src/practice.cpp" line="247"/>
         <source>by borrowing %1 bits</source>
         <translation>mit %1 geliehenen Bits</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="261"/>
+        <location filename="../core/src/practice.cpp" line="263"/>
         <source>What are the class and the default mask of %1?</source>
         <translation>Welche Klasse und welche Standardmaske hat %1?</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="179"/>
-        <location filename="../core/src/practice.cpp" line="262"/>
+        <location filename="../core/src/practice.cpp" line="181"/>
+        <location filename="../core/src/practice.cpp" line="264"/>
         <source>Class</source>
         <translation>Klasse</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="80"/>
+        <location filename="../core/src/practice.cpp" line="81"/>
         <source>zero</source>
         <extracomment>Ways to write &quot;subnet zero&quot; as an answer, apart by &quot;|&quot;; the first is shown in questions and answers.</extracomment>
         <translation>null|nullsubnetz|subnetz null</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="82"/>
+        <location filename="../core/src/practice.cpp" line="83"/>
         <source>all-ones|all ones|allones</source>
         <extracomment>Ways to write &quot;the all-ones subnet&quot; as an answer, apart by &quot;|&quot;; the first is shown in questions and answers.</extracomment>
         <translation>alle Einsen|Einsen|lauter Einsen</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="84"/>
+        <location filename="../core/src/practice.cpp" line="85"/>
         <source>other network|another network|other|none|outside</source>
         <extracomment>Ways to write &quot;in another network&quot; as an answer, apart by &quot;|&quot;; the first is shown in questions and answers.</extracomment>
         <translation>anderes Netz|anderes Netzwerk|ein anderes Netz|anderes|keins|keines|außerhalb</translation>
@@ -547,42 +537,42 @@
         <translation>%1, geplant %2</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="270"/>
+        <location filename="../core/src/practice.cpp" line="272"/>
         <source>%1: what are the subnet mask, the bits borrowed, the usable subnets and the usable hosts per subnet?</source>
         <translation>%1: Wie lauten Subnetzmaske, geliehene Bits, nutzbare Subnetze und nutzbare Hosts je Subnetz?</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="275"/>
+        <location filename="../core/src/practice.cpp" line="277"/>
         <source>Bits borrowed</source>
         <translation>Geliehene Bits</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="277"/>
+        <location filename="../core/src/practice.cpp" line="279"/>
         <source>Usable subnets</source>
         <translation>Nutzbare Subnetze</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="278"/>
+        <location filename="../core/src/practice.cpp" line="280"/>
         <source>Usable hosts per subnet</source>
         <translation>Nutzbare Hosts je Subnetz</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="302"/>
+        <location filename="../core/src/practice.cpp" line="304"/>
         <source>%1: what are the network address, the broadcast address and the host range of subnet %2?</source>
         <translation>%1: Wie lauten Netzadresse, Broadcast-Adresse und Host-Bereich von Subnetz %2?</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="308"/>
+        <location filename="../core/src/practice.cpp" line="310"/>
         <source>Broadcast address</source>
         <translation>Broadcast-Adresse</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="310"/>
+        <location filename="../core/src/practice.cpp" line="312"/>
         <source>First host</source>
         <translation>Erster Host</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="312"/>
+        <location filename="../core/src/practice.cpp" line="314"/>
         <source>Last host</source>
         <translation>Letzter Host</translation>
     </message>
@@ -632,7 +622,7 @@
         <translation>Zu welchem Subnetz? (0 bis %1)</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_finder.cpp" line="60"/>
+        <location filename="../core/src/subnet_finder.cpp" line="61"/>
         <source>Please enter a whole number from 0 to %1.</source>
         <translation>Bitte eine ganze Zahl von 0 bis %1 eingeben.</translation>
     </message>
@@ -640,6 +630,81 @@
         <location filename="../core/src/plan_computation.cpp" line="75"/>
         <source>Please enter a number from 1 to %1.</source>
         <translation>Bitte eine Zahl von 1 bis %1 eingeben.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/plan_explanation.cpp" line="146"/>
+        <source>Plan for %1 (Class %2): /%3</source>
+        <translation>Plan für %1 (Klasse %2): /%3</translation>
+    </message>
+    <message>
+        <location filename="../core/src/plan_explanation.cpp" line="149"/>
+        <source>Bits: %1 network | %2 subnet | %3 host</source>
+        <translation>Bits: %1 Netz | %2 Subnetz | %3 Host</translation>
+    </message>
+    <message>
+        <location filename="../core/src/plan_explanation.cpp" line="165"/>
+        <source>%1 lies in subnet zero (%2 - %3), which this plan does not use.</source>
+        <translation>%1 liegt in Subnetz null (%2 - %3), das dieser Plan nicht nutzt.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/plan_explanation.cpp" line="168"/>
+        <source>%1 lies in the all-ones subnet (%2 - %3), which this plan does not use.</source>
+        <translation>%1 liegt im Einsen-Subnetz (%2 - %3), das dieser Plan nicht nutzt.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/plan_explanation.cpp" line="171"/>
+        <source>%1 lies in the subnet %4/%5, hosts %6 - %7, broadcast %8: that is subnet %2 of %3.</source>
+        <translation>%1 liegt im Subnetz %4/%5, Hosts %6 - %7, Broadcast %8: Das ist Subnetz %2 von %3.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/plan_explanation.cpp" line="206"/>
+        <source>Host found</source>
+        <translation>Gefundener Host</translation>
+    </message>
+    <message>
+        <location filename="../core/src/plan_export.cpp" line="17"/>
+        <source>%1 subnets</source>
+        <translation>%1 Subnetze</translation>
+    </message>
+    <message>
+        <location filename="../core/src/plan_export.cpp" line="19"/>
+        <source>%1 hosts per subnet</source>
+        <translation>%1 Hosts je Subnetz</translation>
+    </message>
+    <message>
+        <location filename="../core/src/plan_export.cpp" line="23"/>
+        <source>%1 bits borrowed</source>
+        <translation>%1 geliehene Bits</translation>
+    </message>
+    <message>
+        <location filename="../core/src/plan_export.cpp" line="33"/>
+        <source>subnet zero (%1 - %2), which this plan does not use</source>
+        <translation>Subnetz null (%1 - %2), das dieser Plan nicht nutzt</translation>
+    </message>
+    <message>
+        <location filename="../core/src/plan_export.cpp" line="36"/>
+        <source>the all-ones subnet (%1 - %2), which this plan does not use</source>
+        <translation>dem Einsen-Subnetz (%1 - %2), das dieser Plan nicht nutzt</translation>
+    </message>
+    <message>
+        <location filename="../core/src/plan_export.cpp" line="37"/>
+        <source>subnet %1, %2/%3, hosts %4 - %5, broadcast %6</source>
+        <translation>Subnetz %1, %2/%3, Hosts %4 - %5, Broadcast %6</translation>
+    </message>
+    <message>
+        <location filename="../core/src/plan_export.cpp" line="51"/>
+        <source>Asked for: %1</source>
+        <translation>Verlangt: %1</translation>
+    </message>
+    <message>
+        <location filename="../core/src/plan_export.cpp" line="53"/>
+        <source>Wildcard mask: %1</source>
+        <translation>Wildcard-Maske: %1</translation>
+    </message>
+    <message>
+        <location filename="../core/src/plan_export.cpp" line="59"/>
+        <source>%1 lies in %2</source>
+        <translation>%1 liegt in %2</translation>
     </message>
 </context>
 <context>
@@ -660,7 +725,7 @@
         <translation>die Liste konnte nicht geschrieben werden</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="158"/>
+        <location filename="../app/command_line.cpp" line="162"/>
         <source>Veltrix, a classful IPv4 subnet calculator.
 Without options it opens its window; with an ADDRESS (or A.B.C.D/n) it opens
 the window with that address entered. With --list it prints every usable
@@ -673,92 +738,92 @@ eines Plans aus, wie „Liste speichern unter“ es schreibt, und braucht keine 
 ADDRESS darf in CIDR-Schreibweise stehen (A.B.C.D/n), die nach geborgten Bits plant.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="165"/>
+        <location filename="../app/command_line.cpp" line="169"/>
         <source>List the usable subnets of a plan for ADDRESS.</source>
         <translation>Die nutzbaren Subnetze eines Plans für ADDRESS auflisten.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="168"/>
+        <location filename="../app/command_line.cpp" line="172"/>
         <source>Plan for at least N usable subnets.</source>
         <translation>Für mindestens N nutzbare Subnetze planen.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="171"/>
+        <location filename="../app/command_line.cpp" line="175"/>
         <source>Plan for at least N usable hosts per subnet.</source>
         <translation>Für mindestens N nutzbare Hosts je Subnetz planen.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="174"/>
+        <location filename="../app/command_line.cpp" line="178"/>
         <source>Plan by borrowing N bits.</source>
         <translation>Mit N geborgten Bits planen.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="176"/>
+        <location filename="../app/command_line.cpp" line="180"/>
         <source>text (three lines a subnet: its network address, broadcast address and usable hosts, in English whatever the language of the window) or csv (RFC 4180). The default is text.</source>
         <translation>text (drei Zeilen je Subnetz: Netzwerkadresse, Broadcast-Adresse und nutzbare Hosts, auf Englisch, in welcher Sprache das Fenster auch erscheint) oder csv (RFC 4180). Vorgabe ist text.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="181"/>
+        <location filename="../app/command_line.cpp" line="185"/>
         <source>Count subnet zero and the all-ones subnet: n borrowed bits give 2^n subnets, numbered from 0. Without it, the classic 2^n - 2, numbered from 1.</source>
         <translation>Subnetz null und das Alle-Einsen-Subnetz mitzählen: n geliehene Bits ergeben 2^n Subnetze, von 0 an nummeriert. Ohne diese Option die klassischen 2^n - 2, von 1 an nummeriert.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="186"/>
+        <location filename="../app/command_line.cpp" line="189"/>
         <source>Displays help on commandline options.</source>
         <translation>Zeigt die Hilfe zu den Befehlszeilenoptionen an.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="188"/>
+        <location filename="../app/command_line.cpp" line="191"/>
         <source>Displays version information.</source>
         <translation>Zeigt die Versionsinformationen an.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="204"/>
+        <location filename="../app/command_line.cpp" line="206"/>
         <source>%1 is given more than once</source>
         <translation>%1 ist mehr als einmal angegeben</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="208"/>
+        <location filename="../app/command_line.cpp" line="210"/>
         <source>%1 needs a value</source>
         <translation>%1 braucht einen Wert</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="212"/>
+        <location filename="../app/command_line.cpp" line="273"/>
         <source>--help and --version go alone, without other options</source>
         <translation>--help und --version stehen allein, ohne andere Optionen</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="220"/>
+        <location filename="../app/command_line.cpp" line="281"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>unerwartetes Argument „%1“</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="223"/>
+        <location filename="../app/command_line.cpp" line="284"/>
         <source>--list ADDRESS is needed</source>
         <translation>--list ADDRESS wird benötigt</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="237"/>
+        <location filename="../app/command_line.cpp" line="235"/>
         <source>give one of --subnets, --hosts and --bits</source>
         <translation>geben Sie eine von --subnets, --hosts und --bits an</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="244"/>
+        <location filename="../app/command_line.cpp" line="242"/>
         <source>give one of --subnets, --hosts and --bits, or ADDRESS with a prefix</source>
         <translation>geben Sie eine von --subnets, --hosts und --bits an, oder ADDRESS mit Präfix</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="247"/>
+        <location filename="../app/command_line.cpp" line="245"/>
         <source>give either ADDRESS with a prefix or one of --subnets, --hosts and --bits</source>
         <translation>geben Sie entweder ADDRESS mit Präfix oder eine von --subnets, --hosts und --bits an</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="251"/>
+        <location filename="../app/command_line.cpp" line="249"/>
         <source>--format takes text or csv, not &apos;%1&apos;</source>
         <translation>--format nimmt text oder csv, nicht „%1“</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="308"/>
+        <location filename="../app/command_line.cpp" line="339"/>
         <source>%1 is a loopback address (127.x.x.x), which cannot be subnetted; give another address</source>
         <translation>%1 ist eine Loopback-Adresse (127.x.x.x), die sich nicht in Subnetze teilen lässt; geben Sie eine andere Adresse an</translation>
     </message>
@@ -819,79 +884,85 @@ ADDRESS darf in CIDR-Schreibweise stehen (A.B.C.D/n), die nach geborgten Bits pl
 <context>
     <name>veltrix::ui::ExplanationWindow</name>
     <message>
-        <location filename="../ui/explanation_window.cpp" line="50"/>
+        <location filename="../ui/explanation_window.cpp" line="61"/>
         <source>Explain Plan</source>
         <translation>Plan erklären</translation>
     </message>
     <message>
-        <location filename="../ui/explanation_window.cpp" line="51"/>
-        <source>Explanation of the plan</source>
-        <translation>Erklärung des Plans</translation>
-    </message>
-    <message>
-        <location filename="../ui/explanation_window.cpp" line="89"/>
+        <location filename="../ui/explanation_window.cpp" line="117"/>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
     </message>
     <message>
-        <location filename="../ui/explanation_window.cpp" line="91"/>
+        <location filename="../ui/explanation_window.cpp" line="119"/>
         <source>Copies the whole explanation as plain text, with the bit parts marked.</source>
         <translation>Kopiert die ganze Erklärung als Text, mit markierten Bit-Teilen.</translation>
     </message>
     <message>
-        <location filename="../ui/explanation_window.cpp" line="120"/>
+        <location filename="../ui/explanation_window.cpp" line="191"/>
         <source>A plan is needed: enter an address (Ctrl+N) and create subnets (Create Subnets menu); this window then explains the plan bit by bit.</source>
         <translation>Ein Plan wird gebraucht: eine Adresse eingeben (Strg+N) und Subnetze bilden (Menü Subnetze bilden); dieses Fenster erklärt den Plan dann Bit für Bit.</translation>
     </message>
     <message>
-        <location filename="../ui/explanation_window.cpp" line="129"/>
+        <location filename="../ui/explanation_window.cpp" line="200"/>
         <source>The plan for %1, Class %2: /%3</source>
         <translation>Der Plan für %1, Klasse %2: /%3</translation>
     </message>
     <message>
-        <location filename="../ui/explanation_window.cpp" line="130"/>
+        <location filename="../ui/explanation_window.cpp" line="204"/>
+        <location filename="../ui/explanation_window.cpp" line="208"/>
         <source>Bits: %1 | %2 | %3, set apart by colour and by the mark |.</source>
         <translation>Bits: %1 | %2 | %3, getrennt durch Farbe und durch das Zeichen |.</translation>
     </message>
     <message>
-        <location filename="../ui/explanation_window.cpp" line="131"/>
+        <location filename="../ui/explanation_window.cpp" line="201"/>
         <source>%1 network bits</source>
         <translation>%1 Netz-Bits</translation>
     </message>
     <message>
-        <location filename="../ui/explanation_window.cpp" line="132"/>
+        <location filename="../ui/explanation_window.cpp" line="202"/>
         <source>%1 subnet bits</source>
         <translation>%1 Subnetz-Bits</translation>
     </message>
     <message>
-        <location filename="../ui/explanation_window.cpp" line="133"/>
+        <location filename="../ui/explanation_window.cpp" line="203"/>
         <source>%1 host bits</source>
         <translation>%1 Host-Bits</translation>
     </message>
     <message>
-        <location filename="../ui/explanation_window.cpp" line="144"/>
+        <location filename="../ui/explanation_window.cpp" line="223"/>
         <source>network bits %1</source>
         <translation>Netz-Bits %1</translation>
     </message>
     <message>
-        <location filename="../ui/explanation_window.cpp" line="145"/>
+        <location filename="../ui/explanation_window.cpp" line="224"/>
         <source>subnet bits %1</source>
         <translation>Subnetz-Bits %1</translation>
     </message>
     <message>
-        <location filename="../ui/explanation_window.cpp" line="146"/>
+        <location filename="../ui/explanation_window.cpp" line="225"/>
         <source>host bits %1</source>
         <translation>Host-Bits %1</translation>
     </message>
     <message>
-        <location filename="../ui/explanation_window.cpp" line="149"/>
-        <source>%1 in dotted form</source>
-        <translation>%1 in Punktschreibweise</translation>
+        <location filename="../ui/explanation_window.cpp" line="121"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../ui/explanation_window.cpp" line="150"/>
-        <source>%1 in binary</source>
-        <translation>%1 binär</translation>
+        <location filename="../ui/explanation_window.cpp" line="164"/>
+        <source>Explanation copied</source>
+        <translation>Erklärung kopiert</translation>
+    </message>
+    <message>
+        <location filename="../ui/explanation_window.cpp" line="228"/>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location filename="../ui/explanation_window.cpp" line="229"/>
+        <source>%1 %2 in binary</source>
+        <translation>%1 %2 in Binärform</translation>
     </message>
 </context>
 <context>
@@ -925,325 +996,335 @@ ADDRESS darf in CIDR-Schreibweise stehen (A.B.C.D/n), die nach geborgten Bits pl
 <context>
     <name>veltrix::ui::MainWindow</name>
     <message>
-        <location filename="../ui/main_window.cpp" line="40"/>
+        <location filename="../ui/main_window.cpp" line="44"/>
         <source>New IP Address</source>
         <translation>Neue IP-Adresse</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="42"/>
+        <location filename="../ui/main_window.cpp" line="46"/>
         <source>Save Listing As…</source>
         <translation>Liste speichern unter …</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="44"/>
-        <location filename="../ui/main_window.cpp" line="79"/>
+        <location filename="../ui/main_window.cpp" line="48"/>
+        <location filename="../ui/main_window.cpp" line="83"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="46"/>
+        <location filename="../ui/main_window.cpp" line="50"/>
         <source>Copy Summary</source>
         <translation>Übersicht kopieren</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="49"/>
+        <location filename="../ui/main_window.cpp" line="53"/>
         <source>By Number of Subnets</source>
         <translation>Nach Anzahl der Subnetze</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="52"/>
+        <location filename="../ui/main_window.cpp" line="56"/>
         <source>By Number of Hosts</source>
         <translation>Nach Anzahl der Hosts</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="54"/>
+        <location filename="../ui/main_window.cpp" line="58"/>
         <source>By Bits Borrowed</source>
         <translation>Nach geliehenen Bits</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="58"/>
+        <location filename="../ui/main_window.cpp" line="62"/>
         <source>Explain Plan</source>
         <translation>Plan erklären</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="60"/>
+        <location filename="../ui/main_window.cpp" line="64"/>
         <source>Practice…</source>
         <translation>Üben …</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="65"/>
+        <location filename="../ui/main_window.cpp" line="69"/>
         <source>Go to Subnet…</source>
         <translation>Gehe zu Subnetz …</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="67"/>
+        <location filename="../ui/main_window.cpp" line="71"/>
         <source>Find Host…</source>
         <translation>Host finden …</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="69"/>
+        <location filename="../ui/main_window.cpp" line="73"/>
         <source>First Page</source>
         <translation>Erste Seite</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="71"/>
+        <location filename="../ui/main_window.cpp" line="75"/>
         <source>Last Page</source>
         <translation>Letzte Seite</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="73"/>
+        <location filename="../ui/main_window.cpp" line="77"/>
         <source>About Veltrix</source>
         <translation>Über Veltrix</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="75"/>
+        <location filename="../ui/main_window.cpp" line="79"/>
         <source>Visit %1</source>
         <translation>%1 besuchen</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="77"/>
+        <location filename="../ui/main_window.cpp" line="81"/>
         <source>Prev 62</source>
         <translation>Vorige 62</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="81"/>
+        <location filename="../ui/main_window.cpp" line="85"/>
         <source>Next 62</source>
         <translation>Nächste 62</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="83"/>
+        <location filename="../ui/main_window.cpp" line="87"/>
         <source>Class A</source>
         <translation>Klasse A</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="85"/>
+        <location filename="../ui/main_window.cpp" line="89"/>
         <source>Class B</source>
         <translation>Klasse B</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="87"/>
+        <location filename="../ui/main_window.cpp" line="91"/>
         <source>Class C</source>
         <translation>Klasse C</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="97"/>
+        <location filename="../ui/main_window.cpp" line="101"/>
         <source>Shows the next 62 subnets of the plan.</source>
         <translation>Zeigt die nächsten 62 Subnetze des Plans.</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="98"/>
+        <location filename="../ui/main_window.cpp" line="102"/>
         <source>Shows the previous 62 subnets of the plan.</source>
         <translation>Zeigt die vorigen 62 Subnetze des Plans.</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="99"/>
+        <location filename="../ui/main_window.cpp" line="103"/>
         <source>Ends Veltrix.</source>
         <translation>Beendet Veltrix.</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="101"/>
+        <location filename="../ui/main_window.cpp" line="105"/>
         <source>Class A: a first octet from 1 to 126, 8 network bits; the address sets the class.</source>
         <translation>Klasse A: erstes Oktett von 1 bis 126, 8 Netz-Bits; die Adresse bestimmt die Klasse.</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="104"/>
+        <location filename="../ui/main_window.cpp" line="108"/>
         <source>Class B: a first octet from 128 to 191, 16 network bits; the address sets the class.</source>
         <translation>Klasse B: erstes Oktett von 128 bis 191, 16 Netz-Bits; die Adresse bestimmt die Klasse.</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="107"/>
+        <location filename="../ui/main_window.cpp" line="111"/>
         <source>Class C: a first octet from 192 (and 224 and up, for practice), 24 network bits; the address sets the class.</source>
         <translation>Klasse C: erstes Oktett ab 192 (und zur Übung ab 224), 24 Netz-Bits; die Adresse bestimmt die Klasse.</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="123"/>
+        <location filename="../ui/main_window.cpp" line="127"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="124"/>
+        <location filename="../ui/main_window.cpp" line="128"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="125"/>
+        <location filename="../ui/main_window.cpp" line="129"/>
         <source>&amp;Create Subnets</source>
         <translation>&amp;Subnetze bilden</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="126"/>
+        <location filename="../ui/main_window.cpp" line="130"/>
         <source>&amp;Go</source>
         <translation>&amp;Gehe zu</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="127"/>
+        <location filename="../ui/main_window.cpp" line="131"/>
         <source>&amp;About</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="139"/>
+        <location filename="../ui/main_window.cpp" line="143"/>
         <source>Veltrix by %1</source>
         <translation>Veltrix von %1</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="202"/>
+        <location filename="../ui/main_window.cpp" line="253"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="234"/>
+        <location filename="../ui/main_window.cpp" line="285"/>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="239"/>
+        <location filename="../ui/main_window.cpp" line="290"/>
         <source>Select &amp;All</source>
         <translation>&amp;Alles auswählen</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="275"/>
+        <location filename="../ui/main_window.cpp" line="339"/>
         <source>Subnet mask %1, %2 bits borrowed, %3 usable subnets of %4 usable hosts each.</source>
         <translation>Subnetzmaske %1, %2 Bits geliehen, %3 nutzbare Subnetze mit je %4 nutzbaren Hosts.</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="281"/>
+        <location filename="../ui/main_window.cpp" line="345"/>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location filename="../ui/main_window_form.cpp" line="93"/>
+        <location filename="../ui/main_window_form.cpp" line="95"/>
         <source>IP Address:</source>
         <translation>IP-Adresse:</translation>
     </message>
     <message>
-        <location filename="../ui/main_window_form.cpp" line="96"/>
+        <location filename="../ui/main_window_form.cpp" line="98"/>
         <source>Binary Address:</source>
         <translation>Binäradresse:</translation>
     </message>
     <message>
-        <location filename="../ui/main_window_form.cpp" line="99"/>
+        <location filename="../ui/main_window_form.cpp" line="101"/>
         <source>Subnet Mask:</source>
         <translation>Subnetzmaske:</translation>
     </message>
     <message>
-        <location filename="../ui/main_window_form.cpp" line="102"/>
+        <location filename="../ui/main_window_form.cpp" line="104"/>
         <source>Usable Subnets:</source>
         <translation>Nutzbare Subnetze:</translation>
     </message>
     <message>
-        <location filename="../ui/main_window_form.cpp" line="105"/>
+        <location filename="../ui/main_window_form.cpp" line="107"/>
         <source>Bits Borrowed:</source>
         <translation>Geliehene Bits:</translation>
     </message>
     <message>
-        <location filename="../ui/main_window_form.cpp" line="108"/>
+        <location filename="../ui/main_window_form.cpp" line="110"/>
         <source>Usable Hosts per Subnet:</source>
         <translation>Nutzbare Hosts je Subnetz:</translation>
     </message>
     <message>
-        <location filename="../ui/main_window_form.cpp" line="111"/>
+        <location filename="../ui/main_window_form.cpp" line="113"/>
         <source>Network Address:</source>
         <translation>Netzadresse:</translation>
     </message>
     <message>
-        <location filename="../ui/main_window_form.cpp" line="114"/>
+        <location filename="../ui/main_window_form.cpp" line="116"/>
         <source>Broadcast Address:</source>
         <translation>Broadcast-Adresse:</translation>
     </message>
     <message>
-        <location filename="../ui/main_window_form.cpp" line="125"/>
+        <location filename="../ui/main_window_form.cpp" line="127"/>
         <source>The address you entered, in dotted form.</source>
         <translation>Die eingegebene Adresse in Punktschreibweise.</translation>
     </message>
     <message>
-        <location filename="../ui/main_window_form.cpp" line="127"/>
+        <location filename="../ui/main_window_form.cpp" line="129"/>
         <source>The address you entered, each octet as eight binary digits.</source>
         <translation>Die eingegebene Adresse, jedes Oktett als acht Binärziffern.</translation>
     </message>
     <message>
-        <location filename="../ui/main_window_form.cpp" line="129"/>
+        <location filename="../ui/main_window_form.cpp" line="131"/>
         <source>The plan&apos;s subnet mask: the class&apos;s network bits and the borrowed subnet bits set to 1.</source>
         <translation>Die Subnetzmaske des Plans: die Netz-Bits der Klasse und die geliehenen Subnetz-Bits auf 1.</translation>
     </message>
     <message>
-        <location filename="../ui/main_window_form.cpp" line="132"/>
+        <location filename="../ui/main_window_form.cpp" line="134"/>
         <source>How many subnets the plan can use: 2ⁿ − 2 for n borrowed bits.</source>
         <translation>Wie viele Subnetze der Plan nutzen kann: 2ⁿ − 2 bei n geliehenen Bits.</translation>
     </message>
     <message>
-        <location filename="../ui/main_window_form.cpp" line="134"/>
+        <location filename="../ui/main_window_form.cpp" line="136"/>
         <source>How many hosts each subnet holds: 2ʰ − 2 for h host bits.</source>
         <translation>Wie viele Hosts jedes Subnetz fasst: 2ʰ − 2 bei h Host-Bits.</translation>
     </message>
     <message>
-        <location filename="../ui/main_window_form.cpp" line="136"/>
+        <location filename="../ui/main_window_form.cpp" line="138"/>
         <source>How many of the class&apos;s host bits the plan borrows for subnets.</source>
         <translation>Wie viele Host-Bits der Klasse der Plan für Subnetze leiht.</translation>
     </message>
     <message>
-        <location filename="../ui/main_window_form.cpp" line="138"/>
+        <location filename="../ui/main_window_form.cpp" line="140"/>
         <source>The classful network the plan divides.</source>
         <translation>Das klassenbasierte Netz, das der Plan aufteilt.</translation>
     </message>
     <message>
-        <location filename="../ui/main_window_form.cpp" line="140"/>
+        <location filename="../ui/main_window_form.cpp" line="142"/>
         <source>The network address of the all-ones subnet, the last subnet, which the plan does not use.</source>
         <translation>Die Netzadresse des Einsen-Subnetzes, des letzten Subnetzes, das der Plan nicht nutzt.</translation>
     </message>
     <message>
-        <location filename="../ui/main_window_form.cpp" line="143"/>
+        <location filename="../ui/main_window_form.cpp" line="145"/>
         <source>Which subnets the listing shows, of all the usable subnets of the plan.</source>
         <translation>Welche der nutzbaren Subnetze des Plans die Liste zeigt.</translation>
     </message>
     <message>
-        <location filename="../ui/main_window_form.cpp" line="146"/>
+        <location filename="../ui/main_window_form.cpp" line="148"/>
         <source>The usable subnets on this page: each one&apos;s network and broadcast address and its hosts.</source>
         <translation>Die nutzbaren Subnetze dieser Seite: jeweils Netz- und Broadcast-Adresse und die Hosts.</translation>
     </message>
     <message>
-        <location filename="../ui/main_window_form.cpp" line="178"/>
+        <location filename="../ui/main_window_form.cpp" line="180"/>
         <source>IP Address Information</source>
         <translation>IP-Adressangaben</translation>
     </message>
     <message>
-        <location filename="../ui/main_window_form.cpp" line="180"/>
+        <location filename="../ui/main_window_form.cpp" line="182"/>
         <source>Subnet Information</source>
         <translation>Subnetzangaben</translation>
     </message>
     <message>
-        <location filename="../ui/main_window_form.cpp" line="213"/>
+        <location filename="../ui/main_window_form.cpp" line="215"/>
         <source>Listing status</source>
         <translation>Listenstand</translation>
     </message>
     <message>
-        <location filename="../ui/main_window_form.cpp" line="215"/>
+        <location filename="../ui/main_window_form.cpp" line="217"/>
         <source>Ctrl+N enters an address.</source>
         <translation>Strg+N gibt eine Adresse ein.</translation>
     </message>
     <message>
-        <location filename="../ui/main_window_form.cpp" line="226"/>
+        <location filename="../ui/main_window_form.cpp" line="228"/>
         <source>Subnet listing</source>
         <translation>Subnetzliste</translation>
     </message>
     <message>
-        <location filename="../ui/main_window_form.cpp" line="236"/>
+        <location filename="../ui/main_window_form.cpp" line="238"/>
         <source>Address class</source>
         <translation>Adressklasse</translation>
     </message>
     <message>
-        <location filename="../ui/main_window_form.cpp" line="238"/>
+        <location filename="../ui/main_window_form.cpp" line="240"/>
         <source>The class is set by the address; the options show it.</source>
         <translation>Die Klasse bestimmt die Adresse; die Optionen zeigen sie.</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="63"/>
+        <location filename="../ui/main_window.cpp" line="67"/>
         <source>Network Planner…</source>
         <translation>Netzplaner…</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="57"/>
+        <location filename="../ui/main_window.cpp" line="61"/>
         <source>Count Subnet Zero</source>
         <translation>Subnetz null mitzählen</translation>
+    </message>
+    <message>
+        <location filename="../ui/main_window.cpp" line="320"/>
+        <source>Summary copied</source>
+        <translation>Übersicht kopiert</translation>
+    </message>
+    <message>
+        <location filename="../ui/main_window.cpp" line="367"/>
+        <source>Subnet %1 of %2 selected: %3 - %4</source>
+        <translation>Subnetz %1 von %2 ausgewählt: %3 - %4</translation>
     </message>
 </context>
 <context>
@@ -1367,288 +1448,288 @@ ADDRESS darf in CIDR-Schreibweise stehen (A.B.C.D/n), die nach geborgten Bits pl
         <translation>Netzplaner</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="80"/>
+        <location filename="../ui/planner_window.cpp" line="112"/>
         <source>&amp;Network:</source>
         <translation>&amp;Netz:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="83"/>
+        <location filename="../ui/planner_window.cpp" line="115"/>
         <source>Network</source>
         <translation>Netz</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="84"/>
+        <location filename="../ui/planner_window.cpp" line="116"/>
         <source>An IPv4 or IPv6 network: 10.0.0.0/8, 172.16.0.0/255.240.0.0 or 2001:db8::/32.</source>
         <translation>Ein IPv4- oder IPv6-Netz: 10.0.0.0/8, 172.16.0.0/255.240.0.0 oder 2001:db8::/32.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="94"/>
+        <location filename="../ui/planner_window.cpp" line="83"/>
         <source>Kind of plan</source>
         <translation>Art des Plans</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="101"/>
+        <location filename="../ui/planner_window.cpp" line="132"/>
         <source>Number of subnets</source>
         <translation>Anzahl der Subnetze</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="101"/>
+        <location filename="../ui/planner_window.cpp" line="132"/>
         <source>Hosts per subnet</source>
         <translation>Hosts je Subnetz</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="101"/>
+        <location filename="../ui/planner_window.cpp" line="132"/>
         <source>New prefix length</source>
         <translation>Neue Präfixlänge</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="103"/>
+        <location filename="../ui/planner_window.cpp" line="134"/>
         <source>Split by</source>
         <translation>Aufteilen nach</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="106"/>
+        <location filename="../ui/planner_window.cpp" line="137"/>
         <source>Number</source>
         <translation>Zahl</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="107"/>
+        <location filename="../ui/planner_window.cpp" line="138"/>
         <source>The number of subnets, the hosts each needs, or the new prefix length (30 or /30).</source>
         <translation>Die Anzahl der Subnetze, die Hosts, die jedes braucht, oder die neue Präfixlänge (30 oder /30).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="109"/>
+        <location filename="../ui/planner_window.cpp" line="140"/>
         <source>Split &amp;by:</source>
         <translation>Aufteilen &amp;nach:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="110"/>
+        <location filename="../ui/planner_window.cpp" line="141"/>
         <source>N&amp;umber:</source>
         <translation>&amp;Zahl:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="111"/>
+        <location filename="../ui/planner_window.cpp" line="142"/>
         <source>&amp;Equal Split</source>
         <translation>&amp;Gleich aufteilen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="118"/>
+        <location filename="../ui/planner_window.cpp" line="152"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="118"/>
+        <location filename="../ui/planner_window.cpp" line="152"/>
         <source>Hosts</source>
         <translation>Hosts</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="121"/>
+        <location filename="../ui/planner_window.cpp" line="155"/>
         <source>Requests</source>
         <translation>Anforderungen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="123"/>
+        <location filename="../ui/planner_window.cpp" line="157"/>
         <source>One request a row: a name and its hosts (IPv6: a prefix such as /56, or a number of /64 networks).</source>
         <translation>Eine Anforderung je Zeile: ein Name und seine Hosts (IPv6: ein Präfix wie /56 oder eine Anzahl von /64-Netzen).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="124"/>
+        <location filename="../ui/planner_window.cpp" line="158"/>
         <source>&amp;Add Request</source>
         <translation>Anforderung &amp;hinzufügen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="126"/>
+        <location filename="../ui/planner_window.cpp" line="160"/>
         <source>Re&amp;move Request</source>
         <translation>Anforderung &amp;entfernen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="128"/>
+        <location filename="../ui/planner_window.cpp" line="162"/>
         <source>&amp;Paste Lines</source>
         <translation>Zeilen ei&amp;nfügen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="130"/>
+        <location filename="../ui/planner_window.cpp" line="164"/>
         <source>Adds the clipboard&apos;s lines as requests: &quot;name hosts&quot;, &quot;name,hosts&quot; or &quot;name=hosts&quot;.</source>
         <translation>Fügt die Zeilen der Zwischenablage als Anforderungen hinzu: „name hosts“, „name,hosts“ oder „name=hosts“.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="132"/>
+        <location filename="../ui/planner_window.cpp" line="166"/>
         <source>Give requests of 2 hosts a /&amp;31 (point-to-point links, RFC 3021)</source>
         <translation>Anforderungen mit 2 Hosts ein /&amp;31 geben (Punkt-zu-Punkt-Verbindungen, RFC 3021)</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="151"/>
+        <location filename="../ui/planner_window.cpp" line="185"/>
         <source>&amp;VLSM</source>
         <translation>&amp;VLSM</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="158"/>
+        <location filename="../ui/planner_window.cpp" line="195"/>
         <source>First address</source>
         <translation>Erste Adresse</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="161"/>
+        <location filename="../ui/planner_window.cpp" line="198"/>
         <source>Last address</source>
         <translation>Letzte Adresse</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="162"/>
+        <location filename="../ui/planner_window.cpp" line="199"/>
         <source>&amp;First address:</source>
         <translation>&amp;Erste Adresse:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="163"/>
+        <location filename="../ui/planner_window.cpp" line="200"/>
         <source>&amp;Last address:</source>
         <translation>&amp;Letzte Adresse:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="164"/>
+        <location filename="../ui/planner_window.cpp" line="201"/>
         <source>&amp;Range to CIDR</source>
         <translation>&amp;Bereich zu CIDR</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="166"/>
+        <location filename="../ui/planner_window.cpp" line="207"/>
         <source>One network or address a line, IPv4 or IPv6; # starts a comment.</source>
         <translation>Ein Netz oder eine Adresse je Zeile, IPv4 oder IPv6; # beginnt einen Kommentar.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="169"/>
+        <location filename="../ui/planner_window.cpp" line="210"/>
         <source>Networks to summarise</source>
         <translation>Zusammenzufassende Netze</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="171"/>
+        <location filename="../ui/planner_window.cpp" line="212"/>
         <source>&amp;Summarise</source>
         <translation>&amp;Zusammenfassen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="175"/>
+        <location filename="../ui/planner_window.cpp" line="216"/>
         <source>Networks to check</source>
         <translation>Zu prüfende Netze</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="177"/>
+        <location filename="../ui/planner_window.cpp" line="218"/>
         <source>&amp;Overlaps</source>
         <translation>Über&amp;schneidungen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="190"/>
+        <location filename="../ui/planner_window.cpp" line="224"/>
         <source>&amp;Calculate</source>
         <translation>&amp;Berechnen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="192"/>
+        <location filename="../ui/planner_window.cpp" line="226"/>
         <source>Computes the table (Enter in a field).</source>
         <translation>Berechnet die Tabelle (Eingabetaste in einem Feld).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="205"/>
+        <location filename="../ui/planner_window.cpp" line="242"/>
         <source>&amp;Go to row:</source>
         <translation>Gehe zu Ze&amp;ile:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="208"/>
+        <location filename="../ui/planner_window.cpp" line="245"/>
         <source>Go to row</source>
         <translation>Gehe zu Zeile</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="209"/>
+        <location filename="../ui/planner_window.cpp" line="246"/>
         <source>A row number, from 0 (Ctrl+G); Enter goes there.</source>
         <translation>Eine Zeilennummer ab 0 (Strg+G); die Eingabetaste springt dorthin.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="223"/>
+        <location filename="../ui/planner_window.cpp" line="264"/>
         <source>Planner results</source>
         <translation>Ergebnisse des Planers</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="246"/>
+        <location filename="../ui/planner_window.cpp" line="291"/>
         <source>Cop&amp;y</source>
         <translation>&amp;Kopieren</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="246"/>
+        <location filename="../ui/planner_window.cpp" line="291"/>
         <source>Copies the selected rows as tab-separated text (Ctrl+C).</source>
         <translation>Kopiert die ausgewählten Zeilen als tabulatorgetrennten Text (Strg+C).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="247"/>
+        <location filename="../ui/planner_window.cpp" line="292"/>
         <source>E&amp;xport…</source>
         <translation>E&amp;xportieren…</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="247"/>
+        <location filename="../ui/planner_window.cpp" line="292"/>
         <source>Saves the table as CSV or JSON (Ctrl+E).</source>
         <translation>Speichert die Tabelle als CSV oder JSON (Strg+E).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="248"/>
+        <location filename="../ui/planner_window.cpp" line="293"/>
         <source>Sa&amp;ve Plan…</source>
         <translation>Plan &amp;speichern…</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="248"/>
+        <location filename="../ui/planner_window.cpp" line="293"/>
         <source>Saves the plan to open again later (Ctrl+S).</source>
         <translation>Speichert den Plan, um ihn später wieder zu öffnen (Strg+S).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="249"/>
+        <location filename="../ui/planner_window.cpp" line="294"/>
         <source>&amp;Open Plan…</source>
         <translation>Plan ö&amp;ffnen…</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="249"/>
+        <location filename="../ui/planner_window.cpp" line="294"/>
         <source>Opens a saved plan (Ctrl+O).</source>
         <translation>Öffnet einen gespeicherten Plan (Strg+O).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="251"/>
+        <location filename="../ui/planner_window.cpp" line="296"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="251"/>
+        <location filename="../ui/planner_window.cpp" line="296"/>
         <source>Closes the planner (Esc).</source>
         <translation>Schließt den Planer (Esc).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="255"/>
+        <location filename="../ui/planner_window.cpp" line="300"/>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="256"/>
+        <location filename="../ui/planner_window.cpp" line="301"/>
         <source>JSON Lines files (*.json)</source>
         <translation>JSON-Lines-Dateien (*.json)</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="258"/>
+        <location filename="../ui/planner_window.cpp" line="303"/>
         <source>Export Table</source>
         <translation>Tabelle exportieren</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="267"/>
+        <location filename="../ui/planner_window.cpp" line="312"/>
         <source>Save Plan</source>
         <translation>Plan speichern</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="274"/>
+        <location filename="../ui/planner_window.cpp" line="319"/>
         <source>Open Plan</source>
         <translation>Plan öffnen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="284"/>
+        <location filename="../ui/planner_window.cpp" line="106"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="418"/>
+        <location filename="../ui/planner_window.cpp" line="459"/>
         <source>No rows.</source>
         <translation>Keine Zeilen.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="427"/>
-        <location filename="../ui/planner_window.cpp" line="440"/>
+        <location filename="../ui/planner_window.cpp" line="468"/>
+        <location filename="../ui/planner_window.cpp" line="481"/>
         <source>Row %1 of %2</source>
         <translation>Zeile %1 von %2</translation>
     </message>
@@ -1786,47 +1867,47 @@ ADDRESS darf in CIDR-Schreibweise stehen (A.B.C.D/n), die nach geborgten Bits pl
         <translation>Schließt das Üben (Esc).</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window.cpp" line="145"/>
+        <location filename="../ui/practice_window.cpp" line="147"/>
         <source>An answer is needed: %1 is still empty.</source>
         <translation>Eine Antwort fehlt: %1 ist noch leer.</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window.cpp" line="155"/>
+        <location filename="../ui/practice_window.cpp" line="157"/>
         <source>Set %1, exercise %2: %3</source>
         <translation>Satz %1, Aufgabe %2: %3</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window.cpp" line="193"/>
+        <location filename="../ui/practice_window.cpp" line="195"/>
         <source>Right</source>
         <translation>Richtig</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window.cpp" line="193"/>
+        <location filename="../ui/practice_window.cpp" line="195"/>
         <source>Wrong: %1</source>
         <translation>Falsch: %1</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window.cpp" line="216"/>
+        <location filename="../ui/practice_window.cpp" line="218"/>
         <source>Score: %1 right of %2</source>
         <translation>Stand: %1 von %2 richtig</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window.cpp" line="217"/>
+        <location filename="../ui/practice_window.cpp" line="219"/>
         <source>Score: %1 right of %2, %3 skipped</source>
         <translation>Stand: %1 von %2 richtig, %3 übersprungen</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window.cpp" line="231"/>
+        <location filename="../ui/practice_window.cpp" line="233"/>
         <source>%1 wrong, the answer is %2</source>
         <translation>%1 falsch, die Antwort ist %2</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window.cpp" line="233"/>
+        <location filename="../ui/practice_window.cpp" line="235"/>
         <source>All right.</source>
         <translation>Alles richtig.</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window.cpp" line="234"/>
+        <location filename="../ui/practice_window.cpp" line="236"/>
         <source>%1 of %2 right: %3.</source>
         <translation>%1 von %2 richtig: %3.</translation>
     </message>
@@ -1834,7 +1915,7 @@ ADDRESS darf in CIDR-Schreibweise stehen (A.B.C.D/n), die nach geborgten Bits pl
 <context>
     <name>veltrix::ui::Program</name>
     <message>
-        <location filename="../ui/program.cpp" line="182"/>
+        <location filename="../ui/program.cpp" line="225"/>
         <source>The web window cannot be opened: its web browser module did not load.
 The calculator goes on working.
 
@@ -1845,7 +1926,7 @@ Der Rechner arbeitet weiter.
 %1</translation>
     </message>
     <message>
-        <location filename="../ui/program.cpp" line="205"/>
+        <location filename="../ui/program.cpp" line="248"/>
         <source>Welcome to %1</source>
         <translation>Willkommen bei %1</translation>
     </message>
@@ -1853,14 +1934,19 @@ Der Rechner arbeitet weiter.
 <context>
     <name>veltrix::ui::QtDialogs</name>
     <message>
-        <location filename="../ui/qt_dialogs.cpp" line="51"/>
+        <location filename="../ui/qt_dialogs.cpp" line="73"/>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
-        <location filename="../ui/qt_dialogs.cpp" line="52"/>
+        <location filename="../ui/qt_dialogs.cpp" line="74"/>
         <source>Text files (*.txt)</source>
         <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <location filename="../ui/qt_dialogs.cpp" line="88"/>
+        <source>Listing saved to %1 (%2 subnets)</source>
+        <translation>Liste gespeichert in %1 (%2 Subnetze)</translation>
     </message>
 </context>
 </TS>

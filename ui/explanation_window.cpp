@@ -6,7 +6,6 @@
 #include "window_layout.h"
 
 #include <QClipboard>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
@@ -114,15 +113,16 @@ ExplanationWindow::ExplanationWindow(QWidget *parent) : QDialog(parent)
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("explanationStatus"));
     bottom->addWidget(m_status, 1);
-    auto *buttons = new QDialogButtonBox(this);
-    m_copy = buttons->addButton(tr("&Copy"), QDialogButtonBox::ActionRole);
+    // Plain buttons: a button box keeps the Tab key going round its own buttons.
+    m_copy = new QPushButton(tr("&Copy"), this);
     m_copy->setObjectName(QStringLiteral("explanationCopy"));
     m_copy->setToolTip(tr("Copies the whole explanation as plain text, with the bit parts marked."));
     m_copy->setAutoDefault(false);
-    QPushButton *close = buttons->addButton(QDialogButtonBox::Close);
+    auto *close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("explanationClose"));
     close->setAutoDefault(false);
-    bottom->addWidget(buttons);
+    bottom->addWidget(m_copy);
+    bottom->addWidget(close);
     layout->addLayout(bottom);
     connect(m_copy, &QPushButton::clicked, this, &ExplanationWindow::copy);
     connect(close, &QPushButton::clicked, this, &QWidget::close);

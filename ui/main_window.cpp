@@ -11,12 +11,14 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QStyle>
 
 #include <map>
@@ -142,6 +144,15 @@ MainWindow::MainWindow(DialogServices &dialogs, QWidget *parent)
     setFont(uiFont(12));
     createCommands();
     m_form.finish();
+    statusBar()->setObjectName(QStringLiteral("statusBar"));
+    statusBar()->setSizeGripEnabled(false);
+    // An outcome told on a control stays there only while it has the focus.
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *) {
+        if (m_toldOn && old == m_toldOn) {
+            m_toldOn->setAccessibleDescription(m_toldOnDescription);
+            m_toldOn = nullptr;
+        }
+    });
 
     m_calculator.load();
 
@@ -185,7 +196,11 @@ bool MainWindow::fitInto(const QRect &room)
     return true;
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The controls going away move the focus, after this window's own members are gone.
+    disconnect(m_focusWatch);
+}
 
 void MainWindow::createCommands()
 {
@@ -287,9 +302,22 @@ void MainWindow::addListingEditing(QMenu *edit)
 void MainWindow::run(UserEvent event)
 {
     QWidget *focused = QApplication::focusWidget();
+    // A jump lands when it selects an entry in the listing.
+    bool landed = false;
+    QMetaObject::Connection landing;
+    if (event == UserEvent::GoToSubnet || event == UserEvent::FindHost) {
+        QPlainTextEdit *list = m_form.subnetList();
+        landing = connect(list, &QPlainTextEdit::selectionChanged, this,
+            [&landed, list] { landed = list->textCursor().hasSelection(); });
+    }
     const EventRun outcome = m_calculator.run(event);
+    disconnect(landing);
     keepFocusOnPaging(focused);
     announce(event);
+    if (landed)
+        announceLanding();
+    if (event == UserEvent::CopySummary)
+        announceOutcome(tr("Summary copied"));
     emit calculatorChanged();
     if (outcome == EventRun::ForHost)
         emit hostRequested(event);
@@ -323,6 +351,41 @@ void MainWindow::announce(UserEvent event)
         QAccessible::updateAccessibility(&announcement);
     }
 #endif
+}
+
+// After Go to Subnet or Find Host the keyboard goes to the listing, whose
+// description says where the jump landed, so that a screen reader says it.
+void MainWindow::announceLanding()
+{
+    const auto explanation = m_calculator.explanation();
+    if (!explanation)
+        return;
+    const auto &plan = explanation->plan;
+    const auto subnet = explanation->subnet;
+    const QLocale locale;
+    const QString text
+        = tr("Subnet %1 of %2 selected: %3 - %4")
+              .arg(locale.toString(qint64{subnet}), locale.toString(qint64{plan.usableSubnets()}),
+                  qtText(dottedText(plan.subnetAddress(subnet))), qtText(dottedText(plan.broadcastAddress(subnet))));
+    QPlainTextEdit *list = m_form.subnetList();
+    list->setAccessibleDescription(text);
+    statusBar()->showMessage(text);
+    list->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::announceOutcome(const QString &text)
+{
+    statusBar()->showMessage(text);
+    QWidget *focused = QApplication::focusWidget();
+    if (!focused || focused->window() != this)
+        return;
+    if (m_toldOn != focused) {
+        if (m_toldOn)
+            m_toldOn->setAccessibleDescription(m_toldOnDescription);
+        m_toldOn = focused;
+        m_toldOnDescription = focused->accessibleDescription();
+    }
+    focused->setAccessibleDescription(text);
 }
 
 // On the last page "Next 62" turns off, on the first "Prev 62": the keyboard

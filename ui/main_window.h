@@ -16,6 +16,7 @@
 #include <QKeySequence>
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <map>
 
@@ -35,6 +36,8 @@ public:
     const Calculator &calculator() const { return m_calculator; }
     MainWindowDisplay &display() { return m_display; }
     const MainWindowDisplay &display() const { return m_display; }
+    // An outcome said on the status bar and, to a screen reader, on the control that has the focus.
+    void announceOutcome(const QString &text);
     // Fits the window into a screen's room for contents, scrolling its controls
     // where they do not fit; false when everything fits as it is.
     bool fitInto(const QRect &room);
@@ -56,12 +59,16 @@ private:
     void run(UserEvent event);
     void keepFocusOnPaging(QWidget *focusedBefore);
     void announce(UserEvent event);
+    void announceLanding();
 
     MainWindowForm m_form;
     MainWindowDisplay m_display;
     Calculator m_calculator;
     QList<QKeySequence> m_commandKeys;
     QString m_announced; // the status last announced
+    QPointer<QWidget> m_toldOn; // the control whose description carries an outcome, until the focus leaves it
+    QString m_toldOnDescription; // its own description, given back then
+    QMetaObject::Connection m_focusWatch;
 };
 
 } // namespace veltrix::ui

@@ -340,6 +340,7 @@ int runVeltrix(const std::string &address)
     veltrix.rememberIn(&settings);
     dialogs.setParentWindow(&veltrix.mainWindow());
     rememberUserSettings(veltrix);
+    dialogs.onSaved([&veltrix](const QString &saved) { veltrix.mainWindow().announceOutcome(saved); });
     veltrix.showMainWindow();
     if (!address.empty()) {
         dialogs.answerNextPrompt(address);

@@ -83,7 +83,11 @@ std::string QtDialogs::saveFileBox(std::string_view title, std::string_view sugg
 
 SaveOutcome QtDialogs::saveFile(std::string_view path, BlockSource &contents)
 {
-    return saveWithProgress(m_parent, qtText(path), contents);
+    const SaveOutcome outcome = saveWithProgress(m_parent, qtText(path), contents);
+    if (outcome.kind == SaveOutcome::Kind::Saved && m_saved)
+        m_saved(QCoreApplication::translate("veltrix::ui::QtDialogs", "Listing saved to %1 (%2 subnets)")
+                    .arg(qtText(path), QLocale().toString(qint64{contents.total()})));
+    return outcome;
 }
 
 void QtDialogs::copyToClipboard(std::string_view text)

@@ -26,6 +26,8 @@ public:
     void setParentWindow(QWidget *parent) { m_parent = parent; }
     // The next input box takes this answer without showing (an address given on the command line).
     void answerNextPrompt(std::string answer) { m_nextAnswer = std::move(answer); }
+    // Told the outcome of a finished save, in words for the user.
+    void onSaved(std::function<void(const QString &)> saved) { m_saved = std::move(saved); }
 
     void messageBox(std::string_view text, std::string_view title) override;
     std::string inputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) override;
@@ -39,6 +41,7 @@ private:
     QWidget *m_parent = nullptr;
     std::function<void()> m_endProgram;
     std::optional<std::string> m_nextAnswer;
+    std::function<void(const QString &)> m_saved;
 };
 
 } // namespace veltrix::ui

@@ -12,7 +12,22 @@ Translator &translator()
     static Translator installed;
     return installed;
 }
+std::string &grouping()
+{
+    static std::string separator = ",";
+    return separator;
+}
 } // namespace
+
+void setNumberGrouping(std::string separator)
+{
+    grouping() = std::move(separator);
+}
+
+const std::string &numberGrouping()
+{
+    return grouping();
+}
 
 void setTranslator(Translator translator_)
 {

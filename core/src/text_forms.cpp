@@ -28,7 +28,7 @@ std::string groupedDecimal(std::int64_t value)
     std::string text = value < 0 ? "-" : "";
     for (std::size_t i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0)
-            text += ',';
+            text += numberGrouping();
         text += digits[i];
     }
     return text;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #include "calculator_fixture.h"
+#include "veltrix/localization.h"
 #include "veltrix/plan_tables.h"
 #include "veltrix/text_forms.h"
 
@@ -308,6 +309,12 @@ TEST(TextForms, DottedFormAndGroupedNumbers)
     EXPECT_EQ(groupedDecimal(62), "62");
     EXPECT_EQ(groupedDecimal(16382), "16,382");
     EXPECT_EQ(groupedDecimal(4194302), "4,194,302");
+    // In the user's language: German groups with ".", which "," would make read as a fraction.
+    setNumberGrouping(".");
+    EXPECT_EQ(groupedDecimal(4021290), "4.021.290");
+    EXPECT_EQ(twoToTheMinusTwo(10), "2¹⁰ − 2 = 1.022");
+    setNumberGrouping(",");
+    EXPECT_EQ(twoToTheMinusTwo(10), "2¹⁰ − 2 = 1,022");
 }
 
 // The one rule for typed numbers, as the prompts read them: plain digits or

@@ -6,7 +6,9 @@
 // class options are one named group, names are distinct, captions and fields
 // name each other, and the About window is a dialog.
 #include "about_window.h"
+#include "explanation_window.h"
 #include "main_window.h"
+#include "qt_settle.h"
 #include "scripted_dialogs.h"
 #include "window_rig.h"
 
@@ -16,9 +18,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QStatusBar>
 #include <QTest>
 
 using veltrix::testing::ScriptedDialogs;
@@ -176,6 +180,101 @@ private slots:
     void theEmptyStartFieldTellsHowToBegin()
     {
         QCOMPARE(description(child<QLineEdit>("Text1")), QStringLiteral("Ctrl+N enters an address."));
+    }
+
+    // A jump that lands moves the keyboard to the listing, which says where it landed.
+    void aJumpSaysWhereItLanded_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("Go to Subnet") << "mnuGoSubnet"
+                                      << "70"
+                                      << "Subnet 70 of 126 selected: 172.16.140.0 - 172.16.141.255";
+        QTest::newRow("Find Host") << "mnuGoHost"
+                                   << "172.16.9.1"
+                                   << "Subnet 4 of 126 selected: 172.16.8.0 - 172.16.9.255";
+    }
+    void aJumpSaysWhereItLanded()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, answer);
+        QFETCH(QString, said);
+        m_dialogs->answers({std::string{"172.16.5.9"}, std::string{"100"}, answer.toStdString()});
+        child<QAction>("mnuFileNewAddress")->trigger();
+        child<QAction>("mnuSubnetsNumSubnets")->trigger();
+        child<QLineEdit>("Text1")->setFocus();
+        m_window->findChild<QAction *>(command)->trigger();
+        auto *list = child<QPlainTextEdit>("Text6");
+        QCOMPARE(QApplication::focusWidget(), list);
+        QCOMPARE(description(list), said);
+        QVERIFY(list->textCursor().hasSelection());
+    }
+
+    // Copy Summary is told on the status bar and on the focused control, until the focus moves on.
+    void copySummarySaysSo()
+    {
+        m_dialogs->answers({std::string{"192.168.1.77"}, std::string{"3"}});
+        child<QAction>("mnuFileNewAddress")->trigger();
+        child<QAction>("mnuSubnetsNumBits")->trigger();
+        auto *field = child<QLineEdit>("Text1");
+        field->setFocus();
+        child<QAction>("mnuEditCopySummary")->trigger();
+        QCOMPARE(description(field), QStringLiteral("Summary copied"));
+        QCOMPARE(m_window->statusBar()->currentMessage(), QStringLiteral("Summary copied"));
+        child<QLineEdit>("Text3")->setFocus();
+        QCOMPARE(description(field), QStringLiteral("Ctrl+N enters an address."));
+    }
+
+    // Explain Plan is a dialog named by its title; every dotted value is in the tree, every
+    // row a Tab stop read with its value and its bits in words; Escape and Ctrl+W close it.
+    void explanationReadsAndCloses_data()
+    {
+        QTest::addColumn<QKeySequence>("closeKey");
+        QTest::newRow("Escape") << QKeySequence(Qt::Key_Escape);
+        QTest::newRow("Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_W);
+    }
+    void explanationReadsAndCloses()
+    {
+        QFETCH(QKeySequence, closeKey);
+        m_dialogs->answers({std::string{"172.16.5.9"}, std::string{"100"}});
+        child<QAction>("mnuFileNewAddress")->trigger();
+        child<QAction>("mnuSubnetsNumSubnets")->trigger();
+        QPointer<veltrix::ui::ExplanationWindow> window = new veltrix::ui::ExplanationWindow;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->showExplanation(m_window->calculator().explanation());
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(window);
+        QCOMPARE(accessible->role(), QAccessible::Dialog);
+        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Explain Plan"));
+
+        QStringList names;
+        for (QLabel *label : window->findChildren<QLabel *>())
+            names << QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+        for (const char *value : {"Address 172.16.5.9", "Subnet mask 255.255.254.0", "Default mask 255.255.0.0",
+                 "Subnet broadcast 172.16.3.255", "All-ones subnet 172.16.254.0"})
+            QVERIFY2(names.contains(QLatin1String(value)), value);
+
+        QStringList rowsReached;
+        QWidget *start = window->findChild<QPushButton *>(QStringLiteral("explanationCopy"));
+        start->setFocus();
+        for (int press = 0; press < 20; ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *focused = QApplication::focusWidget();
+            QAccessibleInterface *row = QAccessible::queryAccessibleInterface(focused);
+            if (row->text(QAccessible::Name).endsWith(QLatin1String(" in binary"))) {
+                QVERIFY(row->text(QAccessible::Description).startsWith(QLatin1String("network bits ")));
+                rowsReached << row->text(QAccessible::Name);
+            }
+        }
+        QVERIFY(rowsReached.contains(QStringLiteral("Subnet mask 255.255.254.0 in binary")));
+        QCOMPARE(QSet<QString>(rowsReached.begin(), rowsReached.end()).size(), 7);
+
+        QTest::keySequence(QApplication::focusWidget(), closeKey);
+        veltrix::testing::settle();
+        QVERIFY(!window);
     }
 
     void aboutWindowIsADialog()

@@ -15,6 +15,12 @@ namespace veltrix {
 using Translator = std::function<std::string(const char *context, const char *english)>;
 void setTranslator(Translator translator);
 
+// How the user's language groups the digits of large numbers in its texts
+// ("." in German); "," until a host sets another. Files and the command
+// line's output never use it: they keep one form for scripts.
+void setNumberGrouping(std::string separator);
+const std::string &numberGrouping();
+
 // A text of the calculator, translated. Marked for the catalogue's tools as
 // QCoreApplication::translate is.
 std::string coreText(const char *context, const char *english);

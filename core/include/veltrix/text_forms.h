@@ -81,7 +81,8 @@ inline void appendGroup(std::string &out, std::int32_t value)
 // Message and prompt lines are joined by CR LF; an empty line is a second pair.
 std::string joinLines(std::initializer_list<std::string_view> lines);
 
-// A whole number with "," between groups of three, as range messages print it.
+// A whole number with the language's separator between groups of three (","
+// in English), as the texts for the user print it.
 std::string groupedDecimal(std::int64_t value);
 
 // A whole number in superscript digits, for powers written as 2⁷.
