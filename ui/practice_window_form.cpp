@@ -3,12 +3,12 @@
 #include "practice_window_form.h"
 
 #include "qt_texts.h"
+#include "window_layout.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -191,7 +191,7 @@ void PracticeWindowForm::addExercise(QDialog *window)
     explanation->setReadOnly(true);
     explanation->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     explanation->setTabChangesFocus(true);
-    explanation->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    explanation->setFont(bitsFont());
     explanation->setAccessibleName(
         translated(QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow", "Explanation of the plan")));
     layout->addWidget(explanation, 1);

@@ -211,6 +211,22 @@ private slots:
                     .endsWith(QStringLiteral(". Score: 0 right of 2.")));
     }
 
+    // The explanation's binary digits grow with the desktop's font, as the
+    // rest of the window does.
+    void explanationBitsFollowTheDesktopFont()
+    {
+        const QFont desktop = QApplication::font();
+        QFont large = desktop;
+        large.setPointSizeF(16);
+        QApplication::setFont(large);
+        const auto window = practising(ExerciseKind::SubnetRange);
+        QApplication::setFont(desktop);
+        QVERIFY(window);
+        QVERIFY2(explanation(*window)->font().pointSizeF() >= 16,
+            qPrintable(QString::number(explanation(*window)->font().pointSizeF())));
+        QVERIFY(explanation(*window)->font().fixedPitch() || QFontInfo(explanation(*window)->font()).fixedPitch());
+    }
+
     // Enter on blank fields grades nothing and reveals nothing: it says which
     // answer is needed and goes there.
     void enterOnBlankFieldsAsksForAnAnswer()
