@@ -161,10 +161,12 @@ std::string whereInPlan(const SubnetPlan &plan, Address address)
     const auto subnet = plan.subnetOf(address);
     const std::string first = dottedText(plan.subnetAddress(subnet));
     const std::string last = dottedText(plan.broadcastAddress(subnet));
-    if (subnet == 0)
+    // Counting subnet zero, both ends are subnets like the others.
+    const bool unused = !plan.countsSubnetZero();
+    if (unused && subnet == 0)
         return filled(coreText("Veltrix", "%1 lies in subnet zero (%2 - %3), which this plan does not use."),
             {where, first, last});
-    if (subnet == plan.allSubnets() - 1)
+    if (unused && subnet == plan.allSubnets() - 1)
         return filled(coreText("Veltrix", "%1 lies in the all-ones subnet (%2 - %3), which this plan does not use."),
             {where, first, last});
     return filled(

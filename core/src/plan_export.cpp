@@ -29,9 +29,11 @@ std::string ownSubnet(const SubnetPlan &plan, Address address)
     const auto subnet = plan.subnetOf(address);
     const std::string first = dottedText(plan.subnetAddress(subnet));
     const std::string last = dottedText(plan.broadcastAddress(subnet));
-    if (subnet == 0)
+    // Counting subnet zero, both ends are subnets like the others.
+    const bool unused = !plan.countsSubnetZero();
+    if (unused && subnet == 0)
         return filled(coreText("Veltrix", "subnet zero (%1 - %2), which this plan does not use"), {first, last});
-    if (subnet == plan.allSubnets() - 1)
+    if (unused && subnet == plan.allSubnets() - 1)
         return filled(
             coreText("Veltrix", "the all-ones subnet (%1 - %2), which this plan does not use"), {first, last});
     return filled(coreText("Veltrix", "subnet %1, %2/%3, hosts %4 - %5, broadcast %6"),

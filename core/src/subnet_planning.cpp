@@ -130,7 +130,7 @@ void SubnetPlanning::applyPlan(const SubnetPlan &plan)
     fields.setText(Field::UsableSubnets, m_state.subnetsText);
     fields.setText(Field::SubnetMask, dottedText(plan.mask()));
     fields.setText(Field::UsableHosts, decimalText(m_state.hostsPerSubnet));
-    fields.setText(Field::NetworkAddress, dottedForm(cursor.octet));
+    fields.setText(Field::NetworkAddress, dottedText(plan.network));
     fields.setText(Field::BitsBorrowed, decimalText(m_state.bitsBorrowed));
     // The network address of the all-ones subnet, the last subnet of the plan.
     fields.setText(Field::AllOnesSubnet, dottedText(plan.subnetAddress(plan.allSubnets() - 1)));

@@ -217,6 +217,8 @@ TEST(CountingSubnetZero, OneBorrowedBitThenClassic)
     EXPECT_EQ(rig.text(Field::UsableHosts), "126");
     EXPECT_EQ(rig.text(Field::SubnetMask), "255.255.255.128");
     EXPECT_EQ(rig.text(Field::ListingStatus), "Subnets 0 - 1 of 2 usable subnets.");
+    EXPECT_EQ(rig.text(Field::NetworkAddress), "192.168.1.0");
+    EXPECT_EQ(rig.text(Field::AllOnesSubnet), "192.168.1.128");
     EXPECT_EQ(rig.text(Field::SubnetList),
         "Subnet 0: Network Address - 192.168.1.0\r\n\tBroadcast Address - 192.168.1.127\r\n\tUsable Hosts - "
         "192.168.1.1 to 192.168.1.126\r\nSubnet 1: Network Address - 192.168.1.128\r\n\tBroadcast Address - "
@@ -226,6 +228,42 @@ TEST(CountingSubnetZero, OneBorrowedBitThenClassic)
     EXPECT_EQ(rig.dialogs.messageTitles(), std::vector<std::string>{"Bit Error"});
     EXPECT_EQ(rig.text(Field::IpAddress), "192.168.1.77");
     EXPECT_EQ(rig.text(Field::UsableSubnets), "0");
+}
+
+// The summary's network address is the classful network whatever the plan,
+// though the listing starts at subnet zero.
+TEST(CountingSubnetZero, TheNetworkAddressIsTheClassfulNetwork)
+{
+    for (const auto &[address, network, mostBits] : {std::tuple{"192.168.1.77", "192.168.1.0", 6},
+             std::tuple{"172.16.5.9", "172.16.0.0", 14}, std::tuple{"10.20.30.40", "10.0.0.0", 22}}) {
+        for (int bits = 1; bits <= mostBits; ++bits) {
+            CalculatorRig rig;
+            rig.act(UserEvent::CountSubnetZero);
+            rig.enterAddress(address);
+            rig.plan(PlanningMode::Bits, std::to_string(bits));
+            EXPECT_EQ(rig.text(Field::NetworkAddress), network) << address << " with " << bits << " bits";
+        }
+    }
+}
+
+// Counting subnet zero, an address in either end subnet lies in a subnet the
+// plan uses, and the explanation and the summary say so by its number.
+TEST(CountingSubnetZero, TheEndSubnetsAreUsedInWords)
+{
+    for (const auto &[address, number, subnet] :
+        {std::tuple{"192.168.1.77", "0", "192.168.1.0/25"}, std::tuple{"192.168.1.200", "1", "192.168.1.128/25"}}) {
+        CalculatorRig rig;
+        rig.act(UserEvent::CountSubnetZero);
+        rig.enterAddress(address);
+        rig.plan(PlanningMode::Bits, "1");
+        const std::string where = rig.calculator.explanation()->whereAddress;
+        EXPECT_NE(where.find("that is subnet " + std::string{number} + " of 2."), std::string::npos) << where;
+        EXPECT_EQ(where.find("does not use"), std::string::npos) << where;
+        rig.act(UserEvent::CopySummary);
+        EXPECT_NE(
+            rig.dialogs.clipboard.find(std::string{"lies in subnet "} + number + ", " + subnet), std::string::npos)
+            << rig.dialogs.clipboard;
+    }
 }
 
 // An address in CIDR notation may borrow one bit when subnet zero is counted.

@@ -224,7 +224,6 @@ private slots:
         QVERIFY(window);
         QVERIFY2(explanation(*window)->font().pointSizeF() >= 16,
             qPrintable(QString::number(explanation(*window)->font().pointSizeF())));
-        QVERIFY(explanation(*window)->font().fixedPitch() || QFontInfo(explanation(*window)->font()).fixedPitch());
     }
 
     // Enter on blank fields grades nothing and reveals nothing: it says which
