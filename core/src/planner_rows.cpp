@@ -59,26 +59,6 @@ void appendCsvField(std::string &out, std::string_view value)
     out += '"';
 }
 
-void appendJsonString(std::string &out, std::string_view value)
-{
-    out += '"';
-    for (const char c : value) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20) {
-            static constexpr char kHex[] = "0123456789abcdef";
-            out += "\\u00";
-            out += kHex[byte >> 4];
-            out += kHex[byte & 0xf];
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
-}
-
 void appendPadded(std::string &out, std::string_view value, int width)
 {
     out += value;

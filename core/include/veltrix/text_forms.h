@@ -107,4 +107,8 @@ std::optional<DigitRun> readDigitRun(std::string_view text, std::string_view gro
 // than 18 digits, is not read.
 std::optional<std::int64_t> readWholeNumber(std::string_view text, std::string_view groupSeparator);
 
+// Text as a JSON string, quotes included: quotes, backslashes and control
+// characters escaped, everything else (UTF-8 included) as it is.
+void appendJsonString(std::string &out, std::string_view text);
+
 } // namespace veltrix
