@@ -469,8 +469,7 @@ def run_checks(program, show):
     arrival = focused_after(mark, lambda e: e["role"] == "text", 5, "focus on an answer field")
     pump(0.5)
     question = next((n for n, _ in walk(practice) if n.getRoleName() == "label" and showing(n, pyatspi)
-                     and (n.name or "").rstrip().endswith(("?", ":", "."))
-                     and len(n.name or "") > 20), None)
+                     and re.match(r"Set \d+, exercise \d+: .+", n.name or "")), None)
     check(question is not None, "no question label in Practice's tree")
     question_text = question.name if question is not None else ""
     check(bool(arrival["description"]) and arrival["description"] == question_text,
@@ -498,9 +497,9 @@ def run_checks(program, show):
     practice_tree = describe_tree(practice, pyatspi)
 
     # A kind ticked off keeps the focus on its box.
+    next_mark = recorder.mark()
     key("ctrl+Return")
-    focused_after(recorder.mark() - 1 if recorder.mark() else 0, lambda e: e["role"] == "text", 5,
-                  "focus on the next exercise's answer field")
+    focused_after(next_mark, lambda e: e["role"] == "text", 5, "focus on the next exercise's answer field")
     pump(0.3)
     box = None
     for _ in range(12):
