@@ -95,6 +95,25 @@ def stop_everything():
             os.kill(pid, signal.SIGKILL)
         except ProcessLookupError:
             pass
+    # Those whose parents ended first came to this script (a subreaper): reap them.
+    end = time.monotonic() + 3
+    while time.monotonic() < end:
+        try:
+            pid, _ = os.waitpid(-1, os.WNOHANG)
+        except ChildProcessError:
+            break
+        if pid == 0:
+            time.sleep(0.05)
+
+
+def become_subreaper():
+    """Daemons the buses start outlive their parents; as a subreaper this script
+    inherits them, so that none is left behind, not even as a zombie."""
+    try:
+        import ctypes
+        ctypes.CDLL(None, use_errno=True).prctl(36, 1, 0, 0, 0)  # PR_SET_CHILD_SUBREAPER
+    except (OSError, AttributeError):
+        pass
 
 
 # ---------------------------------------------------------------------------
@@ -304,6 +323,7 @@ def main():
     if importlib.util.find_spec("pyatspi") is None:
         skip("pyatspi (python3-pyatspi) is not installed")
 
+    become_subreaper()
     home = tempfile.mkdtemp(prefix="veltrix-atspi-")
     failures = []
     try:
