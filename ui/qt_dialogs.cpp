@@ -6,6 +6,7 @@
 
 #include "file_saving.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
@@ -29,9 +30,17 @@ QString displayText(std::string_view text)
     return shown;
 }
 
+// A box belongs to the window the user is working in (the planner, say),
+// so that it opens over that window and the keyboard goes back to it.
+QWidget *QtDialogs::owner() const
+{
+    QWidget *active = QApplication::activeWindow();
+    return active && active->isVisible() && !active->isModal() ? active : m_parent;
+}
+
 void QtDialogs::messageBox(std::string_view text, std::string_view title)
 {
-    QMessageBox box(QMessageBox::NoIcon, displayText(title), displayText(text), QMessageBox::Ok, m_parent);
+    QMessageBox box(QMessageBox::NoIcon, displayText(title), displayText(text), QMessageBox::Ok, owner());
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
@@ -45,7 +54,7 @@ std::string QtDialogs::inputBox(std::string_view prompt, std::string_view title,
 {
     if (m_nextAnswer)
         return *std::exchange(m_nextAnswer, std::nullopt);
-    QInputDialog box(m_parent);
+    QInputDialog box(owner());
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowTitle(displayText(title));
     box.setLabelText(displayText(prompt));
@@ -73,7 +82,7 @@ std::string QtDialogs::saveFileBox(std::string_view title, std::string_view sugg
     const QString csv = QCoreApplication::translate("veltrix::ui::QtDialogs", "CSV files (*.csv)");
     const QString text = QCoreApplication::translate("veltrix::ui::QtDialogs", "Text files (*.txt)");
     QString chosenFilter = csv;
-    QString path = QFileDialog::getSaveFileName(m_parent, displayText(title),
+    QString path = QFileDialog::getSaveFileName(owner(), displayText(title),
         QDir::home().filePath(qtText(suggestedName)), csv + QStringLiteral(";;") + text, &chosenFilter);
     // A name without an ending takes the ending of the kind of file chosen.
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
@@ -83,7 +92,7 @@ std::string QtDialogs::saveFileBox(std::string_view title, std::string_view sugg
 
 SaveOutcome QtDialogs::saveFile(std::string_view path, BlockSource &contents)
 {
-    const SaveOutcome outcome = saveWithProgress(m_parent, qtText(path), contents);
+    const SaveOutcome outcome = saveWithProgress(owner(), qtText(path), contents);
     if (outcome.kind == SaveOutcome::Kind::Saved && m_saved)
         m_saved(QCoreApplication::translate("veltrix::ui::QtDialogs", "Listing saved to %1 (%2 subnets)")
                     .arg(qtText(path), QLocale().toString(qint64{contents.total()})));

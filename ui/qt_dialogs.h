@@ -38,6 +38,8 @@ public:
     std::string digitGroupSeparator() const override;
 
 private:
+    QWidget *owner() const;
+
     QWidget *m_parent = nullptr;
     std::function<void()> m_endProgram;
     std::optional<std::string> m_nextAnswer;

@@ -521,6 +521,26 @@ private slots:
         QCOMPARE(QString::fromStdString(dialogs.inputBox("Enter\r\n\r\nIP Address:", "IP Address", "1.2.3")), expected);
     }
 
+    // A box opens over the window the user works in, not always over the main window.
+    void boxesBelongToTheActiveWindow()
+    {
+        QWidget main;
+        QWidget other;
+        veltrix::ui::QtDialogs dialogs([] {});
+        dialogs.setParentWindow(&main);
+        main.show();
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QCOMPARE(QApplication::activeWindow(), &other);
+        QWidget *owner = nullptr;
+        whenOpen<QMessageBox>([&owner](QMessageBox *box) {
+            owner = box->parentWidget();
+            box->accept();
+        });
+        dialogs.messageBox("text", "Veltrix");
+        QCOMPARE(owner, &other);
+    }
+
     // The window manager draws the title beside an icon and three buttons: the box leaves them room.
     void inputBoxIsWideEnoughForItsTitle()
     {
