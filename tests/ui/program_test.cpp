@@ -521,6 +521,35 @@ private slots:
         QCOMPARE(QString::fromStdString(dialogs.inputBox("Enter\r\n\r\nIP Address:", "IP Address", "1.2.3")), expected);
     }
 
+    // A finished save is said in words; a failed one is not said to be saved.
+    void aFinishedSaveIsSaid()
+    {
+        class TwoSubnets final : public veltrix::BlockSource {
+        public:
+            bool nextBlock(std::string &block) override
+            {
+                block = std::exchange(m_left, {});
+                return !block.empty();
+            }
+            std::int64_t done() const override { return m_left.empty() ? 2 : 0; }
+            std::int64_t total() const override { return 2; }
+
+        private:
+            std::string m_left = "subnet 1\nsubnet 2\n";
+        };
+        QTemporaryDir folder;
+        veltrix::ui::QtDialogs dialogs([] {});
+        QStringList said;
+        dialogs.onSaved([&said](const QString &text) { said << text; });
+        TwoSubnets listing;
+        const QString path = folder.filePath(QStringLiteral("plan.txt"));
+        QCOMPARE(dialogs.saveFile(path.toStdString(), listing).kind, veltrix::SaveOutcome::Kind::Saved);
+        QCOMPARE(said, QStringList{QStringLiteral("Listing saved to %1 (2 subnets)").arg(path)});
+        TwoSubnets again;
+        dialogs.saveFile(folder.filePath(QStringLiteral("missing/plan.txt")).toStdString(), again);
+        QCOMPARE(said.size(), 1);
+    }
+
     // A box opens over the window the user works in, not always over the main window.
     void boxesBelongToTheActiveWindow()
     {
