@@ -1500,7 +1500,7 @@ ADDRESS darf in CIDR-Schreibweise stehen (A.B.C.D/n), die nach geborgten Bits pl
     <message>
         <location filename="../ui/planner_window.cpp" line="140"/>
         <source>Split &amp;by:</source>
-        <translation>Aufteilen &amp;nach:</translation>
+        <translation>Aufteilen n&amp;ach:</translation>
     </message>
     <message>
         <location filename="../ui/planner_window.cpp" line="141"/>
@@ -1540,12 +1540,12 @@ ADDRESS darf in CIDR-Schreibweise stehen (A.B.C.D/n), die nach geborgten Bits pl
     <message>
         <location filename="../ui/planner_window.cpp" line="160"/>
         <source>Re&amp;move Request</source>
-        <translation>Anforderung &amp;entfernen</translation>
+        <translation>Anforderung en&amp;tfernen</translation>
     </message>
     <message>
         <location filename="../ui/planner_window.cpp" line="162"/>
         <source>&amp;Paste Lines</source>
-        <translation>Zeilen ei&amp;nfügen</translation>
+        <translation>Zeilen &amp;einfügen</translation>
     </message>
     <message>
         <location filename="../ui/planner_window.cpp" line="164"/>
@@ -1585,7 +1585,7 @@ ADDRESS darf in CIDR-Schreibweise stehen (A.B.C.D/n), die nach geborgten Bits pl
     <message>
         <location filename="../ui/planner_window.cpp" line="201"/>
         <source>&amp;Range to CIDR</source>
-        <translation>&amp;Bereich zu CIDR</translation>
+        <translation>Bereich zu &amp;CIDR</translation>
     </message>
     <message>
         <location filename="../ui/planner_window.cpp" line="207"/>
@@ -1600,7 +1600,7 @@ ADDRESS darf in CIDR-Schreibweise stehen (A.B.C.D/n), die nach geborgten Bits pl
     <message>
         <location filename="../ui/planner_window.cpp" line="212"/>
         <source>&amp;Summarise</source>
-        <translation>&amp;Zusammenfassen</translation>
+        <translation>Zusa&amp;mmenfassen</translation>
     </message>
     <message>
         <location filename="../ui/planner_window.cpp" line="216"/>
@@ -1610,7 +1610,7 @@ ADDRESS darf in CIDR-Schreibweise stehen (A.B.C.D/n), die nach geborgten Bits pl
     <message>
         <location filename="../ui/planner_window.cpp" line="218"/>
         <source>&amp;Overlaps</source>
-        <translation>Über&amp;schneidungen</translation>
+        <translation>Überschneid&amp;ungen</translation>
     </message>
     <message>
         <location filename="../ui/planner_window.cpp" line="224"/>
