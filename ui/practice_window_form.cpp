@@ -110,12 +110,14 @@ void PracticeWindowForm::addChoices(QDialog *window)
     kindsGroup = new QGroupBox(translated(QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow", "Exercises")), window);
     kindsGroup->setObjectName(QStringLiteral("practiceKinds"));
     kindsGroup->setToolTip(fromNext);
-    auto *kindRow = new QHBoxLayout(kindsGroup);
+    // Three to a row, so that the window fits a laptop screen at large fonts and in longer languages.
+    auto *kindRows = new QGridLayout(kindsGroup);
+    constexpr int kKindsPerRow = 3;
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         kinds[i] = new QCheckBox(translated(kKindCaptions[i].caption), kindsGroup);
         kinds[i]->setObjectName(QStringLiteral("practiceKind_%1").arg(qtText(exerciseKindName(kExerciseKinds[i]))));
         kinds[i]->setChecked(true);
-        kindRow->addWidget(kinds[i]);
+        kindRows->addWidget(kinds[i], static_cast<int>(i) / kKindsPerRow, static_cast<int>(i) % kKindsPerRow);
     }
 
     auto *classesLabel = new QLabel(translated(QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow", "C&lasses:")), window);

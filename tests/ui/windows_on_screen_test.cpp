@@ -11,6 +11,7 @@
 #include "program.h"
 #include "qt_settle.h"
 #include "scripted_dialogs.h"
+#include "translations.h"
 #include "window_layout.h"
 
 #include <QAction>
@@ -87,6 +88,21 @@ private:
         dialogs.answers({std::string{"172.16.5.9"}, std::string{"100"}});
         program.mainWindow().findChild<QAction *>(QStringLiteral("mnuFileNewAddress"))->trigger();
         program.mainWindow().findChild<QAction *>(QStringLiteral("mnuSubnetsNumSubnets"))->trigger();
+    }
+
+    // Practice at a desktop font, on the screen; its frame's width.
+    static int practiceWidth(qreal points)
+    {
+        const DesktopFont font(points);
+        ScriptedDialogs dialogs;
+        Program program(dialogs, QStringLiteral("veltrix.example.org"));
+        program.showMainWindow();
+        program.mainWindow().findChild<QAction *>(QStringLiteral("mnuSubnetsPractice"))->trigger();
+        auto *practice = program.practiceWindow();
+        if (!QTest::qWaitForWindowExposed(practice))
+            return -1;
+        veltrix::testing::settle();
+        return practice->frameGeometry().width();
     }
 
 private slots:
@@ -233,6 +249,24 @@ private slots:
         if (two)
             screens.append(QRect(1366, 0, 1920, 1080));
         QCOMPARE(veltrix::ui::clampedToScreens(place, screens), clamped);
+    }
+
+    // Practice fits a laptop screen's width at the desktop's larger fonts, in
+    // German too, whose captions are the longest. Last, since the German
+    // catalogue stays loaded once it is.
+    void practiceFitsTheScreenWidth_data() { fonts(); }
+    void practiceFitsTheScreenWidth()
+    {
+        if (available().width() < 1300)
+            QSKIP("Practice is sized for a screen at least as wide as a laptop's at scale 1");
+        QFETCH(qreal, points);
+        const int english = practiceWidth(points);
+        QVERIFY2(english > 0 && english <= available().width(), qPrintable(QString::number(english)));
+        if (points < 16)
+            return;
+        veltrix::app::installTranslations(*QCoreApplication::instance(), QLocale(QLocale::German, QLocale::Germany));
+        const int german = practiceWidth(points);
+        QVERIFY2(german > 0 && german <= available().width(), qPrintable(QString::number(german)));
     }
 };
 
