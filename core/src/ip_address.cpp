@@ -118,17 +118,19 @@ std::optional<Uint128> parseIpv6(std::string_view text)
     return value;
 }
 
-void appendHexGroup(std::string &out, unsigned group)
+// Writes a group's hex digits without leading zeros; returns the new end.
+char *writeHexGroup(char *at, unsigned group)
 {
     static constexpr char kDigits[] = "0123456789abcdef";
     bool started = false;
     for (int shift = 12; shift >= 0; shift -= 4) {
         const unsigned digit = group >> shift & 0xf;
         if (digit != 0 || started || shift == 0) {
-            out += kDigits[digit];
+            *at++ = kDigits[digit];
             started = true;
         }
     }
+    return at;
 }
 
 void appendDottedQuad(std::string &out, std::uint32_t value)
@@ -167,16 +169,21 @@ void appendIpv6(std::string &out, Uint128 value)
         }
         g = end;
     }
+    // Written in one piece: a listing of a million blocks spends its time here.
+    std::array<char, 40> text{}; // eight groups of four digits and seven colons at the most
+    char *at = text.data();
     for (int g = 0; g < 8; ++g) {
         if (g == bestStart) {
-            out += "::";
+            *at++ = ':';
+            *at++ = ':';
             g += bestLength - 1;
             continue;
         }
         if (g > 0 && g != bestStart + bestLength)
-            out += ':';
-        appendHexGroup(out, groups[static_cast<std::size_t>(g)]);
+            *at++ = ':';
+        at = writeHexGroup(at, groups[static_cast<std::size_t>(g)]);
     }
+    out.append(text.data(), at);
 }
 
 std::string notAnAddress(std::string_view text, std::string_view family)
