@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #include "veltrix/network_lists.h"
 
+#include "list_lines.h"
 #include "wide_bits.h"
 
 #include <algorithm>
@@ -74,15 +75,7 @@ NetworkList parseNetworkList(std::string_view text)
 {
     NetworkList list;
     list.entries.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
-    std::size_t lineNumber = 0;
-    while (!text.empty()) {
-        ++lineNumber;
-        const auto end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        line = trimmed(line.substr(0, line.find('#')));
-        if (line.empty())
-            continue;
+    forEachListLine(text, [&list](std::size_t lineNumber, std::string_view line) {
         const auto parsed = parseNetwork(line, PrefixRule::Optional);
         const auto where = [lineNumber](const std::string &what) {
             std::string text = "line ";
@@ -93,12 +86,12 @@ NetworkList parseNetworkList(std::string_view text)
         };
         if (!parsed) {
             list.problems.push_back({lineNumber, where(parsed.message())});
-            continue;
+            return;
         }
         if (parsed->hostBitsSet)
             list.notes.push_back(where(hostBitsNote(*parsed)));
         list.entries.push_back({parsed->network, lineNumber});
-    }
+    });
     return list;
 }
 

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #include "veltrix/network_plan.h"
 
+#include "list_lines.h"
 #include "veltrix/network_lists.h"
 #include "wide_bits.h"
 
@@ -450,15 +451,7 @@ Outcome<std::vector<VlsmRequest>> parseVlsmRequests(std::string_view text)
 {
     std::vector<VlsmRequest> requests;
     std::string problems;
-    std::size_t lineNumber = 0;
-    while (!text.empty() || lineNumber == 0) {
-        ++lineNumber;
-        const auto end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        line = trimmed(line.substr(0, line.find('#')));
-        if (line.empty())
-            continue;
+    forEachListLine(text, [&requests, &problems](std::size_t lineNumber, std::string_view line) {
         auto request = parseVlsmRequest(line);
         if (request)
             requests.push_back(std::move(request.value()));
@@ -470,7 +463,7 @@ Outcome<std::vector<VlsmRequest>> parseVlsmRequests(std::string_view text)
             problems += ": ";
             problems += request.message();
         }
-    }
+    });
     if (!problems.empty())
         return Outcome<std::vector<VlsmRequest>>::refused(problems);
     return requests;

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <string_view>
+
+namespace veltrix {
+
+// Every line of a typed or pasted list that says something, with its number
+// from 1: "#" starts a comment, blanks around the rest are dropped, and empty
+// lines are passed over (they still count for the numbers).
+template <typename EachLine> void forEachListLine(std::string_view text, EachLine &&each)
+{
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    std::size_t lineNumber = 0;
+    while (!text.empty()) {
+        ++lineNumber;
+        const auto end = text.find('\n');
+        std::string_view line = text.substr(0, std::min(end, text.find('#')));
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        while (!line.empty() && isBlank(line.front()))
+            line.remove_prefix(1);
+        while (!line.empty() && isBlank(line.back()))
+            line.remove_suffix(1);
+        if (!line.empty())
+            each(lineNumber, line);
+    }
+}
+
+} // namespace veltrix
