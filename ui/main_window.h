@@ -36,6 +36,8 @@ public:
     const Calculator &calculator() const { return m_calculator; }
     MainWindowDisplay &display() { return m_display; }
     const MainWindowDisplay &display() const { return m_display; }
+    // Runs a user event as its command or button does.
+    void run(UserEvent event);
     // An outcome said on the status bar and, to a screen reader, on the control that has the focus.
     void announceOutcome(const QString &text);
     // Fits the window into a screen's room for contents, scrolling its controls
@@ -56,7 +58,6 @@ protected:
 private:
     void createCommands();
     void addListingEditing(QMenu *edit);
-    void run(UserEvent event);
     void keepFocusOnPaging(QWidget *focusedBefore);
     void announce(UserEvent event);
     void announceLanding();

@@ -2,8 +2,6 @@
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #include "program.h"
 
-#include <QAction>
-
 #include "about_window.h"
 #include "explanation_window.h"
 #include "main_window.h"
@@ -344,8 +342,7 @@ int runVeltrix(const std::string &address)
     veltrix.showMainWindow();
     if (!address.empty()) {
         dialogs.answerNextPrompt(address);
-        if (auto *newAddress = veltrix.mainWindow().findChild<QAction *>(QStringLiteral("mnuFileNewAddress")))
-            newAddress->trigger();
+        veltrix.mainWindow().run(UserEvent::NewAddress);
     }
     return QApplication::exec();
 }
