@@ -21,50 +21,57 @@ ListingWriter::ListingWriter(const SubnetPlan &plan, ListingFormat format, std::
     : m_plan(plan), m_format(format), m_blockBytes(blockBytes), m_next(plan.firstUsable())
 {}
 
-void ListingWriter::appendEntry(std::string &block, std::int64_t subnet) const
-{
-    const Address network = m_plan.subnetAddress(subnet);
-    const Address broadcast = m_plan.broadcastAddress(subnet);
-    std::array<char, rows::kRowRoom> row;
-    char *out = row.data();
-    if (m_format == ListingFormat::Csv) {
-        out = rows::writeDecimal(out, static_cast<std::uint64_t>(subnet));
-        *out++ = ',';
-        out = rows::writeDotted(out, network);
-        *out++ = ',';
-        out = rows::writeDotted(out, broadcast);
-        *out++ = ',';
-        out = rows::writeDotted(out, network + 1);
-        *out++ = ',';
-        out = rows::writeDotted(out, broadcast - 1);
-        out = rows::writeText(out, kCrLf);
-    } else {
-        out = rows::writeText(out, "Subnet ");
-        out = rows::writeDecimal(out, static_cast<std::uint64_t>(subnet));
-        out = rows::writeText(out, ": Network Address - ");
-        out = rows::writeDotted(out, network);
-        out = rows::writeText(out, "\n\tBroadcast Address - ");
-        out = rows::writeDotted(out, broadcast);
-        out = rows::writeText(out, "\n\tUsable Hosts - ");
-        out = rows::writeDotted(out, network + 1);
-        out = rows::writeText(out, " to ");
-        out = rows::writeDotted(out, broadcast - 1);
-        *out++ = '\n';
-    }
-    block.append(row.data(), static_cast<std::size_t>(out - row.data()));
-}
-
 bool ListingWriter::nextBlock(std::string &block)
 {
     block.clear();
-    if (!m_headerWritten && m_format == ListingFormat::Csv)
+    const bool csv = m_format == ListingFormat::Csv;
+    if (!m_headerWritten && csv)
         block += "Subnet,Network Address,Broadcast Address,First Host,Last Host\r\n";
     m_headerWritten = true;
     const auto last = m_plan.lastUsable();
-    block.reserve(m_blockBytes + rows::kRowRoom);
-    while (m_next <= last && block.size() < m_blockBytes)
-        appendEntry(block, m_next++);
-    return !block.empty();
+    if (m_next > last)
+        return !block.empty();
+    // Rows are written straight into the block, which has room for one more past its size.
+    const std::size_t used = block.size();
+    block.resize(std::max(m_blockBytes, used) + rows::kRowRoom);
+    char *const start = block.data();
+    char *out = start + used;
+    rows::DottedWriter dotted;
+    rows::DecimalCounter number(static_cast<std::uint64_t>(m_next));
+    // Every classful subnet has at least two host bits: a network, two hosts and a broadcast.
+    Address network = m_plan.subnetAddress(m_next);
+    const Address step = Address{1} << m_plan.hostBits();
+    do {
+        const Address broadcast = network + (step - 1);
+        if (csv) {
+            out = number.write(out);
+            *out++ = ',';
+            out = dotted.write(out, network);
+            *out++ = ',';
+            out = dotted.write(out, broadcast);
+            *out++ = ',';
+            out = dotted.write(out, network + 1);
+            *out++ = ',';
+            out = dotted.write(out, broadcast - 1);
+            out = rows::writeText(out, kCrLf);
+        } else {
+            out = rows::writeText(out, "Subnet ");
+            out = number.write(out);
+            out = rows::writeText(out, ": Network Address - ");
+            out = dotted.write(out, network);
+            out = rows::writeText(out, "\n\tBroadcast Address - ");
+            out = dotted.write(out, broadcast);
+            out = rows::writeText(out, "\n\tUsable Hosts - ");
+            out = dotted.write(out, network + 1);
+            out = rows::writeText(out, " to ");
+            out = dotted.write(out, broadcast - 1);
+            *out++ = '\n';
+        }
+        number.increment();
+        network += step;
+    } while (++m_next <= last && static_cast<std::size_t>(out - start) < m_blockBytes);
+    block.resize(static_cast<std::size_t>(out - start));
+    return true;
 }
 
 } // namespace veltrix

@@ -32,8 +32,6 @@ public:
     std::int64_t total() const override { return m_plan.usableSubnets(); }
 
 private:
-    void appendEntry(std::string &block, std::int64_t subnet) const;
-
     SubnetPlan m_plan;
     ListingFormat m_format;
     std::size_t m_blockBytes;
