@@ -1,19 +1,59 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #include "command_line.h"
-#include "program.h"
-#include "translations.h"
-
-#include <QApplication>
-#include <QLocale>
+#include "window_module.h"
 
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
-#include <unistd.h>
+#include <dlfcn.h>
+
+namespace {
+
+bool isEmpty(const char *variable)
+{
+    const char *value = std::getenv(variable);
+    return !value || !*value;
+}
+
+// The window's module sits in lib/veltrix beside the bin folder, in the build
+// tree and in an installed tree alike.
+std::filesystem::path windowModulePath()
+{
+    std::error_code error;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return program.parent_path().parent_path() / "lib" / "veltrix" / VELTRIX_WINDOW_MODULE;
+}
+
+int runWindow(int argc, char **argv, const std::string &address)
+{
+    // Without a display Qt would abort; say so plainly.
+    const bool platformChosen = !isEmpty("QT_QPA_PLATFORM")
+        || std::any_of(argv + 1, argv + argc,
+            [](const char *argument) { return std::string_view{argument}.find("platform") != std::string_view::npos; });
+    if (!platformChosen && isEmpty("DISPLAY") && isEmpty("WAYLAND_DISPLAY")) {
+        std::fputs("veltrix: there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+                   "veltrix --list prints a plan without one; try 'veltrix --help' for more information.\n",
+            stderr);
+        return 1;
+    }
+    const auto module = windowModulePath();
+    void *window = dlopen(module.c_str(), RTLD_LAZY | RTLD_LOCAL);
+    const auto run = window ? reinterpret_cast<VeltrixRunWindow>(dlsym(window, VELTRIX_WINDOW_ENTRY)) : nullptr;
+    if (!run) {
+        std::fprintf(stderr, "veltrix: the window could not be opened: %s\n", dlerror());
+        return 1;
+    }
+    return run(argc, argv, address.c_str());
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -22,24 +62,5 @@ int main(int argc, char **argv)
     std::string address;
     if (const auto status = veltrix::app::runCommandLine(argc, argv, address))
         return *status;
-    // Without a display Qt would abort; say so plainly.
-    const bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
-        || std::any_of(argv + 1, argv + argc,
-            [](const char *argument) { return std::string_view{argument}.find("platform") != std::string_view::npos; });
-    if (!platformChosen && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        std::fputs("veltrix: there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
-                   "veltrix --list prints a plan without one; try 'veltrix --help' for more information.\n",
-            stderr);
-        return 1;
-    }
-    // Qt WebEngine's sandbox cannot start for root; it stays on for every other user.
-    if (geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    // The web window's module is loaded late; the web engine needs shared GL contexts from the start.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Veltrix"));
-    QApplication::setApplicationVersion(QStringLiteral(VELTRIX_VERSION));
-    veltrix::app::installTranslations(app, QLocale());
-    return veltrix::ui::runVeltrix(address);
+    return runWindow(argc, argv, address);
 }

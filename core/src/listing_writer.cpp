@@ -23,19 +23,18 @@ ListingWriter::ListingWriter(const SubnetPlan &plan, ListingFormat format, std::
 
 bool ListingWriter::nextBlock(std::string &block)
 {
-    block.clear();
+    constexpr std::string_view kCsvHeader = "Subnet,Network Address,Broadcast Address,First Host,Last Host\r\n";
     const bool csv = m_format == ListingFormat::Csv;
-    if (!m_headerWritten && csv)
-        block += "Subnet,Network Address,Broadcast Address,First Host,Last Host\r\n";
+    const bool header = csv && !m_headerWritten;
     m_headerWritten = true;
     const auto last = m_plan.lastUsable();
-    if (m_next > last)
+    if (m_next > last) {
+        block.assign(header ? kCsvHeader : std::string_view{});
         return !block.empty();
+    }
     // Rows are written straight into the block, which has room for one more past its size.
-    const std::size_t used = block.size();
-    block.resize(std::max(m_blockBytes, used) + rows::kRowRoom);
-    char *const start = block.data();
-    char *out = start + used;
+    char *const start = rows::writableRoom(block, m_blockBytes + rows::kRowRoom);
+    char *out = header ? rows::writeText(start, kCsvHeader) : start;
     rows::DottedWriter dotted;
     rows::DecimalCounter number(static_cast<std::uint64_t>(m_next));
     // Every classful subnet has at least two host bits: a network, two hosts and a broadcast.
@@ -44,7 +43,7 @@ bool ListingWriter::nextBlock(std::string &block)
     do {
         const Address broadcast = network + (step - 1);
         if (csv) {
-            out = number.write(out);
+            out = number.writeAndCount(out);
             *out++ = ',';
             out = dotted.write(out, network);
             *out++ = ',';
@@ -56,7 +55,7 @@ bool ListingWriter::nextBlock(std::string &block)
             out = rows::writeText(out, kCrLf);
         } else {
             out = rows::writeText(out, "Subnet ");
-            out = number.write(out);
+            out = number.writeAndCount(out);
             out = rows::writeText(out, ": Network Address - ");
             out = dotted.write(out, network);
             out = rows::writeText(out, "\n\tBroadcast Address - ");
@@ -67,7 +66,6 @@ bool ListingWriter::nextBlock(std::string &block)
             out = dotted.write(out, broadcast - 1);
             *out++ = '\n';
         }
-        number.increment();
         network += step;
     } while (++m_next <= last && static_cast<std::size_t>(out - start) < m_blockBytes);
     block.resize(static_cast<std::size_t>(out - start));

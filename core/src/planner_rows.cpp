@@ -211,25 +211,45 @@ std::vector<Cell> vlsmCells(const VlsmAllocation *allocation, const BlockFacts &
     return cells;
 }
 
-// The pieces of an IPv4 row between the addresses that change from row to row.
+// The pieces of an IPv4 row between the addresses that change from row to
+// row, and for text the widths its columns are padded to (0: not padded).
 struct Ipv4SplitLayout {
+    std::string beforeNumber;
     std::string afterNumber; // up to the network
+    std::string networkSuffix; // "/p" in text, where the prefix joins the network
     std::string afterNetwork; // prefix, mask and wildcard, up to the first host
     std::string afterFirst;
     std::string afterLast; // up to the broadcast
-    std::string afterBroadcast; // usable and the end of the line
+    std::string afterBroadcast; // usable and the end of the line, or up to the zone
     std::string noBroadcast; // in place of broadcast and afterBroadcast for /31 and /32
+    std::string afterZone;
+    int numberWidth = 0, networkWidth = 0, addressWidth = 0;
+    int zoneOctets = 0; // text: the octets of the reverse zone, for /8, /16 and /24
 };
 
 struct Ipv4SplitPieces {
     explicit Ipv4SplitPieces(const Ipv4SplitLayout &layout)
-        : afterNumber(layout.afterNumber), afterNetwork(layout.afterNetwork), afterFirst(layout.afterFirst),
-          afterLast(layout.afterLast), afterBroadcast(layout.afterBroadcast), noBroadcast(layout.noBroadcast)
+        : beforeNumber(layout.beforeNumber), afterNumber(layout.afterNumber), networkSuffix(layout.networkSuffix),
+          afterNetwork(layout.afterNetwork), afterFirst(layout.afterFirst), afterLast(layout.afterLast),
+          afterBroadcast(layout.afterBroadcast), noBroadcast(layout.noBroadcast), afterZone(layout.afterZone),
+          numberWidth(static_cast<std::size_t>(layout.numberWidth)),
+          networkWidth(static_cast<std::size_t>(layout.networkWidth)),
+          addressWidth(static_cast<std::size_t>(layout.addressWidth)), zoneOctets(layout.zoneOctets)
     {}
-    rows::Piece afterNumber, afterNetwork, afterFirst, afterLast, afterBroadcast, noBroadcast;
+    rows::Piece beforeNumber, afterNumber, networkSuffix, afterNetwork, afterFirst, afterLast, afterBroadcast,
+        noBroadcast, afterZone;
+    std::size_t numberWidth, networkWidth, addressWidth;
+    int zoneOctets;
 };
 
-Ipv4SplitLayout ipv4Layout(const EqualSplit &split, RowFormat format)
+std::string padded(std::string text, int width)
+{
+    if (static_cast<int>(text.size()) < width)
+        text.append(static_cast<std::size_t>(width) - text.size(), ' ');
+    return text + "  ";
+}
+
+Ipv4SplitLayout ipv4Layout(const EqualSplit &split, RowFormat format, int numberWidth)
 {
     Ipv4SplitLayout layout;
     const BlockFacts facts = blockFacts(split.subnet(0));
@@ -239,6 +259,7 @@ Ipv4SplitLayout ipv4Layout(const EqualSplit &split, RowFormat format)
     const std::string usable = decimalText128(facts.usable);
     switch (format) {
     case RowFormat::Json:
+        layout.beforeNumber = "{\"subnet\": ";
         layout.afterNumber = ", \"network\": \"";
         layout.afterNetwork = "\", \"prefix\": " + prefix + ", \"mask\": \"" + mask + "\", \"wildcard\": \"" + wildcard
             + "\", \"first\": \"";
@@ -259,10 +280,102 @@ Ipv4SplitLayout ipv4Layout(const EqualSplit &split, RowFormat format)
         layout.noBroadcast = s + s + usable + end;
         break;
     }
-    case RowFormat::Text:
-        break; // padded per row
+    case RowFormat::Text: {
+        // As the cells are laid out: every column padded but the last, the prefix joined to the network.
+        layout.numberWidth = numberWidth;
+        layout.networkWidth = kIpv4Width + 4;
+        layout.addressWidth = kIpv4Width;
+        layout.networkSuffix = "/" + prefix;
+        layout.afterNetwork = padded(mask, kIpv4Width) + padded(wildcard, kIpv4Width);
+        const auto zone = reverseZone(split.subnet(0));
+        layout.zoneOctets = zone ? split.newPrefix / 8 : 0;
+        layout.afterBroadcast = zone ? padded(usable, 10) : usable + "\n";
+        layout.noBroadcast = padded("-", kIpv4Width) + usable + "\n"; // a /31 or /32 has no zone
+        layout.afterZone = "in-addr.arpa.\n";
+        break;
+    }
     }
     return layout;
+}
+
+// How the rows of an IPv4 split are put together: separated by commas or
+// tabs, as JSON objects, or padded to columns (text).
+enum class RowStyle { Separated, Json, Padded };
+
+// Pads the column written from start to out to width, with the two spaces
+// between columns, for text; the other styles are not padded.
+template <RowStyle kStyle> char *padColumn(char *start, char *out, std::size_t width)
+{
+    if constexpr (kStyle != RowStyle::Padded) {
+        (void)start, (void)width;
+        return out;
+    } else {
+        constexpr std::string_view kSpaces = "                                "; // 32, more than any gap
+        std::memcpy(out, kSpaces.data(), kSpaces.size());
+        return start + std::max(width, static_cast<std::size_t>(out - start)) + 2;
+    }
+}
+
+// Where an IPv4 split's rows have got to.
+struct Ipv4RowCursor {
+    rows::DottedWriter dotted;
+    rows::DecimalCounter number;
+    std::uint32_t network = 0;
+    std::uint32_t hostMask = 0;
+    Uint128 left = 0; // rows still to write
+};
+
+// Writes rows from out on until full is reached or no row is left; returns the end of what it wrote.
+template <RowStyle kStyle>
+char *writeIpv4Rows(const Ipv4SplitPieces &sharedLayout, Ipv4RowCursor &sharedCursor, char *out, const char *full)
+{
+    // Copies of their own: the rows are stored through a char pointer, which
+    // could point anywhere shared, so what it reads would be read again after
+    // every store; copies whose address never leaves here stay in registers.
+    const Ipv4SplitPieces layout = sharedLayout;
+    Ipv4RowCursor cursor = sharedCursor;
+    const bool broadcast = cursor.hostMask >= 3; // a /31 or /32 has none
+    const std::uint32_t step = cursor.hostMask + 1;
+    // No block holds 2^64 rows: the count of this block's rows fits a machine word.
+    auto left = static_cast<std::uint64_t>(std::min<Uint128>(cursor.left, std::numeric_limits<std::uint64_t>::max()));
+    const std::uint64_t before = left;
+    for (; left > 0 && out < full; --left) {
+        const std::uint32_t network = cursor.network;
+        const std::uint32_t last = network | cursor.hostMask;
+        if constexpr (kStyle == RowStyle::Json)
+            out = layout.beforeNumber.write(out);
+        char *column = out;
+        out = padColumn<kStyle>(column, cursor.number.writeAndCount(out), layout.numberWidth);
+        out = layout.afterNumber.write(out);
+        column = out;
+        out = cursor.dotted.write(out, network);
+        if constexpr (kStyle == RowStyle::Padded)
+            out = layout.networkSuffix.write(out);
+        out = padColumn<kStyle>(column, out, layout.networkWidth);
+        out = layout.afterNetwork.write(out);
+        column = out;
+        out = padColumn<kStyle>(
+            column, cursor.dotted.write(out, broadcast ? network + 1 : network), layout.addressWidth);
+        out = layout.afterFirst.write(out);
+        column = out;
+        out = padColumn<kStyle>(column, cursor.dotted.write(out, broadcast ? last - 1 : last), layout.addressWidth);
+        if (broadcast) {
+            out = layout.afterLast.write(out);
+            column = out;
+            out = padColumn<kStyle>(column, cursor.dotted.write(out, last), layout.addressWidth);
+            out = layout.afterBroadcast.write(out);
+            if (kStyle == RowStyle::Padded && layout.zoneOctets > 0) {
+                out = rows::writeReversedOctets(out, network, layout.zoneOctets);
+                out = layout.afterZone.write(out);
+            }
+        } else {
+            out = layout.noBroadcast.write(out);
+        }
+        cursor.network = network + step; // wraps only past the last row of 0.0.0.0/0
+    }
+    cursor.left -= before - left;
+    sharedCursor = cursor;
+    return out;
 }
 
 } // namespace
@@ -297,54 +410,43 @@ void SplitListing::appendRow(std::string &out, Uint128 k) const
 
 bool SplitListing::nextBlock(std::string &block)
 {
-    block.clear();
-    if (!m_headerWritten)
-        appendHeader(block);
-    m_headerWritten = true;
-    const bool fast = m_split.network.family() == AddressFamily::IPv4 && m_format != RowFormat::Text;
+    const bool fast = m_split.network.family() == AddressFamily::IPv4;
+    std::size_t used = 0; // the header's bytes, in the first block
+    if (!m_headerWritten || !fast || m_count == m_written) {
+        block.clear();
+        if (!m_headerWritten)
+            appendHeader(block);
+        m_headerWritten = true;
+        used = block.size();
+    }
     if (!fast || m_count == m_written) {
         while (m_written < m_count && block.size() < m_blockBytes)
             appendRow(block, m_first + m_written++);
         return !block.empty();
     }
-    const Ipv4SplitPieces layout(ipv4Layout(m_split, m_format));
-    const bool json = m_format == RowFormat::Json;
+    const Ipv4SplitPieces layout(ipv4Layout(m_split, m_format, m_numberWidth));
     const int hostBits = 32 - m_split.newPrefix;
-    const auto hostMask = static_cast<std::uint32_t>(lowMask(hostBits));
-    // Rows are written straight into the block, which has room for one more past its size.
-    const std::size_t used = block.size();
-    block.resize(m_blockBytes + rows::kRowRoom);
-    char *const start = block.data();
+    Ipv4RowCursor cursor{{}, rows::DecimalCounter(static_cast<std::uint64_t>(m_first + m_written)),
+        static_cast<std::uint32_t>(m_split.network.first() + ((m_first + m_written) << hostBits)),
+        static_cast<std::uint32_t>(lowMask(hostBits)), m_count - m_written};
+    // Rows are written straight into the block, after the header if there is
+    // one, over what the block held before; it has room for one more row past its size.
+    char *const start = rows::writableRoom(block, used + m_blockBytes + rows::kRowRoom);
+    const char *const full = start + m_blockBytes;
     char *out = start + used;
-    rows::DottedWriter dotted;
-    rows::DecimalCounter number(static_cast<std::uint64_t>(m_first + m_written));
-    auto network = static_cast<std::uint32_t>(m_split.network.first() + ((m_first + m_written) << hostBits));
-    const std::uint32_t step = hostMask + 1;
-    while (m_written < m_count && static_cast<std::size_t>(out - start) < m_blockBytes) {
-        ++m_written;
-        const std::uint32_t last = network | hostMask;
-        if (json)
-            out = rows::writeText(out, "{\"subnet\": ");
-        out = number.write(out);
-        out = layout.afterNumber.write(out);
-        out = dotted.write(out, network);
-        out = layout.afterNetwork.write(out);
-        if (hostBits >= 2) {
-            out = dotted.write(out, network + 1);
-            out = layout.afterFirst.write(out);
-            out = dotted.write(out, last - 1);
-            out = layout.afterLast.write(out);
-            out = dotted.write(out, last);
-            out = layout.afterBroadcast.write(out);
-        } else {
-            out = dotted.write(out, network);
-            out = layout.afterFirst.write(out);
-            out = dotted.write(out, last);
-            out = layout.noBroadcast.write(out);
-        }
-        number.increment();
-        network += step; // wraps only past the last row of 0.0.0.0/0
+    switch (m_format) {
+    case RowFormat::Csv:
+    case RowFormat::Tab:
+        out = writeIpv4Rows<RowStyle::Separated>(layout, cursor, out, full);
+        break;
+    case RowFormat::Json:
+        out = writeIpv4Rows<RowStyle::Json>(layout, cursor, out, full);
+        break;
+    case RowFormat::Text:
+        out = writeIpv4Rows<RowStyle::Padded>(layout, cursor, out, full);
+        break;
     }
+    m_written = m_count - cursor.left;
     block.resize(static_cast<std::size_t>(out - start));
     return true;
 }

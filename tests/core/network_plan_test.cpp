@@ -581,10 +581,14 @@ TEST(Rows, SplitRowsInEveryFormat)
     EXPECT_EQ(rows(RowFormat::Json, 0, 1),
         "{\"subnet\": 0, \"network\": \"10.0.0.0\", \"prefix\": 31, \"mask\": \"255.255.255.254\", \"wildcard\": "
         "\"0.0.0.1\", \"first\": \"10.0.0.0\", \"last\": \"10.0.0.1\", \"broadcast\": null, \"usable\": 2}\n");
-    // The fast rows and the one-row form agree, in every format.
+    // The fast rows and the one-row form agree, in every format: with and
+    // without a broadcast, and with a reverse zone (/8, /16, /24) in text.
+    const std::pair<const char *, const char *> splits[] = {{"10.0.0.0/29", "29"}, {"10.0.0.0/29", "30"},
+        {"10.0.0.0/29", "31"}, {"10.0.0.0/29", "32"}, {"0.0.0.0/0", "8"}, {"10.0.0.0/14", "16"},
+        {"172.16.0.0/16", "24"}, {"192.168.0.0/16", "23"}};
     for (const auto format : {RowFormat::Csv, RowFormat::Json, RowFormat::Tab, RowFormat::Text}) {
-        for (const char *prefix : {"29", "30", "31", "32"}) {
-            const auto each = planEqualSplit(net("10.0.0.0/29"), SplitBy::Prefix, prefix);
+        for (const auto &[network, prefix] : splits) {
+            const auto each = planEqualSplit(net(network), SplitBy::Prefix, prefix);
             SplitListing listing(*each, format, 0, each->lastIndex() + 1);
             std::string expected, all, block;
             listing.appendHeader(expected);
@@ -592,12 +596,12 @@ TEST(Rows, SplitRowsInEveryFormat)
                 listing.appendRow(expected, k);
             while (listing.nextBlock(block))
                 all += block;
-            EXPECT_EQ(all, expected) << prefix;
+            EXPECT_EQ(all, expected) << network << " into /" << prefix;
         }
     }
     // Across blocks, row numbers gaining a digit and the third octet turning over.
     const auto wide = planEqualSplit(net("10.0.0.0/8"), SplitBy::Prefix, "30");
-    for (const auto format : {RowFormat::Csv, RowFormat::Json}) {
+    for (const auto format : {RowFormat::Csv, RowFormat::Json, RowFormat::Tab, RowFormat::Text}) {
         SplitListing listing(*wide, format, 95, 1000, 300);
         std::string expected, all, block;
         listing.appendHeader(expected);

@@ -13,6 +13,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 failed=0
 expect() { if [ ! -e "$prefix/$1" ]; then echo "missing: $1"; failed=1; fi; }
 expect bin/veltrix
+expect lib/veltrix/veltrix_window.so
 expect lib/veltrix/veltrix_webwindow.so
 expect share/applications/$id.desktop
 expect share/metainfo/$id.metainfo.xml
@@ -23,9 +24,13 @@ expect share/doc/veltrix/copyright
 expect share/man/man1/veltrix.1
 grep -q '^License: GPL-3.0-or-later$' "$prefix/share/doc/veltrix/copyright" || { echo "copyright names no licence"; failed=1; }
 [ "$(file -b --mime-type "$prefix/share/icons/hicolor/32x32/apps/$id.png")" = image/png ] || { echo "32x32 icon is no PNG"; failed=1; }
-if ldd "$prefix/bin/veltrix" | grep -qi webengine; then echo "the installed program links the web engine"; failed=1; fi
+# The program itself starts with Qt's core alone, so the command line starts at once;
+# the window's module brings the rest, and finds all of it.
+if ldd "$prefix/bin/veltrix" | grep -qi -E "qt6(widgets|gui|webengine)"; then echo "the installed program links more of Qt than its core"; failed=1; fi
+if ldd "$prefix/lib/veltrix/veltrix_window.so" | grep -q "not found"; then echo "the window's module lacks a library"; failed=1; fi
+if ldd "$prefix/lib/veltrix/veltrix_window.so" | grep -qi webengine; then echo "the window's module links the web engine"; failed=1; fi
 # No test, benchmark or scenario tool is installed.
-extra=$(find "$prefix" -type f | grep -v -E "/bin/veltrix$|/lib/veltrix/veltrix_webwindow.so$|/share/(applications|metainfo|icons)/|/share/doc/veltrix(-webwindow)?/copyright$|/share/man/man1/veltrix.1$" || true)
+extra=$(find "$prefix" -type f | grep -v -E "/bin/veltrix$|/lib/veltrix/veltrix_(web)?window.so$|/share/(applications|metainfo|icons)/|/share/doc/veltrix(-webwindow)?/copyright$|/share/man/man1/veltrix.1$" || true)
 if [ -n "$extra" ]; then echo "unexpected files: $extra"; failed=1; fi
 
 # Two packages: the calculator without the web window, and the web window alone.
@@ -33,8 +38,9 @@ calculator=$(mktemp -d) web=$(mktemp -d)
 trap 'rm -rf "$prefix" "$calculator" "$web"' EXIT
 cmake --install "$build" --component veltrix --prefix "$calculator" >/dev/null
 cmake --install "$build" --component webwindow --prefix "$web" >/dev/null
-[ -e "$calculator/bin/veltrix" ] && [ ! -e "$calculator/lib/veltrix/veltrix_webwindow.so" ] \
-  || { echo "the calculator's package holds the web window or lacks the program"; failed=1; }
+[ -e "$calculator/bin/veltrix" ] && [ -e "$calculator/lib/veltrix/veltrix_window.so" ] \
+  && [ ! -e "$calculator/lib/veltrix/veltrix_webwindow.so" ] \
+  || { echo "the calculator's package holds the web window or lacks the program or its window"; failed=1; }
 [ "$(cd "$web" && find . -type f | sort | tr '\n' ' ')" = "./lib/veltrix/veltrix_webwindow.so ./share/doc/veltrix-webwindow/copyright " ] \
   || { echo "the web window's package holds more than the module and its copyright"; failed=1; }
 
