@@ -583,9 +583,9 @@ TEST(Rows, SplitRowsInEveryFormat)
         "\"0.0.0.1\", \"first\": \"10.0.0.0\", \"last\": \"10.0.0.1\", \"broadcast\": null, \"usable\": 2}\n");
     // The fast rows and the one-row form agree, in every format: with and
     // without a broadcast, and with a reverse zone (/8, /16, /24) in text.
-    const std::pair<const char *, const char *> splits[] = {{"10.0.0.0/29", "29"}, {"10.0.0.0/29", "30"},
-        {"10.0.0.0/29", "31"}, {"10.0.0.0/29", "32"}, {"0.0.0.0/0", "8"}, {"10.0.0.0/14", "16"},
-        {"172.16.0.0/16", "24"}, {"192.168.0.0/16", "23"}};
+    const std::pair<const char *, const char *> splits[]
+        = {{"10.0.0.0/29", "29"}, {"10.0.0.0/29", "30"}, {"10.0.0.0/29", "31"}, {"10.0.0.0/29", "32"},
+            {"0.0.0.0/0", "8"}, {"10.0.0.0/14", "16"}, {"172.16.0.0/16", "24"}, {"192.168.0.0/16", "23"}};
     for (const auto format : {RowFormat::Csv, RowFormat::Json, RowFormat::Tab, RowFormat::Text}) {
         for (const auto &[network, prefix] : splits) {
             const auto each = planEqualSplit(net(network), SplitBy::Prefix, prefix);
