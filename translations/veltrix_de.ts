@@ -4,12 +4,12 @@
 <context>
     <name>Planner</name>
     <message>
-        <location filename="../core/src/plan_file.cpp" line="271"/>
+        <location filename="../core/src/plan_file.cpp" line="245"/>
         <source>This file is not a Veltrix network plan, or it is damaged.</source>
         <translation>Diese Datei ist kein Veltrix-Netzplan, oder sie ist beschädigt.</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_file.cpp" line="326"/>
+        <location filename="../core/src/plan_file.cpp" line="300"/>
         <source>This plan was saved by a later Veltrix (plan file version %1); this Veltrix reads version %2.</source>
         <translation>Dieser Plan wurde von einem neueren Veltrix gespeichert (Plandatei-Version %1); dieses Veltrix liest Version %2.</translation>
     </message>
@@ -39,62 +39,72 @@
         <translation>%1 Zeilen.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="311"/>
-        <source>Enter a row number from 0 to %1.</source>
-        <translation>Geben Sie eine Zeilennummer von 0 bis %1 ein.</translation>
-    </message>
-    <message>
-        <location filename="../core/src/planner_session.cpp" line="312"/>
+        <location filename="../core/src/planner_session.cpp" line="313"/>
         <source>The table has no rows.</source>
         <translation>Die Tabelle hat keine Zeilen.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="317"/>
+        <location filename="../core/src/planner_session.cpp" line="314"/>
+        <source>Enter a subnet number from 0 to %1.</source>
+        <translation>Geben Sie eine Subnetznummer von 0 bis %1 ein.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner_session.cpp" line="315"/>
+        <source>Enter a row number from 1 to %1.</source>
+        <translation>Geben Sie eine Zeilennummer von 1 bis %1 ein.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner_session.cpp" line="330"/>
+        <source>Subnet %1: row %2 of %3.</source>
+        <translation>Subnetz %1: Zeile %2 von %3.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner_session.cpp" line="331"/>
         <source>Row %1 of %2.</source>
         <translation>Zeile %1 von %2.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="326"/>
+        <location filename="../core/src/planner_session.cpp" line="339"/>
         <source>1 row copied.</source>
         <translation>1 Zeile kopiert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="327"/>
+        <location filename="../core/src/planner_session.cpp" line="340"/>
         <source>%1 rows copied.</source>
         <translation>%1 Zeilen kopiert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="338"/>
+        <location filename="../core/src/planner_session.cpp" line="351"/>
         <source>The table could not be exported to %1: %2</source>
         <translation>Die Tabelle konnte nicht nach %1 exportiert werden: %2</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="343"/>
+        <location filename="../core/src/planner_session.cpp" line="356"/>
         <source>Table exported to %1 (%2 rows).</source>
         <translation>Tabelle nach %1 exportiert (%2 Zeilen).</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="354"/>
+        <location filename="../core/src/planner_session.cpp" line="367"/>
         <source>The plan could not be saved to %1: %2</source>
         <translation>Der Plan konnte nicht in %1 gespeichert werden: %2</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="359"/>
+        <location filename="../core/src/planner_session.cpp" line="372"/>
         <source>Plan saved to %1.</source>
         <translation>Plan in %1 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="368"/>
+        <location filename="../core/src/planner_session.cpp" line="381"/>
         <source>The plan %1 could not be read.</source>
         <translation>Der Plan %1 konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="373"/>
+        <location filename="../core/src/planner_session.cpp" line="386"/>
         <source>%1 cannot be opened: %2 The plan shown stays as it is.</source>
         <translation>%1 kann nicht geöffnet werden: %2 Der angezeigte Plan bleibt unverändert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="380"/>
+        <location filename="../core/src/planner_session.cpp" line="393"/>
         <source>Plan opened from %1.</source>
         <translation>Plan aus %1 geöffnet.</translation>
     </message>
@@ -283,52 +293,52 @@
         <translation>Einsen-Subnetz</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_export.cpp" line="50"/>
+        <location filename="../core/src/plan_export.cpp" line="52"/>
         <source>Address: %1, Class %2</source>
         <translation>Adresse: %1, Klasse %2</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_export.cpp" line="52"/>
+        <location filename="../core/src/plan_export.cpp" line="54"/>
         <source>Subnet mask: %1 (/%2)</source>
         <translation>Subnetzmaske: %1 (/%2)</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_export.cpp" line="54"/>
+        <location filename="../core/src/plan_export.cpp" line="56"/>
         <source>Bits borrowed: %1</source>
         <translation>Geliehene Bits: %1</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_export.cpp" line="55"/>
+        <location filename="../core/src/plan_export.cpp" line="57"/>
         <source>Usable subnets: %1</source>
         <translation>Nutzbare Subnetze: %1</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_export.cpp" line="56"/>
+        <location filename="../core/src/plan_export.cpp" line="58"/>
         <source>Usable hosts per subnet: %1</source>
         <translation>Nutzbare Hosts je Subnetz: %1</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_export.cpp" line="57"/>
+        <location filename="../core/src/plan_export.cpp" line="59"/>
         <source>Network address: %1</source>
         <translation>Netzadresse: %1</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_export.cpp" line="58"/>
+        <location filename="../core/src/plan_export.cpp" line="60"/>
         <source>All-ones subnet: %1</source>
         <translation>Einsen-Subnetz: %1</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_export.cpp" line="71"/>
+        <location filename="../core/src/plan_export.cpp" line="73"/>
         <source>Save Listing As</source>
         <translation>Liste speichern unter</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_export.cpp" line="78"/>
+        <location filename="../core/src/plan_export.cpp" line="80"/>
         <source>The listing could not be saved to %1: %2.</source>
         <translation>Die Liste konnte nicht in %1 gespeichert werden: %2.</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_export.cpp" line="79"/>
+        <location filename="../core/src/plan_export.cpp" line="81"/>
         <source>Save Listing</source>
         <translation>Liste speichern</translation>
     </message>
@@ -642,22 +652,22 @@
         <translation>Bits: %1 Netz | %2 Subnetz | %3 Host</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="165"/>
+        <location filename="../core/src/plan_explanation.cpp" line="167"/>
         <source>%1 lies in subnet zero (%2 - %3), which this plan does not use.</source>
         <translation>%1 liegt in Subnetz null (%2 - %3), das dieser Plan nicht nutzt.</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="168"/>
+        <location filename="../core/src/plan_explanation.cpp" line="170"/>
         <source>%1 lies in the all-ones subnet (%2 - %3), which this plan does not use.</source>
         <translation>%1 liegt im Einsen-Subnetz (%2 - %3), das dieser Plan nicht nutzt.</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="171"/>
+        <location filename="../core/src/plan_explanation.cpp" line="173"/>
         <source>%1 lies in the subnet %4/%5, hosts %6 - %7, broadcast %8: that is subnet %2 of %3.</source>
         <translation>%1 liegt im Subnetz %4/%5, Hosts %6 - %7, Broadcast %8: Das ist Subnetz %2 von %3.</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="206"/>
+        <location filename="../core/src/plan_explanation.cpp" line="208"/>
         <source>Host found</source>
         <translation>Gefundener Host</translation>
     </message>
@@ -677,32 +687,32 @@
         <translation>%1 geliehene Bits</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_export.cpp" line="33"/>
+        <location filename="../core/src/plan_export.cpp" line="35"/>
         <source>subnet zero (%1 - %2), which this plan does not use</source>
         <translation>Subnetz null (%1 - %2), das dieser Plan nicht nutzt</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_export.cpp" line="36"/>
+        <location filename="../core/src/plan_export.cpp" line="38"/>
         <source>the all-ones subnet (%1 - %2), which this plan does not use</source>
         <translation>dem Einsen-Subnetz (%1 - %2), das dieser Plan nicht nutzt</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_export.cpp" line="37"/>
+        <location filename="../core/src/plan_export.cpp" line="39"/>
         <source>subnet %1, %2/%3, hosts %4 - %5, broadcast %6</source>
         <translation>Subnetz %1, %2/%3, Hosts %4 - %5, Broadcast %6</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_export.cpp" line="51"/>
+        <location filename="../core/src/plan_export.cpp" line="53"/>
         <source>Asked for: %1</source>
         <translation>Verlangt: %1</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_export.cpp" line="53"/>
+        <location filename="../core/src/plan_export.cpp" line="55"/>
         <source>Wildcard mask: %1</source>
         <translation>Wildcard-Maske: %1</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_export.cpp" line="59"/>
+        <location filename="../core/src/plan_export.cpp" line="61"/>
         <source>%1 lies in %2</source>
         <translation>%1 liegt in %2</translation>
     </message>
@@ -1623,97 +1633,97 @@ ADDRESS darf in CIDR-Schreibweise stehen (A.B.C.D/n), die nach geborgten Bits pl
         <translation>Berechnet die Tabelle (Eingabetaste in einem Feld).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="242"/>
+        <location filename="../ui/planner_window.cpp" line="260"/>
         <source>&amp;Go to row:</source>
         <translation>Gehe zu Ze&amp;ile:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="245"/>
+        <location filename="../ui/planner_window.cpp" line="260"/>
+        <source>&amp;Go to subnet:</source>
+        <translation>Gehe zu &amp;Subnetz:</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="261"/>
         <source>Go to row</source>
         <translation>Gehe zu Zeile</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="246"/>
-        <source>A row number, from 0 (Ctrl+G); Enter goes there.</source>
-        <translation>Eine Zeilennummer ab 0 (Strg+G); die Eingabetaste springt dorthin.</translation>
-    </message>
-    <message>
-        <location filename="../ui/planner_window.cpp" line="264"/>
+        <location filename="../ui/planner_window.cpp" line="273"/>
         <source>Planner results</source>
         <translation>Ergebnisse des Planers</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="291"/>
+        <location filename="../ui/planner_window.cpp" line="300"/>
         <source>Cop&amp;y</source>
         <translation>&amp;Kopieren</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="291"/>
+        <location filename="../ui/planner_window.cpp" line="300"/>
         <source>Copies the selected rows as tab-separated text (Ctrl+C).</source>
         <translation>Kopiert die ausgewählten Zeilen als tabulatorgetrennten Text (Strg+C).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="292"/>
+        <location filename="../ui/planner_window.cpp" line="301"/>
         <source>E&amp;xport…</source>
         <translation>E&amp;xportieren…</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="292"/>
+        <location filename="../ui/planner_window.cpp" line="301"/>
         <source>Saves the table as CSV or JSON (Ctrl+E).</source>
         <translation>Speichert die Tabelle als CSV oder JSON (Strg+E).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="293"/>
+        <location filename="../ui/planner_window.cpp" line="302"/>
         <source>Sa&amp;ve Plan…</source>
         <translation>Plan &amp;speichern…</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="293"/>
+        <location filename="../ui/planner_window.cpp" line="302"/>
         <source>Saves the plan to open again later (Ctrl+S).</source>
         <translation>Speichert den Plan, um ihn später wieder zu öffnen (Strg+S).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="294"/>
+        <location filename="../ui/planner_window.cpp" line="303"/>
         <source>&amp;Open Plan…</source>
         <translation>Plan ö&amp;ffnen…</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="294"/>
+        <location filename="../ui/planner_window.cpp" line="303"/>
         <source>Opens a saved plan (Ctrl+O).</source>
         <translation>Öffnet einen gespeicherten Plan (Strg+O).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="296"/>
+        <location filename="../ui/planner_window.cpp" line="305"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="296"/>
+        <location filename="../ui/planner_window.cpp" line="305"/>
         <source>Closes the planner (Esc).</source>
         <translation>Schließt den Planer (Esc).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="300"/>
+        <location filename="../ui/planner_window.cpp" line="309"/>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="301"/>
+        <location filename="../ui/planner_window.cpp" line="310"/>
         <source>JSON Lines files (*.json)</source>
         <translation>JSON-Lines-Dateien (*.json)</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="303"/>
+        <location filename="../ui/planner_window.cpp" line="312"/>
         <source>Export Table</source>
         <translation>Tabelle exportieren</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="312"/>
+        <location filename="../ui/planner_window.cpp" line="321"/>
         <source>Save Plan</source>
         <translation>Plan speichern</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="319"/>
+        <location filename="../ui/planner_window.cpp" line="328"/>
         <source>Open Plan</source>
         <translation>Plan öffnen</translation>
     </message>
@@ -1723,15 +1733,24 @@ ADDRESS darf in CIDR-Schreibweise stehen (A.B.C.D/n), die nach geborgten Bits pl
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="459"/>
-        <source>No rows.</source>
-        <translation>Keine Zeilen.</translation>
+        <location filename="../ui/planner_window.cpp" line="261"/>
+        <source>Go to subnet</source>
+        <translation>Gehe zu Subnetz</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="468"/>
-        <location filename="../ui/planner_window.cpp" line="481"/>
-        <source>Row %1 of %2</source>
-        <translation>Zeile %1 von %2</translation>
+        <location filename="../ui/planner_window.cpp" line="262"/>
+        <source>A subnet number, from 0 (Ctrl+G); Enter goes there.</source>
+        <translation>Eine Subnetznummer ab 0 (Strg+G); die Eingabetaste springt dorthin.</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="263"/>
+        <source>A row number, from 1 (Ctrl+G); Enter goes there.</source>
+        <translation>Eine Zeilennummer ab 1 (Strg+G); die Eingabetaste springt dorthin.</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="494"/>
+        <source>No rows.</source>
+        <translation>Keine Zeilen.</translation>
     </message>
 </context>
 <context>
@@ -1762,7 +1781,7 @@ ADDRESS darf in CIDR-Schreibweise stehen (A.B.C.D/n), die nach geborgten Bits pl
         <translation>Üben</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="121"/>
+        <location filename="../ui/practice_window_form.cpp" line="123"/>
         <source>C&amp;lasses:</source>
         <translation>K&amp;lassen:</translation>
     </message>
@@ -1797,72 +1816,72 @@ ADDRESS darf in CIDR-Schreibweise stehen (A.B.C.D/n), die nach geborgten Bits pl
         <translation>Aufgaben</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="130"/>
+        <location filename="../ui/practice_window_form.cpp" line="132"/>
         <source>&amp;Set:</source>
         <translation>&amp;Satz:</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="134"/>
+        <location filename="../ui/practice_window_form.cpp" line="136"/>
         <source>Set number</source>
         <translation>Nummer des Aufgabensatzes</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="135"/>
+        <location filename="../ui/practice_window_form.cpp" line="137"/>
         <source>The same set number gives the same exercises on any machine.</source>
         <translation>Dieselbe Nummer ergibt auf jedem Rechner dieselben Aufgaben.</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="138"/>
+        <location filename="../ui/practice_window_form.cpp" line="140"/>
         <source>S&amp;tart Set</source>
         <translation>Satz s&amp;tarten</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="139"/>
+        <location filename="../ui/practice_window_form.cpp" line="141"/>
         <source>Starts the set from its first exercise, with a new score.</source>
         <translation>Beginnt den Satz bei seiner ersten Aufgabe, mit neuem Stand.</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="196"/>
+        <location filename="../ui/practice_window_form.cpp" line="198"/>
         <source>Explanation of the plan</source>
         <translation>Erklärung des Plans</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="206"/>
+        <location filename="../ui/practice_window_form.cpp" line="208"/>
         <source>&amp;Check</source>
         <translation>&amp;Prüfen</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="207"/>
+        <location filename="../ui/practice_window_form.cpp" line="209"/>
         <source>Grades your answers (Enter).</source>
         <translation>Bewertet Ihre Antworten (Eingabe).</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="208"/>
+        <location filename="../ui/practice_window_form.cpp" line="210"/>
         <source>&amp;Reveal</source>
         <translation>&amp;Auflösen</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="209"/>
+        <location filename="../ui/practice_window_form.cpp" line="211"/>
         <source>Shows the answers; the exercise counts as wrong.</source>
         <translation>Zeigt die Antworten; die Aufgabe zählt als falsch.</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="210"/>
+        <location filename="../ui/practice_window_form.cpp" line="212"/>
         <source>&amp;Next Exercise</source>
         <translation>&amp;Nächste Aufgabe</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="211"/>
+        <location filename="../ui/practice_window_form.cpp" line="213"/>
         <source>The next exercise of the set (Ctrl+Enter).</source>
         <translation>Die nächste Aufgabe des Satzes (Strg+Eingabe).</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="212"/>
+        <location filename="../ui/practice_window_form.cpp" line="214"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="213"/>
+        <location filename="../ui/practice_window_form.cpp" line="215"/>
         <source>Closes Practice (Escape).</source>
         <translation>Schließt das Üben (Esc).</translation>
     </message>
@@ -1915,7 +1934,7 @@ ADDRESS darf in CIDR-Schreibweise stehen (A.B.C.D/n), die nach geborgten Bits pl
 <context>
     <name>veltrix::ui::Program</name>
     <message>
-        <location filename="../ui/program.cpp" line="225"/>
+        <location filename="../ui/program.cpp" line="223"/>
         <source>The web window cannot be opened: its web browser module did not load.
 The calculator goes on working.
 
@@ -1926,7 +1945,7 @@ Der Rechner arbeitet weiter.
 %1</translation>
     </message>
     <message>
-        <location filename="../ui/program.cpp" line="248"/>
+        <location filename="../ui/program.cpp" line="246"/>
         <source>Welcome to %1</source>
         <translation>Willkommen bei %1</translation>
     </message>
@@ -1934,17 +1953,17 @@ Der Rechner arbeitet weiter.
 <context>
     <name>veltrix::ui::QtDialogs</name>
     <message>
-        <location filename="../ui/qt_dialogs.cpp" line="73"/>
+        <location filename="../ui/qt_dialogs.cpp" line="82"/>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
-        <location filename="../ui/qt_dialogs.cpp" line="74"/>
+        <location filename="../ui/qt_dialogs.cpp" line="83"/>
         <source>Text files (*.txt)</source>
         <translation>Textdateien (*.txt)</translation>
     </message>
     <message>
-        <location filename="../ui/qt_dialogs.cpp" line="88"/>
+        <location filename="../ui/qt_dialogs.cpp" line="97"/>
         <source>Listing saved to %1 (%2 subnets)</source>
         <translation>Liste gespeichert in %1 (%2 Subnetze)</translation>
     </message>

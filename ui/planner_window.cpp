@@ -239,20 +239,29 @@ void PlannerWindow::buildCalculateRow(QWidget *central, QVBoxLayout *layout)
 void PlannerWindow::buildJumpRow(QWidget *central, QVBoxLayout *layout)
 {
     auto *jumpRow = new QHBoxLayout;
-    auto *jumpLabel = new QLabel(tr("&Go to row:"), central);
+    m_jumpLabel = new QLabel(central);
     m_jump = new QLineEdit(central);
     m_jump->setObjectName(QStringLiteral("plannerJump"));
-    m_jump->setAccessibleName(tr("Go to row"));
-    m_jump->setToolTip(tr("A row number, from 0 (Ctrl+G); Enter goes there."));
-    m_jump->setAccessibleDescription(m_jump->toolTip());
-    jumpLabel->setBuddy(m_jump);
+    m_jumpLabel->setBuddy(m_jump);
+    nameJumpField(false);
     m_rows = new QLabel(central);
     m_rows->setObjectName(QStringLiteral("plannerRows"));
-    jumpRow->addWidget(jumpLabel);
+    jumpRow->addWidget(m_jumpLabel);
     jumpRow->addWidget(m_jump);
     jumpRow->addWidget(m_rows, 1);
     layout->addLayout(jumpRow);
     connect(m_jump, &QLineEdit::returnPressed, this, [this] { jumpTo(m_jump->text()); });
+}
+
+// A split goes to a subnet by its number, as its first column shows it;
+// other tables go to a row by its place.
+void PlannerWindow::nameJumpField(bool subnets)
+{
+    m_jumpLabel->setText(subnets ? tr("&Go to subnet:") : tr("&Go to row:"));
+    m_jump->setAccessibleName(subnets ? tr("Go to subnet") : tr("Go to row"));
+    m_jump->setToolTip(subnets ? tr("A subnet number, from 0 (Ctrl+G); Enter goes there.")
+                               : tr("A row number, from 1 (Ctrl+G); Enter goes there."));
+    m_jump->setAccessibleDescription(m_jump->toolTip());
 }
 
 // The table of rows, computed as they are shown.
@@ -442,12 +451,38 @@ bool PlannerWindow::calculate()
 void PlannerWindow::showTable()
 {
     m_model.setTable(m_session.table());
+    nameJumpField(m_session.table() && m_session.table()->rowsAreSubnets());
     m_note->setText(qtText(m_session.note()));
     m_note->setAccessibleName(m_note->text());
     // Out of the Tab order while there is nothing to read.
     m_note->setFocusPolicy(m_note->text().isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
     m_view->resizeColumnsToContents();
+    fitColumnsToLastRow();
     showCurrentRow();
+}
+
+// Only the first rows are measured when a table is shown; its last row has
+// the largest numbers, so the columns are made wide enough for it too, and a
+// jump to the end shows whole numbers, not "4294…".
+void PlannerWindow::fitColumnsToLastRow()
+{
+    const auto &table = m_session.table();
+    if (!table || !table->lastRow())
+        return;
+    const auto cells = table->cells(*table->lastRow());
+    const QFontMetrics metrics(m_view->font());
+    // Other rows have other digits, some wider: every digit is measured as the widest one.
+    int widestDigit = 0;
+    for (const QChar digit : QStringLiteral("0123456789abcdef"))
+        widestDigit = std::max(widestDigit, metrics.horizontalAdvance(digit));
+    const int padding = metrics.horizontalAdvance(QStringLiteral("  ")) + 2 * m_view->frameWidth();
+    for (int column = 0; column < static_cast<int>(cells.size()) && column < m_model.columnCount(); ++column) {
+        int width = padding;
+        for (const QChar c : qtText(cells[column]))
+            width += c.isDigit() || (c >= QLatin1Char('a') && c <= QLatin1Char('f')) ? widestDigit
+                                                                                     : metrics.horizontalAdvance(c);
+        m_view->setColumnWidth(column, std::max(m_view->columnWidth(column), width));
+    }
 }
 
 // The session's current row, in the window of rows, selected and in sight.
@@ -465,7 +500,7 @@ void PlannerWindow::showCurrentRow()
     m_view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     m_view->scrollTo(index, QAbstractItemView::PositionAtCenter);
     m_sliding = false;
-    m_rows->setText(tr("Row %1 of %2").arg(qtText(decimalText128(*row)), qtText(table->rowCountText())));
+    m_rows->setText(qtText(m_session.rowStatus(*row)));
     m_view->setAccessibleDescription(m_rows->text());
 }
 
@@ -477,9 +512,7 @@ void PlannerWindow::followSelection()
     if (!current.isValid() || !m_model.table())
         return;
     m_session.setCurrentRow(m_model.rowNumber(current.row()));
-    m_rows->setText(
-        tr("Row %1 of %2")
-            .arg(qtText(decimalText128(m_model.rowNumber(current.row()))), qtText(m_model.table()->rowCountText())));
+    m_rows->setText(qtText(m_session.rowStatus(m_model.rowNumber(current.row()))));
 }
 
 // At either end of the window of rows, the window moves on and the view

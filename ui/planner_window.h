@@ -80,6 +80,8 @@ private:
     void buildListTabs();
     void buildCalculateRow(QWidget *central, QVBoxLayout *layout);
     void buildJumpRow(QWidget *central, QVBoxLayout *layout);
+    void nameJumpField(bool subnets);
+    void fitColumnsToLastRow();
     void buildTableView(QWidget *central, QVBoxLayout *layout);
     void buildButtons(QWidget *central, QVBoxLayout *layout);
     void buildActions();
@@ -105,6 +107,7 @@ private:
     QPlainTextEdit *m_overlapList = nullptr;
     QPushButton *m_calculate = nullptr;
     QLabel *m_note = nullptr;
+    QLabel *m_jumpLabel = nullptr;
     QLineEdit *m_jump = nullptr;
     QLabel *m_rows = nullptr;
     QTableView *m_view = nullptr;

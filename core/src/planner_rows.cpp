@@ -200,7 +200,9 @@ std::vector<Cell> vlsmCells(const VlsmAllocation *allocation, const BlockFacts &
         else
             cells.push_back({"request", allocation->amount, Kind::Text, 10});
     } else {
-        cells.push_back({"name", format == RowFormat::Text ? "(unused)" : "", Kind::Text, nameWidth});
+        // Text, the window and the clipboard name an unused block; in CSV and JSON its name is empty.
+        const bool named = format == RowFormat::Text || format == RowFormat::Tab;
+        cells.push_back({"name", named ? "(unused)" : "", Kind::Text, nameWidth});
         cells.push_back({ipv4 ? "hosts" : "request", {}, Kind::Null, 10});
     }
     addFactCells(cells, facts, false);

@@ -305,17 +305,30 @@ bool PlannerSession::jumpTo(std::string_view rowText)
     if (!m_table)
         return false;
     const auto last = m_table->lastRow();
-    const auto row = parseDecimal128(rowText);
+    const bool subnets = m_table->rowsAreSubnets();
+    auto row = parseDecimal128(rowText);
+    if (row && !subnets)
+        row = *row == 0 ? std::nullopt : std::optional<Uint128>{*row - 1};
     if (!last || !row || *row > *last) {
-        m_dialogs.messageBox(last
-                ? filled(coreText("Planner", "Enter a row number from 0 to %1."), {decimalText128(*last)})
-                : coreText("Planner", "The table has no rows."),
-            plannerTitle());
+        const std::string message = !last ? coreText("Planner", "The table has no rows.")
+            : subnets ? filled(coreText("Planner", "Enter a subnet number from 0 to %1."), {decimalText128(*last)})
+                      : filled(coreText("Planner", "Enter a row number from 1 to %1."), {m_table->rowCountText()});
+        m_dialogs.messageBox(message, plannerTitle());
         return false;
     }
     m_current = *row;
-    m_status = filled(coreText("Planner", "Row %1 of %2."), {decimalText128(*row), m_table->rowCountText()});
+    m_status = rowStatus(*row);
     return true;
+}
+
+std::string PlannerSession::rowStatus(Uint128 k) const
+{
+    if (!m_table)
+        return {};
+    const std::string place = k == kUint128Max ? powerOfTwoText(128) : decimalText128(k + 1);
+    return m_table->rowsAreSubnets()
+        ? filled(coreText("Planner", "Subnet %1: row %2 of %3."), {decimalText128(k), place, m_table->rowCountText()})
+        : filled(coreText("Planner", "Row %1 of %2."), {place, m_table->rowCountText()});
 }
 
 void PlannerSession::copyRows(Uint128 first, Uint128 last)

@@ -142,6 +142,41 @@ private slots:
         // The row is in sight, and the window of rows stays the same size whatever the table's.
         QVERIFY(window.tableView()->visualRect(current).intersects(window.tableView()->viewport()->rect()));
         QVERIFY(model.rowCount() <= veltrix::ui::PlannerTableModel::kWindowRows);
+        // Its number and address are shown whole, not cut short ("4294…").
+        const QFontMetrics metrics(window.tableView()->font());
+        for (const int column : {0, 1})
+            QVERIFY2(window.tableView()->columnWidth(column)
+                    > metrics.horizontalAdvance(model.data(model.index(current.row(), column), Qt::DisplayRole).toString()),
+                qPrintable(model.data(model.index(current.row(), column), Qt::DisplayRole).toString()));
+        // The place of the last of ::/0's 2^128 rows does not fit 128 bits.
+        const QString place = QString::fromStdString(
+            k == veltrix::kUint128Max ? "340282366920938463463374607431768211456" : veltrix::decimalText128(k + 1));
+        QCOMPARE(window.tableView()->accessibleDescription(),
+            QStringLiteral("Subnet %1: row %2 of %3.")
+                .arg(row, place, QString::fromStdString(window.session().table()->rowCountText())));
+    }
+
+    // Tables that are no split have no subnet numbers: their rows are counted
+    // from 1, and an unused block is named as such.
+    void otherTablesCountRowsFromOne()
+    {
+        veltrix::testing::ScriptedDialogs dialogs;
+        dialogs.recording = true;
+        PlannerWindow window(dialogs);
+        planVlsm(window, false);
+        const QStringList rows = shownRows(window);
+        QCOMPARE(rows.size(), 11);
+        QVERIFY2(rows.at(7).startsWith(QStringLiteral("(unused)\t\t192.168.11.28\t30")), qPrintable(rows.at(7)));
+        window.jumpTo(QStringLiteral("11"));
+        QCOMPARE(window.model().rowNumber(window.tableView()->currentIndex().row()), Uint128{10});
+        QCOMPARE(window.tableView()->accessibleDescription(), QStringLiteral("Row 11 of 11."));
+        window.jumpTo(QStringLiteral("1"));
+        QCOMPARE(window.tableView()->accessibleDescription(), QStringLiteral("Row 1 of 11."));
+        for (const char *wrong : {"0", "12"})
+            window.jumpTo(QString::fromLatin1(wrong));
+        QCOMPARE(dialogs.messageTexts(),
+            (std::vector<std::string>{"Enter a row number from 1 to 11.", "Enter a row number from 1 to 11."}));
+        QCOMPARE(window.tableView()->accessibleDescription(), QStringLiteral("Row 1 of 11."));
     }
 
     // Scrolling past the end of the window of rows moves it on: the rows stay in order across the seam.

@@ -63,6 +63,9 @@ public:
     std::optional<Uint128> lastRow() const;
     // The row count in decimal.
     std::string rowCountText() const;
+    // A split's rows are its subnets, numbered from 0 in their first column;
+    // other tables have no such column, and their rows are counted from 1.
+    bool rowsAreSubnets() const { return m_split.has_value(); }
     std::vector<std::string> header() const;
     // The cells of row k (k at most lastRow()).
     std::vector<std::string> cells(Uint128 k) const;
@@ -105,8 +108,12 @@ public:
     // Pasted lines of requests; when a line is no request, a message names
     // every bad line and none is taken.
     std::optional<std::vector<VlsmRequest>> readRequests(std::string_view lines);
-    // Row as typed (from 0); a message when there is no such row.
+    // Goes to a split's subnet by its number (from 0), or to another table's
+    // row by its place (from 1); a message when there is no such row.
     bool jumpTo(std::string_view rowText);
+    // Where row k (from 0) stands, for the status line: "Row 3 of 11.", or
+    // in a split "Subnet 2: row 3 of 11.".
+    std::string rowStatus(Uint128 k) const;
     void setCurrentRow(std::optional<Uint128> row) { m_current = row; }
     // Rows first to last, tab-separated, to the clipboard.
     void copyRows(Uint128 first, Uint128 last);
