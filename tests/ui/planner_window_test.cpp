@@ -145,8 +145,8 @@ private slots:
         // Its number and address are shown whole, not cut short ("4294…").
         const QFontMetrics metrics(window.tableView()->font());
         for (const int column : {0, 1})
-            QVERIFY2(window.tableView()->columnWidth(column)
-                    > metrics.horizontalAdvance(model.data(model.index(current.row(), column), Qt::DisplayRole).toString()),
+            QVERIFY2(window.tableView()->columnWidth(column) > metrics.horizontalAdvance(
+                         model.data(model.index(current.row(), column), Qt::DisplayRole).toString()),
                 qPrintable(model.data(model.index(current.row(), column), Qt::DisplayRole).toString()));
         // The place of the last of ::/0's 2^128 rows does not fit 128 bits.
         const QString place = QString::fromStdString(
