@@ -8,6 +8,9 @@
 // with status 0; a failed write to standard output is status 1.
 #include "planner_command_line.h"
 
+#include "translations.h"
+
+#include "veltrix/localization.h"
 #include "veltrix/network_lists.h"
 #include "veltrix/network_plan.h"
 #include "veltrix/planner_rows.h"
@@ -39,7 +42,8 @@ struct Arguments {
 
 int usageError(const std::string &message)
 {
-    std::fprintf(stderr, "veltrix: %s\nTry 'veltrix --help' for more information.\n", message.c_str());
+    std::fprintf(stderr, "veltrix: %s\n%s\n", message.c_str(),
+        coreText("veltrix::app::CommandLine", "Try 'veltrix --help' for more information.").c_str());
     return kBadInput;
 }
 
@@ -51,7 +55,8 @@ int refusal(const std::string &message)
 
 void note(const std::string &message)
 {
-    std::fprintf(stderr, "veltrix: note: %s\n", message.c_str());
+    std::fprintf(
+        stderr, "veltrix: %s\n", filled(coreText("veltrix::app::PlannerCommandLine", "note: %1"), {message}).c_str());
 }
 
 std::optional<Command> commandNamed(std::string_view name)
@@ -95,10 +100,10 @@ std::optional<std::string> readArguments(int argc, char **argv, Arguments &argum
             value = std::string(argument.substr(name.size() + 1));
         const auto take = [&](std::optional<std::string> &slot) -> std::optional<std::string> {
             if (slot)
-                return std::string(name) + " is given twice";
+                return filled(coreText("veltrix::app::PlannerCommandLine", "%1 is given twice"), {name});
             if (!value) {
                 if (i + 1 >= argc)
-                    return std::string(name) + " needs a value";
+                    return filled(coreText("veltrix::app::CommandLine", "%1 needs a value"), {name});
                 value = argv[++i];
             }
             slot = value;
@@ -106,7 +111,8 @@ std::optional<std::string> readArguments(int argc, char **argv, Arguments &argum
         };
         if (const auto command = commandNamed(name)) {
             if (commandSeen)
-                return "give one of --split, --vlsm, --range, --summarize and --overlaps";
+                return coreText("veltrix::app::PlannerCommandLine",
+                    "give one of --split, --vlsm, --range, --summarize and --overlaps");
             commandSeen = true;
             arguments.command = *command;
             if (value)
@@ -132,9 +138,9 @@ std::optional<std::string> readArguments(int argc, char **argv, Arguments &argum
         } else if (name == "--p2p-31" && !inlineValue)
             arguments.pointToPoint31 = true;
         else if (argument.starts_with("--"))
-            return "unknown option '" + std::string(name.substr(2)) + "'";
+            return filled(coreText("veltrix::app::PlannerCommandLine", "unknown option '%1'"), {name.substr(2)});
         else if (argument.starts_with("-") && argument != "-")
-            return "unknown option '" + std::string(argument.substr(1)) + "'";
+            return filled(coreText("veltrix::app::PlannerCommandLine", "unknown option '%1'"), {argument.substr(1)});
         else
             arguments.operands.emplace_back(argument);
         if (problem)
@@ -164,7 +170,8 @@ public:
         }
         if (!m_failed)
             return 0;
-        std::fprintf(stderr, "veltrix: the output could not be written: %s\n", std::strerror(m_error));
+        std::fprintf(stderr, "veltrix: %s: %s\n",
+            coreText("veltrix::app::CommandLine", "the output could not be written").c_str(), std::strerror(m_error));
         return kWriteFailed;
     }
 
@@ -188,7 +195,8 @@ std::optional<ParsedNetwork> readNetwork(const std::string &text, int &status)
 int runSplit(const Arguments &arguments, RowFormat format)
 {
     if (arguments.operands.size() != 1)
-        return usageError("--split takes one NETWORK, as in --split 10.0.0.0/8 --prefix 16");
+        return usageError(coreText(
+            "veltrix::app::PlannerCommandLine", "--split takes one NETWORK, as in --split 10.0.0.0/8 --prefix 16"));
     int chosen = 0;
     SplitBy by = SplitBy::Prefix;
     std::string amount;
@@ -201,7 +209,8 @@ int runSplit(const Arguments &arguments, RowFormat format)
         }
     }
     if (chosen != 1)
-        return usageError("give one of --subnets, --hosts and --prefix with --split");
+        return usageError(
+            coreText("veltrix::app::PlannerCommandLine", "give one of --subnets, --hosts and --prefix with --split"));
     int status = 0;
     const auto network = readNetwork(arguments.operands.front(), status);
     if (!network)
@@ -214,9 +223,13 @@ int runSplit(const Arguments &arguments, RowFormat format)
     if (arguments.from) {
         const auto from = parseDecimal128(*arguments.from);
         if (!from)
-            return usageError("--from takes a subnet number from 0, not '" + *arguments.from + "'");
+            return usageError(
+                filled(coreText("veltrix::app::PlannerCommandLine", "--from takes a subnet number from 0, not '%1'"),
+                    {*arguments.from}));
         if (*from > last)
-            return refusal("--from " + *arguments.from + " is past the last subnet, number " + decimalText128(last));
+            return refusal(
+                filled(coreText("veltrix::app::PlannerCommandLine", "--from %1 is past the last subnet, number %2"),
+                    {*arguments.from, decimalText128(last)}));
         first = *from;
     }
     Uint128 count = last - first + 1; // wraps to 0 only for all 2^128 subnets of ::/0
@@ -224,7 +237,9 @@ int runSplit(const Arguments &arguments, RowFormat format)
     if (arguments.count) {
         const auto asked = parseDecimal128(*arguments.count);
         if (!asked)
-            return usageError("--count takes a number of subnets, not '" + *arguments.count + "'");
+            return usageError(
+                filled(coreText("veltrix::app::PlannerCommandLine", "--count takes a number of subnets, not '%1'"),
+                    {*arguments.count}));
         if (everything || *asked < count)
             count = *asked;
     } else if (everything) {
@@ -242,7 +257,8 @@ int runSplit(const Arguments &arguments, RowFormat format)
 int runVlsm(const Arguments &arguments, RowFormat format)
 {
     if (arguments.operands.size() < 2)
-        return usageError("--vlsm takes a NETWORK and its requests, as in --vlsm 192.168.10.0/24 lan=100 wan=2");
+        return usageError(coreText("veltrix::app::PlannerCommandLine",
+            "--vlsm takes a NETWORK and its requests, as in --vlsm 192.168.10.0/24 lan=100 wan=2"));
     int status = 0;
     const auto network = readNetwork(arguments.operands.front(), status);
     if (!network)
@@ -265,7 +281,8 @@ int runVlsm(const Arguments &arguments, RowFormat format)
 int runRange(const Arguments &arguments, RowFormat format)
 {
     if (arguments.operands.size() != 2)
-        return usageError("--range takes two addresses, as in --range 10.0.0.3 10.0.0.20");
+        return usageError(coreText(
+            "veltrix::app::PlannerCommandLine", "--range takes two addresses, as in --range 10.0.0.3 10.0.0.20"));
     const auto blocks = rangeToBlocks(arguments.operands[0], arguments.operands[1]);
     if (!blocks)
         return refusal(blocks.message());
@@ -281,12 +298,13 @@ int runRange(const Arguments &arguments, RowFormat format)
 int runList(const Arguments &arguments, RowFormat format)
 {
     if (arguments.operands.size() > 1)
-        return usageError("give one FILE, or - for standard input");
+        return usageError(coreText("veltrix::app::PlannerCommandLine", "give one FILE, or - for standard input"));
     const std::string source = arguments.operands.empty() ? "-" : arguments.operands.front();
     std::string text;
     std::FILE *file = source == "-" ? stdin : std::fopen(source.c_str(), "rb");
     if (!file)
-        return refusal("cannot read " + source + ": " + std::strerror(errno));
+        return refusal(
+            filled(coreText("veltrix::app::PlannerCommandLine", "cannot read %1: %2"), {source, std::strerror(errno)}));
     std::error_code sizeUnknown;
     if (file != stdin)
         text.reserve(static_cast<std::size_t>(std::filesystem::file_size(source, sizeUnknown)) + 1);
@@ -299,7 +317,8 @@ int runList(const Arguments &arguments, RowFormat format)
     if (file != stdin)
         std::fclose(file);
     if (readFailed)
-        return refusal("cannot read " + source + ": " + std::strerror(readError));
+        return refusal(filled(
+            coreText("veltrix::app::PlannerCommandLine", "cannot read %1: %2"), {source, std::strerror(readError)}));
     NetworkList list = parseNetworkList(text);
     text = std::string();
     for (const std::string &each : list.notes)
@@ -333,6 +352,7 @@ std::optional<int> runPlannerCommandLine(int argc, char **argv)
 {
     if (!asksForThePlanner(argc, argv))
         return std::nullopt;
+    translateWhenNeeded();
     Arguments arguments;
     if (const auto problem = readArguments(argc, argv, arguments))
         return usageError(*problem);
@@ -342,12 +362,15 @@ std::optional<int> runPlannerCommandLine(int argc, char **argv)
     else if (arguments.format == "json")
         format = RowFormat::Json;
     else if (arguments.format != "text")
-        return usageError("--format takes text, csv or json, not '" + arguments.format + "'");
+        return usageError(
+            filled(coreText("veltrix::app::PlannerCommandLine", "--format takes text, csv or json, not '%1'"),
+                {arguments.format}));
     const bool splitting = arguments.command == Command::Split;
     if (!splitting && (arguments.subnets || arguments.hosts || arguments.prefix || arguments.from || arguments.count))
-        return usageError("--subnets, --hosts, --prefix, --from and --count go with --split");
+        return usageError(coreText(
+            "veltrix::app::PlannerCommandLine", "--subnets, --hosts, --prefix, --from and --count go with --split"));
     if (arguments.pointToPoint31 && arguments.command != Command::Vlsm)
-        return usageError("--p2p-31 goes with --vlsm");
+        return usageError(coreText("veltrix::app::PlannerCommandLine", "--p2p-31 goes with --vlsm"));
     switch (arguments.command) {
     case Command::Split:
         return runSplit(arguments, format);
@@ -364,25 +387,25 @@ std::optional<int> runPlannerCommandLine(int argc, char **argv)
 
 std::string plannerHelpText()
 {
-    return R"(
-Network planner (any IPv4 or IPv6 network; --format text, csv or json, JSON Lines):
-  --split NETWORK (--subnets N | --hosts N | --prefix P) [--from K] [--count C]
-                     Split NETWORK (a.b.c.d/p, a.b.c.d/m.m.m.m or x:x::/p) into
-                     equal subnets, every subnet counted from 0; --from and
-                     --count print a slice. --hosts is for IPv4.
-  --vlsm NETWORK NAME=HOSTS... [--p2p-31]
-                     A variable-length plan: each request in the smallest
-                     block that holds it, largest first, then the unused rest.
-                     IPv6 requests are NAME=/P or NAME=LANS (a number of /64s).
-                     --p2p-31 gives requests of 2 hosts a /31.
-  --range A B        The fewest CIDR blocks from address A to address B.
-  --summarize [FILE|-]
-                     Collapse a list of networks (one a line, # comments) and
-                     give the smallest block that covers each family.
-  --overlaps [FILE|-]
-                     Every pair of networks in a list that overlap, with their
-                     line numbers.
-)";
+    return coreText("veltrix::app::PlannerCommandLine",
+        "\n"
+        "Network planner (any IPv4 or IPv6 network; --format text, csv or json, JSON Lines):\n"
+        "  --split NETWORK (--subnets N | --hosts N | --prefix P) [--from K] [--count C]\n"
+        "                     Split NETWORK (a.b.c.d/p, a.b.c.d/m.m.m.m or x:x::/p) into\n"
+        "                     equal subnets, every subnet counted from 0; --from and\n"
+        "                     --count print a slice. --hosts is for IPv4.\n"
+        "  --vlsm NETWORK NAME=HOSTS... [--p2p-31]\n"
+        "                     A variable-length plan: each request in the smallest\n"
+        "                     block that holds it, largest first, then the unused rest.\n"
+        "                     IPv6 requests are NAME=/P or NAME=LANS (a number of /64s).\n"
+        "                     --p2p-31 gives requests of 2 hosts a /31.\n"
+        "  --range A B        The fewest CIDR blocks from address A to address B.\n"
+        "  --summarize [FILE|-]\n"
+        "                     Collapse a list of networks (one a line, # comments) and\n"
+        "                     give the smallest block that covers each family.\n"
+        "  --overlaps [FILE|-]\n"
+        "                     Every pair of networks in a list that overlap, with their\n"
+        "                     line numbers.\n");
 }
 
 } // namespace veltrix::app

@@ -28,4 +28,20 @@ void installTranslations(QCoreApplication &application, const QLocale &locale)
     });
 }
 
+void translateWhenNeeded()
+{
+    setTranslator([](const char *context, const char *english) {
+        // Made once and kept to the end: the texts are needed until the last message.
+        static const QTranslator *const catalogue = [] {
+            auto *loaded = new QTranslator;
+            if (loaded->load(QLocale(), QStringLiteral("veltrix"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+                return loaded;
+            delete loaded;
+            return static_cast<QTranslator *>(nullptr);
+        }();
+        const QString text = catalogue ? catalogue->translate(context, english) : QString();
+        return text.isEmpty() ? std::string(english) : text.toStdString();
+    });
+}
+
 } // namespace veltrix::app

@@ -12,4 +12,9 @@ namespace veltrix::app {
 // Under the C locale or English nothing is loaded and every text is English.
 void installTranslations(QCoreApplication &application, const QLocale &locale);
 
+// The same for the calculator's words on a command line that has no
+// application object: the catalogue for the user's language is loaded only
+// when a first text is translated, so a listing that says nothing loads none.
+void translateWhenNeeded();
+
 } // namespace veltrix::app

@@ -14,99 +14,299 @@
         <translation>Dieser Plan wurde von einem neueren Veltrix gespeichert (Plandatei-Version %1); dieses Veltrix liest Version %2.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="195"/>
+        <location filename="../core/src/planner_session.cpp" line="217"/>
         <source>Enter a network, such as 10.0.0.0/8 or 2001:db8::/32.</source>
         <translation>Geben Sie ein Netz ein, etwa 10.0.0.0/8 oder 2001:db8::/32.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="236"/>
+        <location filename="../core/src/planner_session.cpp" line="258"/>
         <source>Enter a list of networks, one a line.</source>
         <translation>Geben Sie eine Liste von Netzen ein, eines je Zeile.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="271"/>
+        <location filename="../core/src/planner_session.cpp" line="294"/>
         <source>Network Planner</source>
         <translation>Netzplaner</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="286"/>
+        <location filename="../core/src/planner_session.cpp" line="309"/>
         <source>1 row.</source>
         <translation>1 Zeile.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="287"/>
+        <location filename="../core/src/planner_session.cpp" line="310"/>
         <source>%1 rows.</source>
         <translation>%1 Zeilen.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="313"/>
+        <location filename="../core/src/planner_session.cpp" line="336"/>
         <source>The table has no rows.</source>
         <translation>Die Tabelle hat keine Zeilen.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="314"/>
+        <location filename="../core/src/planner_session.cpp" line="337"/>
         <source>Enter a subnet number from 0 to %1.</source>
         <translation>Geben Sie eine Subnetznummer von 0 bis %1 ein.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="315"/>
+        <location filename="../core/src/planner_session.cpp" line="338"/>
         <source>Enter a row number from 1 to %1.</source>
         <translation>Geben Sie eine Zeilennummer von 1 bis %1 ein.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="330"/>
+        <location filename="../core/src/planner_session.cpp" line="353"/>
         <source>Subnet %1: row %2 of %3.</source>
         <translation>Subnetz %1: Zeile %2 von %3.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="331"/>
+        <location filename="../core/src/planner_session.cpp" line="354"/>
         <source>Row %1 of %2.</source>
         <translation>Zeile %1 von %2.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="339"/>
+        <location filename="../core/src/planner_session.cpp" line="362"/>
         <source>1 row copied.</source>
         <translation>1 Zeile kopiert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="340"/>
+        <location filename="../core/src/planner_session.cpp" line="363"/>
         <source>%1 rows copied.</source>
         <translation>%1 Zeilen kopiert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="351"/>
+        <location filename="../core/src/planner_session.cpp" line="374"/>
         <source>The table could not be exported to %1: %2</source>
         <translation>Die Tabelle konnte nicht nach %1 exportiert werden: %2</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="356"/>
+        <location filename="../core/src/planner_session.cpp" line="379"/>
         <source>Table exported to %1 (%2 rows).</source>
         <translation>Tabelle nach %1 exportiert (%2 Zeilen).</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="367"/>
+        <location filename="../core/src/planner_session.cpp" line="390"/>
         <source>The plan could not be saved to %1: %2</source>
         <translation>Der Plan konnte nicht in %1 gespeichert werden: %2</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="372"/>
+        <location filename="../core/src/planner_session.cpp" line="395"/>
         <source>Plan saved to %1.</source>
         <translation>Plan in %1 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="381"/>
+        <location filename="../core/src/planner_session.cpp" line="404"/>
         <source>The plan %1 could not be read.</source>
         <translation>Der Plan %1 konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="386"/>
+        <location filename="../core/src/planner_session.cpp" line="409"/>
         <source>%1 cannot be opened: %2 The plan shown stays as it is.</source>
         <translation>%1 kann nicht geöffnet werden: %2 Der angezeigte Plan bleibt unverändert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="393"/>
+        <location filename="../core/src/planner_session.cpp" line="416"/>
         <source>Plan opened from %1.</source>
         <translation>Plan aus %1 geöffnet.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/ip_address.cpp" line="197"/>
+        <source>&apos;%1&apos; is not an IPv6 address</source>
+        <translation>&apos;%1&apos; ist keine IPv6-Adresse</translation>
+    </message>
+    <message>
+        <location filename="../core/src/ip_address.cpp" line="201"/>
+        <source>&apos;%1&apos; is not an IPv4 or IPv6 address</source>
+        <translation>&apos;%1&apos; ist weder eine IPv4- noch eine IPv6-Adresse</translation>
+    </message>
+    <message>
+        <location filename="../core/src/list_lines.h" line="38"/>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../core/src/network_lists.cpp" line="55"/>
+        <source>a range runs between two addresses of one family, not from %1 to %2</source>
+        <translation>ein Bereich reicht von einer Adresse bis zu einer zweiten derselben Familie, nicht von %1 bis %2</translation>
+    </message>
+    <message>
+        <location filename="../core/src/network_lists.cpp" line="58"/>
+        <source>a range runs upwards: %1 comes after %2</source>
+        <translation>ein Bereich läuft aufwärts: %1 kommt nach %2</translation>
+    </message>
+    <message>
+        <location filename="../core/src/network_plan.cpp" line="144"/>
+        <source>a network is needed, as in 192.168.1.0/24 or 2001:db8::/32</source>
+        <translation>ein Netz wird gebraucht, etwa 192.168.1.0/24 oder 2001:db8::/32</translation>
+    </message>
+    <message>
+        <location filename="../core/src/network_plan.cpp" line="149"/>
+        <source>%1 is not a network: %2</source>
+        <translation>%1 ist kein Netz: %2</translation>
+    </message>
+    <message>
+        <location filename="../core/src/network_plan.cpp" line="155"/>
+        <source>%1 needs a prefix length, as in %2</source>
+        <translation>%1 braucht eine Präfixlänge, etwa %2</translation>
+    </message>
+    <message>
+        <location filename="../core/src/network_plan.cpp" line="169"/>
+        <source>%1 is not a subnet mask: its one bits must come first</source>
+        <translation>%1 ist keine Subnetzmaske: ihre Einsen müssen vorn stehen</translation>
+    </message>
+    <message>
+        <location filename="../core/src/network_plan.cpp" line="173"/>
+        <source>the prefix length of an %1 network is from 0 to %2, not %3</source>
+        <translation>die Präfixlänge eines %1-Netzes reicht von 0 bis %2, nicht %3</translation>
+    </message>
+    <message>
+        <location filename="../core/src/network_plan.cpp" line="187"/>
+        <source>%1 has host bits set; using %2, the network that holds it</source>
+        <translation>in %1 sind Host-Bits gesetzt; verwendet wird %2, das Netz, das es enthält</translation>
+    </message>
+    <message>
+        <location filename="../core/src/network_plan.cpp" line="276"/>
+        <source>the new prefix length for %1 is from %2 to %3, not %4</source>
+        <translation>die neue Präfixlänge für %1 reicht von %2 bis %3, nicht %4</translation>
+    </message>
+    <message>
+        <location filename="../core/src/network_plan.cpp" line="284"/>
+        <source>the number of subnets must be a whole number, not %1</source>
+        <translation>die Zahl der Subnetze muss eine ganze Zahl sein, nicht %1</translation>
+    </message>
+    <message>
+        <location filename="../core/src/network_plan.cpp" line="285"/>
+        <source>the number of hosts must be a whole number, not %1</source>
+        <translation>die Zahl der Hosts muss eine ganze Zahl sein, nicht %1</translation>
+    </message>
+    <message>
+        <location filename="../core/src/network_plan.cpp" line="288"/>
+        <source>the number of subnets must be at least 1</source>
+        <translation>die Zahl der Subnetze muss mindestens 1 sein</translation>
+    </message>
+    <message>
+        <location filename="../core/src/network_plan.cpp" line="289"/>
+        <source>the number of hosts must be at least 1</source>
+        <translation>die Zahl der Hosts muss mindestens 1 sein</translation>
+    </message>
+    <message>
+        <location filename="../core/src/network_plan.cpp" line="293"/>
+        <source>%1 holds at most %2 subnets, not %3</source>
+        <translation>%1 fasst höchstens %2 Subnetze, nicht %3</translation>
+    </message>
+    <message>
+        <location filename="../core/src/network_plan.cpp" line="299"/>
+        <source>an IPv6 network is split by subnets or by prefix length, not by hosts</source>
+        <translation>ein IPv6-Netz wird nach Subnetzen oder nach Präfixlänge geteilt, nicht nach Hosts</translation>
+    </message>
+    <message>
+        <location filename="../core/src/network_plan.cpp" line="303"/>
+        <source>a subnet of %1 hosts needs more addresses than an IPv4 network has</source>
+        <translation>ein Subnetz mit %1 Hosts braucht mehr Adressen, als ein IPv4-Netz hat</translation>
+    </message>
+    <message>
+        <location filename="../core/src/network_plan.cpp" line="305"/>
+        <source>a subnet of %1 hosts needs a %2, larger than %3</source>
+        <translation>ein Subnetz mit %1 Hosts braucht ein %2, größer als %3</translation>
+    </message>
+    <message>
+        <location filename="../core/src/network_plan.cpp" line="332"/>
+        <source>request %1 has no name</source>
+        <translation>Anforderung %1 hat keinen Namen</translation>
+    </message>
+    <message>
+        <location filename="../core/src/network_plan.cpp" line="335"/>
+        <source>the name %1 is given twice</source>
+        <translation>der Name %1 kommt zweimal vor</translation>
+    </message>
+    <message>
+        <location filename="../core/src/network_plan.cpp" line="343"/>
+        <source>request %1: %2 is not a prefix length from /0 to /128</source>
+        <translation>Anforderung %1: %2 ist keine Präfixlänge von /0 bis /128</translation>
+    </message>
+    <message>
+        <location filename="../core/src/network_plan.cpp" line="351"/>
+        <source>request %1: %2 is not a number of hosts</source>
+        <translation>Anforderung %1: %2 ist keine Anzahl von Hosts</translation>
+    </message>
+    <message>
+        <location filename="../core/src/network_plan.cpp" line="352"/>
+        <source>request %1: %2 is not a number of /64 LANs or a prefix length such as /56</source>
+        <translation>Anforderung %1: %2 ist weder eine Anzahl von /64-LANs noch eine Präfixlänge wie /56</translation>
+    </message>
+    <message>
+        <location filename="../core/src/network_plan.cpp" line="355"/>
+        <source>request %1 needs at least 1 host</source>
+        <translation>Anforderung %1 braucht mindestens 1 Host</translation>
+    </message>
+    <message>
+        <location filename="../core/src/network_plan.cpp" line="356"/>
+        <source>request %1 needs at least one /64 LAN</source>
+        <translation>Anforderung %1 braucht mindestens ein /64-LAN</translation>
+    </message>
+    <message>
+        <location filename="../core/src/network_plan.cpp" line="362"/>
+        <source>request %1: %2 hosts do not fit any IPv4 network</source>
+        <translation>Anforderung %1: %2 Hosts passen in kein IPv4-Netz</translation>
+    </message>
+    <message>
+        <location filename="../core/src/network_plan.cpp" line="367"/>
+        <source>request %1: %2 /64 LANs do not fit any IPv6 network</source>
+        <translation>Anforderung %1: %2 /64-LANs passen in kein IPv6-Netz</translation>
+    </message>
+    <message>
+        <location filename="../core/src/network_plan.cpp" line="393"/>
+        <source>the requests need more addresses than %1 has; the smallest network that would hold them all is a %2</source>
+        <translation>die Anforderungen brauchen mehr Adressen, als %1 hat; das kleinste Netz, das sie alle fasst, ist ein %2</translation>
+    </message>
+    <message>
+        <location filename="../core/src/network_plan.cpp" line="396"/>
+        <source>the requests need more addresses than %1 has; no %2 network would hold them all</source>
+        <translation>die Anforderungen brauchen mehr Adressen, als %1 hat; kein %2-Netz fasst sie alle</translation>
+    </message>
+    <message>
+        <location filename="../core/src/network_plan.cpp" line="399"/>
+        <source>the requests need more addresses than %1 has: %2 addresses are missing; the smallest network that would hold them all is a %3</source>
+        <translation>die Anforderungen brauchen mehr Adressen, als %1 hat: %2 Adressen fehlen; das kleinste Netz, das sie alle fasst, ist ein %3</translation>
+    </message>
+    <message>
+        <location filename="../core/src/network_plan.cpp" line="402"/>
+        <source>the requests need more addresses than %1 has: %2 addresses are missing; no %3 network would hold them all</source>
+        <translation>die Anforderungen brauchen mehr Adressen, als %1 hat: %2 Adressen fehlen; kein %3-Netz fasst sie alle</translation>
+    </message>
+    <message>
+        <location filename="../core/src/network_plan.cpp" line="414"/>
+        <source>the plan needs at least one request, as in lan=100</source>
+        <translation>der Plan braucht mindestens eine Anforderung, etwa lan=100</translation>
+    </message>
+    <message>
+        <location filename="../core/src/network_plan.cpp" line="472"/>
+        <source>%1 is not a request: give a name and a number, as in lan=100</source>
+        <translation>%1 ist keine Anforderung: Geben Sie einen Namen und eine Zahl an, etwa lan=100</translation>
+    </message>
+    <message>
+        <location filename="../core/src/network_plan.cpp" line="475"/>
+        <source>%1 has no name, as in lan=100</source>
+        <translation>%1 hat keinen Namen, etwa lan=100</translation>
+    </message>
+    <message>
+        <location filename="../core/src/network_plan.cpp" line="477"/>
+        <source>%1 has no number, as in lan=100</source>
+        <translation>%1 hat keine Zahl, etwa lan=100</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner_rows.cpp" line="207"/>
+        <source>(unused)</source>
+        <translation>(frei)</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner_rows.cpp" line="567"/>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner_rows.cpp" line="567"/>
+        <source>no</source>
+        <translation>nein</translation>
     </message>
 </context>
 <context>
@@ -721,11 +921,13 @@
     <name>veltrix::app::CommandLine</name>
     <message>
         <location filename="../app/command_line.cpp" line="49"/>
+        <location filename="../app/planner_command_line.cpp" line="46"/>
         <source>Try &apos;veltrix --help&apos; for more information.</source>
         <translation>Weitere Informationen mit „veltrix --help“.</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="104"/>
+        <location filename="../app/planner_command_line.cpp" line="174"/>
         <source>the output could not be written</source>
         <translation>die Ausgabe konnte nicht geschrieben werden</translation>
     </message>
@@ -794,6 +996,7 @@ ADDRESS darf in CIDR-Schreibweise stehen (A.B.C.D/n), die nach geborgten Bits pl
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="210"/>
+        <location filename="../app/planner_command_line.cpp" line="106"/>
         <source>%1 needs a value</source>
         <translation>%1 braucht einen Wert</translation>
     </message>
@@ -836,6 +1039,132 @@ ADDRESS darf in CIDR-Schreibweise stehen (A.B.C.D/n), die nach geborgten Bits pl
         <location filename="../app/command_line.cpp" line="339"/>
         <source>%1 is a loopback address (127.x.x.x), which cannot be subnetted; give another address</source>
         <translation>%1 ist eine Loopback-Adresse (127.x.x.x), die sich nicht in Subnetze teilen lässt; geben Sie eine andere Adresse an</translation>
+    </message>
+</context>
+<context>
+    <name>veltrix::app::PlannerCommandLine</name>
+    <message>
+        <location filename="../app/planner_command_line.cpp" line="59"/>
+        <source>note: %1</source>
+        <translation>Hinweis: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/planner_command_line.cpp" line="103"/>
+        <source>%1 is given twice</source>
+        <translation>%1 ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <location filename="../app/planner_command_line.cpp" line="114"/>
+        <source>give one of --split, --vlsm, --range, --summarize and --overlaps</source>
+        <translation>geben Sie eines von --split, --vlsm, --range, --summarize und --overlaps an</translation>
+    </message>
+    <message>
+        <location filename="../app/planner_command_line.cpp" line="141"/>
+        <location filename="../app/planner_command_line.cpp" line="143"/>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location filename="../app/planner_command_line.cpp" line="198"/>
+        <source>--split takes one NETWORK, as in --split 10.0.0.0/8 --prefix 16</source>
+        <translation>--split nimmt ein NETZ, etwa --split 10.0.0.0/8 --prefix 16</translation>
+    </message>
+    <message>
+        <location filename="../app/planner_command_line.cpp" line="213"/>
+        <source>give one of --subnets, --hosts and --prefix with --split</source>
+        <translation>geben Sie zu --split eines von --subnets, --hosts und --prefix an</translation>
+    </message>
+    <message>
+        <location filename="../app/planner_command_line.cpp" line="227"/>
+        <source>--from takes a subnet number from 0, not &apos;%1&apos;</source>
+        <translation>--from nimmt eine Subnetznummer ab 0, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location filename="../app/planner_command_line.cpp" line="231"/>
+        <source>--from %1 is past the last subnet, number %2</source>
+        <translation>--from %1 liegt hinter dem letzten Subnetz, Nummer %2</translation>
+    </message>
+    <message>
+        <location filename="../app/planner_command_line.cpp" line="241"/>
+        <source>--count takes a number of subnets, not &apos;%1&apos;</source>
+        <translation>--count nimmt eine Anzahl von Subnetzen, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location filename="../app/planner_command_line.cpp" line="260"/>
+        <source>--vlsm takes a NETWORK and its requests, as in --vlsm 192.168.10.0/24 lan=100 wan=2</source>
+        <translation>--vlsm nimmt ein NETZ und seine Anforderungen, etwa --vlsm 192.168.10.0/24 lan=100 wan=2</translation>
+    </message>
+    <message>
+        <location filename="../app/planner_command_line.cpp" line="284"/>
+        <source>--range takes two addresses, as in --range 10.0.0.3 10.0.0.20</source>
+        <translation>--range nimmt zwei Adressen, etwa --range 10.0.0.3 10.0.0.20</translation>
+    </message>
+    <message>
+        <location filename="../app/planner_command_line.cpp" line="301"/>
+        <source>give one FILE, or - for standard input</source>
+        <translation>geben Sie eine DATEI an, oder - für die Standardeingabe</translation>
+    </message>
+    <message>
+        <location filename="../app/planner_command_line.cpp" line="307"/>
+        <location filename="../app/planner_command_line.cpp" line="321"/>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../app/planner_command_line.cpp" line="366"/>
+        <source>--format takes text, csv or json, not &apos;%1&apos;</source>
+        <translation>--format nimmt text, csv oder json, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location filename="../app/planner_command_line.cpp" line="370"/>
+        <source>--subnets, --hosts, --prefix, --from and --count go with --split</source>
+        <translation>--subnets, --hosts, --prefix, --from und --count gehören zu --split</translation>
+    </message>
+    <message>
+        <location filename="../app/planner_command_line.cpp" line="373"/>
+        <source>--p2p-31 goes with --vlsm</source>
+        <translation>--p2p-31 gehört zu --vlsm</translation>
+    </message>
+    <message>
+        <location filename="../app/planner_command_line.cpp" line="390"/>
+        <source>
+Network planner (any IPv4 or IPv6 network; --format text, csv or json, JSON Lines):
+  --split NETWORK (--subnets N | --hosts N | --prefix P) [--from K] [--count C]
+                     Split NETWORK (a.b.c.d/p, a.b.c.d/m.m.m.m or x:x::/p) into
+                     equal subnets, every subnet counted from 0; --from and
+                     --count print a slice. --hosts is for IPv4.
+  --vlsm NETWORK NAME=HOSTS... [--p2p-31]
+                     A variable-length plan: each request in the smallest
+                     block that holds it, largest first, then the unused rest.
+                     IPv6 requests are NAME=/P or NAME=LANS (a number of /64s).
+                     --p2p-31 gives requests of 2 hosts a /31.
+  --range A B        The fewest CIDR blocks from address A to address B.
+  --summarize [FILE|-]
+                     Collapse a list of networks (one a line, # comments) and
+                     give the smallest block that covers each family.
+  --overlaps [FILE|-]
+                     Every pair of networks in a list that overlap, with their
+                     line numbers.
+</source>
+        <translation>
+Netzplaner (jedes IPv4- oder IPv6-Netz; --format text, csv oder json, JSON Lines):
+  --split NETZ (--subnets N | --hosts N | --prefix P) [--from K] [--count C]
+                     Teilt NETZ (a.b.c.d/p, a.b.c.d/m.m.m.m oder x:x::/p) in
+                     gleiche Subnetze, jedes Subnetz gezählt ab 0; --from und
+                     --count geben einen Ausschnitt aus. --hosts gilt für IPv4.
+  --vlsm NETZ NAME=HOSTS... [--p2p-31]
+                     Ein Plan mit variabler Länge: jede Anforderung im kleinsten
+                     Block, der sie fasst, die größte zuerst, dann der freie Rest.
+                     IPv6-Anforderungen sind NAME=/P oder NAME=LANS (eine Zahl von /64).
+                     --p2p-31 gibt Anforderungen von 2 Hosts ein /31.
+  --range A B        Die wenigsten CIDR-Blöcke von Adresse A bis Adresse B.
+  --summarize [DATEI|-]
+                     Fasst eine Liste von Netzen zusammen (eines je Zeile, # Kommentare)
+                     und nennt den kleinsten Block, der jede Familie abdeckt.
+  --overlaps [DATEI|-]
+                     Jedes Paar von Netzen einer Liste, die sich überschneiden, mit
+                     ihren Zeilennummern.
+</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #include "veltrix/ip_address.h"
 
+#include "veltrix/localization.h"
 #include "veltrix/text_forms.h"
 
 #include <array>
@@ -186,17 +187,6 @@ void appendIpv6(std::string &out, Uint128 value)
     out.append(text.data(), at);
 }
 
-std::string notAnAddress(std::string_view text, std::string_view family)
-{
-    std::string message;
-    message += '\'';
-    message += text;
-    message += "' is not an ";
-    message += family;
-    message += " address";
-    return message;
-}
-
 } // namespace
 
 Outcome<IpAddress> parseIpAddress(std::string_view text)
@@ -204,11 +194,11 @@ Outcome<IpAddress> parseIpAddress(std::string_view text)
     if (text.find(':') != std::string_view::npos) {
         if (const auto value = parseIpv6(text))
             return IpAddress{AddressFamily::IPv6, *value};
-        return Outcome<IpAddress>::refused(notAnAddress(text, "IPv6"));
+        return Outcome<IpAddress>::refused(filled(coreText("Planner", "'%1' is not an IPv6 address"), {text}));
     }
     if (const auto value = parseDottedQuad(text))
         return IpAddress{AddressFamily::IPv4, *value};
-    return Outcome<IpAddress>::refused(notAnAddress(text, "IPv4 or IPv6"));
+    return Outcome<IpAddress>::refused(filled(coreText("Planner", "'%1' is not an IPv4 or IPv6 address"), {text}));
 }
 
 void appendIpAddress(std::string &out, const IpAddress &address)

@@ -2,8 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #pragma once
 
+#include "veltrix/localization.h"
+
 #include <algorithm>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace veltrix {
@@ -18,8 +21,9 @@ template <typename EachLine> void forEachListLine(std::string_view text, EachLin
     while (!text.empty()) {
         ++lineNumber;
         const auto end = text.find('\n');
-        std::string_view line = text.substr(0, std::min(end, text.find('#')));
+        std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        line = line.substr(0, line.find('#')); // looked for in this line only: a list may run to millions of lines
         while (!line.empty() && isBlank(line.front()))
             line.remove_prefix(1);
         while (!line.empty() && isBlank(line.back()))
@@ -27,6 +31,12 @@ template <typename EachLine> void forEachListLine(std::string_view text, EachLin
         if (!line.empty())
             each(lineNumber, line);
     }
+}
+
+// What is wrong with a line of a list, or what was made of it: "line 3: …".
+inline std::string lineMessage(std::size_t lineNumber, std::string_view message)
+{
+    return filled(coreText("Planner", "line %1: %2"), {std::to_string(lineNumber), message});
 }
 
 } // namespace veltrix

@@ -51,10 +51,12 @@ Outcome<std::vector<Network>> rangeToBlocks(const IpAddress &first, const IpAddr
 {
     using Result = Outcome<std::vector<Network>>;
     if (first.family != last.family)
-        return Result::refused("a range runs between two addresses of one family, not from " + ipAddressText(first)
-            + " to " + ipAddressText(last));
+        return Result::refused(
+            filled(coreText("Planner", "a range runs between two addresses of one family, not from %1 to %2"),
+                {ipAddressText(first), ipAddressText(last)}));
     if (first.value > last.value)
-        return Result::refused("a range runs upwards: " + ipAddressText(first) + " comes after " + ipAddressText(last));
+        return Result::refused(filled(coreText("Planner", "a range runs upwards: %1 comes after %2"),
+            {ipAddressText(first), ipAddressText(last)}));
     std::vector<Network> blocks;
     appendRangeBlocks(blocks, first.family, first.value, last.value);
     return blocks;
@@ -77,19 +79,12 @@ NetworkList parseNetworkList(std::string_view text)
     list.entries.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     forEachListLine(text, [&list](std::size_t lineNumber, std::string_view line) {
         const auto parsed = parseNetwork(line, PrefixRule::Optional);
-        const auto where = [lineNumber](const std::string &what) {
-            std::string text = "line ";
-            text += std::to_string(lineNumber);
-            text += ": ";
-            text += what;
-            return text;
-        };
         if (!parsed) {
-            list.problems.push_back({lineNumber, where(parsed.message())});
+            list.problems.push_back({lineNumber, lineMessage(lineNumber, parsed.message())});
             return;
         }
         if (parsed->hostBitsSet)
-            list.notes.push_back(where(hostBitsNote(*parsed)));
+            list.notes.push_back(lineMessage(lineNumber, hostBitsNote(*parsed)));
         list.entries.push_back({parsed->network, lineNumber});
     });
     return list;

@@ -6,6 +6,8 @@
 #include "veltrix/network_lists.h"
 #include "wide_bits.h"
 
+#include "veltrix/localization.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -139,18 +141,19 @@ Outcome<ParsedNetwork> parseNetwork(std::string_view text, PrefixRule rule)
     using Result = Outcome<ParsedNetwork>;
     text = trimmed(text);
     if (text.empty())
-        return Result::refused("a network is needed, as in 192.168.1.0/24 or 2001:db8::/32");
+        return Result::refused(coreText("Planner", "a network is needed, as in 192.168.1.0/24 or 2001:db8::/32"));
     const auto slash = text.find('/');
     const auto address = parseIpAddress(text.substr(0, slash));
     if (!address)
-        return Result::refused(quoted(text) + " is not a network: " + address.message());
+        return Result::refused(
+            filled(coreText("Planner", "%1 is not a network: %2"), {quoted(text), address.message()}));
     const AddressFamily family = address->family;
     const int bits = addressBits(family);
     int prefix = bits;
     if (slash == std::string_view::npos) {
         if (rule == PrefixRule::Required)
-            return Result::refused(quoted(text) + " needs a prefix length, as in "
-                + (family == AddressFamily::IPv4 ? "192.168.1.0/24" : "2001:db8::/32"));
+            return Result::refused(filled(coreText("Planner", "%1 needs a prefix length, as in %2"),
+                {quoted(text), family == AddressFamily::IPv4 ? "192.168.1.0/24" : "2001:db8::/32"}));
     } else {
         const std::string_view length = text.substr(slash + 1);
         const auto number = parseDecimal128(length);
@@ -162,11 +165,13 @@ Outcome<ParsedNetwork> parseNetwork(std::string_view text, PrefixRule rule)
                 ? maskPrefix(static_cast<std::uint32_t>(mask->value))
                 : std::nullopt;
             if (!fromMask)
-                return Result::refused(quoted(length) + " is not a subnet mask: its one bits must come first");
+                return Result::refused(filled(
+                    coreText("Planner", "%1 is not a subnet mask: its one bits must come first"), {quoted(length)}));
             prefix = *fromMask;
         } else {
-            return Result::refused("the prefix length of an " + familyName(family) + " network is from 0 to "
-                + std::to_string(bits) + ", not " + quoted(length));
+            return Result::refused(
+                filled(coreText("Planner", "the prefix length of an %1 network is from 0 to %2, not %3"),
+                    {familyName(family), std::to_string(bits), quoted(length)}));
         }
     }
     ParsedNetwork parsed{networkHolding(family, address->value, prefix), std::nullopt};
@@ -179,8 +184,8 @@ std::string hostBitsNote(const ParsedNetwork &parsed)
 {
     if (!parsed.hostBitsSet)
         return {};
-    return ipAddressText(*parsed.hostBitsSet) + prefixText(parsed.network.prefix) + " has host bits set; using "
-        + networkText(parsed.network) + ", the network that holds it";
+    return filled(coreText("Planner", "%1 has host bits set; using %2, the network that holds it"),
+        {ipAddressText(*parsed.hostBitsSet) + prefixText(parsed.network.prefix), networkText(parsed.network)});
 }
 
 BlockFacts blockFacts(const Network &network)
@@ -268,30 +273,37 @@ Outcome<EqualSplit> planEqualSplit(const Network &network, SplitBy by, std::stri
             digits.remove_prefix(1);
         const auto number = parseDecimal128(digits);
         if (!number || *number < static_cast<Uint128>(network.prefix) || *number > static_cast<Uint128>(bits))
-            return Result::refused("the new prefix length for " + networkText(network) + " is from "
-                + prefixText(network.prefix) + " to " + prefixText(bits) + ", not " + quoted(amount));
+            return Result::refused(filled(coreText("Planner", "the new prefix length for %1 is from %2 to %3, not %4"),
+                {networkText(network), prefixText(network.prefix), prefixText(bits), quoted(amount)}));
         return EqualSplit{network, static_cast<int>(*number)};
     }
     const auto number = parseDecimal128(amount);
-    const std::string what = by == SplitBy::Subnets ? "subnets" : "hosts";
+    const bool subnets = by == SplitBy::Subnets;
     if (!number)
-        return Result::refused("the number of " + what + " must be a whole number, not " + quoted(amount));
+        return Result::refused(
+            filled(subnets ? coreText("Planner", "the number of subnets must be a whole number, not %1")
+                           : coreText("Planner", "the number of hosts must be a whole number, not %1"),
+                {quoted(amount)}));
     if (*number == 0)
-        return Result::refused("the number of " + what + " must be at least 1");
+        return Result::refused(subnets ? coreText("Planner", "the number of subnets must be at least 1")
+                                       : coreText("Planner", "the number of hosts must be at least 1"));
     if (by == SplitBy::Subnets) {
         const int subnetBits = bitsToHold(*number);
         if (subnetBits > network.hostBits())
-            return Result::refused(networkText(network) + " holds at most " + powerOfTwoText(network.hostBits())
-                + " subnets, not " + decimalText128(*number));
+            return Result::refused(filled(coreText("Planner", "%1 holds at most %2 subnets, not %3"),
+                {networkText(network), powerOfTwoText(network.hostBits()), decimalText128(*number)}));
         return EqualSplit{network, network.prefix + subnetBits};
     }
     if (network.family() == AddressFamily::IPv6)
-        return Result::refused("an IPv6 network is split by subnets or by prefix length, not by hosts");
+        return Result::refused(
+            coreText("Planner", "an IPv6 network is split by subnets or by prefix length, not by hosts"));
     const int hostBits = hostBitsFor(*number);
     if (hostBits > network.hostBits())
-        return Result::refused("a subnet of " + decimalText128(*number) + " hosts needs "
-            + (hostBits > 32 ? std::string("more than an IPv4 network") : "a " + prefixText(32 - hostBits))
-            + ", larger than " + networkText(network));
+        return Result::refused(hostBits > 32
+                ? filled(coreText("Planner", "a subnet of %1 hosts needs more addresses than an IPv4 network has"),
+                    {decimalText128(*number)})
+                : filled(coreText("Planner", "a subnet of %1 hosts needs a %2, larger than %3"),
+                    {decimalText128(*number), prefixText(32 - hostBits), networkText(network)}));
     return EqualSplit{network, 32 - hostBits};
 }
 
@@ -317,33 +329,43 @@ Outcome<std::vector<SizedRequest>> sizeRequests(
         const VlsmRequest &request = requests[i];
         const std::string_view amount = trimmed(request.amount);
         if (trimmed(request.name).empty())
-            return SizedResult::refused("request " + std::to_string(i + 1) + " has no name");
+            return SizedResult::refused(filled(coreText("Planner", "request %1 has no name"), {std::to_string(i + 1)}));
         if (!names.insert(request.name).second)
-            return SizedResult::refused("the name " + quoted(request.name) + " is given twice");
-        const std::string who = request.name + ": ";
+            return SizedResult::refused(
+                filled(coreText("Planner", "the name %1 is given twice"), {quoted(request.name)}));
+        const auto refused = [&request](const std::string &text, std::string_view value) {
+            return SizedResult::refused(filled(text, {request.name, value}));
+        };
         if (family == AddressFamily::IPv6 && amount.starts_with('/')) {
             const auto prefix = parseDecimal128(amount.substr(1));
             if (!prefix || *prefix > 128)
-                return SizedResult::refused(who + quoted(amount) + " is not a prefix length from /0 to /128");
+                return refused(
+                    coreText("Planner", "request %1: %2 is not a prefix length from /0 to /128"), quoted(amount));
             sized.push_back({i, 128 - static_cast<int>(*prefix), 0});
             continue;
         }
         const auto number = parseDecimal128(amount);
-        const std::string unit = family == AddressFamily::IPv4 ? "hosts" : "/64 LANs";
+        const bool ipv4 = family == AddressFamily::IPv4;
         if (!number)
-            return SizedResult::refused(who + quoted(amount) + " is not a number of " + unit
-                + (family == AddressFamily::IPv6 ? " or a prefix length such as /56" : ""));
+            return refused(ipv4
+                    ? coreText("Planner", "request %1: %2 is not a number of hosts")
+                    : coreText("Planner", "request %1: %2 is not a number of /64 LANs or a prefix length such as /56"),
+                quoted(amount));
         if (*number == 0)
-            return SizedResult::refused(who + "a request needs at least 1 of its " + unit);
+            return refused(ipv4 ? coreText("Planner", "request %1 needs at least 1 host")
+                                : coreText("Planner", "request %1 needs at least one /64 LAN"),
+                {});
         if (family == AddressFamily::IPv4) {
             const int hostBits = options.pointToPoint31 && *number == 2 ? 1 : hostBitsFor(*number);
             if (hostBits > 32)
-                return SizedResult::refused(who + decimalText128(*number) + " hosts do not fit any IPv4 network");
+                return refused(
+                    coreText("Planner", "request %1: %2 hosts do not fit any IPv4 network"), decimalText128(*number));
             sized.push_back({i, hostBits, *number});
         } else {
             const int lanBits = bitsToHold(*number);
             if (lanBits > 64)
-                return SizedResult::refused(who + decimalText128(*number) + " /64 LANs do not fit any IPv6 network");
+                return refused(coreText("Planner", "request %1: %2 /64 LANs do not fit any IPv6 network"),
+                    decimalText128(*number));
             sized.push_back({i, 64 + lanBits, *number});
         }
     }
@@ -365,14 +387,22 @@ std::string overflowMessage(const Network &network, const WideTotal &total)
         missing = decimalText128(total.low - (Uint128{1} << network.hostBits()));
     else if (total.carries == 1 && network.hostBits() == 128)
         missing = decimalText128(total.low);
-    std::string message = "the requests need more addresses than " + networkText(network) + " has";
-    if (!missing.empty())
-        message += ": " + missing + " addresses are missing";
-    if (needed <= bits)
-        message += "; the smallest network that would hold them all is a " + prefixText(bits - needed);
-    else
-        message += "; no " + familyName(family) + " network would hold them all";
-    return message;
+    const std::string holder = needed <= bits ? prefixText(bits - needed) : familyName(family);
+    if (missing.empty())
+        return filled(needed <= bits
+                ? coreText("Planner",
+                    "the requests need more addresses than %1 has; the smallest network that would hold them "
+                    "all is a %2")
+                : coreText(
+                    "Planner", "the requests need more addresses than %1 has; no %2 network would hold them all"),
+            {networkText(network), holder});
+    return filled(needed <= bits ? coreText("Planner",
+                      "the requests need more addresses than %1 has: %2 addresses are missing; the smallest network "
+                      "that would hold them all is a %3")
+                                 : coreText("Planner",
+                                     "the requests need more addresses than %1 has: %2 addresses are missing; no %3 "
+                                     "network would hold them all"),
+        {networkText(network), missing, holder});
 }
 
 } // namespace
@@ -381,7 +411,7 @@ Outcome<VlsmPlan> planVlsm(const Network &network, const std::vector<VlsmRequest
 {
     using Result = Outcome<VlsmPlan>;
     if (requests.empty())
-        return Result::refused("the plan needs at least one request, as in lan=100");
+        return Result::refused(coreText("Planner", "the plan needs at least one request, as in lan=100"));
     const AddressFamily family = network.family();
     const int bits = addressBits(family);
     auto sizedOutcome = sizeRequests(family, requests, options);
@@ -438,12 +468,13 @@ Outcome<VlsmRequest> parseVlsmRequest(std::string_view text)
         rest = split;
     }
     if (split == std::string_view::npos)
-        return Result::refused(quoted(text) + " is not a request: give a name and a number, as in lan=100");
+        return Result::refused(filled(
+            coreText("Planner", "%1 is not a request: give a name and a number, as in lan=100"), {quoted(text)}));
     VlsmRequest request{std::string(trimmed(text.substr(0, split))), std::string(trimmed(text.substr(rest)))};
     if (request.name.empty())
-        return Result::refused(quoted(text) + " has no name, as in lan=100");
+        return Result::refused(filled(coreText("Planner", "%1 has no name, as in lan=100"), {quoted(text)}));
     if (request.amount.empty())
-        return Result::refused(quoted(text) + " has no number, as in lan=100");
+        return Result::refused(filled(coreText("Planner", "%1 has no number, as in lan=100"), {quoted(text)}));
     return request;
 }
 
@@ -458,10 +489,7 @@ Outcome<std::vector<VlsmRequest>> parseVlsmRequests(std::string_view text)
         else {
             if (!problems.empty())
                 problems += '\n';
-            problems += "line ";
-            problems += std::to_string(lineNumber);
-            problems += ": ";
-            problems += request.message();
+            problems += lineMessage(lineNumber, request.message());
         }
     });
     if (!problems.empty())

@@ -8,6 +8,7 @@
 // once, and each row only adds its own addresses.
 #include "veltrix/planner_rows.h"
 
+#include "veltrix/localization.h"
 #include "veltrix/text_forms.h"
 
 #include "row_text.h"
@@ -200,9 +201,12 @@ std::vector<Cell> vlsmCells(const VlsmAllocation *allocation, const BlockFacts &
         else
             cells.push_back({"request", allocation->amount, Kind::Text, 10});
     } else {
-        // Text, the window and the clipboard name an unused block; in CSV and JSON its name is empty.
-        const bool named = format == RowFormat::Text || format == RowFormat::Tab;
-        cells.push_back({"name", named ? "(unused)" : "", Kind::Text, nameWidth});
+        // Text names an unused block, and the window and the clipboard in the user's language; in CSV and
+        // JSON its name is empty.
+        const std::string name = format == RowFormat::Text ? "(unused)"
+            : format == RowFormat::Tab                     ? coreText("Planner", "(unused)")
+                                                           : "";
+        cells.push_back({"name", name, Kind::Text, nameWidth});
         cells.push_back({ipv4 ? "hosts" : "request", {}, Kind::Null, 10});
     }
     addFactCells(cells, facts, false);
@@ -559,8 +563,9 @@ std::string summaryRows(const std::vector<FamilySummary> &summaries, RowFormat f
         case RowFormat::Csv:
             out += ",," + supernet + "," + exact + "\r\n";
             break;
-        case RowFormat::Tab:
-            out += "\t\t" + supernet + "\t" + exact + "\n";
+        case RowFormat::Tab: // the window's table and the clipboard, in the user's language
+            out += "\t\t" + supernet + "\t" + (summary.exact ? coreText("Planner", "yes") : coreText("Planner", "no"))
+                + "\n";
             break;
         }
     }

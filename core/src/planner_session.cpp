@@ -185,6 +185,28 @@ std::unique_ptr<BlockSource> PlannerTable::exportRows(RowFormat format) const
     return std::make_unique<TextSource>(m_rows(format));
 }
 
+namespace {
+
+// The planner's reasons are written to follow "veltrix: " on the command
+// line; in the window each line is a sentence of its own.
+std::string asSentences(std::string_view text)
+{
+    std::string out;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        std::string line{text.substr(0, end)};
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        if (!line.empty() && line.front() >= 'a' && line.front() <= 'z')
+            line.front() = static_cast<char>(line.front() - 'a' + 'A');
+        if (!line.empty() && line.back() != '.' && line.back() != '!' && line.back() != '?')
+            line += '.';
+        out += (out.empty() ? "" : "\n") + line;
+    }
+    return out;
+}
+
+} // namespace
+
 Outcome<PlannerOutcome> computePlannerTable(const PlannerInput &input)
 {
     using Result = Outcome<PlannerOutcome>;
@@ -195,17 +217,17 @@ Outcome<PlannerOutcome> computePlannerTable(const PlannerInput &input)
             return Result::refused(coreText("Planner", "Enter a network, such as 10.0.0.0/8 or 2001:db8::/32."));
         const auto parsed = parseNetwork(input.network);
         if (!parsed)
-            return Result::refused(parsed.message());
-        const std::string note = hostBitsNote(*parsed);
+            return Result::refused(asSentences(parsed.message()));
+        const std::string note = asSentences(hostBitsNote(*parsed));
         if (input.mode == PlannerMode::Split) {
             const auto split = planEqualSplit(parsed->network, input.splitBy, input.amount);
             if (!split)
-                return Result::refused(split.message());
+                return Result::refused(asSentences(split.message()));
             return PlannerOutcome{std::make_shared<const PlannerTable>(*split), note};
         }
         const auto plan = planVlsm(parsed->network, input.requests, VlsmOptions{input.pointToPoint31});
         if (!plan)
-            return Result::refused(plan.message());
+            return Result::refused(asSentences(plan.message()));
         return PlannerOutcome{
             std::make_shared<const PlannerTable>([plan = *plan](RowFormat format) { return vlsmRows(plan, format); }),
             note};
@@ -213,7 +235,7 @@ Outcome<PlannerOutcome> computePlannerTable(const PlannerInput &input)
     case PlannerMode::Range: {
         const auto blocks = rangeToBlocks(input.rangeFirst, input.rangeLast);
         if (!blocks)
-            return Result::refused(blocks.message());
+            return Result::refused(asSentences(blocks.message()));
         return PlannerOutcome{std::make_shared<const PlannerTable>([blocks = *blocks](RowFormat format) {
                                   std::string rows;
                                   appendBlocksHeader(rows, format);
@@ -230,13 +252,14 @@ Outcome<PlannerOutcome> computePlannerTable(const PlannerInput &input)
             std::string problems;
             for (const auto &problem : list.problems)
                 problems += (problems.empty() ? "" : "\n") + problem.message;
-            return Result::refused(problems);
+            return Result::refused(asSentences(problems));
         }
         if (list.entries.empty())
             return Result::refused(coreText("Planner", "Enter a list of networks, one a line."));
         std::string note;
         for (const auto &each : list.notes)
             note += (note.empty() ? "" : "\n") + each;
+        note = asSentences(note);
         if (input.mode == PlannerMode::Summarize) {
             std::vector<Network> networks;
             networks.reserve(list.entries.size());
@@ -294,7 +317,7 @@ std::optional<std::vector<VlsmRequest>> PlannerSession::readRequests(std::string
 {
     auto requests = parseVlsmRequests(lines);
     if (!requests) {
-        m_dialogs.messageBox(requests.message(), plannerTitle());
+        m_dialogs.messageBox(asSentences(requests.message()), plannerTitle());
         return std::nullopt;
     }
     return std::move(requests.value());

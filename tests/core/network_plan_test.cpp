@@ -297,9 +297,9 @@ TEST_P(VlsmRefusals, SayWhatIsWrong)
 
 const VlsmRefusal kVlsmRefusals[] = {
     {{}, "the plan needs at least one request, as in lan=100"},
-    {{{"a", "0"}}, "a: a request needs at least 1 of its hosts"},
-    {{{"a", "-3"}}, "a: '-3' is not a number of hosts"},
-    {{{"a", "x"}}, "a: 'x' is not a number of hosts"},
+    {{{"a", "0"}}, "request a needs at least 1 host"},
+    {{{"a", "-3"}}, "request a: '-3' is not a number of hosts"},
+    {{{"a", "x"}}, "request a: 'x' is not a number of hosts"},
     {{{"a", "1"}, {"a", "2"}}, "the name 'a' is given twice"},
     {{{"", "1"}}, "request 1 has no name"},
 };

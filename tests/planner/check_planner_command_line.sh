@@ -83,7 +83,7 @@ check "range of two families" 2 "" "veltrix: a range runs between two addresses 
 check "split needs one mode" 2 "" "veltrix: give one of --subnets, --hosts and --prefix with --split${nl}Try 'veltrix --help' for more information." -- --split 10.0.0.0/8
 check "unknown format" 2 "" "veltrix: --format takes text, csv or json, not 'xml'${nl}Try 'veltrix --help' for more information." -- --range 1.2.3.4 1.2.3.4 --format xml
 check "bad network" 2 "" "veltrix: the prefix length of an IPv4 network is from 0 to 32, not '40'" -- --split 10.0.0.0/40 --prefix 8
-check "bad request" 2 "" "veltrix: lan: 'many' is not a number of hosts" -- --vlsm 10.0.0.0/24 lan=many
+check "bad request" 2 "" "veltrix: request lan: 'many' is not a number of hosts" -- --vlsm 10.0.0.0/24 lan=many
 check "p2p-31" 0 '{"name": "link", "hosts": 2, "network": "10.0.0.0", "prefix": 31, "mask": "255.255.255.254", "wildcard": "0.0.0.1", "first": "10.0.0.0", "last": "10.0.0.1", "broadcast": null, "usable": 2, "spare": 0}
 {"unused": "10.0.0.2/31"}
 ' "" -- --vlsm 10.0.0.0/30 link=2 --p2p-31 --format json
