@@ -87,6 +87,19 @@ check "bad request" 2 "" "veltrix: request lan: 'many' is not a number of hosts"
 check "p2p-31" 0 '{"name": "link", "hosts": 2, "network": "10.0.0.0", "prefix": 31, "mask": "255.255.255.254", "wildcard": "0.0.0.1", "first": "10.0.0.0", "last": "10.0.0.1", "broadcast": null, "usable": 2, "spare": 0}
 {"unused": "10.0.0.2/31"}
 ' "" -- --vlsm 10.0.0.0/30 link=2 --p2p-31 --format json
+# A German desktop gets the planner's messages, notes and help in German; the rows stay as they are.
+printf '#!/bin/sh\nLC_ALL=de_DE.UTF-8 LANGUAGE=de exec "%s" "$@"\n' "$veltrix" >"$scratch/veltrix-de"
+chmod +x "$scratch/veltrix-de"
+german() { local program=$veltrix; veltrix=$scratch/veltrix-de; check "$@"; veltrix=$program; }
+german "German refusal" 2 "" "veltrix: ein Bereich läuft aufwärts: 10.0.0.9 kommt nach 10.0.0.3" -- --range 10.0.0.9 10.0.0.3
+german "German usage error" 2 "" "veltrix: --p2p-31 gehört zu --vlsm${nl}Weitere Informationen mit „veltrix --help“." \
+  -- --split 10.0.0.0/8 --prefix 9 --p2p-31
+german "German note" 0 $'network,prefix,supernet,exact\r\n10.0.0.0,31,,\r\n,,10.0.0.0/31,true\r\n' \
+  "veltrix: Hinweis: Zeile 1: in 10.0.0.1/31 sind Host-Bits gesetzt; verwendet wird 10.0.0.0/31, das Netz, das es enthält" \
+  "10.0.0.1/31${nl}" -- --summarize - --format csv
+got=$("$scratch/veltrix-de" --help)
+if [[ $got == *"Netzplaner (jedes IPv4- oder IPv6-Netz"* ]]; then passed=$((passed + 1)); else
+  failed=$((failed + 1)); printf 'FAILED: German help has no planner part\n'; fi
 if [ -w /dev/full ]; then
   "$veltrix" --split 10.0.0.0/8 --prefix 30 --format csv >/dev/full 2>"$scratch/err"; status=$?
   if [ $status -eq 1 ] && [ "$(cat "$scratch/err")" == "veltrix: the output could not be written: No space left on device" ]; then
