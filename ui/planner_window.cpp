@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #include "planner_window.h"
 
+#include "qt_dialogs.h"
 #include "qt_texts.h"
 
 #include <QAccessible>
@@ -21,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -55,7 +57,7 @@ QPlainTextEdit *listEditor(QWidget *parent, const QString &objectName, const QSt
 } // namespace
 
 PlannerWindow::PlannerWindow(DialogServices &dialogs, QWidget *parent)
-    : QMainWindow(parent, Qt::Window), m_session(dialogs)
+    : QMainWindow(parent, Qt::Window), m_dialogs(dialogs), m_session(dialogs)
 {
     setObjectName(QStringLiteral("plannerWindow"));
     setWindowTitle(tr("Network Planner"));
@@ -365,6 +367,20 @@ void PlannerWindow::buildActions()
     paste->setShortcutContext(Qt::WidgetShortcut);
     connect(paste, &QAction::triggered, this, [this] { pasteRequests(QGuiApplication::clipboard()->text()); });
     m_requests->addAction(paste);
+    for (QWidget *field : findChildren<QLineEdit *>())
+        field->installEventFilter(this);
+    for (QWidget *field : findChildren<QPlainTextEdit *>())
+        field->installEventFilter(this);
+}
+
+// A text field takes Ctrl+E for the end of its line on some desktops; in the
+// planner it is Export, as the button and its tip say, wherever the cursor is.
+bool PlannerWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride
+        && static_cast<QKeyEvent *>(event)->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_E))
+        return true; // left unaccepted, so the shortcut runs
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void PlannerWindow::keyPressEvent(QKeyEvent *event)
@@ -432,15 +448,23 @@ void PlannerWindow::addRequestRow(const QString &name, const QString &amount)
 
 void PlannerWindow::pasteRequests(const QString &text)
 {
+    const DialogOwner owner(m_dialogs, this);
     const auto requests = m_session.readRequests(text.toStdString());
     if (!requests)
         return;
+    if (requests->empty()) {
+        announce(tr("There are no request lines to paste: copy lines such as lan=100, one a line."));
+        return;
+    }
     for (const auto &request : *requests)
         addRequestRow(qtText(request.name), qtText(request.amount));
+    announce(requests->size() == 1 ? tr("1 request pasted.")
+                                   : tr("%1 requests pasted.").arg(QLocale().toString(qulonglong{requests->size()})));
 }
 
 bool PlannerWindow::calculate()
 {
+    const DialogOwner owner(m_dialogs, this);
     if (!m_session.calculate(input()))
         return false;
     showTable();
@@ -536,6 +560,7 @@ void PlannerWindow::slideAtEdge(int value)
 
 void PlannerWindow::jumpTo(const QString &rowText)
 {
+    const DialogOwner owner(m_dialogs, this);
     if (!m_session.jumpTo(rowText.trimmed().toStdString()))
         return;
     showCurrentRow();
@@ -571,6 +596,7 @@ std::optional<std::pair<Uint128, Uint128>> PlannerWindow::selectedRows() const
 
 void PlannerWindow::copyRows()
 {
+    const DialogOwner owner(m_dialogs, this);
     const auto rows = selectedRows();
     if (!rows)
         return;
@@ -580,12 +606,14 @@ void PlannerWindow::copyRows()
 
 void PlannerWindow::exportTo(const QString &path)
 {
+    const DialogOwner owner(m_dialogs, this);
     m_session.exportTable(path.toStdString());
     announce(qtText(m_session.status()));
 }
 
 void PlannerWindow::savePlanTo(const QString &path)
 {
+    const DialogOwner owner(m_dialogs, this);
     m_session.savePlan(path.toStdString(), input());
     showTable();
     announce(qtText(m_session.status()));
@@ -593,6 +621,7 @@ void PlannerWindow::savePlanTo(const QString &path)
 
 void PlannerWindow::openPlanFrom(const QString &path)
 {
+    const DialogOwner owner(m_dialogs, this);
     if (!m_session.openPlan(path.toStdString()))
         return;
     showInput(m_session.input());

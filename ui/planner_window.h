@@ -69,6 +69,7 @@ public:
     QTableView *tableView() const { return m_view; }
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -93,6 +94,7 @@ private:
     void addRequestRow(const QString &name, const QString &amount);
     std::optional<std::pair<Uint128, Uint128>> selectedRows() const;
 
+    DialogServices &m_dialogs;
     PlannerSession m_session;
     PlannerTableModel m_model;
     QLineEdit *m_network = nullptr;

@@ -80,6 +80,7 @@ Program::~Program()
     // The web engine wants its views gone before the application object.
     delete m_web.data();
     delete m_about.data();
+    delete m_planner.data();
     delete m_explanation.data();
     delete m_practice.data();
 }
@@ -138,10 +139,9 @@ void Program::showPracticeWindow()
 
 void Program::showPlannerWindow()
 {
-    if (!m_planner) {
+    // Made on first use and kept when closed: a plan worked out is still there when the planner is opened again.
+    if (!m_planner)
         m_planner = new PlannerWindow(m_dialogs);
-        m_planner->setAttribute(Qt::WA_DeleteOnClose);
-    }
     m_planner->show();
     m_planner->raise();
     m_planner->activateWindow();
@@ -282,6 +282,7 @@ void Program::end()
     rememberPlaces();
     delete m_web.data();
     delete m_about.data();
+    delete m_planner.data();
     m_main->hide();
     QCoreApplication::exit(0);
 }

@@ -34,6 +34,8 @@ QString displayText(std::string_view text)
 // so that it opens over that window and the keyboard goes back to it.
 QWidget *QtDialogs::owner() const
 {
+    if (m_owner)
+        return m_owner;
     QWidget *active = QApplication::activeWindow();
     return active && active->isVisible() && !active->isModal() ? active : m_parent;
 }
@@ -93,7 +95,7 @@ std::string QtDialogs::saveFileBox(std::string_view title, std::string_view sugg
 SaveOutcome QtDialogs::saveFile(std::string_view path, BlockSource &contents)
 {
     const SaveOutcome outcome = saveWithProgress(owner(), qtText(path), contents);
-    if (outcome.kind == SaveOutcome::Kind::Saved && m_saved)
+    if (outcome.kind == SaveOutcome::Kind::Saved && m_saved && !m_owner)
         m_saved(QCoreApplication::translate("veltrix::ui::QtDialogs", "Listing saved to %1 (%2 subnets)")
                     .arg(qtText(path), QLocale().toString(qint64{contents.total()})));
     return outcome;
@@ -102,6 +104,19 @@ SaveOutcome QtDialogs::saveFile(std::string_view path, BlockSource &contents)
 void QtDialogs::copyToClipboard(std::string_view text)
 {
     QGuiApplication::clipboard()->setText(qtText(text));
+}
+
+DialogOwner::DialogOwner(DialogServices &dialogs, QWidget *window) : m_dialogs(dynamic_cast<QtDialogs *>(&dialogs))
+{
+    if (m_dialogs) {
+        m_previous = std::exchange(m_dialogs->m_owner, window);
+    }
+}
+
+DialogOwner::~DialogOwner()
+{
+    if (m_dialogs)
+        m_dialogs->m_owner = m_previous;
 }
 
 } // namespace veltrix::ui

@@ -38,12 +38,30 @@ public:
     std::string digitGroupSeparator() const override;
 
 private:
+    friend class DialogOwner;
     QWidget *owner() const;
 
     QWidget *m_parent = nullptr;
+    QWidget *m_owner = nullptr; // the window whose action is running, if it said so
     std::function<void()> m_endProgram;
     std::optional<std::string> m_nextAnswer;
     std::function<void(const QString &)> m_saved;
+};
+
+// While it lives, the boxes of dialogs belong to window, whichever window the
+// desktop made active last (closing a file dialog may activate another); a
+// save announces its outcome in window itself, not in the main window. Other
+// dialog services than the program's own are left as they are.
+class DialogOwner final {
+public:
+    DialogOwner(DialogServices &dialogs, QWidget *window);
+    ~DialogOwner();
+    DialogOwner(const DialogOwner &) = delete;
+    DialogOwner &operator=(const DialogOwner &) = delete;
+
+private:
+    QtDialogs *m_dialogs;
+    QWidget *m_previous = nullptr;
 };
 
 } // namespace veltrix::ui

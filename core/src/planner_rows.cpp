@@ -185,7 +185,9 @@ std::vector<Cell> splitCells(const EqualSplit &split, Uint128 k, RowFormat forma
     const bool ipv4 = split.network.family() == AddressFamily::IPv4;
     cells.push_back({"subnet", decimalText128(k), ipv4 ? Kind::Number : Kind::Text, numberWidth});
     const Network subnet = split.subnet(k);
-    addFactCells(cells, blockFacts(subnet), format == RowFormat::Text && reverseZone(subnet).has_value());
+    // The reverse zone where there is one, in text and in the window; CSV and JSON keep their fixed columns.
+    const bool zoned = format == RowFormat::Text || format == RowFormat::Tab;
+    addFactCells(cells, blockFacts(subnet), zoned && reverseZone(subnet).has_value());
     return cells;
 }
 
@@ -284,6 +286,11 @@ Ipv4SplitLayout ipv4Layout(const EqualSplit &split, RowFormat format, int number
         layout.afterLast = s;
         layout.afterBroadcast = s + usable + end;
         layout.noBroadcast = s + s + usable + end;
+        if (format == RowFormat::Tab && reverseZone(split.subnet(0))) {
+            layout.zoneOctets = split.newPrefix / 8;
+            layout.afterBroadcast = s + usable + s;
+            layout.afterZone = "in-addr.arpa." + end;
+        }
         break;
     }
     case RowFormat::Text: {
@@ -370,7 +377,7 @@ char *writeIpv4Rows(const Ipv4SplitPieces &sharedLayout, Ipv4RowCursor &sharedCu
             column = out;
             out = padColumn<kStyle>(column, cursor.dotted.write(out, last), layout.addressWidth);
             out = layout.afterBroadcast.write(out);
-            if (kStyle == RowStyle::Padded && layout.zoneOctets > 0) {
+            if (kStyle != RowStyle::Json && layout.zoneOctets > 0) {
                 out = rows::writeReversedOctets(out, network, layout.zoneOctets);
                 out = layout.afterZone.write(out);
             }

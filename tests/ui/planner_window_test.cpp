@@ -65,7 +65,7 @@ class PlannerWindowTest final : public QObject {
     Q_OBJECT
 
 private slots:
-    void createdOnFirstUseAndEscapeCloses()
+    void createdOnFirstUseEscapeClosesAndTheWorkStays()
     {
         veltrix::testing::ScriptedDialogs dialogs;
         veltrix::ui::Program program(dialogs, QStringLiteral("veltrix.example.org"));
@@ -75,8 +75,17 @@ private slots:
         QVERIFY(window && window->isVisible());
         QVERIFY(QTest::qWaitForWindowActive(window));
         window->networkField()->setFocus();
+        window->networkField()->setText(QStringLiteral("10.0.0.0/8"));
+        window->amountField()->setText(QStringLiteral("12"));
+        QVERIFY(window->calculate());
         QTest::keyClick(window->networkField(), Qt::Key_Escape);
-        QTRY_VERIFY(!program.plannerWindow());
+        QTRY_VERIFY(!window->isVisible());
+        // Opened again, it is the same planner, with the work done in it.
+        program.mainWindow().findChild<QAction *>(QStringLiteral("mnuSubnetsPlanner"))->trigger();
+        QCOMPARE(program.plannerWindow(), window);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->networkField()->text(), QStringLiteral("10.0.0.0/8"));
+        QCOMPARE(window->model().rowCount(), 16);
     }
 
     // Row k of the table, wherever the jump lands, is the planner's subnet k.

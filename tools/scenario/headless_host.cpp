@@ -26,11 +26,10 @@ void HeadlessHost::act(const EventControl &control)
             m_practice.emplace(1, countingInForce());
         break;
     case UserEvent::NetworkPlanner:
-        if (!m_planner) {
+        // Made on first use and kept when closed, as the window is.
+        if (!m_planner)
             m_planner.emplace(m_dialogs);
-            m_plannerForm = {};
-            m_plannerSelection.reset();
-        }
+        m_plannerOpen = true;
         break;
     default:
         break; // the About and web windows: none without a display
@@ -45,7 +44,7 @@ SubnetCounting HeadlessHost::countingInForce() const
 std::string HeadlessHost::stateLine()
 {
     return stateJson(shownOn(m_display), m_calculator, m_dialogs.clipboard(), m_explaining,
-        m_practice ? &*m_practice : nullptr, m_planner ? plannerJson(m_plannerForm, *m_planner) : std::string{});
+        m_practice ? &*m_practice : nullptr, m_plannerOpen ? plannerJson(m_plannerForm, *m_planner) : std::string{});
 }
 
 bool HeadlessHost::practice(const std::string &argument)
@@ -84,7 +83,7 @@ bool HeadlessHost::practice(const std::string &argument)
 bool HeadlessHost::planner(const std::string &argument)
 {
     const auto command = readPlannerCommand(argument);
-    if (!command || !m_planner)
+    if (!command || !m_plannerOpen)
         return false;
     auto &session = *m_planner;
     auto &form = m_plannerForm;
@@ -157,7 +156,7 @@ bool HeadlessHost::planner(const std::string &argument)
         }
         break;
     case Close:
-        m_planner.reset();
+        m_plannerOpen = false;
         break;
     }
     return true;

@@ -34,6 +34,7 @@ private:
     std::optional<PracticeSession> m_practice; // from the first Practice command on
     // The planner, from its command until `planner close`: the form as typed, and the session.
     std::optional<PlannerSession> m_planner;
+    bool m_plannerOpen = false;
     PlannerInput m_plannerForm;
     std::optional<std::pair<Uint128, Uint128>> m_plannerSelection;
 };

@@ -94,7 +94,7 @@ public:
     {
         const auto command = readPlannerCommand(argument);
         ui::PlannerWindow *window = m_program.plannerWindow();
-        if (!command || !window)
+        if (!command || !window || !window->isVisible()) // a closed planner is kept, but takes no commands
             return false;
         const QString text = QString::fromStdString(command->text);
         using enum PlannerCommand::Verb;
@@ -199,6 +199,8 @@ public:
         const bool explaining = m_program.explanationWindow() && m_program.explanationWindow()->isVisible();
         const auto *practice = m_program.practiceWindow() ? &m_program.practiceWindow()->session() : nullptr;
         const ui::PlannerWindow *planner = m_program.plannerWindow();
+        if (planner && !planner->isVisible())
+            planner = nullptr;
         return stateJson(shownOn(main.display()), main.calculator(), m_dialogs.clipboard(), explaining, practice,
             planner ? plannerJson(planner->input(), planner->session()) : std::string{}, windowsJson(windows));
     }
