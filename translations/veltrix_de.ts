@@ -119,7 +119,7 @@
         <translation>&apos;%1&apos; ist weder eine IPv4- noch eine IPv6-Adresse</translation>
     </message>
     <message>
-        <location filename="../core/src/list_lines.h" line="38"/>
+        <location filename="../core/src/list_lines.h" line="39"/>
         <source>line %1: %2</source>
         <translation>Zeile %1: %2</translation>
     </message>
@@ -294,17 +294,17 @@
         <translation>%1 hat keine Zahl, etwa lan=100</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_rows.cpp" line="207"/>
+        <location filename="../core/src/planner_rows.cpp" line="209"/>
         <source>(unused)</source>
         <translation>(frei)</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_rows.cpp" line="567"/>
+        <location filename="../core/src/planner_rows.cpp" line="574"/>
         <source>yes</source>
         <translation>ja</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_rows.cpp" line="567"/>
+        <location filename="../core/src/planner_rows.cpp" line="574"/>
         <source>no</source>
         <translation>nein</translation>
     </message>
@@ -1777,307 +1777,322 @@ Netzplaner (jedes IPv4- oder IPv6-Netz; --format text, csv oder json, JSON Lines
 <context>
     <name>veltrix::ui::PlannerWindow</name>
     <message>
-        <location filename="../ui/planner_window.cpp" line="40"/>
+        <location filename="../ui/planner_window.cpp" line="42"/>
         <source>Network plans (*.json)</source>
         <translation>Netzpläne (*.json)</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="61"/>
+        <location filename="../ui/planner_window.cpp" line="63"/>
         <source>Network Planner</source>
         <translation>Netzplaner</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="112"/>
+        <location filename="../ui/planner_window.cpp" line="114"/>
         <source>&amp;Network:</source>
         <translation>&amp;Netz:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="115"/>
+        <location filename="../ui/planner_window.cpp" line="117"/>
         <source>Network</source>
         <translation>Netz</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="116"/>
+        <location filename="../ui/planner_window.cpp" line="118"/>
         <source>An IPv4 or IPv6 network: 10.0.0.0/8, 172.16.0.0/255.240.0.0 or 2001:db8::/32.</source>
         <translation>Ein IPv4- oder IPv6-Netz: 10.0.0.0/8, 172.16.0.0/255.240.0.0 oder 2001:db8::/32.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="83"/>
+        <location filename="../ui/planner_window.cpp" line="85"/>
         <source>Kind of plan</source>
         <translation>Art des Plans</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="132"/>
+        <location filename="../ui/planner_window.cpp" line="134"/>
         <source>Number of subnets</source>
         <translation>Anzahl der Subnetze</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="132"/>
+        <location filename="../ui/planner_window.cpp" line="134"/>
         <source>Hosts per subnet</source>
         <translation>Hosts je Subnetz</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="132"/>
+        <location filename="../ui/planner_window.cpp" line="134"/>
         <source>New prefix length</source>
         <translation>Neue Präfixlänge</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="134"/>
+        <location filename="../ui/planner_window.cpp" line="136"/>
         <source>Split by</source>
         <translation>Aufteilen nach</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="137"/>
+        <location filename="../ui/planner_window.cpp" line="139"/>
         <source>Number</source>
         <translation>Zahl</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="138"/>
+        <location filename="../ui/planner_window.cpp" line="140"/>
         <source>The number of subnets, the hosts each needs, or the new prefix length (30 or /30).</source>
         <translation>Die Anzahl der Subnetze, die Hosts, die jedes braucht, oder die neue Präfixlänge (30 oder /30).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="140"/>
+        <location filename="../ui/planner_window.cpp" line="142"/>
         <source>Split &amp;by:</source>
         <translation>Aufteilen n&amp;ach:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="141"/>
+        <location filename="../ui/planner_window.cpp" line="143"/>
         <source>N&amp;umber:</source>
         <translation>&amp;Zahl:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="142"/>
+        <location filename="../ui/planner_window.cpp" line="144"/>
         <source>&amp;Equal Split</source>
         <translation>&amp;Gleich aufteilen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="152"/>
+        <location filename="../ui/planner_window.cpp" line="154"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="152"/>
+        <location filename="../ui/planner_window.cpp" line="154"/>
         <source>Hosts</source>
         <translation>Hosts</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="155"/>
+        <location filename="../ui/planner_window.cpp" line="157"/>
         <source>Requests</source>
         <translation>Anforderungen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="157"/>
+        <location filename="../ui/planner_window.cpp" line="159"/>
         <source>One request a row: a name and its hosts (IPv6: a prefix such as /56, or a number of /64 networks).</source>
         <translation>Eine Anforderung je Zeile: ein Name und seine Hosts (IPv6: ein Präfix wie /56 oder eine Anzahl von /64-Netzen).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="158"/>
+        <location filename="../ui/planner_window.cpp" line="160"/>
         <source>&amp;Add Request</source>
         <translation>Anforderung &amp;hinzufügen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="160"/>
+        <location filename="../ui/planner_window.cpp" line="162"/>
         <source>Re&amp;move Request</source>
         <translation>Anforderung en&amp;tfernen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="162"/>
-        <source>&amp;Paste Lines</source>
-        <translation>Zeilen &amp;einfügen</translation>
-    </message>
-    <message>
-        <location filename="../ui/planner_window.cpp" line="164"/>
+        <location filename="../ui/planner_window.cpp" line="166"/>
         <source>Adds the clipboard&apos;s lines as requests: &quot;name hosts&quot;, &quot;name,hosts&quot; or &quot;name=hosts&quot;.</source>
         <translation>Fügt die Zeilen der Zwischenablage als Anforderungen hinzu: „name hosts“, „name,hosts“ oder „name=hosts“.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="166"/>
+        <location filename="../ui/planner_window.cpp" line="168"/>
         <source>Give requests of 2 hosts a /&amp;31 (point-to-point links, RFC 3021)</source>
         <translation>Anforderungen mit 2 Hosts ein /&amp;31 geben (Punkt-zu-Punkt-Verbindungen, RFC 3021)</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="185"/>
+        <location filename="../ui/planner_window.cpp" line="187"/>
         <source>&amp;VLSM</source>
         <translation>&amp;VLSM</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="195"/>
+        <location filename="../ui/planner_window.cpp" line="197"/>
         <source>First address</source>
         <translation>Erste Adresse</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="198"/>
+        <location filename="../ui/planner_window.cpp" line="200"/>
         <source>Last address</source>
         <translation>Letzte Adresse</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="199"/>
+        <location filename="../ui/planner_window.cpp" line="201"/>
         <source>&amp;First address:</source>
         <translation>&amp;Erste Adresse:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="200"/>
-        <source>&amp;Last address:</source>
-        <translation>&amp;Letzte Adresse:</translation>
-    </message>
-    <message>
-        <location filename="../ui/planner_window.cpp" line="201"/>
+        <location filename="../ui/planner_window.cpp" line="203"/>
         <source>&amp;Range to CIDR</source>
         <translation>Bereich zu &amp;CIDR</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="207"/>
+        <location filename="../ui/planner_window.cpp" line="209"/>
         <source>One network or address a line, IPv4 or IPv6; # starts a comment.</source>
         <translation>Ein Netz oder eine Adresse je Zeile, IPv4 oder IPv6; # beginnt einen Kommentar.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="210"/>
+        <location filename="../ui/planner_window.cpp" line="212"/>
         <source>Networks to summarise</source>
         <translation>Zusammenzufassende Netze</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="212"/>
+        <location filename="../ui/planner_window.cpp" line="214"/>
         <source>&amp;Summarise</source>
         <translation>Zusa&amp;mmenfassen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="216"/>
+        <location filename="../ui/planner_window.cpp" line="218"/>
         <source>Networks to check</source>
         <translation>Zu prüfende Netze</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="218"/>
-        <source>&amp;Overlaps</source>
-        <translation>Überschneid&amp;ungen</translation>
-    </message>
-    <message>
-        <location filename="../ui/planner_window.cpp" line="224"/>
+        <location filename="../ui/planner_window.cpp" line="226"/>
         <source>&amp;Calculate</source>
         <translation>&amp;Berechnen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="226"/>
+        <location filename="../ui/planner_window.cpp" line="228"/>
         <source>Computes the table (Enter in a field).</source>
         <translation>Berechnet die Tabelle (Eingabetaste in einem Feld).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="260"/>
+        <location filename="../ui/planner_window.cpp" line="262"/>
         <source>&amp;Go to row:</source>
         <translation>Gehe zu Ze&amp;ile:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="260"/>
+        <location filename="../ui/planner_window.cpp" line="262"/>
         <source>&amp;Go to subnet:</source>
         <translation>Gehe zu &amp;Subnetz:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="261"/>
+        <location filename="../ui/planner_window.cpp" line="263"/>
         <source>Go to row</source>
         <translation>Gehe zu Zeile</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="273"/>
+        <location filename="../ui/planner_window.cpp" line="275"/>
         <source>Planner results</source>
         <translation>Ergebnisse des Planers</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="300"/>
+        <location filename="../ui/planner_window.cpp" line="302"/>
         <source>Cop&amp;y</source>
         <translation>&amp;Kopieren</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="300"/>
+        <location filename="../ui/planner_window.cpp" line="302"/>
         <source>Copies the selected rows as tab-separated text (Ctrl+C).</source>
         <translation>Kopiert die ausgewählten Zeilen als tabulatorgetrennten Text (Strg+C).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="301"/>
+        <location filename="../ui/planner_window.cpp" line="303"/>
         <source>E&amp;xport…</source>
         <translation>E&amp;xportieren…</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="301"/>
+        <location filename="../ui/planner_window.cpp" line="303"/>
         <source>Saves the table as CSV or JSON (Ctrl+E).</source>
         <translation>Speichert die Tabelle als CSV oder JSON (Strg+E).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="302"/>
-        <source>Sa&amp;ve Plan…</source>
-        <translation>Plan &amp;speichern…</translation>
-    </message>
-    <message>
-        <location filename="../ui/planner_window.cpp" line="302"/>
+        <location filename="../ui/planner_window.cpp" line="304"/>
         <source>Saves the plan to open again later (Ctrl+S).</source>
         <translation>Speichert den Plan, um ihn später wieder zu öffnen (Strg+S).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="303"/>
+        <location filename="../ui/planner_window.cpp" line="304"/>
+        <source>Save &amp;Plan…</source>
+        <translation>Plan s&amp;peichern…</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="305"/>
         <source>&amp;Open Plan…</source>
         <translation>Plan ö&amp;ffnen…</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="303"/>
+        <location filename="../ui/planner_window.cpp" line="305"/>
         <source>Opens a saved plan (Ctrl+O).</source>
         <translation>Öffnet einen gespeicherten Plan (Strg+O).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="305"/>
+        <location filename="../ui/planner_window.cpp" line="307"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="305"/>
+        <location filename="../ui/planner_window.cpp" line="307"/>
         <source>Closes the planner (Esc).</source>
         <translation>Schließt den Planer (Esc).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="309"/>
+        <location filename="../ui/planner_window.cpp" line="311"/>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="310"/>
+        <location filename="../ui/planner_window.cpp" line="312"/>
         <source>JSON Lines files (*.json)</source>
         <translation>JSON-Lines-Dateien (*.json)</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="312"/>
+        <location filename="../ui/planner_window.cpp" line="314"/>
         <source>Export Table</source>
         <translation>Tabelle exportieren</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="321"/>
+        <location filename="../ui/planner_window.cpp" line="323"/>
         <source>Save Plan</source>
         <translation>Plan speichern</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="328"/>
+        <location filename="../ui/planner_window.cpp" line="330"/>
         <source>Open Plan</source>
         <translation>Plan öffnen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="106"/>
+        <location filename="../ui/planner_window.cpp" line="108"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="261"/>
+        <location filename="../ui/planner_window.cpp" line="164"/>
+        <source>Paste L&amp;ines</source>
+        <translation>Zeilen &amp;einfügen</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="202"/>
+        <source>Las&amp;t address:</source>
+        <translation>&amp;Letzte Adresse:</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="220"/>
+        <source>Over&amp;laps</source>
+        <translation>Überschneid&amp;ungen</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="263"/>
         <source>Go to subnet</source>
         <translation>Gehe zu Subnetz</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="262"/>
+        <location filename="../ui/planner_window.cpp" line="264"/>
         <source>A subnet number, from 0 (Ctrl+G); Enter goes there.</source>
         <translation>Eine Subnetznummer ab 0 (Strg+G); die Eingabetaste springt dorthin.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="263"/>
+        <location filename="../ui/planner_window.cpp" line="265"/>
         <source>A row number, from 1 (Ctrl+G); Enter goes there.</source>
         <translation>Eine Zeilennummer ab 1 (Strg+G); die Eingabetaste springt dorthin.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="494"/>
+        <location filename="../ui/planner_window.cpp" line="456"/>
+        <source>There are no request lines to paste: copy lines such as lan=100, one a line.</source>
+        <translation>Es gibt keine Anforderungszeilen zum Einfügen: Kopieren Sie Zeilen wie lan=100, eine je Zeile.</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="461"/>
+        <source>1 request pasted.</source>
+        <translation>1 Anforderung eingefügt.</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="462"/>
+        <source>%1 requests pasted.</source>
+        <translation>%1 Anforderungen eingefügt.</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="518"/>
         <source>No rows.</source>
         <translation>Keine Zeilen.</translation>
     </message>
@@ -2282,17 +2297,17 @@ Der Rechner arbeitet weiter.
 <context>
     <name>veltrix::ui::QtDialogs</name>
     <message>
-        <location filename="../ui/qt_dialogs.cpp" line="82"/>
+        <location filename="../ui/qt_dialogs.cpp" line="84"/>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
-        <location filename="../ui/qt_dialogs.cpp" line="83"/>
+        <location filename="../ui/qt_dialogs.cpp" line="85"/>
         <source>Text files (*.txt)</source>
         <translation>Textdateien (*.txt)</translation>
     </message>
     <message>
-        <location filename="../ui/qt_dialogs.cpp" line="97"/>
+        <location filename="../ui/qt_dialogs.cpp" line="99"/>
         <source>Listing saved to %1 (%2 subnets)</source>
         <translation>Liste gespeichert in %1 (%2 Subnetze)</translation>
     </message>

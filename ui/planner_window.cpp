@@ -161,7 +161,7 @@ void PlannerWindow::buildVlsmTab()
     add->setObjectName(QStringLiteral("plannerAddRequest"));
     auto *remove = new QPushButton(tr("Re&move Request"), vlsm);
     remove->setObjectName(QStringLiteral("plannerRemoveRequest"));
-    auto *paste = new QPushButton(tr("&Paste Lines"), vlsm);
+    auto *paste = new QPushButton(tr("Paste L&ines"), vlsm);
     paste->setObjectName(QStringLiteral("plannerPasteRequests"));
     paste->setToolTip(tr("Adds the clipboard's lines as requests: \"name hosts\", \"name,hosts\" or \"name=hosts\"."));
     paste->setAccessibleDescription(paste->toolTip());
@@ -199,7 +199,7 @@ void PlannerWindow::buildRangeTab()
     m_rangeLast->setObjectName(QStringLiteral("plannerRangeLast"));
     m_rangeLast->setAccessibleName(tr("Last address"));
     rangeForm->addRow(tr("&First address:"), m_rangeFirst);
-    rangeForm->addRow(tr("&Last address:"), m_rangeLast);
+    rangeForm->addRow(tr("Las&t address:"), m_rangeLast);
     m_modes->addTab(range, tr("&Range to CIDR"));
 }
 
@@ -217,7 +217,7 @@ void PlannerWindow::buildListTabs()
     auto *overlapsLayout = new QVBoxLayout(overlaps);
     m_overlapList = listEditor(overlaps, QStringLiteral("plannerOverlapList"), tr("Networks to check"), listHint);
     overlapsLayout->addWidget(m_overlapList);
-    m_modes->addTab(overlaps, tr("&Overlaps"));
+    m_modes->addTab(overlaps, tr("Over&laps"));
 }
 
 void PlannerWindow::buildCalculateRow(QWidget *central, QVBoxLayout *layout)
@@ -301,7 +301,7 @@ void PlannerWindow::buildButtons(QWidget *central, QVBoxLayout *layout)
     QPushButton *copy
         = button(tr("Cop&y"), "plannerCopy", tr("Copies the selected rows as tab-separated text (Ctrl+C)."));
     QPushButton *exportButton = button(tr("E&xport…"), "plannerExport", tr("Saves the table as CSV or JSON (Ctrl+E)."));
-    QPushButton *save = button(tr("Sa&ve Plan…"), "plannerSave", tr("Saves the plan to open again later (Ctrl+S)."));
+    QPushButton *save = button(tr("Save &Plan…"), "plannerSave", tr("Saves the plan to open again later (Ctrl+S)."));
     QPushButton *open = button(tr("&Open Plan…"), "plannerOpen", tr("Opens a saved plan (Ctrl+O)."));
     buttons->addStretch(1);
     QPushButton *close = button(tr("Close"), "plannerClose", tr("Closes the planner (Esc)."));

@@ -7,6 +7,7 @@
 // screen reader finds: every control named, the window a window, and an
 // action's outcome spoken where the focus is.
 #include "main_window.h"
+#include "mnemonics.h"
 #include "planner_window.h"
 #include "program.h"
 #include "scripted_dialogs.h"
@@ -163,6 +164,15 @@ private slots:
         QCOMPARE(window.tableView()->accessibleDescription(),
             QStringLiteral("Subnet %1: row %2 of %3.")
                 .arg(row, place, QString::fromStdString(window.session().table()->rowCountText())));
+    }
+
+    // Every Alt+letter leads to one control, whichever tab is shown.
+    void mnemonicsLeadToOneControl()
+    {
+        veltrix::testing::ScriptedDialogs dialogs;
+        PlannerWindow window(dialogs);
+        window.show();
+        QCOMPARE(veltrix::testing::clashingMnemonics(&window), QStringList{});
     }
 
     // Tables that are no split have no subnet numbers: their rows are counted

@@ -4,6 +4,8 @@
 // The German catalogue, loaded as for a German desktop: the window's captions,
 // the calculator's messages and listing, and Qt's own standard buttons.
 #include "main_window.h"
+#include "mnemonics.h"
+#include "planner_window.h"
 #include "scripted_dialogs.h"
 #include "translations.h"
 
@@ -11,7 +13,9 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 class TranslationTest final : public QObject {
@@ -49,6 +53,29 @@ private slots:
             QString::fromStdString(window.display().text(veltrix::Field::SubnetList))
                 .startsWith(QStringLiteral("Subnetz 1: Netzadresse - 192.168.1.32\r\n\tBroadcast-Adresse - "
                                            "192.168.1.63\r\n\tNutzbare Hosts - 192.168.1.33 bis 192.168.1.62\r\n")));
+    }
+
+    // The network planner: its controls, its keys, and the calculator's own
+    // reasons and words in its table.
+    void germanPlanner()
+    {
+        veltrix::testing::ScriptedDialogs dialogs;
+        dialogs.recording = true;
+        veltrix::ui::PlannerWindow window(dialogs);
+        window.show();
+        QCOMPARE(veltrix::testing::clashingMnemonics(&window), QStringList{});
+        window.modeTabs()->setCurrentIndex(static_cast<int>(veltrix::PlannerMode::Split));
+        window.networkField()->setText(QStringLiteral("10.0.0.0/8"));
+        window.amountField()->setText(QStringLiteral("x"));
+        QVERIFY(!window.calculate());
+        QCOMPARE(QString::fromStdString(dialogs.messageTexts().back()),
+            QStringLiteral("Die neue Präfixlänge für 10.0.0.0/8 reicht von /8 bis /32, nicht 'x'."));
+        window.modeTabs()->setCurrentIndex(static_cast<int>(veltrix::PlannerMode::Summarize));
+        window.listField(veltrix::PlannerMode::Summarize)->setPlainText(QStringLiteral("10.0.0.0/24\n10.0.1.0/24\n"));
+        QVERIFY(window.calculate());
+        const auto &model = window.model();
+        QCOMPARE(model.headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Genau"));
+        QCOMPARE(model.data(model.index(1, 3), Qt::DisplayRole).toString(), QStringLiteral("ja"));
     }
 
     // Qt's own catalogue: the standard buttons of the dialogs.
