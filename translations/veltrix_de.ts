@@ -14,97 +14,102 @@
         <translation>Dieser Plan wurde von einem neueren Veltrix gespeichert (Plandatei-Version %1); dieses Veltrix liest Version %2.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="217"/>
+        <location filename="../core/src/planner_session.cpp" line="226"/>
         <source>Enter a network, such as 10.0.0.0/8 or 2001:db8::/32.</source>
         <translation>Geben Sie ein Netz ein, etwa 10.0.0.0/8 oder 2001:db8::/32.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="258"/>
+        <location filename="../core/src/planner_session.cpp" line="233"/>
+        <source>Enter the number to split by: subnets, hosts per subnet or the new prefix length.</source>
+        <translation>Geben Sie die Zahl an, nach der geteilt wird: Subnetze, Hosts je Subnetz oder die neue Präfixlänge.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner_session.cpp" line="277"/>
         <source>Enter a list of networks, one a line.</source>
         <translation>Geben Sie eine Liste von Netzen ein, eines je Zeile.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="294"/>
+        <location filename="../core/src/planner_session.cpp" line="313"/>
         <source>Network Planner</source>
         <translation>Netzplaner</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="309"/>
+        <location filename="../core/src/planner_session.cpp" line="329"/>
         <source>1 row.</source>
         <translation>1 Zeile.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="310"/>
+        <location filename="../core/src/planner_session.cpp" line="330"/>
         <source>%1 rows.</source>
         <translation>%1 Zeilen.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="336"/>
+        <location filename="../core/src/planner_session.cpp" line="356"/>
         <source>The table has no rows.</source>
         <translation>Die Tabelle hat keine Zeilen.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="337"/>
+        <location filename="../core/src/planner_session.cpp" line="358"/>
         <source>Enter a subnet number from 0 to %1.</source>
         <translation>Geben Sie eine Subnetznummer von 0 bis %1 ein.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="338"/>
+        <location filename="../core/src/planner_session.cpp" line="359"/>
         <source>Enter a row number from 1 to %1.</source>
         <translation>Geben Sie eine Zeilennummer von 1 bis %1 ein.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="353"/>
+        <location filename="../core/src/planner_session.cpp" line="374"/>
         <source>Subnet %1: row %2 of %3.</source>
         <translation>Subnetz %1: Zeile %2 von %3.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="354"/>
+        <location filename="../core/src/planner_session.cpp" line="376"/>
         <source>Row %1 of %2.</source>
         <translation>Zeile %1 von %2.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="362"/>
+        <location filename="../core/src/planner_session.cpp" line="385"/>
         <source>1 row copied.</source>
         <translation>1 Zeile kopiert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="363"/>
+        <location filename="../core/src/planner_session.cpp" line="386"/>
         <source>%1 rows copied.</source>
         <translation>%1 Zeilen kopiert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="374"/>
+        <location filename="../core/src/planner_session.cpp" line="397"/>
         <source>The table could not be exported to %1: %2</source>
         <translation>Die Tabelle konnte nicht nach %1 exportiert werden: %2</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="379"/>
+        <location filename="../core/src/planner_session.cpp" line="403"/>
         <source>Table exported to %1 (%2 rows).</source>
         <translation>Tabelle nach %1 exportiert (%2 Zeilen).</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="390"/>
+        <location filename="../core/src/planner_session.cpp" line="414"/>
         <source>The plan could not be saved to %1: %2</source>
         <translation>Der Plan konnte nicht in %1 gespeichert werden: %2</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="395"/>
+        <location filename="../core/src/planner_session.cpp" line="419"/>
         <source>Plan saved to %1.</source>
         <translation>Plan in %1 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="404"/>
+        <location filename="../core/src/planner_session.cpp" line="428"/>
         <source>The plan %1 could not be read.</source>
         <translation>Der Plan %1 konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="409"/>
+        <location filename="../core/src/planner_session.cpp" line="433"/>
         <source>%1 cannot be opened: %2 The plan shown stays as it is.</source>
         <translation>%1 kann nicht geöffnet werden: %2 Der angezeigte Plan bleibt unverändert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="416"/>
+        <location filename="../core/src/planner_session.cpp" line="440"/>
         <source>Plan opened from %1.</source>
         <translation>Plan aus %1 geöffnet.</translation>
     </message>

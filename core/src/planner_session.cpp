@@ -187,6 +187,15 @@ std::unique_ptr<BlockSource> PlannerTable::exportRows(RowFormat format) const
 
 namespace {
 
+// A row number or count as the user's language groups its digits ("4,194,304").
+std::string grouped(std::string digits)
+{
+    const std::string &separator = numberGrouping();
+    for (std::size_t at = digits.size(); at > 3; at -= 3)
+        digits.insert(at - 3, separator);
+    return digits;
+}
+
 // The planner's reasons are written to follow "veltrix: " on the command
 // line; in the window each line is a sentence of its own.
 std::string asSentences(std::string_view text)
@@ -220,6 +229,9 @@ Outcome<PlannerOutcome> computePlannerTable(const PlannerInput &input)
             return Result::refused(asSentences(parsed.message()));
         const std::string note = asSentences(hostBitsNote(*parsed));
         if (input.mode == PlannerMode::Split) {
+            if (input.amount.find_first_not_of(" \t") == std::string::npos)
+                return Result::refused(coreText(
+                    "Planner", "Enter the number to split by: subnets, hosts per subnet or the new prefix length."));
             const auto split = planEqualSplit(parsed->network, input.splitBy, input.amount);
             if (!split)
                 return Result::refused(asSentences(split.message()));
@@ -233,7 +245,14 @@ Outcome<PlannerOutcome> computePlannerTable(const PlannerInput &input)
             note};
     }
     case PlannerMode::Range: {
-        const auto blocks = rangeToBlocks(input.rangeFirst, input.rangeLast);
+        // A range typed whole in the first field, "10.0.0.3 - 10.0.0.20", as it is written.
+        std::string_view first = input.rangeFirst;
+        std::string_view last = input.rangeLast;
+        if (last.find_first_not_of(" \t") == std::string_view::npos && first.find('-') != std::string_view::npos) {
+            last = first.substr(first.find('-') + 1);
+            first = first.substr(0, first.find('-'));
+        }
+        const auto blocks = rangeToBlocks(first, last);
         if (!blocks)
             return Result::refused(asSentences(blocks.message()));
         return PlannerOutcome{std::make_shared<const PlannerTable>([blocks = *blocks](RowFormat format) {
@@ -306,8 +325,9 @@ bool PlannerSession::calculate(const PlannerInput &input)
     m_table = outcome->table;
     m_note = outcome->note;
     m_current = m_table->lastRow() ? std::optional<Uint128>{0} : std::nullopt;
-    m_status = m_table->rowCountText() == "1" ? coreText("Planner", "1 row.")
-                                              : filled(coreText("Planner", "%1 rows."), {m_table->rowCountText()});
+    m_status = m_table->rowCountText() == "1"
+        ? coreText("Planner", "1 row.")
+        : filled(coreText("Planner", "%1 rows."), {grouped(m_table->rowCountText())});
     if (!m_note.empty())
         m_status += ' ' + m_note;
     return true;
@@ -334,8 +354,9 @@ bool PlannerSession::jumpTo(std::string_view rowText)
         row = *row == 0 ? std::nullopt : std::optional<Uint128>{*row - 1};
     if (!last || !row || *row > *last) {
         const std::string message = !last ? coreText("Planner", "The table has no rows.")
-            : subnets ? filled(coreText("Planner", "Enter a subnet number from 0 to %1."), {decimalText128(*last)})
-                      : filled(coreText("Planner", "Enter a row number from 1 to %1."), {m_table->rowCountText()});
+            : subnets
+            ? filled(coreText("Planner", "Enter a subnet number from 0 to %1."), {grouped(decimalText128(*last))})
+            : filled(coreText("Planner", "Enter a row number from 1 to %1."), {grouped(m_table->rowCountText())});
         m_dialogs.messageBox(message, plannerTitle());
         return false;
     }
@@ -350,8 +371,9 @@ std::string PlannerSession::rowStatus(Uint128 k) const
         return {};
     const std::string place = k == kUint128Max ? powerOfTwoText(128) : decimalText128(k + 1);
     return m_table->rowsAreSubnets()
-        ? filled(coreText("Planner", "Subnet %1: row %2 of %3."), {decimalText128(k), place, m_table->rowCountText()})
-        : filled(coreText("Planner", "Row %1 of %2."), {place, m_table->rowCountText()});
+        ? filled(coreText("Planner", "Subnet %1: row %2 of %3."),
+            {grouped(decimalText128(k)), grouped(place), grouped(m_table->rowCountText())})
+        : filled(coreText("Planner", "Row %1 of %2."), {grouped(place), grouped(m_table->rowCountText())});
 }
 
 void PlannerSession::copyRows(Uint128 first, Uint128 last)
@@ -359,8 +381,9 @@ void PlannerSession::copyRows(Uint128 first, Uint128 last)
     if (!m_table || !m_table->lastRow() || first > last || last > *m_table->lastRow())
         return;
     m_dialogs.copyToClipboard(m_table->copyText(first, last));
-    m_status = last == first ? coreText("Planner", "1 row copied.")
-                             : filled(coreText("Planner", "%1 rows copied."), {decimalText128(last - first + 1)});
+    m_status = last == first
+        ? coreText("Planner", "1 row copied.")
+        : filled(coreText("Planner", "%1 rows copied."), {grouped(decimalText128(last - first + 1))});
 }
 
 void PlannerSession::exportTable(std::string_view path)
@@ -376,7 +399,8 @@ void PlannerSession::exportTable(std::string_view path)
         return;
     }
     if (outcome.kind == SaveOutcome::Kind::Saved)
-        m_status = filled(coreText("Planner", "Table exported to %1 (%2 rows)."), {path, m_table->rowCountText()});
+        m_status
+            = filled(coreText("Planner", "Table exported to %1 (%2 rows)."), {path, grouped(m_table->rowCountText())});
 }
 
 void PlannerSession::savePlan(std::string_view path, const PlannerInput &input)

@@ -161,9 +161,16 @@ private slots:
         // The place of the last of ::/0's 2^128 rows does not fit 128 bits.
         const QString place = QString::fromStdString(
             k == veltrix::kUint128Max ? "340282366920938463463374607431768211456" : veltrix::decimalText128(k + 1));
+        // Numbers grouped as the language does: "4,000,000".
+        const auto grouped = [](QString digits) {
+            for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+                digits.insert(at, QLatin1Char(','));
+            return digits;
+        };
         QCOMPARE(window.tableView()->accessibleDescription(),
             QStringLiteral("Subnet %1: row %2 of %3.")
-                .arg(row, place, QString::fromStdString(window.session().table()->rowCountText())));
+                .arg(grouped(row), grouped(place),
+                    grouped(QString::fromStdString(window.session().table()->rowCountText()))));
     }
 
     // Every Alt+letter leads to one control, whichever tab is shown.
