@@ -26,7 +26,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -88,7 +90,19 @@ void PlannerWindow::buildForm()
     buildVlsmTab();
     buildRangeTab();
     buildListTabs();
-    layout->addWidget(m_modes);
+    // The form and the results share the height: the results take all the
+    // form does not need, and the user may move the line between them.
+    auto *split = new QSplitter(Qt::Vertical, central);
+    split->setObjectName(QStringLiteral("plannerSplitter"));
+    split->setChildrenCollapsible(false);
+    split->addWidget(m_modes);
+    auto *results = new QWidget(split);
+    auto *resultsLayout = new QVBoxLayout(results);
+    resultsLayout->setContentsMargins(0, 0, 0, 0);
+    split->addWidget(results);
+    split->setStretchFactor(0, 0);
+    split->setStretchFactor(1, 1);
+    layout->addWidget(split, 1);
     // One list for both: a list pasted to summarise is checked for overlaps with a click.
     for (auto [from, to] : {std::pair{m_summaryList, m_overlapList}, std::pair{m_overlapList, m_summaryList}})
         connect(from, &QPlainTextEdit::textChanged, to, [from, to] {
@@ -99,11 +113,18 @@ void PlannerWindow::buildForm()
     connect(m_modes, &QTabWidget::currentChanged, this,
         [this](int mode) { m_network->setEnabled(mode <= static_cast<int>(PlannerMode::Vlsm)); });
 
-    buildCalculateRow(central, layout);
-    buildJumpRow(central, layout);
-    buildTableView(central, layout);
+    buildCalculateRow(results, resultsLayout);
+    buildJumpRow(results, resultsLayout);
+    buildTableView(results, resultsLayout);
+    split->setSizes({m_modes->minimumSizeHint().height(), QWIDGETSIZE_MAX});
     buildButtons(central, layout);
-    setCentralWidget(central);
+    // On a small screen or with a large font the form may not fit: it scrolls, every control in reach.
+    auto *scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("plannerScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(central);
+    setCentralWidget(scroller);
     statusBar()->setObjectName(QStringLiteral("plannerStatus"));
     statusBar()->setAccessibleName(tr("Status"));
 }

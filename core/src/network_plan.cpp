@@ -159,11 +159,12 @@ Outcome<ParsedNetwork> parseNetwork(std::string_view text, PrefixRule rule)
         const auto number = parseDecimal128(length);
         if (number && length.size() <= 3 && *number <= static_cast<Uint128>(bits)) {
             prefix = static_cast<int>(*number);
-        } else if (family == AddressFamily::IPv4 && length.find('.') != std::string_view::npos) {
-            const auto mask = parseIpAddress(length);
-            const auto fromMask = mask && mask->family == AddressFamily::IPv4
-                ? maskPrefix(static_cast<std::uint32_t>(mask->value))
-                : std::nullopt;
+        } else if (const auto mask = family == AddressFamily::IPv4 && length.find('.') != std::string_view::npos
+                       ? parseIpAddress(length)
+                       : Outcome<IpAddress>::refused({});
+                   mask && mask->family == AddressFamily::IPv4) {
+            // A dotted mask; anything else after the slash is a wrong prefix length.
+            const auto fromMask = maskPrefix(static_cast<std::uint32_t>(mask->value));
             if (!fromMask)
                 return Result::refused(filled(
                     coreText("Planner", "%1 is not a subnet mask: its one bits must come first"), {quoted(length)}));

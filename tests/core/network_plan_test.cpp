@@ -103,6 +103,9 @@ TEST(NetworkText, BadNetworksAreRefusedWithTheirReason)
     EXPECT_EQ(parseNetwork("10.0.0.0/33").message(), "the prefix length of an IPv4 network is from 0 to 32, not '33'");
     EXPECT_EQ(parseNetwork("10.0.0.0/255.0.255.0").message(),
         "'255.0.255.0' is not a subnet mask: its one bits must come first");
+    // Text after the slash that is no mask at all is a wrong prefix length, not a wrong mask.
+    EXPECT_EQ(parseNetwork("10.0.0.0/24 1 10.0.0.128/25").message(),
+        "the prefix length of an IPv4 network is from 0 to 32, not '24 1 10.0.0.128/25'");
     EXPECT_EQ(parseNetwork("::/129").message(), "the prefix length of an IPv6 network is from 0 to 128, not '129'");
     EXPECT_EQ(
         parseNetwork("10.0.0/8").message(), "'10.0.0/8' is not a network: '10.0.0' is not an IPv4 or IPv6 address");
