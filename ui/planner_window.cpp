@@ -123,6 +123,7 @@ void PlannerWindow::buildForm()
     scroller->setObjectName(QStringLiteral("plannerScroller"));
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidgetResizable(true);
+    scroller->setFocusPolicy(Qt::NoFocus); // the controls take the focus, and the view follows it
     scroller->setWidget(central);
     setCentralWidget(scroller);
     statusBar()->setObjectName(QStringLiteral("plannerStatus"));
