@@ -498,6 +498,7 @@ void PlannerWindow::showTable()
 {
     m_model.setTable(m_session.table());
     nameJumpField(m_session.table() && m_session.table()->rowsAreSubnets());
+    m_jump->clear(); // a number typed for the table before means nothing in this one
     m_note->setText(qtText(m_session.note()));
     m_note->setAccessibleName(m_note->text());
     // Out of the Tab order while there is nothing to read.
