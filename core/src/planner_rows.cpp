@@ -212,10 +212,16 @@ std::vector<Cell> vlsmCells(const VlsmAllocation *allocation, const BlockFacts &
         cells.push_back({ipv4 ? "hosts" : "request", {}, Kind::Null, 10});
     }
     addFactCells(cells, facts, false);
+    const int spareWidth = ipv4 ? 10 : 20;
     if (allocation)
-        cells.push_back({"spare", decimalText128(allocation->spare), ipv4 ? Kind::Number : Kind::Text, 0});
+        cells.push_back({"spare", decimalText128(allocation->spare), ipv4 ? Kind::Number : Kind::Text, spareWidth});
     else
-        cells.push_back({"spare", {}, Kind::Null, 0});
+        cells.push_back({"spare", {}, Kind::Null, spareWidth});
+    // Blocks of every size: the reverse zone where a block has one, last, in text and in the window.
+    if (format == RowFormat::Text || format == RowFormat::Tab) {
+        const auto zone = reverseZone(facts.network);
+        cells.push_back({"zone", zone.value_or(std::string()), zone ? Kind::Text : Kind::Null, 0});
+    }
     return cells;
 }
 
