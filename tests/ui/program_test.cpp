@@ -548,6 +548,13 @@ private slots:
         TwoSubnets again;
         dialogs.saveFile(folder.filePath(QStringLiteral("missing/plan.txt")).toStdString(), again);
         QCOMPARE(said.size(), 1);
+        // A save another window asked for (the planner's export) is that window's to announce.
+        QWidget planner;
+        const veltrix::ui::DialogOwner owner(dialogs, &planner);
+        TwoSubnets exported;
+        QCOMPARE(dialogs.saveFile(folder.filePath(QStringLiteral("table.csv")).toStdString(), exported).kind,
+            veltrix::SaveOutcome::Kind::Saved);
+        QCOMPARE(said.size(), 1);
     }
 
     // A box opens over the window the user works in, not always over the main window.
@@ -562,6 +569,24 @@ private slots:
         QApplication::setActiveWindow(&other);
         QCOMPARE(QApplication::activeWindow(), &other);
         QWidget *owner = nullptr;
+        whenOpen<QMessageBox>([&owner](QMessageBox *box) {
+            owner = box->parentWidget();
+            box->accept();
+        });
+        dialogs.messageBox("text", "Veltrix");
+        QCOMPARE(owner, &other);
+        // A window that says the action is its own gets the box, whichever window is active.
+        QWidget planner;
+        {
+            const veltrix::ui::DialogOwner asking(dialogs, &planner);
+            whenOpen<QMessageBox>([&owner](QMessageBox *box) {
+                owner = box->parentWidget();
+                box->accept();
+            });
+            dialogs.messageBox("text", "Veltrix");
+        }
+        QCOMPARE(owner, &planner);
+        QApplication::setActiveWindow(&other);
         whenOpen<QMessageBox>([&owner](QMessageBox *box) {
             owner = box->parentWidget();
             box->accept();
