@@ -11,6 +11,16 @@
 
 namespace veltrix::app {
 
+namespace {
+
+// Veltrix's own catalogue for the locale, built into the program.
+bool loadOwnCatalogue(QTranslator &catalogue, const QLocale &locale)
+{
+    return catalogue.load(locale, QStringLiteral("veltrix"), QStringLiteral("_"), QStringLiteral(":/i18n"));
+}
+
+} // namespace
+
 void installTranslations(QCoreApplication &application, const QLocale &locale)
 {
     auto *qt = new QTranslator(&application);
@@ -18,7 +28,7 @@ void installTranslations(QCoreApplication &application, const QLocale &locale)
             locale, QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt);
     auto *own = new QTranslator(&application);
-    if (own->load(locale, QStringLiteral("veltrix"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+    if (loadOwnCatalogue(*own, locale))
         QCoreApplication::installTranslator(own);
     // Numbers in the texts are grouped as the language does; English keeps ",".
     if (locale.language() != QLocale::C && locale.language() != QLocale::English)
@@ -34,7 +44,7 @@ void translateWhenNeeded()
         // Made once and kept to the end: the texts are needed until the last message.
         static const QTranslator *const catalogue = [] {
             auto *loaded = new QTranslator;
-            if (loaded->load(QLocale(), QStringLiteral("veltrix"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+            if (loadOwnCatalogue(*loaded, QLocale()))
                 return loaded;
             delete loaded;
             return static_cast<QTranslator *>(nullptr);

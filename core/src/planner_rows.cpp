@@ -228,39 +228,25 @@ std::vector<Cell> vlsmCells(const VlsmAllocation *allocation, const BlockFacts &
 // The pieces of an IPv4 row between the addresses that change from row to
 // row, and for text the widths its columns are padded to (0: not padded).
 struct Ipv4SplitLayout {
-    std::string beforeNumber;
-    std::string afterNumber; // up to the network
-    std::string networkSuffix; // "/p" in text, where the prefix joins the network
-    std::string afterNetwork; // prefix, mask and wildcard, up to the first host
-    std::string afterFirst;
-    std::string afterLast; // up to the broadcast
-    std::string afterBroadcast; // usable and the end of the line, or up to the zone
-    std::string noBroadcast; // in place of broadcast and afterBroadcast for /31 and /32
-    std::string afterZone;
-    int numberWidth = 0, networkWidth = 0, addressWidth = 0;
-    int zoneOctets = 0; // text: the octets of the reverse zone, for /8, /16 and /24
+    rows::Piece beforeNumber;
+    rows::Piece afterNumber; // up to the network
+    rows::Piece networkSuffix; // "/p" in text, where the prefix joins the network
+    rows::Piece afterNetwork; // prefix, mask and wildcard, up to the first host
+    rows::Piece afterFirst;
+    rows::Piece afterLast; // up to the broadcast
+    rows::Piece afterBroadcast; // usable and the end of the line, or up to the zone
+    rows::Piece noBroadcast; // in place of broadcast and afterBroadcast for /31 and /32
+    rows::Piece afterZone;
+    std::size_t numberWidth = 0, networkWidth = 0, addressWidth = 0;
+    int zoneOctets = 0; // the octets of the reverse zone, for /8, /16 and /24 in text and tab
 };
 
-struct Ipv4SplitPieces {
-    explicit Ipv4SplitPieces(const Ipv4SplitLayout &layout)
-        : beforeNumber(layout.beforeNumber), afterNumber(layout.afterNumber), networkSuffix(layout.networkSuffix),
-          afterNetwork(layout.afterNetwork), afterFirst(layout.afterFirst), afterLast(layout.afterLast),
-          afterBroadcast(layout.afterBroadcast), noBroadcast(layout.noBroadcast), afterZone(layout.afterZone),
-          numberWidth(static_cast<std::size_t>(layout.numberWidth)),
-          networkWidth(static_cast<std::size_t>(layout.networkWidth)),
-          addressWidth(static_cast<std::size_t>(layout.addressWidth)), zoneOctets(layout.zoneOctets)
-    {}
-    rows::Piece beforeNumber, afterNumber, networkSuffix, afterNetwork, afterFirst, afterLast, afterBroadcast,
-        noBroadcast, afterZone;
-    std::size_t numberWidth, networkWidth, addressWidth;
-    int zoneOctets;
-};
-
-std::string padded(std::string text, int width)
+// A text column padded to width, with the two spaces before the next.
+std::string padded(std::string_view text, int width)
 {
-    if (static_cast<int>(text.size()) < width)
-        text.append(static_cast<std::size_t>(width) - text.size(), ' ');
-    return text + "  ";
+    std::string column;
+    appendPadded(column, text, width);
+    return column + "  ";
 }
 
 Ipv4SplitLayout ipv4Layout(const EqualSplit &split, RowFormat format, int numberWidth)
@@ -273,44 +259,44 @@ Ipv4SplitLayout ipv4Layout(const EqualSplit &split, RowFormat format, int number
     const std::string usable = decimalText128(facts.usable);
     switch (format) {
     case RowFormat::Json:
-        layout.beforeNumber = "{\"subnet\": ";
-        layout.afterNumber = ", \"network\": \"";
-        layout.afterNetwork = "\", \"prefix\": " + prefix + ", \"mask\": \"" + mask + "\", \"wildcard\": \"" + wildcard
-            + "\", \"first\": \"";
-        layout.afterFirst = "\", \"last\": \"";
-        layout.afterLast = "\", \"broadcast\": \"";
-        layout.afterBroadcast = "\", \"usable\": " + usable + "}\n";
-        layout.noBroadcast = "\", \"broadcast\": null, \"usable\": " + usable + "}\n";
+        layout.beforeNumber = rows::Piece("{\"subnet\": ");
+        layout.afterNumber = rows::Piece(", \"network\": \"");
+        layout.afterNetwork = rows::Piece("\", \"prefix\": " + prefix + ", \"mask\": \"" + mask + "\", \"wildcard\": \""
+            + wildcard + "\", \"first\": \"");
+        layout.afterFirst = rows::Piece("\", \"last\": \"");
+        layout.afterLast = rows::Piece("\", \"broadcast\": \"");
+        layout.afterBroadcast = rows::Piece("\", \"usable\": " + usable + "}\n");
+        layout.noBroadcast = rows::Piece("\", \"broadcast\": null, \"usable\": " + usable + "}\n");
         break;
     case RowFormat::Csv:
     case RowFormat::Tab: {
         const std::string s = format == RowFormat::Csv ? "," : "\t";
         const std::string end = format == RowFormat::Csv ? "\r\n" : "\n";
-        layout.afterNumber = s;
-        layout.afterNetwork = s + prefix + s + mask + s + wildcard + s;
-        layout.afterFirst = s;
-        layout.afterLast = s;
-        layout.afterBroadcast = s + usable + end;
-        layout.noBroadcast = s + s + usable + end;
+        layout.afterNumber = rows::Piece(s);
+        layout.afterNetwork = rows::Piece(s + prefix + s + mask + s + wildcard + s);
+        layout.afterFirst = rows::Piece(s);
+        layout.afterLast = rows::Piece(s);
+        layout.afterBroadcast = rows::Piece(s + usable + end);
+        layout.noBroadcast = rows::Piece(s + s + usable + end);
         if (format == RowFormat::Tab && reverseZone(split.subnet(0))) {
             layout.zoneOctets = split.newPrefix / 8;
-            layout.afterBroadcast = s + usable + s;
-            layout.afterZone = "in-addr.arpa." + end;
+            layout.afterBroadcast = rows::Piece(s + usable + s);
+            layout.afterZone = rows::Piece("in-addr.arpa." + end);
         }
         break;
     }
     case RowFormat::Text: {
         // As the cells are laid out: every column padded but the last, the prefix joined to the network.
-        layout.numberWidth = numberWidth;
+        layout.numberWidth = static_cast<std::size_t>(numberWidth);
         layout.networkWidth = kIpv4Width + 4;
         layout.addressWidth = kIpv4Width;
-        layout.networkSuffix = "/" + prefix;
-        layout.afterNetwork = padded(mask, kIpv4Width) + padded(wildcard, kIpv4Width);
+        layout.networkSuffix = rows::Piece("/" + prefix);
+        layout.afterNetwork = rows::Piece(padded(mask, kIpv4Width) + padded(wildcard, kIpv4Width));
         const auto zone = reverseZone(split.subnet(0));
         layout.zoneOctets = zone ? split.newPrefix / 8 : 0;
-        layout.afterBroadcast = zone ? padded(usable, 10) : usable + "\n";
-        layout.noBroadcast = padded("-", kIpv4Width) + usable + "\n"; // a /31 or /32 has no zone
-        layout.afterZone = "in-addr.arpa.\n";
+        layout.afterBroadcast = rows::Piece(zone ? padded(usable, 10) : usable + "\n");
+        layout.noBroadcast = rows::Piece(padded("-", kIpv4Width) + usable + "\n"); // a /31 or /32 has no zone
+        layout.afterZone = rows::Piece("in-addr.arpa.\n");
         break;
     }
     }
@@ -346,12 +332,12 @@ struct Ipv4RowCursor {
 
 // Writes rows from out on until full is reached or no row is left; returns the end of what it wrote.
 template <RowStyle kStyle>
-char *writeIpv4Rows(const Ipv4SplitPieces &sharedLayout, Ipv4RowCursor &sharedCursor, char *out, const char *full)
+char *writeIpv4Rows(const Ipv4SplitLayout &sharedLayout, Ipv4RowCursor &sharedCursor, char *out, const char *full)
 {
     // Copies of their own: the rows are stored through a char pointer, which
     // could point anywhere shared, so what it reads would be read again after
     // every store; copies whose address never leaves here stay in registers.
-    const Ipv4SplitPieces layout = sharedLayout;
+    const Ipv4SplitLayout layout = sharedLayout;
     Ipv4RowCursor cursor = sharedCursor;
     const bool broadcast = cursor.hostMask >= 3; // a /31 or /32 has none
     const std::uint32_t step = cursor.hostMask + 1;
@@ -443,7 +429,7 @@ bool SplitListing::nextBlock(std::string &block)
             appendRow(block, m_first + m_written++);
         return !block.empty();
     }
-    const Ipv4SplitPieces layout(ipv4Layout(m_split, m_format, m_numberWidth));
+    const Ipv4SplitLayout layout = ipv4Layout(m_split, m_format, m_numberWidth);
     const int hostBits = 32 - m_split.newPrefix;
     Ipv4RowCursor cursor{{}, rows::DecimalCounter(static_cast<std::uint64_t>(m_first + m_written)),
         static_cast<std::uint32_t>(m_split.network.first() + ((m_first + m_written) << hostBits)),

@@ -3,6 +3,7 @@
 #include "veltrix/planner_session.h"
 
 #include "veltrix/localization.h"
+#include "veltrix/text_forms.h"
 
 #include <algorithm>
 #include <array>
@@ -134,14 +135,21 @@ std::optional<Uint128> PlannerTable::lastRow() const
     return Uint128{m_lines.size() - 1};
 }
 
+namespace {
+
+// How many rows run from row 0 to row k, in decimal: the place of row k
+// counted from 1. For the last of ::/0's 2^128 rows it does not fit 128 bits.
+std::string rowsUpToText(Uint128 k)
+{
+    return k == kUint128Max ? powerOfTwoText(128) : decimalText128(k + 1);
+}
+
+} // namespace
+
 std::string PlannerTable::rowCountText() const
 {
     const auto last = lastRow();
-    if (!last)
-        return "0";
-    if (*last == kUint128Max)
-        return powerOfTwoText(128);
-    return decimalText128(*last + 1);
+    return last ? rowsUpToText(*last) : "0";
 }
 
 std::vector<std::string> PlannerTable::header() const
@@ -186,15 +194,6 @@ std::unique_ptr<BlockSource> PlannerTable::exportRows(RowFormat format) const
 }
 
 namespace {
-
-// A row number or count as the user's language groups its digits ("4,194,304").
-std::string grouped(std::string digits)
-{
-    const std::string &separator = numberGrouping();
-    for (std::size_t at = digits.size(); at > 3; at -= 3)
-        digits.insert(at - 3, separator);
-    return digits;
-}
 
 // The planner's reasons are written to follow "veltrix: " on the command
 // line; in the window each line is a sentence of its own.
@@ -327,7 +326,7 @@ bool PlannerSession::calculate(const PlannerInput &input)
     m_current = m_table->lastRow() ? std::optional<Uint128>{0} : std::nullopt;
     m_status = m_table->rowCountText() == "1"
         ? coreText("Planner", "1 row.")
-        : filled(coreText("Planner", "%1 rows."), {grouped(m_table->rowCountText())});
+        : filled(coreText("Planner", "%1 rows."), {groupedDigits(m_table->rowCountText())});
     if (!m_note.empty())
         m_status += ' ' + m_note;
     return true;
@@ -355,8 +354,8 @@ bool PlannerSession::jumpTo(std::string_view rowText)
     if (!last || !row || *row > *last) {
         const std::string message = !last ? coreText("Planner", "The table has no rows.")
             : subnets
-            ? filled(coreText("Planner", "Enter a subnet number from 0 to %1."), {grouped(decimalText128(*last))})
-            : filled(coreText("Planner", "Enter a row number from 1 to %1."), {grouped(m_table->rowCountText())});
+            ? filled(coreText("Planner", "Enter a subnet number from 0 to %1."), {groupedDigits(decimalText128(*last))})
+            : filled(coreText("Planner", "Enter a row number from 1 to %1."), {groupedDigits(m_table->rowCountText())});
         m_dialogs.messageBox(message, plannerTitle());
         return false;
     }
@@ -369,11 +368,11 @@ std::string PlannerSession::rowStatus(Uint128 k) const
 {
     if (!m_table)
         return {};
-    const std::string place = k == kUint128Max ? powerOfTwoText(128) : decimalText128(k + 1);
+    const std::string place = rowsUpToText(k);
     return m_table->rowsAreSubnets()
         ? filled(coreText("Planner", "Subnet %1: row %2 of %3."),
-            {grouped(decimalText128(k)), grouped(place), grouped(m_table->rowCountText())})
-        : filled(coreText("Planner", "Row %1 of %2."), {grouped(place), grouped(m_table->rowCountText())});
+            {groupedDigits(decimalText128(k)), groupedDigits(place), groupedDigits(m_table->rowCountText())})
+        : filled(coreText("Planner", "Row %1 of %2."), {groupedDigits(place), groupedDigits(m_table->rowCountText())});
 }
 
 void PlannerSession::copyRows(Uint128 first, Uint128 last)
@@ -383,7 +382,7 @@ void PlannerSession::copyRows(Uint128 first, Uint128 last)
     m_dialogs.copyToClipboard(m_table->copyText(first, last));
     m_status = last == first
         ? coreText("Planner", "1 row copied.")
-        : filled(coreText("Planner", "%1 rows copied."), {grouped(decimalText128(last - first + 1))});
+        : filled(coreText("Planner", "%1 rows copied."), {groupedDigits(decimalText128(last - first + 1))});
 }
 
 void PlannerSession::exportTable(std::string_view path)
@@ -399,8 +398,8 @@ void PlannerSession::exportTable(std::string_view path)
         return;
     }
     if (outcome.kind == SaveOutcome::Kind::Saved)
-        m_status
-            = filled(coreText("Planner", "Table exported to %1 (%2 rows)."), {path, grouped(m_table->rowCountText())});
+        m_status = filled(
+            coreText("Planner", "Table exported to %1 (%2 rows)."), {path, groupedDigits(m_table->rowCountText())});
 }
 
 void PlannerSession::savePlan(std::string_view path, const PlannerInput &input)

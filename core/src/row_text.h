@@ -2,9 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #pragma once
 
-// The one fast row writer both listings use: a row is put together in a small
-// buffer with a few fixed-size copies and added to the block in one go, since
-// a listing of millions of rows spends its time nowhere else.
+// The one fast row writer both listings use: rows are written straight into
+// a reused block with a few fixed-size copies each, since a listing of
+// millions of rows spends its time nowhere else.
+
+#include "veltrix/text_forms.h"
 
 #include <algorithm>
 #include <array>
@@ -19,35 +21,14 @@ namespace veltrix::rows {
 // Room a row may take; every row here is far shorter.
 inline constexpr std::size_t kRowRoom = 512;
 
-// "ddd." for each octet value, with the length of the digits and the dot.
-struct DottedOctets {
-    std::array<std::array<char, 4>, 256> text{};
-    std::array<unsigned char, 256> length{};
-    constexpr DottedOctets()
-    {
-        for (int value = 0; value < 256; ++value) {
-            auto &digits = text[static_cast<std::size_t>(value)];
-            unsigned char n = 0;
-            if (value >= 100)
-                digits[n++] = static_cast<char>('0' + value / 100);
-            if (value >= 10)
-                digits[n++] = static_cast<char>('0' + value / 10 % 10);
-            digits[n++] = static_cast<char>('0' + value % 10);
-            digits[n++] = '.';
-            length[static_cast<std::size_t>(value)] = n;
-        }
-    }
-};
-inline constexpr DottedOctets kDottedOctets;
-
 // Writes an IPv4 address as a dotted quad at out, which has room for 16
 // bytes; returns the end of what it wrote.
 inline char *writeDotted(char *out, std::uint32_t address)
 {
     for (int shift = 24; shift >= 0; shift -= 8) {
         const auto octet = static_cast<std::size_t>(address >> shift & 0xff);
-        std::memcpy(out, kDottedOctets.text[octet].data(), 4);
-        out += kDottedOctets.length[octet];
+        std::memcpy(out, kGroupTexts.digits[octet].data(), 4);
+        out += kGroupTexts.lengths[octet] + 1;
     }
     return out - 1; // no dot after the last octet
 }
@@ -58,8 +39,8 @@ inline char *writeReversedOctets(char *out, std::uint32_t address, int count)
 {
     for (int octet = count - 1; octet >= 0; --octet) {
         const auto value = static_cast<std::size_t>(address >> (24 - 8 * octet) & 0xff);
-        std::memcpy(out, kDottedOctets.text[value].data(), 4);
-        out += kDottedOctets.length[value];
+        std::memcpy(out, kGroupTexts.digits[value].data(), 4);
+        out += kGroupTexts.lengths[value] + 1;
     }
     return out;
 }
@@ -77,8 +58,8 @@ public:
         std::memcpy(out, m_text.data(), m_text.size()); // one move, whatever the length
         out += m_length;
         const auto octet = static_cast<std::size_t>(address & 0xff);
-        std::memcpy(out, kDottedOctets.text[octet].data(), 4);
-        return out + kDottedOctets.length[octet] - 1;
+        std::memcpy(out, kGroupTexts.digits[octet].data(), 4);
+        return out + kGroupTexts.lengths[octet];
     }
 
 private:
@@ -115,6 +96,8 @@ public:
         increment();
         return out;
     }
+
+private:
     void increment()
     {
         for (std::size_t i = kRoom; i-- > 0;) {
@@ -131,7 +114,6 @@ public:
         }
     }
 
-private:
     std::array<char, 2 * kRoom> m_digits{};
     std::size_t m_length = 0;
 };
@@ -144,11 +126,6 @@ inline char *writableRoom(std::string &block, std::size_t size)
     if (block.size() < size)
         block.resize(size);
     return block.data();
-}
-
-inline char *writeDecimal(char *out, std::uint64_t value)
-{
-    return std::to_chars(out, out + 20, value).ptr;
 }
 
 // A fixed piece of a row, kept with room behind it so that a short one is

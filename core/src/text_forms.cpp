@@ -24,8 +24,14 @@ std::string joinLines(std::initializer_list<std::string_view> lines)
 
 std::string groupedDecimal(std::int64_t value)
 {
-    const std::string digits = decimalText(value < 0 ? -value : value);
     std::string text = value < 0 ? "-" : "";
+    text += groupedDigits(decimalText(value < 0 ? -value : value));
+    return text;
+}
+
+std::string groupedDigits(std::string_view digits)
+{
+    std::string text;
     for (std::size_t i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0)
             text += numberGrouping();

@@ -48,9 +48,11 @@ template <typename Octets> std::string dottedForm(const Octets &octets)
     return text;
 }
 
-// The decimal texts of 0 to 255, so that each group of an address is one copy.
+// The decimal texts of 0 to 255, so that each group of an address is one
+// copy. Each is followed by the dot that comes after it in a dotted address
+// (not counted in its length), so that a writer may copy all four bytes at once.
 struct GroupTexts {
-    std::array<std::array<char, 3>, 256> digits{};
+    std::array<std::array<char, 4>, 256> digits{};
     std::array<unsigned char, 256> lengths{};
     constexpr GroupTexts()
     {
@@ -62,6 +64,7 @@ struct GroupTexts {
             if (value >= 10)
                 text[length++] = static_cast<char>('0' + value / 10 % 10);
             text[length++] = static_cast<char>('0' + value % 10);
+            text[length] = '.';
         }
     }
 };
@@ -84,6 +87,8 @@ std::string joinLines(std::initializer_list<std::string_view> lines);
 // A whole number with the language's separator between groups of three (","
 // in English), as the texts for the user print it.
 std::string groupedDecimal(std::int64_t value);
+// The same for a number already in decimal digits, of any size.
+std::string groupedDigits(std::string_view digits);
 
 // A whole number in superscript digits, for powers written as 2⁷.
 std::string superscriptDecimal(int value);
