@@ -547,6 +547,9 @@ void PlannerWindow::showCurrentRow()
     m_view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     m_view->scrollTo(index, QAbstractItemView::PositionAtCenter);
     m_sliding = false;
+    // Where the whole window scrolls (a small screen, a large font), the row shown is brought into sight too.
+    if (auto *scroller = qobject_cast<QScrollArea *>(centralWidget()))
+        scroller->ensureVisible(0, m_view->mapTo(scroller->widget(), m_view->visualRect(index).center()).y());
     m_rows->setText(qtText(m_session.rowStatus(*row)));
     m_view->setAccessibleDescription(m_rows->text());
 }
