@@ -8,6 +8,7 @@
 #include "command_line.h"
 
 #include "planner_command_line.h"
+#include "standard_output.h"
 #include "translations.h"
 
 #include "veltrix/address_handling.h"
@@ -22,7 +23,6 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -35,7 +35,6 @@ namespace veltrix::app {
 namespace {
 
 constexpr int kBadInput = 2;
-constexpr int kWriteFailed = 1;
 
 QString cliText(const char *text)
 {
@@ -98,31 +97,20 @@ bool argumentsAreForTheWindow(int argc, char **argv, std::string &address)
 
 int printed(const QString &text)
 {
-    std::fputs(qPrintable(text), stdout);
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fprintf(stderr, "veltrix: %s: %s\n",
-            qPrintable(cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine", "the output could not be written"))),
-            std::strerror(errno));
-        return kWriteFailed;
-    }
-    return 0;
+    StandardOutput output(QT_TRANSLATE_NOOP("veltrix::app::CommandLine", "the output could not be written"));
+    output.write(text.toLocal8Bit().toStdString()); // as the terminal takes it
+    return output.finish();
 }
 
 int writeListing(const SubnetPlan &plan, ListingFormat format)
 {
+    StandardOutput output(QT_TRANSLATE_NOOP("veltrix::app::CommandLine", "the listing could not be written"));
     ListingWriter writer(plan, format);
     std::string block;
-    while (writer.nextBlock(block)) {
-        if (std::fwrite(block.data(), 1, block.size(), stdout) != block.size())
+    while (writer.nextBlock(block))
+        if (!output.write(block))
             break;
-    }
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fprintf(stderr, "veltrix: %s: %s\n",
-            qPrintable(cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine", "the listing could not be written"))),
-            std::strerror(errno));
-        return kWriteFailed;
-    }
-    return 0;
+    return output.finish();
 }
 
 // A closed standard output would be taken by the first descriptor Qt opens,

@@ -8,6 +8,7 @@
 // with status 0; a failed write to standard output is status 1.
 #include "planner_command_line.h"
 
+#include "standard_output.h"
 #include "translations.h"
 
 #include "veltrix/localization.h"
@@ -28,7 +29,6 @@ namespace veltrix::app {
 namespace {
 
 constexpr int kBadInput = 2;
-constexpr int kWriteFailed = 1;
 
 enum class Command { Split, Vlsm, Range, Summarize, Overlaps };
 
@@ -149,37 +149,6 @@ std::optional<std::string> readArguments(int argc, char **argv, Arguments &argum
     return std::nullopt;
 }
 
-// Standard output in large writes; remembers the first failure.
-class Output {
-public:
-    bool write(const std::string &text)
-    {
-        if (m_failed)
-            return false;
-        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) {
-            m_failed = true;
-            m_error = errno;
-        }
-        return !m_failed;
-    }
-    int finish()
-    {
-        if (!m_failed && (std::fflush(stdout) != 0 || std::ferror(stdout))) {
-            m_failed = true;
-            m_error = errno;
-        }
-        if (!m_failed)
-            return 0;
-        std::fprintf(stderr, "veltrix: %s: %s\n",
-            coreText("veltrix::app::CommandLine", "the output could not be written").c_str(), std::strerror(m_error));
-        return kWriteFailed;
-    }
-
-private:
-    bool m_failed = false;
-    int m_error = 0;
-};
-
 std::optional<ParsedNetwork> readNetwork(const std::string &text, int &status)
 {
     const auto parsed = parseNetwork(text);
@@ -246,7 +215,7 @@ int runSplit(const Arguments &arguments, RowFormat format)
         count = kUint128Max; // one short of the whole, which no one will wait for
     }
     SplitListing listing(*split, format, first, count);
-    Output output;
+    StandardOutput output(VELTRIX_NOOP("veltrix::app::CommandLine", "the output could not be written"));
     std::string block;
     while (listing.nextBlock(block))
         if (!output.write(block))
@@ -273,7 +242,7 @@ int runVlsm(const Arguments &arguments, RowFormat format)
     const auto plan = planVlsm(network->network, requests, VlsmOptions{arguments.pointToPoint31});
     if (!plan)
         return refusal(plan.message());
-    Output output;
+    StandardOutput output(VELTRIX_NOOP("veltrix::app::CommandLine", "the output could not be written"));
     output.write(vlsmRows(*plan, format));
     return output.finish();
 }
@@ -290,7 +259,7 @@ int runRange(const Arguments &arguments, RowFormat format)
     appendBlocksHeader(out, format);
     for (const Network &block : *blocks)
         appendBlockRow(out, format, block);
-    Output output;
+    StandardOutput output(VELTRIX_NOOP("veltrix::app::CommandLine", "the output could not be written"));
     output.write(out);
     return output.finish();
 }
@@ -323,7 +292,7 @@ int runList(const Arguments &arguments, RowFormat format)
     text = std::string();
     for (const std::string &each : list.notes)
         note(each);
-    Output output;
+    StandardOutput output(VELTRIX_NOOP("veltrix::app::CommandLine", "the output could not be written"));
     if (arguments.command == Command::Summarize) {
         std::vector<Network> networks;
         networks.reserve(list.entries.size());

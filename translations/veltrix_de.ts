@@ -14,102 +14,102 @@
         <translation>Dieser Plan wurde von einem neueren Veltrix gespeichert (Plandatei-Version %1); dieses Veltrix liest Version %2.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="226"/>
+        <location filename="../core/src/planner_session.cpp" line="225"/>
         <source>Enter a network, such as 10.0.0.0/8 or 2001:db8::/32.</source>
         <translation>Geben Sie ein Netz ein, etwa 10.0.0.0/8 oder 2001:db8::/32.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="233"/>
+        <location filename="../core/src/planner_session.cpp" line="232"/>
         <source>Enter the number to split by: subnets, hosts per subnet or the new prefix length.</source>
         <translation>Geben Sie die Zahl an, nach der geteilt wird: Subnetze, Hosts je Subnetz oder die neue Präfixlänge.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="277"/>
+        <location filename="../core/src/planner_session.cpp" line="276"/>
         <source>Enter a list of networks, one a line.</source>
         <translation>Geben Sie eine Liste von Netzen ein, eines je Zeile.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="313"/>
+        <location filename="../core/src/planner_session.cpp" line="312"/>
         <source>Network Planner</source>
         <translation>Netzplaner</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="329"/>
+        <location filename="../core/src/planner_session.cpp" line="328"/>
         <source>1 row.</source>
         <translation>1 Zeile.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="330"/>
+        <location filename="../core/src/planner_session.cpp" line="329"/>
         <source>%1 rows.</source>
         <translation>%1 Zeilen.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="356"/>
+        <location filename="../core/src/planner_session.cpp" line="355"/>
         <source>The table has no rows.</source>
         <translation>Die Tabelle hat keine Zeilen.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="358"/>
+        <location filename="../core/src/planner_session.cpp" line="357"/>
         <source>Enter a subnet number from 0 to %1.</source>
         <translation>Geben Sie eine Subnetznummer von 0 bis %1 ein.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="359"/>
+        <location filename="../core/src/planner_session.cpp" line="358"/>
         <source>Enter a row number from 1 to %1.</source>
         <translation>Geben Sie eine Zeilennummer von 1 bis %1 ein.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="374"/>
+        <location filename="../core/src/planner_session.cpp" line="373"/>
         <source>Subnet %1: row %2 of %3.</source>
         <translation>Subnetz %1: Zeile %2 von %3.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="376"/>
+        <location filename="../core/src/planner_session.cpp" line="375"/>
         <source>Row %1 of %2.</source>
         <translation>Zeile %1 von %2.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="385"/>
+        <location filename="../core/src/planner_session.cpp" line="384"/>
         <source>1 row copied.</source>
         <translation>1 Zeile kopiert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="386"/>
+        <location filename="../core/src/planner_session.cpp" line="385"/>
         <source>%1 rows copied.</source>
         <translation>%1 Zeilen kopiert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="397"/>
+        <location filename="../core/src/planner_session.cpp" line="396"/>
         <source>The table could not be exported to %1: %2</source>
         <translation>Die Tabelle konnte nicht nach %1 exportiert werden: %2</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="403"/>
+        <location filename="../core/src/planner_session.cpp" line="402"/>
         <source>Table exported to %1 (%2 rows).</source>
         <translation>Tabelle nach %1 exportiert (%2 Zeilen).</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="414"/>
+        <location filename="../core/src/planner_session.cpp" line="413"/>
         <source>The plan could not be saved to %1: %2</source>
         <translation>Der Plan konnte nicht in %1 gespeichert werden: %2</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="419"/>
+        <location filename="../core/src/planner_session.cpp" line="418"/>
         <source>Plan saved to %1.</source>
         <translation>Plan in %1 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="428"/>
+        <location filename="../core/src/planner_session.cpp" line="427"/>
         <source>The plan %1 could not be read.</source>
         <translation>Der Plan %1 konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="433"/>
+        <location filename="../core/src/planner_session.cpp" line="432"/>
         <source>%1 cannot be opened: %2 The plan shown stays as it is.</source>
         <translation>%1 kann nicht geöffnet werden: %2 Der angezeigte Plan bleibt unverändert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="440"/>
+        <location filename="../core/src/planner_session.cpp" line="439"/>
         <source>Plan opened from %1.</source>
         <translation>Plan aus %1 geöffnet.</translation>
     </message>
@@ -154,147 +154,147 @@
         <translation>%1 braucht eine Präfixlänge, etwa %2</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="169"/>
+        <location filename="../core/src/network_plan.cpp" line="170"/>
         <source>%1 is not a subnet mask: its one bits must come first</source>
         <translation>%1 ist keine Subnetzmaske: ihre Einsen müssen vorn stehen</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="173"/>
+        <location filename="../core/src/network_plan.cpp" line="174"/>
         <source>the prefix length of an %1 network is from 0 to %2, not %3</source>
         <translation>die Präfixlänge eines %1-Netzes reicht von 0 bis %2, nicht %3</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="187"/>
+        <location filename="../core/src/network_plan.cpp" line="188"/>
         <source>%1 has host bits set; using %2, the network that holds it</source>
         <translation>in %1 sind Host-Bits gesetzt; verwendet wird %2, das Netz, das es enthält</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="276"/>
+        <location filename="../core/src/network_plan.cpp" line="277"/>
         <source>the new prefix length for %1 is from %2 to %3, not %4</source>
         <translation>die neue Präfixlänge für %1 reicht von %2 bis %3, nicht %4</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="284"/>
+        <location filename="../core/src/network_plan.cpp" line="285"/>
         <source>the number of subnets must be a whole number, not %1</source>
         <translation>die Zahl der Subnetze muss eine ganze Zahl sein, nicht %1</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="285"/>
+        <location filename="../core/src/network_plan.cpp" line="286"/>
         <source>the number of hosts must be a whole number, not %1</source>
         <translation>die Zahl der Hosts muss eine ganze Zahl sein, nicht %1</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="288"/>
+        <location filename="../core/src/network_plan.cpp" line="289"/>
         <source>the number of subnets must be at least 1</source>
         <translation>die Zahl der Subnetze muss mindestens 1 sein</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="289"/>
+        <location filename="../core/src/network_plan.cpp" line="290"/>
         <source>the number of hosts must be at least 1</source>
         <translation>die Zahl der Hosts muss mindestens 1 sein</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="293"/>
+        <location filename="../core/src/network_plan.cpp" line="294"/>
         <source>%1 holds at most %2 subnets, not %3</source>
         <translation>%1 fasst höchstens %2 Subnetze, nicht %3</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="299"/>
+        <location filename="../core/src/network_plan.cpp" line="300"/>
         <source>an IPv6 network is split by subnets or by prefix length, not by hosts</source>
         <translation>ein IPv6-Netz wird nach Subnetzen oder nach Präfixlänge geteilt, nicht nach Hosts</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="303"/>
+        <location filename="../core/src/network_plan.cpp" line="304"/>
         <source>a subnet of %1 hosts needs more addresses than an IPv4 network has</source>
         <translation>ein Subnetz mit %1 Hosts braucht mehr Adressen, als ein IPv4-Netz hat</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="305"/>
+        <location filename="../core/src/network_plan.cpp" line="306"/>
         <source>a subnet of %1 hosts needs a %2, larger than %3</source>
         <translation>ein Subnetz mit %1 Hosts braucht ein %2, größer als %3</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="332"/>
+        <location filename="../core/src/network_plan.cpp" line="333"/>
         <source>request %1 has no name</source>
         <translation>Anforderung %1 hat keinen Namen</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="335"/>
+        <location filename="../core/src/network_plan.cpp" line="336"/>
         <source>the name %1 is given twice</source>
         <translation>der Name %1 kommt zweimal vor</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="343"/>
+        <location filename="../core/src/network_plan.cpp" line="344"/>
         <source>request %1: %2 is not a prefix length from /0 to /128</source>
         <translation>Anforderung %1: %2 ist keine Präfixlänge von /0 bis /128</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="351"/>
+        <location filename="../core/src/network_plan.cpp" line="352"/>
         <source>request %1: %2 is not a number of hosts</source>
         <translation>Anforderung %1: %2 ist keine Anzahl von Hosts</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="352"/>
+        <location filename="../core/src/network_plan.cpp" line="353"/>
         <source>request %1: %2 is not a number of /64 LANs or a prefix length such as /56</source>
         <translation>Anforderung %1: %2 ist weder eine Anzahl von /64-LANs noch eine Präfixlänge wie /56</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="355"/>
+        <location filename="../core/src/network_plan.cpp" line="356"/>
         <source>request %1 needs at least 1 host</source>
         <translation>Anforderung %1 braucht mindestens 1 Host</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="356"/>
+        <location filename="../core/src/network_plan.cpp" line="357"/>
         <source>request %1 needs at least one /64 LAN</source>
         <translation>Anforderung %1 braucht mindestens ein /64-LAN</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="362"/>
+        <location filename="../core/src/network_plan.cpp" line="363"/>
         <source>request %1: %2 hosts do not fit any IPv4 network</source>
         <translation>Anforderung %1: %2 Hosts passen in kein IPv4-Netz</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="367"/>
+        <location filename="../core/src/network_plan.cpp" line="368"/>
         <source>request %1: %2 /64 LANs do not fit any IPv6 network</source>
         <translation>Anforderung %1: %2 /64-LANs passen in kein IPv6-Netz</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="393"/>
+        <location filename="../core/src/network_plan.cpp" line="394"/>
         <source>the requests need more addresses than %1 has; the smallest network that would hold them all is a %2</source>
         <translation>die Anforderungen brauchen mehr Adressen, als %1 hat; das kleinste Netz, das sie alle fasst, ist ein %2</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="396"/>
+        <location filename="../core/src/network_plan.cpp" line="397"/>
         <source>the requests need more addresses than %1 has; no %2 network would hold them all</source>
         <translation>die Anforderungen brauchen mehr Adressen, als %1 hat; kein %2-Netz fasst sie alle</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="399"/>
+        <location filename="../core/src/network_plan.cpp" line="400"/>
         <source>the requests need more addresses than %1 has: %2 addresses are missing; the smallest network that would hold them all is a %3</source>
         <translation>die Anforderungen brauchen mehr Adressen, als %1 hat: %2 Adressen fehlen; das kleinste Netz, das sie alle fasst, ist ein %3</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="402"/>
+        <location filename="../core/src/network_plan.cpp" line="403"/>
         <source>the requests need more addresses than %1 has: %2 addresses are missing; no %3 network would hold them all</source>
         <translation>die Anforderungen brauchen mehr Adressen, als %1 hat: %2 Adressen fehlen; kein %3-Netz fasst sie alle</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="414"/>
+        <location filename="../core/src/network_plan.cpp" line="415"/>
         <source>the plan needs at least one request, as in lan=100</source>
         <translation>der Plan braucht mindestens eine Anforderung, etwa lan=100</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="472"/>
+        <location filename="../core/src/network_plan.cpp" line="473"/>
         <source>%1 is not a request: give a name and a number, as in lan=100</source>
         <translation>%1 ist keine Anforderung: Geben Sie einen Namen und eine Zahl an, etwa lan=100</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="475"/>
+        <location filename="../core/src/network_plan.cpp" line="476"/>
         <source>%1 has no name, as in lan=100</source>
         <translation>%1 hat keinen Namen, etwa lan=100</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="477"/>
+        <location filename="../core/src/network_plan.cpp" line="478"/>
         <source>%1 has no number, as in lan=100</source>
         <translation>%1 hat keine Zahl, etwa lan=100</translation>
     </message>
@@ -304,12 +304,12 @@
         <translation>(frei)</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_rows.cpp" line="574"/>
+        <location filename="../core/src/planner_rows.cpp" line="566"/>
         <source>yes</source>
         <translation>ja</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_rows.cpp" line="574"/>
+        <location filename="../core/src/planner_rows.cpp" line="566"/>
         <source>no</source>
         <translation>nein</translation>
     </message>
@@ -688,7 +688,7 @@
         <translation>Bitte eine Zahl von 2 bis %1 eingeben.</translation>
     </message>
     <message>
-        <location filename="../core/src/text_forms.cpp" line="109"/>
+        <location filename="../core/src/text_forms.cpp" line="115"/>
         <source>Subnet 0 - 0 of 0 usable subnets.</source>
         <translation>Subnetz 0 - 0 von 0 nutzbaren Subnetzen.</translation>
     </message>
@@ -925,24 +925,27 @@
 <context>
     <name>veltrix::app::CommandLine</name>
     <message>
-        <location filename="../app/command_line.cpp" line="49"/>
+        <location filename="../app/command_line.cpp" line="48"/>
         <location filename="../app/planner_command_line.cpp" line="46"/>
         <source>Try &apos;veltrix --help&apos; for more information.</source>
         <translation>Weitere Informationen mit „veltrix --help“.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="104"/>
-        <location filename="../app/planner_command_line.cpp" line="174"/>
+        <location filename="../app/command_line.cpp" line="100"/>
+        <location filename="../app/planner_command_line.cpp" line="218"/>
+        <location filename="../app/planner_command_line.cpp" line="245"/>
+        <location filename="../app/planner_command_line.cpp" line="262"/>
+        <location filename="../app/planner_command_line.cpp" line="295"/>
         <source>the output could not be written</source>
         <translation>die Ausgabe konnte nicht geschrieben werden</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="121"/>
+        <location filename="../app/command_line.cpp" line="107"/>
         <source>the listing could not be written</source>
         <translation>die Liste konnte nicht geschrieben werden</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="162"/>
+        <location filename="../app/command_line.cpp" line="150"/>
         <source>Veltrix, a classful IPv4 subnet calculator.
 Without options it opens its window; with an ADDRESS (or A.B.C.D/n) it opens
 the window with that address entered. With --list it prints every usable
@@ -955,93 +958,93 @@ eines Plans aus, wie „Liste speichern unter“ es schreibt, und braucht keine 
 ADDRESS darf in CIDR-Schreibweise stehen (A.B.C.D/n), die nach geborgten Bits plant.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="169"/>
+        <location filename="../app/command_line.cpp" line="157"/>
         <source>List the usable subnets of a plan for ADDRESS.</source>
         <translation>Die nutzbaren Subnetze eines Plans für ADDRESS auflisten.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="172"/>
+        <location filename="../app/command_line.cpp" line="160"/>
         <source>Plan for at least N usable subnets.</source>
         <translation>Für mindestens N nutzbare Subnetze planen.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="175"/>
+        <location filename="../app/command_line.cpp" line="163"/>
         <source>Plan for at least N usable hosts per subnet.</source>
         <translation>Für mindestens N nutzbare Hosts je Subnetz planen.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="178"/>
+        <location filename="../app/command_line.cpp" line="166"/>
         <source>Plan by borrowing N bits.</source>
         <translation>Mit N geborgten Bits planen.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="180"/>
+        <location filename="../app/command_line.cpp" line="168"/>
         <source>text (three lines a subnet: its network address, broadcast address and usable hosts, in English whatever the language of the window) or csv (RFC 4180). The default is text.</source>
         <translation>text (drei Zeilen je Subnetz: Netzwerkadresse, Broadcast-Adresse und nutzbare Hosts, auf Englisch, in welcher Sprache das Fenster auch erscheint) oder csv (RFC 4180). Vorgabe ist text.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="185"/>
+        <location filename="../app/command_line.cpp" line="173"/>
         <source>Count subnet zero and the all-ones subnet: n borrowed bits give 2^n subnets, numbered from 0. Without it, the classic 2^n - 2, numbered from 1.</source>
         <translation>Subnetz null und das Alle-Einsen-Subnetz mitzählen: n geliehene Bits ergeben 2^n Subnetze, von 0 an nummeriert. Ohne diese Option die klassischen 2^n - 2, von 1 an nummeriert.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="189"/>
+        <location filename="../app/command_line.cpp" line="177"/>
         <source>Displays help on commandline options.</source>
         <translation>Zeigt die Hilfe zu den Befehlszeilenoptionen an.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="191"/>
+        <location filename="../app/command_line.cpp" line="179"/>
         <source>Displays version information.</source>
         <translation>Zeigt die Versionsinformationen an.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="206"/>
+        <location filename="../app/command_line.cpp" line="194"/>
         <source>%1 is given more than once</source>
         <translation>%1 ist mehr als einmal angegeben</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="210"/>
+        <location filename="../app/command_line.cpp" line="198"/>
         <location filename="../app/planner_command_line.cpp" line="106"/>
         <source>%1 needs a value</source>
         <translation>%1 braucht einen Wert</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="273"/>
+        <location filename="../app/command_line.cpp" line="261"/>
         <source>--help and --version go alone, without other options</source>
         <translation>--help und --version stehen allein, ohne andere Optionen</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="281"/>
+        <location filename="../app/command_line.cpp" line="269"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>unerwartetes Argument „%1“</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="284"/>
+        <location filename="../app/command_line.cpp" line="272"/>
         <source>--list ADDRESS is needed</source>
         <translation>--list ADDRESS wird benötigt</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="235"/>
+        <location filename="../app/command_line.cpp" line="223"/>
         <source>give one of --subnets, --hosts and --bits</source>
         <translation>geben Sie eine von --subnets, --hosts und --bits an</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="242"/>
+        <location filename="../app/command_line.cpp" line="230"/>
         <source>give one of --subnets, --hosts and --bits, or ADDRESS with a prefix</source>
         <translation>geben Sie eine von --subnets, --hosts und --bits an, oder ADDRESS mit Präfix</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="245"/>
+        <location filename="../app/command_line.cpp" line="233"/>
         <source>give either ADDRESS with a prefix or one of --subnets, --hosts and --bits</source>
         <translation>geben Sie entweder ADDRESS mit Präfix oder eine von --subnets, --hosts und --bits an</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="249"/>
+        <location filename="../app/command_line.cpp" line="237"/>
         <source>--format takes text or csv, not &apos;%1&apos;</source>
         <translation>--format nimmt text oder csv, nicht „%1“</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="339"/>
+        <location filename="../app/command_line.cpp" line="327"/>
         <source>%1 is a loopback address (127.x.x.x), which cannot be subnetted; give another address</source>
         <translation>%1 ist eine Loopback-Adresse (127.x.x.x), die sich nicht in Subnetze teilen lässt; geben Sie eine andere Adresse an</translation>
     </message>
@@ -1070,68 +1073,68 @@ ADDRESS darf in CIDR-Schreibweise stehen (A.B.C.D/n), die nach geborgten Bits pl
         <translation>unbekannte Option &apos;%1&apos;</translation>
     </message>
     <message>
-        <location filename="../app/planner_command_line.cpp" line="198"/>
+        <location filename="../app/planner_command_line.cpp" line="167"/>
         <source>--split takes one NETWORK, as in --split 10.0.0.0/8 --prefix 16</source>
         <translation>--split nimmt ein NETZ, etwa --split 10.0.0.0/8 --prefix 16</translation>
     </message>
     <message>
-        <location filename="../app/planner_command_line.cpp" line="213"/>
+        <location filename="../app/planner_command_line.cpp" line="182"/>
         <source>give one of --subnets, --hosts and --prefix with --split</source>
         <translation>geben Sie zu --split eines von --subnets, --hosts und --prefix an</translation>
     </message>
     <message>
-        <location filename="../app/planner_command_line.cpp" line="227"/>
+        <location filename="../app/planner_command_line.cpp" line="196"/>
         <source>--from takes a subnet number from 0, not &apos;%1&apos;</source>
         <translation>--from nimmt eine Subnetznummer ab 0, nicht &apos;%1&apos;</translation>
     </message>
     <message>
-        <location filename="../app/planner_command_line.cpp" line="231"/>
+        <location filename="../app/planner_command_line.cpp" line="200"/>
         <source>--from %1 is past the last subnet, number %2</source>
         <translation>--from %1 liegt hinter dem letzten Subnetz, Nummer %2</translation>
     </message>
     <message>
-        <location filename="../app/planner_command_line.cpp" line="241"/>
+        <location filename="../app/planner_command_line.cpp" line="210"/>
         <source>--count takes a number of subnets, not &apos;%1&apos;</source>
         <translation>--count nimmt eine Anzahl von Subnetzen, nicht &apos;%1&apos;</translation>
     </message>
     <message>
-        <location filename="../app/planner_command_line.cpp" line="260"/>
+        <location filename="../app/planner_command_line.cpp" line="229"/>
         <source>--vlsm takes a NETWORK and its requests, as in --vlsm 192.168.10.0/24 lan=100 wan=2</source>
         <translation>--vlsm nimmt ein NETZ und seine Anforderungen, etwa --vlsm 192.168.10.0/24 lan=100 wan=2</translation>
     </message>
     <message>
-        <location filename="../app/planner_command_line.cpp" line="284"/>
+        <location filename="../app/planner_command_line.cpp" line="253"/>
         <source>--range takes two addresses, as in --range 10.0.0.3 10.0.0.20</source>
         <translation>--range nimmt zwei Adressen, etwa --range 10.0.0.3 10.0.0.20</translation>
     </message>
     <message>
-        <location filename="../app/planner_command_line.cpp" line="301"/>
+        <location filename="../app/planner_command_line.cpp" line="270"/>
         <source>give one FILE, or - for standard input</source>
         <translation>geben Sie eine DATEI an, oder - für die Standardeingabe</translation>
     </message>
     <message>
-        <location filename="../app/planner_command_line.cpp" line="307"/>
-        <location filename="../app/planner_command_line.cpp" line="321"/>
+        <location filename="../app/planner_command_line.cpp" line="276"/>
+        <location filename="../app/planner_command_line.cpp" line="290"/>
         <source>cannot read %1: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../app/planner_command_line.cpp" line="366"/>
+        <location filename="../app/planner_command_line.cpp" line="335"/>
         <source>--format takes text, csv or json, not &apos;%1&apos;</source>
         <translation>--format nimmt text, csv oder json, nicht &apos;%1&apos;</translation>
     </message>
     <message>
-        <location filename="../app/planner_command_line.cpp" line="370"/>
+        <location filename="../app/planner_command_line.cpp" line="339"/>
         <source>--subnets, --hosts, --prefix, --from and --count go with --split</source>
         <translation>--subnets, --hosts, --prefix, --from und --count gehören zu --split</translation>
     </message>
     <message>
-        <location filename="../app/planner_command_line.cpp" line="373"/>
+        <location filename="../app/planner_command_line.cpp" line="342"/>
         <source>--p2p-31 goes with --vlsm</source>
         <translation>--p2p-31 gehört zu --vlsm</translation>
     </message>
     <message>
-        <location filename="../app/planner_command_line.cpp" line="390"/>
+        <location filename="../app/planner_command_line.cpp" line="359"/>
         <source>
 Network planner (any IPv4 or IPv6 network; --format text, csv or json, JSON Lines):
   --split NETWORK (--subnets N | --hosts N | --prefix P) [--from K] [--count C]
@@ -1782,322 +1785,322 @@ Netzplaner (jedes IPv4- oder IPv6-Netz; --format text, csv oder json, JSON Lines
 <context>
     <name>veltrix::ui::PlannerWindow</name>
     <message>
-        <location filename="../ui/planner_window.cpp" line="42"/>
+        <location filename="../ui/planner_window.cpp" line="44"/>
         <source>Network plans (*.json)</source>
         <translation>Netzpläne (*.json)</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="63"/>
+        <location filename="../ui/planner_window.cpp" line="65"/>
         <source>Network Planner</source>
         <translation>Netzplaner</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="114"/>
+        <location filename="../ui/planner_window.cpp" line="136"/>
         <source>&amp;Network:</source>
         <translation>&amp;Netz:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="117"/>
+        <location filename="../ui/planner_window.cpp" line="139"/>
         <source>Network</source>
         <translation>Netz</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="118"/>
+        <location filename="../ui/planner_window.cpp" line="140"/>
         <source>An IPv4 or IPv6 network: 10.0.0.0/8, 172.16.0.0/255.240.0.0 or 2001:db8::/32.</source>
         <translation>Ein IPv4- oder IPv6-Netz: 10.0.0.0/8, 172.16.0.0/255.240.0.0 oder 2001:db8::/32.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="85"/>
+        <location filename="../ui/planner_window.cpp" line="87"/>
         <source>Kind of plan</source>
         <translation>Art des Plans</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="134"/>
+        <location filename="../ui/planner_window.cpp" line="156"/>
         <source>Number of subnets</source>
         <translation>Anzahl der Subnetze</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="134"/>
+        <location filename="../ui/planner_window.cpp" line="156"/>
         <source>Hosts per subnet</source>
         <translation>Hosts je Subnetz</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="134"/>
+        <location filename="../ui/planner_window.cpp" line="156"/>
         <source>New prefix length</source>
         <translation>Neue Präfixlänge</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="136"/>
+        <location filename="../ui/planner_window.cpp" line="158"/>
         <source>Split by</source>
         <translation>Aufteilen nach</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="139"/>
+        <location filename="../ui/planner_window.cpp" line="161"/>
         <source>Number</source>
         <translation>Zahl</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="140"/>
+        <location filename="../ui/planner_window.cpp" line="162"/>
         <source>The number of subnets, the hosts each needs, or the new prefix length (30 or /30).</source>
         <translation>Die Anzahl der Subnetze, die Hosts, die jedes braucht, oder die neue Präfixlänge (30 oder /30).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="142"/>
+        <location filename="../ui/planner_window.cpp" line="164"/>
         <source>Split &amp;by:</source>
         <translation>Aufteilen n&amp;ach:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="143"/>
+        <location filename="../ui/planner_window.cpp" line="165"/>
         <source>N&amp;umber:</source>
         <translation>&amp;Zahl:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="144"/>
+        <location filename="../ui/planner_window.cpp" line="166"/>
         <source>&amp;Equal Split</source>
         <translation>&amp;Gleich aufteilen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="154"/>
+        <location filename="../ui/planner_window.cpp" line="176"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="154"/>
+        <location filename="../ui/planner_window.cpp" line="176"/>
         <source>Hosts</source>
         <translation>Hosts</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="157"/>
+        <location filename="../ui/planner_window.cpp" line="179"/>
         <source>Requests</source>
         <translation>Anforderungen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="159"/>
+        <location filename="../ui/planner_window.cpp" line="181"/>
         <source>One request a row: a name and its hosts (IPv6: a prefix such as /56, or a number of /64 networks).</source>
         <translation>Eine Anforderung je Zeile: ein Name und seine Hosts (IPv6: ein Präfix wie /56 oder eine Anzahl von /64-Netzen).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="160"/>
+        <location filename="../ui/planner_window.cpp" line="182"/>
         <source>&amp;Add Request</source>
         <translation>Anforderung &amp;hinzufügen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="162"/>
+        <location filename="../ui/planner_window.cpp" line="184"/>
         <source>Re&amp;move Request</source>
         <translation>Anforderung en&amp;tfernen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="166"/>
+        <location filename="../ui/planner_window.cpp" line="188"/>
         <source>Adds the clipboard&apos;s lines as requests: &quot;name hosts&quot;, &quot;name,hosts&quot; or &quot;name=hosts&quot;.</source>
         <translation>Fügt die Zeilen der Zwischenablage als Anforderungen hinzu: „name hosts“, „name,hosts“ oder „name=hosts“.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="168"/>
+        <location filename="../ui/planner_window.cpp" line="190"/>
         <source>Give requests of 2 hosts a /&amp;31 (point-to-point links, RFC 3021)</source>
         <translation>Anforderungen mit 2 Hosts ein /&amp;31 geben (Punkt-zu-Punkt-Verbindungen, RFC 3021)</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="187"/>
+        <location filename="../ui/planner_window.cpp" line="209"/>
         <source>&amp;VLSM</source>
         <translation>&amp;VLSM</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="197"/>
+        <location filename="../ui/planner_window.cpp" line="219"/>
         <source>First address</source>
         <translation>Erste Adresse</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="200"/>
+        <location filename="../ui/planner_window.cpp" line="222"/>
         <source>Last address</source>
         <translation>Letzte Adresse</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="201"/>
+        <location filename="../ui/planner_window.cpp" line="223"/>
         <source>&amp;First address:</source>
         <translation>&amp;Erste Adresse:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="203"/>
+        <location filename="../ui/planner_window.cpp" line="225"/>
         <source>&amp;Range to CIDR</source>
         <translation>Bereich zu &amp;CIDR</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="209"/>
+        <location filename="../ui/planner_window.cpp" line="231"/>
         <source>One network or address a line, IPv4 or IPv6; # starts a comment.</source>
         <translation>Ein Netz oder eine Adresse je Zeile, IPv4 oder IPv6; # beginnt einen Kommentar.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="212"/>
+        <location filename="../ui/planner_window.cpp" line="234"/>
         <source>Networks to summarise</source>
         <translation>Zusammenzufassende Netze</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="214"/>
+        <location filename="../ui/planner_window.cpp" line="236"/>
         <source>&amp;Summarise</source>
         <translation>Zusa&amp;mmenfassen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="218"/>
+        <location filename="../ui/planner_window.cpp" line="240"/>
         <source>Networks to check</source>
         <translation>Zu prüfende Netze</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="226"/>
+        <location filename="../ui/planner_window.cpp" line="248"/>
         <source>&amp;Calculate</source>
         <translation>&amp;Berechnen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="228"/>
+        <location filename="../ui/planner_window.cpp" line="250"/>
         <source>Computes the table (Enter in a field).</source>
         <translation>Berechnet die Tabelle (Eingabetaste in einem Feld).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="262"/>
+        <location filename="../ui/planner_window.cpp" line="284"/>
         <source>&amp;Go to row:</source>
         <translation>Gehe zu Ze&amp;ile:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="262"/>
+        <location filename="../ui/planner_window.cpp" line="284"/>
         <source>&amp;Go to subnet:</source>
         <translation>Gehe zu &amp;Subnetz:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="263"/>
+        <location filename="../ui/planner_window.cpp" line="285"/>
         <source>Go to row</source>
         <translation>Gehe zu Zeile</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="275"/>
+        <location filename="../ui/planner_window.cpp" line="297"/>
         <source>Planner results</source>
         <translation>Ergebnisse des Planers</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="302"/>
+        <location filename="../ui/planner_window.cpp" line="324"/>
         <source>Cop&amp;y</source>
         <translation>&amp;Kopieren</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="302"/>
+        <location filename="../ui/planner_window.cpp" line="324"/>
         <source>Copies the selected rows as tab-separated text (Ctrl+C).</source>
         <translation>Kopiert die ausgewählten Zeilen als tabulatorgetrennten Text (Strg+C).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="303"/>
+        <location filename="../ui/planner_window.cpp" line="325"/>
         <source>E&amp;xport…</source>
         <translation>E&amp;xportieren…</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="303"/>
+        <location filename="../ui/planner_window.cpp" line="325"/>
         <source>Saves the table as CSV or JSON (Ctrl+E).</source>
         <translation>Speichert die Tabelle als CSV oder JSON (Strg+E).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="304"/>
+        <location filename="../ui/planner_window.cpp" line="326"/>
         <source>Saves the plan to open again later (Ctrl+S).</source>
         <translation>Speichert den Plan, um ihn später wieder zu öffnen (Strg+S).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="304"/>
+        <location filename="../ui/planner_window.cpp" line="326"/>
         <source>Save &amp;Plan…</source>
         <translation>Plan s&amp;peichern…</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="305"/>
+        <location filename="../ui/planner_window.cpp" line="327"/>
         <source>&amp;Open Plan…</source>
         <translation>Plan ö&amp;ffnen…</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="305"/>
+        <location filename="../ui/planner_window.cpp" line="327"/>
         <source>Opens a saved plan (Ctrl+O).</source>
         <translation>Öffnet einen gespeicherten Plan (Strg+O).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="307"/>
+        <location filename="../ui/planner_window.cpp" line="329"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="307"/>
+        <location filename="../ui/planner_window.cpp" line="329"/>
         <source>Closes the planner (Esc).</source>
         <translation>Schließt den Planer (Esc).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="311"/>
+        <location filename="../ui/planner_window.cpp" line="333"/>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="312"/>
+        <location filename="../ui/planner_window.cpp" line="334"/>
         <source>JSON Lines files (*.json)</source>
         <translation>JSON-Lines-Dateien (*.json)</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="314"/>
+        <location filename="../ui/planner_window.cpp" line="336"/>
         <source>Export Table</source>
         <translation>Tabelle exportieren</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="323"/>
+        <location filename="../ui/planner_window.cpp" line="345"/>
         <source>Save Plan</source>
         <translation>Plan speichern</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="330"/>
+        <location filename="../ui/planner_window.cpp" line="352"/>
         <source>Open Plan</source>
         <translation>Plan öffnen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="108"/>
+        <location filename="../ui/planner_window.cpp" line="130"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="164"/>
+        <location filename="../ui/planner_window.cpp" line="186"/>
         <source>Paste L&amp;ines</source>
         <translation>Zeilen &amp;einfügen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="202"/>
+        <location filename="../ui/planner_window.cpp" line="224"/>
         <source>Las&amp;t address:</source>
         <translation>&amp;Letzte Adresse:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="220"/>
+        <location filename="../ui/planner_window.cpp" line="242"/>
         <source>Over&amp;laps</source>
         <translation>Überschneid&amp;ungen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="263"/>
+        <location filename="../ui/planner_window.cpp" line="285"/>
         <source>Go to subnet</source>
         <translation>Gehe zu Subnetz</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="264"/>
+        <location filename="../ui/planner_window.cpp" line="286"/>
         <source>A subnet number, from 0 (Ctrl+G); Enter goes there.</source>
         <translation>Eine Subnetznummer ab 0 (Strg+G); die Eingabetaste springt dorthin.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="265"/>
+        <location filename="../ui/planner_window.cpp" line="287"/>
         <source>A row number, from 1 (Ctrl+G); Enter goes there.</source>
         <translation>Eine Zeilennummer ab 1 (Strg+G); die Eingabetaste springt dorthin.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="456"/>
+        <location filename="../ui/planner_window.cpp" line="478"/>
         <source>There are no request lines to paste: copy lines such as lan=100, one a line.</source>
         <translation>Es gibt keine Anforderungszeilen zum Einfügen: Kopieren Sie Zeilen wie lan=100, eine je Zeile.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="461"/>
+        <location filename="../ui/planner_window.cpp" line="483"/>
         <source>1 request pasted.</source>
         <translation>1 Anforderung eingefügt.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="462"/>
+        <location filename="../ui/planner_window.cpp" line="484"/>
         <source>%1 requests pasted.</source>
         <translation>%1 Anforderungen eingefügt.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="518"/>
+        <location filename="../ui/planner_window.cpp" line="541"/>
         <source>No rows.</source>
         <translation>Keine Zeilen.</translation>
     </message>
