@@ -113,8 +113,10 @@ std::vector<FamilySummary> summarize(std::vector<Network> &&networks)
             const Uint128 start = sorted[i].first();
             Uint128 end = sorted[i].last();
             ++i;
-            while (i < sorted.size() && sorted[i].family() == family && end != lastAddressValue(family)
-                && sorted[i].first() <= end + 1) {
+            // A run that reaches the family's last address swallows every block after it:
+            // end + 1 would wrap to 0 there.
+            while (i < sorted.size() && sorted[i].family() == family
+                && (end == lastAddressValue(family) || sorted[i].first() <= end + 1)) {
                 end = std::max(end, sorted[i].last());
                 ++i;
             }

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <random>
 #include <set>
@@ -454,13 +455,19 @@ std::vector<std::pair<Uint128, Uint128>> coverage(std::vector<Network> blocks)
     return ranges;
 }
 
+// Lists drawn in one 64 Ki-address window, which is at the very bottom or the very top of
+// the family's space in one list of four, so that runs reach the last address; one block
+// in ten may be of any prefix, /0 included.
 std::vector<ListEntry> randomList(std::mt19937_64 &random, AddressFamily family, std::size_t count)
 {
     const int bits = addressBits(family);
-    const Uint128 base = (Uint128{random()} << 64 | random()) & lastAddressValue(family) & ~Uint128{0xffff};
+    const Uint128 highestWindow = lastAddressValue(family) & ~Uint128{0xffff};
+    const Uint128 base = std::array{Uint128{0}, highestWindow, (Uint128{random()} << 64 | random()) & highestWindow,
+        (Uint128{random()} << 64 | random()) & highestWindow}[random() % 4];
     std::vector<ListEntry> entries;
     for (std::size_t i = 0; i < count; ++i) {
-        const int prefix = bits - static_cast<int>(random() % 17);
+        const int prefix
+            = random() % 10 == 0 ? static_cast<int>(random() % (bits + 1)) : bits - static_cast<int>(random() % 17);
         entries.push_back({networkHolding(family, base + (random() & 0xffff), prefix), 0});
         if (random() % 5 == 0)
             entries.push_back({entries[random() % entries.size()].network, 0});
@@ -472,9 +479,12 @@ std::vector<ListEntry> randomList(std::mt19937_64 &random, AddressFamily family,
 
 TEST(Summary, RandomListsCollapseToTheSameAddressesInTheFewestBlocks)
 {
-    std::mt19937_64 random(environmentNumber("VELTRIX_PLANNER_SEED", 20261213));
+    const auto seed = environmentNumber("VELTRIX_PLANNER_SEED", 20261213);
+    SCOPED_TRACE(testing::Message() << "VELTRIX_PLANNER_SEED=" << seed);
+    std::mt19937_64 random(seed);
     const auto rounds = environmentNumber("VELTRIX_PLANNER_ROUNDS", 1000);
     for (std::uint64_t round = 0; round < rounds; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
         const AddressFamily family = round % 2 ? AddressFamily::IPv6 : AddressFamily::IPv4;
         std::vector<Network> networks;
         for (const auto &entry : randomList(random, family, random() % 40 + 1))
@@ -500,6 +510,42 @@ TEST(Summary, RandomListsCollapseToTheSameAddressesInTheFewestBlocks)
                 && ranges.front().second == summary.supernet.last());
     }
 }
+
+struct SummaryCase {
+    const char *list;
+    const char *collapsed; // the blocks, then the supernet and whether it is exact
+};
+
+class SummaryAtTheEdges : public testing::TestWithParam<SummaryCase> {};
+
+// Runs that reach the last address of a family, where one past the end wraps to zero.
+TEST_P(SummaryAtTheEdges, CollapsesToTheFewestBlocksAndTheSupernetHoldsThem)
+{
+    std::vector<Network> networks;
+    for (const auto &entry : parseNetworkList(GetParam().list).entries)
+        networks.push_back(entry.network);
+    std::string text;
+    for (const auto &summary : summarize(networks)) {
+        for (const Network &block : summary.collapsed)
+            text += networkText(block) + " ";
+        text += "supernet " + networkText(summary.supernet) + (summary.exact ? " exact" : "") + "; ";
+    }
+    EXPECT_EQ(text, GetParam().collapsed);
+}
+
+const SummaryCase kSummaryCases[] = {
+    {"0.0.0.0/0\n10.0.0.0/8\n", "0.0.0.0/0 supernet 0.0.0.0/0 exact; "},
+    {"255.255.255.0/24\n255.255.255.128/25\n", "255.255.255.0/24 supernet 255.255.255.0/24 exact; "},
+    {"240.0.0.0/4\n255.255.255.255/32\n", "240.0.0.0/4 supernet 240.0.0.0/4 exact; "},
+    {"255.255.255.255\n255.255.255.255\n", "255.255.255.255/32 supernet 255.255.255.255/32 exact; "},
+    {"255.255.255.254/32\n255.255.255.255\n0.0.0.0/32\n", "0.0.0.0/32 255.255.255.254/31 supernet 0.0.0.0/0; "},
+    {"ff00::/8\nff02::/16\n", "ff00::/8 supernet ff00::/8 exact; "},
+    {"::/0\n::1/128\n10.0.0.0/8\n", "10.0.0.0/8 supernet 10.0.0.0/8 exact; ::/0 supernet ::/0 exact; "},
+    {"ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff\nffff:ffff:ffff:ffff:ffff:ffff:ffff:fffe/127\n8000::/1\n",
+        "8000::/1 supernet 8000::/1 exact; "},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lists, SummaryAtTheEdges, testing::ValuesIn(kSummaryCases));
 
 TEST(Summary, EachFamilyApartWithExactMarked)
 {
