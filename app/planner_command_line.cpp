@@ -1,20 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 //
-// The planner's commands read their own arguments (they have positional
-// parts — the VLSM requests, the two ends of a range — that the classic
-// options do not), ask the core, and print its rows. Errors and refusals go
-// to standard error with status 2; notes (host bits set) to standard error
-// with status 0; a failed write to standard output is status 1.
+// The planner's commands fill the planner's input from their arguments, as
+// the window fills it from its form, and print the table the one dispatcher
+// makes of it. Usage errors and refusals go to standard error with status 2;
+// notes (host bits set) to standard error with status 0; lines of a list that
+// are no network to standard error after the rows, with status 2; a failed
+// write to standard output is status 1.
 #include "planner_command_line.h"
 
 #include "standard_output.h"
 #include "translations.h"
 
+#include "veltrix/dialog_services.h"
 #include "veltrix/localization.h"
-#include "veltrix/network_lists.h"
-#include "veltrix/network_plan.h"
-#include "veltrix/planner_rows.h"
+#include "veltrix/planner_computation.h"
+#include "veltrix/text_forms.h"
 
 #include <array>
 #include <cerrno>
@@ -30,10 +31,8 @@ namespace {
 
 constexpr int kBadInput = 2;
 
-enum class Command { Split, Vlsm, Range, Summarize, Overlaps };
-
 struct Arguments {
-    Command command = Command::Split;
+    PlannerMode mode = PlannerMode::Split;
     std::vector<std::string> operands; // what follows the command's own option
     std::optional<std::string> subnets, hosts, prefix, from, count;
     std::string format = "text";
@@ -59,19 +58,12 @@ void note(const std::string &message)
         stderr, "veltrix: %s\n", filled(coreText("veltrix::app::PlannerCommandLine", "note: %1"), {message}).c_str());
 }
 
-std::optional<Command> commandNamed(std::string_view name)
+// "--split" and the like: the planner's modes by their names.
+std::optional<PlannerMode> commandNamed(std::string_view name)
 {
-    if (name == "--split")
-        return Command::Split;
-    if (name == "--vlsm")
-        return Command::Vlsm;
-    if (name == "--range")
-        return Command::Range;
-    if (name == "--summarize")
-        return Command::Summarize;
-    if (name == "--overlaps")
-        return Command::Overlaps;
-    return std::nullopt;
+    if (!name.starts_with("--"))
+        return std::nullopt;
+    return plannerModeNamed(name.substr(2));
 }
 
 std::string_view optionName(std::string_view argument)
@@ -114,7 +106,7 @@ std::optional<std::string> readArguments(int argc, char **argv, Arguments &argum
                 return coreText("veltrix::app::PlannerCommandLine",
                     "give one of --split, --vlsm, --range, --summarize and --overlaps");
             commandSeen = true;
-            arguments.command = *command;
+            arguments.mode = *command;
             if (value)
                 arguments.operands.push_back(*value);
             continue;
@@ -149,134 +141,17 @@ std::optional<std::string> readArguments(int argc, char **argv, Arguments &argum
     return std::nullopt;
 }
 
-std::optional<ParsedNetwork> readNetwork(const std::string &text, int &status)
+// What a list file or standard input holds. Read in chunks as they come, never
+// sized up front: a sparse file may claim a terabyte, and a pipe has no size.
+std::optional<std::string> readListText(const std::string &source, std::string &problem)
 {
-    const auto parsed = parseNetwork(text);
-    if (!parsed) {
-        status = refusal(parsed.message());
+    std::FILE *file = source == "-" ? stdin : std::fopen(source.c_str(), "rb");
+    if (!file) {
+        problem = filled(
+            coreText("veltrix::app::PlannerCommandLine", "cannot read %1: %2"), {source, std::strerror(errno)});
         return std::nullopt;
     }
-    if (parsed->hostBitsSet)
-        note(hostBitsNote(*parsed));
-    return *parsed;
-}
-
-int runSplit(const Arguments &arguments, RowFormat format)
-{
-    if (arguments.operands.size() != 1)
-        return usageError(coreText(
-            "veltrix::app::PlannerCommandLine", "--split takes one NETWORK, as in --split 10.0.0.0/8 --prefix 16"));
-    int chosen = 0;
-    SplitBy by = SplitBy::Prefix;
-    std::string amount;
-    for (const auto &[option, mode] : {std::pair{&arguments.subnets, SplitBy::Subnets},
-             std::pair{&arguments.hosts, SplitBy::Hosts}, std::pair{&arguments.prefix, SplitBy::Prefix}}) {
-        if (*option) {
-            ++chosen;
-            by = mode;
-            amount = **option;
-        }
-    }
-    if (chosen != 1)
-        return usageError(
-            coreText("veltrix::app::PlannerCommandLine", "give one of --subnets, --hosts and --prefix with --split"));
-    int status = 0;
-    const auto network = readNetwork(arguments.operands.front(), status);
-    if (!network)
-        return status;
-    const auto split = planEqualSplit(network->network, by, amount);
-    if (!split)
-        return refusal(split.message());
-    const Uint128 last = split->lastIndex();
-    Uint128 first = 0;
-    if (arguments.from) {
-        const auto from = parseDecimal128(*arguments.from);
-        if (!from)
-            return usageError(
-                filled(coreText("veltrix::app::PlannerCommandLine", "--from takes a subnet number from 0, not '%1'"),
-                    {*arguments.from}));
-        if (*from > last)
-            return refusal(
-                filled(coreText("veltrix::app::PlannerCommandLine", "--from %1 is past the last subnet, number %2"),
-                    {*arguments.from, decimalText128(last)}));
-        first = *from;
-    }
-    Uint128 count = last - first + 1; // wraps to 0 only for all 2^128 subnets of ::/0
-    const bool everything = count == 0;
-    if (arguments.count) {
-        const auto asked = parseDecimal128(*arguments.count);
-        if (!asked)
-            return usageError(
-                filled(coreText("veltrix::app::PlannerCommandLine", "--count takes a number of subnets, not '%1'"),
-                    {*arguments.count}));
-        if (everything || *asked < count)
-            count = *asked;
-    } else if (everything) {
-        count = kUint128Max; // one short of the whole, which no one will wait for
-    }
-    SplitListing listing(*split, format, first, count);
-    StandardOutput output(VELTRIX_NOOP("veltrix::app::CommandLine", "the output could not be written"));
-    std::string block;
-    while (listing.nextBlock(block))
-        if (!output.write(block))
-            break;
-    return output.finish();
-}
-
-int runVlsm(const Arguments &arguments, RowFormat format)
-{
-    if (arguments.operands.size() < 2)
-        return usageError(coreText("veltrix::app::PlannerCommandLine",
-            "--vlsm takes a NETWORK and its requests, as in --vlsm 192.168.10.0/24 lan=100 wan=2"));
-    int status = 0;
-    const auto network = readNetwork(arguments.operands.front(), status);
-    if (!network)
-        return status;
-    std::vector<VlsmRequest> requests;
-    for (std::size_t i = 1; i < arguments.operands.size(); ++i) {
-        auto request = parseVlsmRequest(arguments.operands[i]);
-        if (!request)
-            return refusal(request.message());
-        requests.push_back(std::move(request.value()));
-    }
-    const auto plan = planVlsm(network->network, requests, VlsmOptions{arguments.pointToPoint31});
-    if (!plan)
-        return refusal(plan.message());
-    StandardOutput output(VELTRIX_NOOP("veltrix::app::CommandLine", "the output could not be written"));
-    output.write(vlsmRows(*plan, format));
-    return output.finish();
-}
-
-int runRange(const Arguments &arguments, RowFormat format)
-{
-    if (arguments.operands.size() != 2)
-        return usageError(coreText(
-            "veltrix::app::PlannerCommandLine", "--range takes two addresses, as in --range 10.0.0.3 10.0.0.20"));
-    const auto blocks = rangeToBlocks(arguments.operands[0], arguments.operands[1]);
-    if (!blocks)
-        return refusal(blocks.message());
-    std::string out;
-    appendBlocksHeader(out, format);
-    for (const Network &block : *blocks)
-        appendBlockRow(out, format, block);
-    StandardOutput output(VELTRIX_NOOP("veltrix::app::CommandLine", "the output could not be written"));
-    output.write(out);
-    return output.finish();
-}
-
-int runList(const Arguments &arguments, RowFormat format)
-{
-    if (arguments.operands.size() > 1)
-        return usageError(coreText("veltrix::app::PlannerCommandLine", "give one FILE, or - for standard input"));
-    const std::string source = arguments.operands.empty() ? "-" : arguments.operands.front();
     std::string text;
-    std::FILE *file = source == "-" ? stdin : std::fopen(source.c_str(), "rb");
-    if (!file)
-        return refusal(
-            filled(coreText("veltrix::app::PlannerCommandLine", "cannot read %1: %2"), {source, std::strerror(errno)}));
-    std::error_code sizeUnknown;
-    if (file != stdin)
-        text.reserve(static_cast<std::size_t>(std::filesystem::file_size(source, sizeUnknown)) + 1);
     std::array<char, 1 << 16> chunk;
     std::size_t got = 0;
     while ((got = std::fread(chunk.data(), 1, chunk.size(), file)) > 0)
@@ -285,34 +160,159 @@ int runList(const Arguments &arguments, RowFormat format)
     const int readError = errno;
     if (file != stdin)
         std::fclose(file);
-    if (readFailed)
-        return refusal(filled(
-            coreText("veltrix::app::PlannerCommandLine", "cannot read %1: %2"), {source, std::strerror(readError)}));
-    NetworkList list = parseNetworkList(text);
-    text = std::string();
-    for (const std::string &each : list.notes)
-        note(each);
-    StandardOutput output(VELTRIX_NOOP("veltrix::app::CommandLine", "the output could not be written"));
-    if (arguments.command == Command::Summarize) {
-        std::vector<Network> networks;
-        networks.reserve(list.entries.size());
-        for (const ListEntry &entry : list.entries)
-            networks.push_back(entry.network);
-        list.entries = {};
-        output.write(summaryRows(summarize(std::move(networks)), format));
-    } else {
-        const auto overlaps = findOverlaps(list.entries);
-        if (overlaps.empty() && format == RowFormat::Text)
-            output.write("no overlaps\n");
-        else
-            output.write(overlapRows(overlaps, format));
+    if (readFailed) {
+        problem = filled(
+            coreText("veltrix::app::PlannerCommandLine", "cannot read %1: %2"), {source, std::strerror(readError)});
+        return std::nullopt;
     }
+    return text;
+}
+
+bool namesAFile(const std::string &operand)
+{
+    std::error_code unknown;
+    return operand == "-" || std::filesystem::exists(operand, unknown);
+}
+
+// The input the arguments ask for, or a usage error (status 2, with the hint)
+// or another refusal (status 2) said.
+std::optional<PlannerInput> inputOf(const Arguments &arguments, int &status)
+{
+    PlannerInput input;
+    input.mode = arguments.mode;
+    input.groupSeparator = ",";
+    const auto &operands = arguments.operands;
+    const auto usage = [&status](std::string_view message) {
+        status = usageError(std::string(message));
+        return std::nullopt;
+    };
+    switch (arguments.mode) {
+    case PlannerMode::Split: {
+        if (operands.size() != 1)
+            return usage(coreText(
+                "veltrix::app::PlannerCommandLine", "--split takes one NETWORK, as in --split 10.0.0.0/8 --prefix 16"));
+        int chosen = 0;
+        for (const auto &[option, by] : {std::pair{&arguments.subnets, SplitBy::Subnets},
+                 std::pair{&arguments.hosts, SplitBy::Hosts}, std::pair{&arguments.prefix, SplitBy::Prefix}}) {
+            if (*option) {
+                ++chosen;
+                input.splitBy = by;
+                input.amount = **option;
+            }
+        }
+        if (chosen != 1)
+            return usage(coreText(
+                "veltrix::app::PlannerCommandLine", "give one of --subnets, --hosts and --prefix with --split"));
+        input.network = operands.front();
+        return input;
+    }
+    case PlannerMode::Vlsm:
+        if (operands.size() < 2)
+            return usage(coreText("veltrix::app::PlannerCommandLine",
+                "--vlsm takes a NETWORK and its requests, as in --vlsm 192.168.10.0/24 lan=100 wan=2"));
+        input.network = operands.front();
+        for (std::size_t i = 1; i < operands.size(); ++i) {
+            auto request = parseVlsmRequest(operands[i]);
+            if (!request) {
+                status = refusal(request.message());
+                return std::nullopt;
+            }
+            input.requests.push_back(std::move(request.value()));
+        }
+        input.pointToPoint31 = arguments.pointToPoint31;
+        return input;
+    case PlannerMode::Range:
+        if (operands.size() == 2) {
+            input.rangeFirst = operands[0];
+            input.rangeLast = operands[1];
+            return input;
+        }
+        if (operands.size() == 1 && !namesAFile(operands[0])) {
+            input.rangeFirst = operands[0]; // "10.0.0.3 - 10.0.0.20" as one word
+            return input;
+        }
+        if (operands.size() > 2)
+            return usage(coreText("veltrix::app::PlannerCommandLine",
+                "--range takes two addresses, as in --range 10.0.0.3 10.0.0.20, or a FILE of ranges"));
+        [[fallthrough]];
+    case PlannerMode::Summarize:
+    case PlannerMode::Overlaps: {
+        if (operands.size() > 1)
+            return usage(coreText("veltrix::app::PlannerCommandLine", "give one FILE, or - for standard input"));
+        std::string problem;
+        auto text = readListText(operands.empty() ? "-" : operands.front(), problem);
+        if (!text) {
+            status = refusal(problem);
+            return std::nullopt;
+        }
+        input.list = std::move(*text);
+        return input;
+    }
+    }
+    return input;
+}
+
+// The rows --from and --count ask for, or a usage error or refusal said.
+std::optional<std::pair<Uint128, std::optional<Uint128>>> sliceOf(
+    const Arguments &arguments, const PlannerTable &table, int &status)
+{
+    Uint128 first = 0;
+    std::optional<Uint128> count;
+    if (arguments.from) {
+        const auto from = parseDecimal128(*arguments.from, ",");
+        if (!from) {
+            status = usageError(
+                filled(coreText("veltrix::app::PlannerCommandLine", "--from takes a subnet number from 0, not '%1'"),
+                    {*arguments.from}));
+            return std::nullopt;
+        }
+        const Uint128 last = table.lastRow().value_or(0);
+        if (*from > last) {
+            status = refusal(
+                filled(coreText("veltrix::app::PlannerCommandLine", "--from %1 is past the last subnet, number %2"),
+                    {*arguments.from, decimalText128(last)}));
+            return std::nullopt;
+        }
+        first = *from;
+    }
+    if (arguments.count) {
+        count = parseDecimal128(*arguments.count, ",");
+        if (!count) {
+            status = usageError(
+                filled(coreText("veltrix::app::PlannerCommandLine", "--count takes a number of subnets, not '%1'"),
+                    {*arguments.count}));
+            return std::nullopt;
+        }
+    }
+    return std::pair{first, count};
+}
+
+int run(const Arguments &arguments, RowFormat format)
+{
+    int status = 0;
+    const auto input = inputOf(arguments, status);
+    if (!input)
+        return status;
+    const auto outcome = computePlannerTable(*input);
+    if (!outcome)
+        return refusal(outcome.message());
+    for (const std::string &each : outcome->notes)
+        note(each);
+    const auto slice = sliceOf(arguments, *outcome->table, status);
+    if (!slice)
+        return status;
+    StandardOutput output(VELTRIX_NOOP("veltrix::app::CommandLine", "the output could not be written"));
+    const auto rows = outcome->table->rows(format, slice->first, slice->second);
+    std::string block;
+    while (rows->nextBlock(block))
+        if (!output.write(block))
+            break;
     const int written = output.finish();
-    for (const ListProblem &problem : list.problems)
-        std::fprintf(stderr, "veltrix: %s\n", problem.message.c_str());
+    for (const std::string &badLine : outcome->badLines)
+        std::fprintf(stderr, "veltrix: %s\n", badLine.c_str());
     if (written != 0)
         return written;
-    return list.problems.empty() ? 0 : kBadInput;
+    return outcome->badLines.empty() ? 0 : kBadInput;
 }
 
 } // namespace
@@ -334,24 +334,13 @@ std::optional<int> runPlannerCommandLine(int argc, char **argv)
         return usageError(
             filled(coreText("veltrix::app::PlannerCommandLine", "--format takes text, csv or json, not '%1'"),
                 {arguments.format}));
-    const bool splitting = arguments.command == Command::Split;
+    const bool splitting = arguments.mode == PlannerMode::Split;
     if (!splitting && (arguments.subnets || arguments.hosts || arguments.prefix || arguments.from || arguments.count))
         return usageError(coreText(
             "veltrix::app::PlannerCommandLine", "--subnets, --hosts, --prefix, --from and --count go with --split"));
-    if (arguments.pointToPoint31 && arguments.command != Command::Vlsm)
+    if (arguments.pointToPoint31 && arguments.mode != PlannerMode::Vlsm)
         return usageError(coreText("veltrix::app::PlannerCommandLine", "--p2p-31 goes with --vlsm"));
-    switch (arguments.command) {
-    case Command::Split:
-        return runSplit(arguments, format);
-    case Command::Vlsm:
-        return runVlsm(arguments, format);
-    case Command::Range:
-        return runRange(arguments, format);
-    case Command::Summarize:
-    case Command::Overlaps:
-        return runList(arguments, format);
-    }
-    return kBadInput;
+    return run(arguments, format);
 }
 
 std::string plannerHelpText()

@@ -254,8 +254,15 @@ std::string powerOfTwoText(int exponent)
     return "340282366920938463463374607431768211456";
 }
 
-std::optional<Uint128> parseDecimal128(std::string_view text)
+std::optional<Uint128> parseDecimal128(std::string_view text, std::string_view groupSeparator)
 {
+    std::optional<std::string> digits;
+    if (!groupSeparator.empty() && text.find(groupSeparator) != std::string_view::npos) {
+        digits = plainDigits(text, groupSeparator);
+        if (!digits)
+            return std::nullopt;
+        text = *digits;
+    }
     if (text.empty())
         return std::nullopt;
     Uint128 value = 0;

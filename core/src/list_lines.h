@@ -3,6 +3,7 @@
 #pragma once
 
 #include "veltrix/localization.h"
+#include "veltrix/text_forms.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -16,7 +17,6 @@ namespace veltrix {
 // lines are passed over (they still count for the numbers).
 template <typename EachLine> void forEachListLine(std::string_view text, EachLine &&each)
 {
-    const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
     std::size_t lineNumber = 0;
     while (!text.empty()) {
         ++lineNumber;
@@ -24,10 +24,7 @@ template <typename EachLine> void forEachListLine(std::string_view text, EachLin
         std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
         line = line.substr(0, line.find('#')); // looked for in this line only: a list may run to millions of lines
-        while (!line.empty() && isBlank(line.front()))
-            line.remove_prefix(1);
-        while (!line.empty() && isBlank(line.back()))
-            line.remove_suffix(1);
+        line = withoutBlanks(line);
         if (!line.empty())
             each(lineNumber, line);
     }

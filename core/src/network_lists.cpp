@@ -3,6 +3,7 @@
 #include "veltrix/network_lists.h"
 
 #include "list_lines.h"
+#include "veltrix/text_forms.h"
 #include "wide_bits.h"
 
 #include <algorithm>
@@ -10,15 +11,6 @@
 namespace veltrix {
 
 namespace {
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\r'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
-        text.remove_suffix(1);
-    return text;
-}
 
 // Address order; at one address the larger block first.
 bool blockBefore(const Network &a, const Network &b)
@@ -31,21 +23,6 @@ bool blockBefore(const Network &a, const Network &b)
 }
 
 } // namespace
-
-void appendRangeBlocks(std::vector<Network> &out, AddressFamily family, Uint128 first, Uint128 last)
-{
-    const int bits = addressBits(family);
-    while (true) {
-        const Uint128 span = last - first; // the addresses left, less one
-        const int fitBits = span == kUint128Max ? 128 : bitLength(span + 1) - 1;
-        const int hostBits = std::min({trailingZeros(first), fitBits, bits});
-        out.push_back(Network{IpAddress{family, first}, bits - hostBits});
-        const Uint128 blockLast = first + lowMask(hostBits);
-        if (blockLast == last)
-            return;
-        first = blockLast + 1;
-    }
-}
 
 Outcome<std::vector<Network>> rangeToBlocks(const IpAddress &first, const IpAddress &last)
 {
@@ -64,10 +41,10 @@ Outcome<std::vector<Network>> rangeToBlocks(const IpAddress &first, const IpAddr
 
 Outcome<std::vector<Network>> rangeToBlocks(std::string_view first, std::string_view last)
 {
-    const auto from = parseIpAddress(trimmed(first));
+    const auto from = parseIpAddress(withoutBlanks(first));
     if (!from)
         return Outcome<std::vector<Network>>::refused(from.message());
-    const auto to = parseIpAddress(trimmed(last));
+    const auto to = parseIpAddress(withoutBlanks(last));
     if (!to)
         return Outcome<std::vector<Network>>::refused(to.message());
     return rangeToBlocks(*from, *to);

@@ -3,10 +3,10 @@
 #include "veltrix/network_plan.h"
 
 #include "list_lines.h"
-#include "veltrix/network_lists.h"
 #include "wide_bits.h"
 
 #include "veltrix/localization.h"
+#include "veltrix/text_forms.h"
 
 #include <algorithm>
 #include <bit>
@@ -16,29 +16,6 @@
 namespace veltrix {
 
 namespace {
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
-std::string quoted(std::string_view text)
-{
-    std::string out;
-    out += '\'';
-    out += text;
-    out += '\'';
-    return out;
-}
 
 std::string familyName(AddressFamily family)
 {
@@ -139,21 +116,21 @@ std::string networkText(const Network &network)
 Outcome<ParsedNetwork> parseNetwork(std::string_view text, PrefixRule rule)
 {
     using Result = Outcome<ParsedNetwork>;
-    text = trimmed(text);
+    text = withoutBlanks(text);
     if (text.empty())
         return Result::refused(coreText("Planner", "a network is needed, as in 192.168.1.0/24 or 2001:db8::/32"));
     const auto slash = text.find('/');
     const auto address = parseIpAddress(text.substr(0, slash));
     if (!address)
         return Result::refused(
-            filled(coreText("Planner", "%1 is not a network: %2"), {quoted(text), address.message()}));
+            filled(coreText("Planner", "%1 is not a network: %2"), {quotedInput(text), address.message()}));
     const AddressFamily family = address->family;
     const int bits = addressBits(family);
     int prefix = bits;
     if (slash == std::string_view::npos) {
         if (rule == PrefixRule::Required)
             return Result::refused(filled(coreText("Planner", "%1 needs a prefix length, as in %2"),
-                {quoted(text), family == AddressFamily::IPv4 ? "192.168.1.0/24" : "2001:db8::/32"}));
+                {quotedInput(text), family == AddressFamily::IPv4 ? "192.168.1.0/24" : "2001:db8::/32"}));
     } else {
         const std::string_view length = text.substr(slash + 1);
         const auto number = parseDecimal128(length);
@@ -166,13 +143,14 @@ Outcome<ParsedNetwork> parseNetwork(std::string_view text, PrefixRule rule)
             // A dotted mask; anything else after the slash is a wrong prefix length.
             const auto fromMask = maskPrefix(static_cast<std::uint32_t>(mask->value));
             if (!fromMask)
-                return Result::refused(filled(
-                    coreText("Planner", "%1 is not a subnet mask: its one bits must come first"), {quoted(length)}));
+                return Result::refused(
+                    filled(coreText("Planner", "%1 is not a subnet mask: its one bits must come first"),
+                        {quotedInput(length)}));
             prefix = *fromMask;
         } else {
             return Result::refused(
                 filled(coreText("Planner", "the prefix length of an %1 network is from 0 to %2, not %3"),
-                    {familyName(family), std::to_string(bits), quoted(length)}));
+                    {familyName(family), std::to_string(bits), quotedInput(length)}));
         }
     }
     ParsedNetwork parsed{networkHolding(family, address->value, prefix), std::nullopt};
@@ -263,10 +241,11 @@ Uint128 EqualSplit::indexHolding(Uint128 value) const
     return shift >= 128 ? 0 : (value - network.first()) >> shift;
 }
 
-Outcome<EqualSplit> planEqualSplit(const Network &network, SplitBy by, std::string_view amount)
+Outcome<EqualSplit> planEqualSplit(
+    const Network &network, SplitBy by, std::string_view amount, std::string_view groupSeparator)
 {
     using Result = Outcome<EqualSplit>;
-    amount = trimmed(amount);
+    amount = withoutBlanks(amount);
     const int bits = addressBits(network.family());
     if (by == SplitBy::Prefix) {
         std::string_view digits = amount;
@@ -275,16 +254,16 @@ Outcome<EqualSplit> planEqualSplit(const Network &network, SplitBy by, std::stri
         const auto number = parseDecimal128(digits);
         if (!number || *number < static_cast<Uint128>(network.prefix) || *number > static_cast<Uint128>(bits))
             return Result::refused(filled(coreText("Planner", "the new prefix length for %1 is from %2 to %3, not %4"),
-                {networkText(network), prefixText(network.prefix), prefixText(bits), quoted(amount)}));
+                {networkText(network), prefixText(network.prefix), prefixText(bits), quotedInput(amount)}));
         return EqualSplit{network, static_cast<int>(*number)};
     }
-    const auto number = parseDecimal128(amount);
+    const auto number = parseDecimal128(amount, groupSeparator);
     const bool subnets = by == SplitBy::Subnets;
     if (!number)
         return Result::refused(
             filled(subnets ? coreText("Planner", "the number of subnets must be a whole number, not %1")
                            : coreText("Planner", "the number of hosts must be a whole number, not %1"),
-                {quoted(amount)}));
+                {quotedInput(amount)}));
     if (*number == 0)
         return Result::refused(subnets ? coreText("Planner", "the number of subnets must be at least 1")
                                        : coreText("Planner", "the number of hosts must be at least 1"));
@@ -328,12 +307,18 @@ Outcome<std::vector<SizedRequest>> sizeRequests(
     std::set<std::string_view> names;
     for (std::size_t i = 0; i < requests.size(); ++i) {
         const VlsmRequest &request = requests[i];
-        const std::string_view amount = trimmed(request.amount);
-        if (trimmed(request.name).empty())
+        const std::string_view amount = withoutBlanks(request.amount);
+        if (withoutBlanks(request.name).empty())
             return SizedResult::refused(filled(coreText("Planner", "request %1 has no name"), {std::to_string(i + 1)}));
+        if (!isUtf8(request.name) || std::any_of(request.name.begin(), request.name.end(), [](char c) {
+                return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+            }))
+            return SizedResult::refused(filled(
+                coreText("Planner", "the name %1 holds a tab, a line break or another character that is no text"),
+                {quotedInput(request.name)}));
         if (!names.insert(request.name).second)
             return SizedResult::refused(
-                filled(coreText("Planner", "the name %1 is given twice"), {quoted(request.name)}));
+                filled(coreText("Planner", "the name %1 is given twice"), {quotedInput(request.name)}));
         const auto refused = [&request](const std::string &text, std::string_view value) {
             return SizedResult::refused(filled(text, {request.name, value}));
         };
@@ -341,17 +326,17 @@ Outcome<std::vector<SizedRequest>> sizeRequests(
             const auto prefix = parseDecimal128(amount.substr(1));
             if (!prefix || *prefix > 128)
                 return refused(
-                    coreText("Planner", "request %1: %2 is not a prefix length from /0 to /128"), quoted(amount));
+                    coreText("Planner", "request %1: %2 is not a prefix length from /0 to /128"), quotedInput(amount));
             sized.push_back({i, 128 - static_cast<int>(*prefix), 0});
             continue;
         }
-        const auto number = parseDecimal128(amount);
+        const auto number = parseDecimal128(amount, options.groupSeparator);
         const bool ipv4 = family == AddressFamily::IPv4;
         if (!number)
             return refused(ipv4
                     ? coreText("Planner", "request %1: %2 is not a number of hosts")
                     : coreText("Planner", "request %1: %2 is not a number of /64 LANs or a prefix length such as /56"),
-                quoted(amount));
+                quotedInput(amount));
         if (*number == 0)
             return refused(ipv4 ? coreText("Planner", "request %1 needs at least 1 host")
                                 : coreText("Planner", "request %1 needs at least one /64 LAN"),
@@ -437,7 +422,7 @@ Outcome<VlsmPlan> planVlsm(const Network &network, const std::vector<VlsmRequest
         const VlsmRequest &request = requests[each.order];
         VlsmAllocation allocation;
         allocation.name = request.name;
-        allocation.amount = std::string(trimmed(request.amount));
+        allocation.amount = std::string(withoutBlanks(request.amount));
         allocation.asked = each.asked;
         allocation.order = each.order;
         allocation.facts = blockFacts(Network{IpAddress{family, cursor}, bits - each.hostBits});
@@ -458,10 +443,25 @@ Outcome<VlsmPlan> planVlsm(const Network &network, const std::vector<VlsmRequest
     return plan;
 }
 
+void appendRangeBlocks(std::vector<Network> &out, AddressFamily family, Uint128 first, Uint128 last)
+{
+    const int bits = addressBits(family);
+    while (true) {
+        const Uint128 span = last - first; // the addresses left, less one
+        const int fitBits = span == kUint128Max ? 128 : bitLength(span + 1) - 1;
+        const int hostBits = std::min({trailingZeros(first), fitBits, bits});
+        out.push_back(Network{IpAddress{family, first}, bits - hostBits});
+        const Uint128 blockLast = first + lowMask(hostBits);
+        if (blockLast == last)
+            return;
+        first = blockLast + 1;
+    }
+}
+
 Outcome<VlsmRequest> parseVlsmRequest(std::string_view text)
 {
     using Result = Outcome<VlsmRequest>;
-    text = trimmed(text);
+    text = withoutBlanks(text);
     std::size_t split = text.find_first_of("=,");
     std::size_t rest = split + 1;
     if (split == std::string_view::npos) {
@@ -470,12 +470,13 @@ Outcome<VlsmRequest> parseVlsmRequest(std::string_view text)
     }
     if (split == std::string_view::npos)
         return Result::refused(filled(
-            coreText("Planner", "%1 is not a request: give a name and a number, as in lan=100"), {quoted(text)}));
-    VlsmRequest request{std::string(trimmed(text.substr(0, split))), std::string(trimmed(text.substr(rest)))};
+            coreText("Planner", "%1 is not a request: give a name and a number, as in lan=100"), {quotedInput(text)}));
+    VlsmRequest request{
+        std::string(withoutBlanks(text.substr(0, split))), std::string(withoutBlanks(text.substr(rest)))};
     if (request.name.empty())
-        return Result::refused(filled(coreText("Planner", "%1 has no name, as in lan=100"), {quoted(text)}));
+        return Result::refused(filled(coreText("Planner", "%1 has no name, as in lan=100"), {quotedInput(text)}));
     if (request.amount.empty())
-        return Result::refused(filled(coreText("Planner", "%1 has no number, as in lan=100"), {quoted(text)}));
+        return Result::refused(filled(coreText("Planner", "%1 has no number, as in lan=100"), {quotedInput(text)}));
     return request;
 }
 

@@ -4,8 +4,8 @@
 // Plan files: written member by member, read by a small JSON reader that
 // knows just what a plan file holds (objects, arrays, strings, numbers,
 // true, false, null) and refuses everything else with the place it stopped.
+#include "veltrix/plan_file.h"
 #include "veltrix/localization.h"
-#include "veltrix/planner_session.h"
 #include "veltrix/text_forms.h"
 
 #include <map>

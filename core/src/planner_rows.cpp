@@ -1,11 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
-//
-// Every planner row is a list of cells (a key, a value and its kind), and one
-// function lays cells out in each format, so the four formats cannot drift
-// apart. An IPv4 split is the one listing that runs to millions of rows: its
-// cells that every row shares (prefix, mask, wildcard, usable) are laid out
-// once, and each row only adds its own addresses.
 #include "veltrix/planner_rows.h"
 
 #include "veltrix/localization.h"
@@ -22,20 +16,9 @@ namespace veltrix {
 
 namespace {
 
-enum class Kind {
-    Text, // quoted in JSON
-    Number, // bare in JSON
-    Null, // null in JSON, empty in CSV and tab, "-" in text
-    Bool,
-    Prefix, // a number; in text joined to the cell before as "/p"
-};
-
-struct Cell {
-    std::string_view key;
-    std::string value;
-    Kind kind = Kind::Text;
-    int width = 0; // text columns are padded to this
-};
+constexpr std::array<std::string_view, kColumnCount> kColumnKeys{"subnet", "name", "hosts", "request", "network",
+    "prefix", "mask", "wildcard", "first", "last", "broadcast", "usable", "addresses", "spare", "zone", "supernet",
+    "exact", "outer", "outer_line", "inner", "inner_line", "unused", "range"};
 
 constexpr int kIpv4Width = 15;
 constexpr int kIpv6Width = 39;
@@ -45,9 +28,11 @@ int addressWidth(AddressFamily family)
     return family == AddressFamily::IPv4 ? kIpv4Width : kIpv6Width;
 }
 
-void appendCsvField(std::string &out, std::string_view value)
+// A cell that holds the separator, a quote or a line end is quoted, its quotes doubled.
+void appendSeparatedField(std::string &out, std::string_view value, char separator)
 {
-    if (value.find_first_of(",\"\r\n") == std::string_view::npos) {
+    const char special[] = {separator, '"', '\r', '\n', '\0'};
+    if (value.find_first_of(special) == std::string_view::npos) {
         out += value;
         return;
     }
@@ -60,6 +45,13 @@ void appendCsvField(std::string &out, std::string_view value)
     out += '"';
 }
 
+// A spreadsheet runs a cell that starts like this as a formula; a leading
+// apostrophe makes it read as the text it is.
+bool readAsFormula(std::string_view value)
+{
+    return !value.empty() && std::string_view("=+-@\t\r").find(value.front()) != std::string_view::npos;
+}
+
 void appendPadded(std::string &out, std::string_view value, int width)
 {
     out += value;
@@ -67,25 +59,159 @@ void appendPadded(std::string &out, std::string_view value, int width)
         out.append(static_cast<std::size_t>(width) - value.size(), ' ');
 }
 
-// Lays out one row. Text pads every column but the last and leaves no blanks at the end.
-void appendCells(std::string &out, RowFormat format, const std::vector<Cell> &cells)
+} // namespace
+
+std::string cellText(const Cell &cell, RowFormat format)
+{
+    switch (cell.kind) {
+    case CellKind::Null:
+        return format == RowFormat::Text ? "-" : "";
+    case CellKind::Unnamed:
+        return format == RowFormat::Text ? "(unused)" : format == RowFormat::Tab ? coreText("Planner", "(unused)") : "";
+    case CellKind::Bool:
+        if (format == RowFormat::Tab)
+            return cell.value == "true" ? coreText("Planner", "yes") : coreText("Planner", "no");
+        return cell.value;
+    case CellKind::UserText:
+        return format == RowFormat::Csv && readAsFormula(cell.value) ? "'" + cell.value : cell.value;
+    case CellKind::Text:
+    case CellKind::Number:
+    case CellKind::Prefix:
+        return cell.value;
+    }
+    return cell.value;
+}
+
+namespace {
+
+struct PlacedCell {
+    const ColumnSpec *spec;
+    const Cell *cell;
+};
+
+void appendTextColumns(std::string &out, const std::vector<PlacedCell> &placed, bool header)
+{
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        std::string column
+            = header ? std::string(columnKey(placed[i].spec->column)) : cellText(*placed[i].cell, RowFormat::Text);
+        int width = placed[i].spec->textWidth;
+        if (i + 1 < placed.size() && placed[i + 1].spec->column == Column::Prefix) {
+            if (!header) {
+                column += '/';
+                column += placed[i + 1].cell->value;
+            }
+            width += 4;
+            ++i;
+        }
+        if (i + 1 < placed.size()) {
+            appendPadded(out, column, width);
+            out += "  ";
+        } else {
+            out += column;
+        }
+    }
+    out += '\n';
+}
+
+void appendTextSentence(std::string &out, const Row &row)
+{
+    const auto value = [&row](Column column) {
+        const Cell *cell = row.cell(column);
+        return cell ? std::string_view(cell->value) : std::string_view();
+    };
+    switch (row.shape) {
+    case TextShape::Columns:
+        return;
+    case TextShape::Supernet:
+        out += "supernet ";
+        out += value(Column::Supernet);
+        out += value(Column::Exact) == "true" ? " exact\n" : " (covers more than the list)\n";
+        return;
+    case TextShape::Overlap:
+    case TextShape::SameNetwork:
+        out += value(Column::Outer);
+        out += " (line ";
+        out += value(Column::OuterLine);
+        out += row.shape == TextShape::SameNetwork ? ") is the same network as " : ") contains ";
+        out += value(Column::Inner);
+        out += " (line ";
+        out += value(Column::InnerLine);
+        out += ")\n";
+        return;
+    }
+}
+
+} // namespace
+
+std::string_view columnKey(Column column)
+{
+    return kColumnKeys[static_cast<std::size_t>(column)];
+}
+
+const Cell *Row::cell(Column column) const
+{
+    for (const Cell &each : cells)
+        if (each.column == column)
+            return &each;
+    return nullptr;
+}
+
+void appendHeader(std::string &out, RowFormat format, const TableLayout &layout)
+{
+    if (format == RowFormat::Json || (format == RowFormat::Text && !layout.textHeader))
+        return;
+    if (format == RowFormat::Text) {
+        std::vector<PlacedCell> placed;
+        for (const ColumnSpec &spec : layout.columns)
+            if (shownIn(spec.formats, format))
+                placed.push_back({&spec, nullptr});
+        appendTextColumns(out, placed, true);
+        return;
+    }
+    const char separator = format == RowFormat::Csv ? ',' : '\t';
+    bool first = true;
+    for (const ColumnSpec &spec : layout.columns) {
+        if (!shownIn(spec.formats, format))
+            continue;
+        if (!first)
+            out += separator;
+        first = false;
+        out += columnKey(spec.column);
+    }
+    out += format == RowFormat::Csv ? "\r\n" : "\n";
+}
+
+void appendRow(std::string &out, RowFormat format, const TableLayout &layout, const Row &row)
 {
     switch (format) {
     case RowFormat::Json: {
         out += '{';
         bool first = true;
-        for (const Cell &cell : cells) {
+        for (const Cell &cell : row.cells) {
+            if (!shownIn(cell.formats, format))
+                continue;
             if (!first)
                 out += ", ";
             first = false;
-            appendJsonString(out, cell.key);
+            appendJsonString(out, columnKey(cell.column));
             out += ": ";
-            if (cell.kind == Kind::Text)
+            switch (cell.kind) {
+            case CellKind::Text:
+            case CellKind::UserText:
                 appendJsonString(out, cell.value);
-            else if (cell.kind == Kind::Null)
+                break;
+            case CellKind::Unnamed:
+                out += "\"\"";
+                break;
+            case CellKind::Null:
                 out += "null";
-            else
+                break;
+            case CellKind::Number:
+            case CellKind::Prefix:
+            case CellKind::Bool:
                 out += cell.value;
+                break;
+            }
         }
         out += "}\n";
         return;
@@ -93,137 +219,112 @@ void appendCells(std::string &out, RowFormat format, const std::vector<Cell> &ce
     case RowFormat::Csv:
     case RowFormat::Tab: {
         const char separator = format == RowFormat::Csv ? ',' : '\t';
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            if (i > 0)
-                out += separator;
-            if (cells[i].kind == Kind::Null)
+        bool first = true;
+        for (const ColumnSpec &spec : layout.columns) {
+            if (!shownIn(spec.formats, format))
                 continue;
-            if (format == RowFormat::Csv)
-                appendCsvField(out, cells[i].value);
-            else
-                out += cells[i].value;
+            if (!first)
+                out += separator;
+            first = false;
+            const Cell *cell = row.cell(spec.column);
+            if (cell && shownIn(cell->formats, format))
+                appendSeparatedField(out, cellText(*cell, format), separator);
         }
         out += format == RowFormat::Csv ? "\r\n" : "\n";
         return;
     }
     case RowFormat::Text: {
-        std::string column;
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            const Cell &cell = cells[i];
-            column = cell.kind == Kind::Null ? std::string("-") : cell.value;
-            int width = cell.width;
-            if (i + 1 < cells.size() && cells[i + 1].kind == Kind::Prefix) {
-                column += '/';
-                column += cells[i + 1].value;
-                width += 4;
-                ++i;
-            }
-            if (i + 1 < cells.size()) {
-                appendPadded(out, column, width);
-                out += "  ";
-            } else {
-                out += column;
-            }
+        if (row.shape != TextShape::Columns) {
+            appendTextSentence(out, row);
+            return;
         }
-        out += '\n';
+        std::vector<PlacedCell> placed;
+        for (const ColumnSpec &spec : layout.columns) {
+            if (!shownIn(spec.formats, format))
+                continue;
+            const Cell *cell = row.cell(spec.column);
+            if (cell && shownIn(cell->formats, format))
+                placed.push_back({&spec, cell});
+        }
+        appendTextColumns(out, placed, false);
         return;
     }
     }
 }
 
-// The header of a row's cells: the keys.
-void appendHeaderOf(std::string &out, RowFormat format, const std::vector<Cell> &cells)
+void appendFactColumns(std::vector<ColumnSpec> &columns, AddressFamily family, unsigned formats)
 {
-    if (format == RowFormat::Json)
-        return;
-    std::vector<Cell> names;
-    for (const Cell &cell : cells) {
-        if (format == RowFormat::Text && cell.kind == Kind::Prefix)
-            continue;
-        names.push_back(Cell{cell.key, std::string(cell.key), Kind::Text,
-            cell.width + (format == RowFormat::Text && cell.key == "network" ? 4 : 0)});
-    }
-    appendCells(out, format, names);
-}
-
-std::string addressText(const IpAddress &address)
-{
-    return ipAddressText(address);
-}
-
-// The facts of a block as cells, after whatever leads the row.
-void addFactCells(std::vector<Cell> &cells, const BlockFacts &facts, bool withZone)
-{
-    const AddressFamily family = facts.network.family();
     const int width = addressWidth(family);
-    cells.push_back({"network", addressText(facts.network.address), Kind::Text, width});
-    cells.push_back({"prefix", std::to_string(facts.network.prefix), Kind::Prefix, 0});
+    columns.push_back({Column::Network, width, formats});
+    columns.push_back({Column::Prefix, 0, formats});
     if (family == AddressFamily::IPv4) {
-        cells.push_back({"mask", addressText(*facts.mask), Kind::Text, width});
-        cells.push_back({"wildcard", addressText(*facts.wildcard), Kind::Text, width});
-        cells.push_back({"first", addressText(facts.first), Kind::Text, width});
-        cells.push_back({"last", addressText(facts.last), Kind::Text, width});
+        for (const Column column : {Column::Mask, Column::Wildcard, Column::First, Column::Last, Column::Broadcast})
+            columns.push_back({column, width, formats});
+        columns.push_back({Column::Usable, 10, formats});
+    } else {
+        columns.push_back({Column::First, width, formats});
+        columns.push_back({Column::Last, width, formats});
+        columns.push_back({Column::Addresses, 39, formats});
+    }
+}
+
+void addFactCells(Row &row, const BlockFacts &facts, unsigned formats)
+{
+    const auto add = [&row, formats](Column column, CellKind kind, std::string value) {
+        row.cells.push_back({column, kind, std::move(value), formats});
+    };
+    add(Column::Network, CellKind::Text, ipAddressText(facts.network.address));
+    add(Column::Prefix, CellKind::Prefix, std::to_string(facts.network.prefix));
+    if (facts.network.family() == AddressFamily::IPv4) {
+        add(Column::Mask, CellKind::Text, ipAddressText(*facts.mask));
+        add(Column::Wildcard, CellKind::Text, ipAddressText(*facts.wildcard));
+        add(Column::First, CellKind::Text, ipAddressText(facts.first));
+        add(Column::Last, CellKind::Text, ipAddressText(facts.last));
         if (facts.broadcast)
-            cells.push_back({"broadcast", addressText(*facts.broadcast), Kind::Text, width});
+            add(Column::Broadcast, CellKind::Text, ipAddressText(*facts.broadcast));
         else
-            cells.push_back({"broadcast", {}, Kind::Null, width});
-        cells.push_back({"usable", decimalText128(facts.usable), Kind::Number, 10});
+            add(Column::Broadcast, CellKind::Null, {});
+        add(Column::Usable, CellKind::Number, decimalText128(facts.usable));
     } else {
-        cells.push_back({"first", addressText(facts.first), Kind::Text, width});
-        cells.push_back({"last", addressText(facts.last), Kind::Text, width});
-        cells.push_back({"addresses", powerOfTwoText(facts.network.hostBits()), Kind::Text, 39});
-    }
-    if (withZone) {
-        const auto zone = reverseZone(facts.network);
-        cells.push_back({"zone", zone.value_or(std::string()), zone ? Kind::Text : Kind::Null, 0});
+        add(Column::First, CellKind::Text, ipAddressText(facts.first));
+        add(Column::Last, CellKind::Text, ipAddressText(facts.last));
+        add(Column::Addresses, CellKind::Text, powerOfTwoText(facts.network.hostBits()));
     }
 }
 
-std::vector<Cell> splitCells(const EqualSplit &split, Uint128 k, RowFormat format, int numberWidth)
+void addZoneCell(Row &row, const Network &block)
 {
-    std::vector<Cell> cells;
+    const auto zone = reverseZone(block);
+    row.cells.push_back(
+        {Column::Zone, zone ? CellKind::Text : CellKind::Null, zone.value_or(std::string()), kInText | kInTab});
+}
+
+TableLayout splitLayout(const EqualSplit &split, int numberWidth)
+{
+    TableLayout layout;
+    const AddressFamily family = split.network.family();
+    layout.columns.push_back({Column::Subnet, numberWidth});
+    appendFactColumns(layout.columns, family, kInColumns);
+    // The reverse zone where the subnets have one, in text and in the window;
+    // CSV and JSON keep their fixed columns.
+    if (reverseZone(split.subnet(0)))
+        layout.columns.push_back({Column::Zone, 0, kInText | kInTab});
+    return layout;
+}
+
+void fillSplitRow(Row &row, const EqualSplit &split, Uint128 k)
+{
+    row.cells.clear();
+    row.shape = TextShape::Columns;
     const bool ipv4 = split.network.family() == AddressFamily::IPv4;
-    cells.push_back({"subnet", decimalText128(k), ipv4 ? Kind::Number : Kind::Text, numberWidth});
+    row.cells.push_back({Column::Subnet, ipv4 ? CellKind::Number : CellKind::Text, decimalText128(k)});
     const Network subnet = split.subnet(k);
-    // The reverse zone where there is one, in text and in the window; CSV and JSON keep their fixed columns.
-    const bool zoned = format == RowFormat::Text || format == RowFormat::Tab;
-    addFactCells(cells, blockFacts(subnet), zoned && reverseZone(subnet).has_value());
-    return cells;
+    addFactCells(row, blockFacts(subnet), kEverywhere);
+    if (reverseZone(subnet))
+        addZoneCell(row, subnet);
 }
 
-// Widths for text: the name column fits the longest name.
-std::vector<Cell> vlsmCells(const VlsmAllocation *allocation, const BlockFacts &facts, RowFormat format, int nameWidth)
-{
-    std::vector<Cell> cells;
-    const bool ipv4 = facts.network.family() == AddressFamily::IPv4;
-    if (allocation) {
-        cells.push_back({"name", allocation->name, Kind::Text, nameWidth});
-        if (ipv4)
-            cells.push_back({"hosts", decimalText128(allocation->asked), Kind::Number, 10});
-        else
-            cells.push_back({"request", allocation->amount, Kind::Text, 10});
-    } else {
-        // Text names an unused block, and the window and the clipboard in the user's language; in CSV and
-        // JSON its name is empty.
-        const std::string name = format == RowFormat::Text ? "(unused)"
-            : format == RowFormat::Tab                     ? coreText("Planner", "(unused)")
-                                                           : "";
-        cells.push_back({"name", name, Kind::Text, nameWidth});
-        cells.push_back({ipv4 ? "hosts" : "request", {}, Kind::Null, 10});
-    }
-    addFactCells(cells, facts, false);
-    const int spareWidth = ipv4 ? 10 : 20;
-    if (allocation)
-        cells.push_back({"spare", decimalText128(allocation->spare), ipv4 ? Kind::Number : Kind::Text, spareWidth});
-    else
-        cells.push_back({"spare", {}, Kind::Null, spareWidth});
-    // Blocks of every size: the reverse zone where a block has one, last, in text and in the window.
-    if (format == RowFormat::Text || format == RowFormat::Tab) {
-        const auto zone = reverseZone(facts.network);
-        cells.push_back({"zone", zone.value_or(std::string()), zone ? Kind::Text : Kind::Null, 0});
-    }
-    return cells;
-}
+namespace {
 
 // The pieces of an IPv4 row between the addresses that change from row to
 // row, and for text the widths its columns are padded to (0: not padded).
@@ -253,8 +354,8 @@ Ipv4SplitLayout ipv4Layout(const EqualSplit &split, RowFormat format, int number
 {
     Ipv4SplitLayout layout;
     const BlockFacts facts = blockFacts(split.subnet(0));
-    const std::string mask = addressText(*facts.mask);
-    const std::string wildcard = addressText(*facts.wildcard);
+    const std::string mask = ipAddressText(*facts.mask);
+    const std::string wildcard = ipAddressText(*facts.wildcard);
     const std::string prefix = std::to_string(split.newPrefix);
     const std::string usable = decimalText128(facts.usable);
     switch (format) {
@@ -391,6 +492,7 @@ SplitListing::SplitListing(
 {
     const Uint128 lastShown = count == 0 ? first : first + (count - 1);
     m_numberWidth = std::max<int>(6, static_cast<int>(decimalText128(lastShown).size()));
+    m_layout = splitLayout(split, m_numberWidth);
 }
 
 std::int64_t SplitListing::done() const
@@ -405,12 +507,14 @@ std::int64_t SplitListing::total() const
 
 void SplitListing::appendHeader(std::string &out) const
 {
-    appendHeaderOf(out, m_format, splitCells(m_split, 0, m_format, m_numberWidth));
+    veltrix::appendHeader(out, m_format, m_layout);
 }
 
 void SplitListing::appendRow(std::string &out, Uint128 k) const
 {
-    appendCells(out, m_format, splitCells(m_split, k, m_format, m_numberWidth));
+    Row row;
+    fillSplitRow(row, m_split, k);
+    veltrix::appendRow(out, m_format, m_layout, row);
 }
 
 bool SplitListing::nextBlock(std::string &block)
@@ -454,158 +558,6 @@ bool SplitListing::nextBlock(std::string &block)
     m_written = m_count - cursor.left;
     block.resize(static_cast<std::size_t>(out - start));
     return true;
-}
-
-void appendVlsmHeader(std::string &out, RowFormat format, AddressFamily family)
-{
-    VlsmAllocation sample;
-    sample.facts = blockFacts(Network{IpAddress{family, 0}, addressBits(family)});
-    appendHeaderOf(out, format, vlsmCells(&sample, sample.facts, format, 8));
-}
-
-void appendVlsmRow(std::string &out, RowFormat format, const VlsmAllocation &allocation)
-{
-    appendCells(out, format, vlsmCells(&allocation, allocation.facts, format, 8));
-}
-
-void appendUnusedRow(std::string &out, RowFormat format, const Network &block)
-{
-    if (format == RowFormat::Json) {
-        out += "{\"unused\": \"" + networkText(block) + "\"}\n";
-        return;
-    }
-    appendCells(out, format, vlsmCells(nullptr, blockFacts(block), format, 8));
-}
-
-std::string vlsmRows(const VlsmPlan &plan, RowFormat format)
-{
-    std::size_t nameWidth = 8; // "(unused)"
-    for (const VlsmAllocation &allocation : plan.allocations)
-        nameWidth = std::max(nameWidth, allocation.name.size());
-    const int width = static_cast<int>(nameWidth);
-    std::string out;
-    VlsmAllocation sample;
-    sample.facts = blockFacts(plan.network);
-    appendHeaderOf(out, format, vlsmCells(&sample, sample.facts, format, width));
-    for (const VlsmAllocation &allocation : plan.allocations)
-        appendCells(out, format, vlsmCells(&allocation, allocation.facts, format, width));
-    for (const Network &block : plan.unused) {
-        if (format == RowFormat::Json)
-            appendUnusedRow(out, format, block);
-        else
-            appendCells(out, format, vlsmCells(nullptr, blockFacts(block), format, width));
-    }
-    return out;
-}
-
-void appendBlocksHeader(std::string &out, RowFormat format)
-{
-    if (format == RowFormat::Csv)
-        out += "network,prefix\r\n";
-    else if (format == RowFormat::Tab)
-        out += "network\tprefix\n";
-}
-
-void appendBlockRow(std::string &out, RowFormat format, const Network &block)
-{
-    switch (format) {
-    case RowFormat::Text:
-        appendNetwork(out, block);
-        out += '\n';
-        return;
-    case RowFormat::Json:
-        out += "{\"network\": \"";
-        appendIpAddress(out, block.address);
-        out += "\", \"prefix\": ";
-        out += std::to_string(block.prefix);
-        out += "}\n";
-        return;
-    case RowFormat::Csv:
-    case RowFormat::Tab:
-        appendIpAddress(out, block.address);
-        out += format == RowFormat::Csv ? ',' : '\t';
-        out += std::to_string(block.prefix);
-        out += format == RowFormat::Csv ? "\r\n" : "\n";
-        return;
-    }
-}
-
-std::string summaryRows(const std::vector<FamilySummary> &summaries, RowFormat format)
-{
-    std::string out;
-    std::size_t rows = 0;
-    for (const FamilySummary &summary : summaries)
-        rows += summary.collapsed.size() + 1;
-    out.reserve(rows * 48);
-    if (format == RowFormat::Csv)
-        out += "network,prefix,supernet,exact\r\n";
-    else if (format == RowFormat::Tab)
-        out += "network\tprefix\tsupernet\texact\n";
-    for (const FamilySummary &summary : summaries) {
-        for (const Network &block : summary.collapsed) {
-            if (format == RowFormat::Csv || format == RowFormat::Tab) {
-                appendBlockRow(out, format, block);
-                out.insert(out.size() - (format == RowFormat::Csv ? 2 : 1), format == RowFormat::Csv ? ",," : "\t\t");
-            } else {
-                appendBlockRow(out, format, block);
-            }
-        }
-        const std::string supernet = networkText(summary.supernet);
-        const char *exact = summary.exact ? "true" : "false";
-        switch (format) {
-        case RowFormat::Text:
-            out += "supernet " + supernet + (summary.exact ? " exact\n" : " (covers more than the list)\n");
-            break;
-        case RowFormat::Json:
-            out += "{\"supernet\": \"" + supernet + "\", \"exact\": " + exact + "}\n";
-            break;
-        case RowFormat::Csv:
-            out += ",," + supernet + "," + exact + "\r\n";
-            break;
-        case RowFormat::Tab: // the window's table and the clipboard, in the user's language
-            out += "\t\t" + supernet + "\t" + (summary.exact ? coreText("Planner", "yes") : coreText("Planner", "no"))
-                + "\n";
-            break;
-        }
-    }
-    return out;
-}
-
-void appendOverlapRow(std::string &out, RowFormat format, const Overlap &overlap)
-{
-    const std::string outer = networkText(overlap.outer.network);
-    const std::string inner = networkText(overlap.inner.network);
-    const std::string outerLine = std::to_string(overlap.outer.line);
-    const std::string innerLine = std::to_string(overlap.inner.line);
-    switch (format) {
-    case RowFormat::Text:
-        out += outer + " (line " + outerLine + ")"
-            + (overlap.outer.network == overlap.inner.network ? " is the same network as " : " contains ") + inner
-            + " (line " + innerLine + ")\n";
-        return;
-    case RowFormat::Json:
-        out += "{\"outer\": \"" + outer + "\", \"outer_line\": " + outerLine + ", \"inner\": \"" + inner
-            + "\", \"inner_line\": " + innerLine + "}\n";
-        return;
-    case RowFormat::Csv:
-        out += outer + "," + outerLine + "," + inner + "," + innerLine + "\r\n";
-        return;
-    case RowFormat::Tab:
-        out += outer + "\t" + outerLine + "\t" + inner + "\t" + innerLine + "\n";
-        return;
-    }
-}
-
-std::string overlapRows(const std::vector<Overlap> &overlaps, RowFormat format)
-{
-    std::string out;
-    if (format == RowFormat::Csv)
-        out += "outer,outer_line,inner,inner_line\r\n";
-    else if (format == RowFormat::Tab)
-        out += "outer\touter_line\tinner\tinner_line\n";
-    for (const Overlap &overlap : overlaps)
-        appendOverlapRow(out, format, overlap);
-    return out;
 }
 
 } // namespace veltrix

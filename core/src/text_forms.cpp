@@ -123,12 +123,125 @@ std::string openingText(Field field)
     return "";
 }
 
+namespace {
+
+// The length of the UTF-8 sequence at the start of text, or 0 where it is none.
+std::size_t utf8SequenceLength(std::string_view text)
+{
+    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80)
+        return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xbf; // the second byte's range, narrowed against overlong forms and surrogates
+    if (lead >= 0xc2 && lead <= 0xdf)
+        length = 2;
+    else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3;
+        low = lead == 0xe0 ? 0xa0 : 0x80;
+        high = lead == 0xed ? 0x9f : 0xbf;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4;
+        low = lead == 0xf0 ? 0x90 : 0x80;
+        high = lead == 0xf4 ? 0x8f : 0xbf;
+    } else {
+        return 0;
+    }
+    if (text.size() < length || byte(1) < low || byte(1) > high)
+        return 0;
+    for (std::size_t i = 2; i < length; ++i)
+        if (byte(i) < 0x80 || byte(i) > 0xbf)
+            return 0;
+    return length;
+}
+
+} // namespace
+
+std::optional<std::string> plainDigits(std::string_view text, std::string_view groupSeparator)
+{
+    const auto run = readDigitRun(text, groupSeparator, 0);
+    if (!run || run->digits == 0 || run->length != text.size())
+        return std::nullopt;
+    std::string digits;
+    for (const char c : text)
+        if (c >= '0' && c <= '9')
+            digits += c;
+    return digits;
+}
+
+std::string_view withoutBlanks(std::string_view text)
+{
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool isUtf8(std::string_view text)
+{
+    while (!text.empty()) {
+        const std::size_t length = utf8SequenceLength(text);
+        if (length == 0)
+            return false;
+        text.remove_prefix(length);
+    }
+    return true;
+}
+
+std::string quotedInput(std::string_view text)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    constexpr std::size_t kLongest = 60;
+    std::string out = "'";
+    std::size_t characters = 0;
+    while (!text.empty()) {
+        if (characters == kLongest) {
+            out += "…";
+            break;
+        }
+        ++characters;
+        const auto byte = static_cast<unsigned char>(text.front());
+        const std::size_t length = utf8SequenceLength(text);
+        if (text.front() == '\t') {
+            out += "\\t";
+        } else if (text.front() == '\n') {
+            out += "\\n";
+        } else if (text.front() == '\r') {
+            out += "\\r";
+        } else if (length == 0 || byte < 0x20 || byte == 0x7f) {
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xf];
+        } else {
+            out += text.substr(0, length);
+            text.remove_prefix(length);
+            continue;
+        }
+        text.remove_prefix(1);
+    }
+    out += '\'';
+    return out;
+}
+
 void appendJsonString(std::string &out, std::string_view text)
 {
     static constexpr char kHex[] = "0123456789abcdef";
     out += '"';
-    for (const char c : text) {
+    while (!text.empty()) {
+        const char c = text.front();
         const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x80) {
+            const std::size_t length = utf8SequenceLength(text);
+            if (length == 0) {
+                out += "\\ufffd";
+                text.remove_prefix(1);
+            } else {
+                out += text.substr(0, length);
+                text.remove_prefix(length);
+            }
+            continue;
+        }
         if (c == '"' || c == '\\') {
             out += '\\';
             out += c;
@@ -145,6 +258,7 @@ void appendJsonString(std::string &out, std::string_view text)
         } else {
             out += c;
         }
+        text.remove_prefix(1);
     }
     out += '"';
 }

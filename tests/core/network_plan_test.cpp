@@ -7,6 +7,7 @@
 // sets how many random rounds (default 1000) and VELTRIX_PLANNER_SEED the seed.
 #include "veltrix/network_lists.h"
 #include "veltrix/network_plan.h"
+#include "veltrix/planner_records.h"
 #include "veltrix/planner_rows.h"
 
 #include <gtest/gtest.h>
@@ -447,7 +448,9 @@ std::vector<std::pair<Uint128, Uint128>> coverage(std::vector<Network> blocks)
     std::sort(blocks.begin(), blocks.end(), [](const Network &x, const Network &y) { return x.first() < y.first(); });
     std::vector<std::pair<Uint128, Uint128>> ranges;
     for (const Network &block : blocks) {
-        if (!ranges.empty() && block.first() <= ranges.back().second + 1)
+        // A range that ends at the last address takes in whatever follows (one past it is 0).
+        if (!ranges.empty()
+            && (ranges.back().second == lastAddressValue(block.family()) || block.first() <= ranges.back().second + 1))
             ranges.back().second = std::max(ranges.back().second, block.last());
         else
             ranges.emplace_back(block.first(), block.last());
@@ -555,7 +558,7 @@ TEST(Summary, EachFamilyApartWithExactMarked)
     std::vector<Network> networks;
     for (const auto &entry : list.entries)
         networks.push_back(entry.network);
-    EXPECT_EQ(summaryRows(summarize(networks), RowFormat::Json),
+    EXPECT_EQ(tableText(*summaryTable(summarize(networks)), RowFormat::Json),
         "{\"network\": \"10.0.0.0\", \"prefix\": 23}\n{\"network\": \"10.0.4.0\", \"prefix\": 24}\n"
         "{\"supernet\": \"10.0.0.0/21\", \"exact\": false}\n{\"network\": \"2001:db8::\", \"prefix\": 32}\n"
         "{\"supernet\": \"2001:db8::/32\", \"exact\": true}\n");
@@ -674,10 +677,11 @@ TEST(Rows, CsvQuotesNamesAndJsonEscapesThem)
 {
     const auto plan = planVlsm(net("10.0.0.0/29"), {{"a \"b\", c", "2"}});
     ASSERT_TRUE(plan);
-    const std::string csv = vlsmRows(*plan, RowFormat::Csv);
+    const std::string csv = tableText(*vlsmTable(*plan), RowFormat::Csv);
     EXPECT_NE(csv.find("\r\n\"a \"\"b\"\", c\",2,10.0.0.0,30,"), std::string::npos) << csv;
-    EXPECT_NE(vlsmRows(*plan, RowFormat::Json).find("{\"name\": \"a \\\"b\\\", c\", \"hosts\": 2,"), std::string::npos);
-    EXPECT_NE(vlsmRows(*plan, RowFormat::Json).find("{\"unused\": \"10.0.0.4/30\"}\n"), std::string::npos);
+    EXPECT_NE(tableText(*vlsmTable(*plan), RowFormat::Json).find("{\"name\": \"a \\\"b\\\", c\", \"hosts\": 2,"),
+        std::string::npos);
+    EXPECT_NE(tableText(*vlsmTable(*plan), RowFormat::Json).find("{\"unused\": \"10.0.0.4/30\"}\n"), std::string::npos);
 }
 
 } // namespace

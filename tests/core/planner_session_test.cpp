@@ -44,7 +44,7 @@ TEST_P(PlannerForm, GivesTheTableOrSaysWhy)
     const auto outcome = computePlannerTable(c.input);
     if (*c.refusal) {
         ASSERT_FALSE(outcome);
-        EXPECT_EQ(outcome.message(), c.refusal);
+        EXPECT_EQ(asSentences(outcome.message()), c.refusal); // as the window says it
         return;
     }
     ASSERT_TRUE(outcome) << outcome.message();

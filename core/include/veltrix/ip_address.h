@@ -83,8 +83,10 @@ std::string decimalText128(Uint128 value);
 // 2^exponent in decimal, exponent 0 to 128 (2^128 itself does not fit a Uint128).
 std::string powerOfTwoText(int exponent);
 
-// A whole number of plain decimal digits (an optional leading "+" is not
-// allowed); nothing when it is empty, has another character or exceeds 2^128 − 1.
-std::optional<Uint128> parseDecimal128(std::string_view text);
+// A whole number of plain decimal digits, or grouped in threes by
+// groupSeparator where one is given ("4,294,967,296"; an optional leading "+"
+// is not allowed); nothing when it is empty, has another character or
+// exceeds 2^128 − 1.
+std::optional<Uint128> parseDecimal128(std::string_view text, std::string_view groupSeparator = {});
 
 } // namespace veltrix

@@ -22,9 +22,6 @@ Outcome<std::vector<Network>> rangeToBlocks(const IpAddress &first, const IpAddr
 // The same from the two addresses as typed.
 Outcome<std::vector<Network>> rangeToBlocks(std::string_view first, std::string_view last);
 
-// The fewest blocks that cover exactly the values from first to last (first ≤ last).
-void appendRangeBlocks(std::vector<Network> &out, AddressFamily family, Uint128 first, Uint128 last);
-
 // ---- Lists of networks ----
 
 struct ListEntry {

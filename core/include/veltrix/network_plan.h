@@ -82,6 +82,9 @@ BlockFacts blockFacts(const Network &network);
 // multiple of 4 ("8.b.d.0.1.0.0.2.ip6.arpa."); nothing for the others.
 std::optional<std::string> reverseZone(const Network &network);
 
+// The fewest blocks that cover exactly the values from first to last (first ≤ last), in address order.
+void appendRangeBlocks(std::vector<Network> &out, AddressFamily family, Uint128 first, Uint128 last);
+
 // ---- Equal split ----
 
 enum class SplitBy {
@@ -108,7 +111,9 @@ struct EqualSplit {
 // taken for a prefix too). Refused: not a number, 0 subnets or hosts, more
 // subnets than the network has, hosts that no subnet holds, a prefix shorter
 // than the network's or longer than the family's, hosts for IPv6.
-Outcome<EqualSplit> planEqualSplit(const Network &network, SplitBy by, std::string_view amount);
+// Numbers may be grouped in threes by groupSeparator ("4,096").
+Outcome<EqualSplit> planEqualSplit(
+    const Network &network, SplitBy by, std::string_view amount, std::string_view groupSeparator = {});
 
 // ---- Variable-length plan (VLSM) ----
 
@@ -122,6 +127,8 @@ struct VlsmRequest {
 struct VlsmOptions {
     // Requests of exactly 2 hosts take a /31 (RFC 3021) instead of a /30.
     bool pointToPoint31 = false;
+    // What parts the groups of three in a number of hosts ("1,000"); none: plain digits only.
+    std::string groupSeparator;
 };
 
 struct VlsmAllocation {
@@ -143,7 +150,9 @@ struct VlsmPlan {
 
 // Largest first (equal sizes in the order given), each in the smallest block
 // that holds it, packed from the start of the network so each is aligned.
-// Refused, with no partial plan: an empty list, an empty or repeated name, an
+// Refused, with no partial plan: an empty list, an empty or repeated name, a
+// name that is no UTF-8 text or holds a control character (a tab or a line
+// break would tear a row of text or a spreadsheet's cell apart), an
 // amount that is not a positive whole number (or "/p" for IPv6), a request
 // no block can hold, and requests that do not fit — saying how many addresses
 // are missing and the smallest prefix of a network that would hold them all.

@@ -2,30 +2,44 @@
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #pragma once
 
-// The planner's rows as text, CSV (RFC 4180, CR LF), JSON Lines or
-// tab-separated text (for the clipboard), for the command line, Export and
-// Copy alike. Columns by family:
-//   IPv4 subnet: subnet, network, prefix, mask, wildcard, first, last, broadcast, usable
-//   IPv6 subnet: subnet, network, prefix, first, last, addresses
-//   VLSM rows put name, hosts (IPv4; "request" for IPv6) first and spare last;
-//   an unused block is a VLSM row with no name.
-// In JSON, broadcast is null for /31 and /32; IPv6 subnet numbers and
-// address counts are decimal strings, since they outgrow JSON's safe integers.
-// Text rows are aligned columns under a header, with the reverse DNS zone
-// last where the block has one.
+// The formats of the planner's rows: text, CSV (RFC 4180, CR LF), JSON Lines
+// and tab-separated text (the window and the clipboard). One function lays
+// out any row in each format, whatever table it comes from:
+// - text pads columns under a header and joins the prefix to the network
+//   ("10.0.0.0/30"), or says a sentence where the row is one;
+// - CSV and tab put every column of the table in its place, empty where the
+//   row has no cell, quoting a cell that holds a separator, a quote or a line
+//   end; CSV keeps a typed name from being read as a spreadsheet formula;
+// - JSON writes the row's own cells as members, null where a cell has no value.
+// An IPv4 split is the one table that runs to millions of rows: its rows are
+// written by a writer of their own, held to the general one by the tests.
 
 #include "veltrix/dialog_services.h"
-#include "veltrix/network_lists.h"
 #include "veltrix/network_plan.h"
+#include "veltrix/planner_table.h"
 
 #include <cstdint>
 #include <string>
 
 namespace veltrix {
 
-enum class RowFormat { Text, Csv, Json, Tab };
+void appendHeader(std::string &out, RowFormat format, const TableLayout &layout);
+// A cell's text in a format before any quoting: what text, CSV or the window shows.
+std::string cellText(const Cell &cell, RowFormat format);
+void appendRow(std::string &out, RowFormat format, const TableLayout &layout, const Row &row);
+
+// A block's facts as columns and cells: network and prefix, then mask,
+// wildcard, first, last, broadcast and usable (IPv4) or first, last and
+// addresses (IPv6); the reverse zone where the block has one, in text and tab.
+void appendFactColumns(std::vector<ColumnSpec> &columns, AddressFamily family, unsigned formats);
+void addFactCells(Row &row, const BlockFacts &facts, unsigned formats);
+void addZoneCell(Row &row, const Network &block);
 
 // ---- Equal split ----
+
+// The columns of a split whose row numbers take up to numberWidth digits.
+TableLayout splitLayout(const EqualSplit &split, int numberWidth);
+void fillSplitRow(Row &row, const EqualSplit &split, Uint128 k);
 
 // Rows first to first + count − 1 of a split (count 0: none). The header
 // (text, CSV, tab) comes first. Made in blocks of about blockBytes, so memory
@@ -41,7 +55,7 @@ public:
     std::int64_t done() const override;
     std::int64_t total() const override;
 
-    // One row alone (no header, with its line end), as the listing writes it.
+    // One row alone (no header, with its line end), as the general layout writes it.
     void appendRow(std::string &out, Uint128 k) const;
     void appendHeader(std::string &out) const;
 
@@ -54,30 +68,7 @@ private:
     std::size_t m_blockBytes;
     bool m_headerWritten = false;
     int m_numberWidth = 1;
+    TableLayout m_layout;
 };
-
-// ---- VLSM ----
-
-// The header, every allocation in address order, then the unused blocks.
-std::string vlsmRows(const VlsmPlan &plan, RowFormat format);
-void appendVlsmHeader(std::string &out, RowFormat format, AddressFamily family);
-void appendVlsmRow(std::string &out, RowFormat format, const VlsmAllocation &allocation);
-void appendUnusedRow(std::string &out, RowFormat format, const Network &block);
-
-// ---- Range and summarise: bare blocks ----
-
-// Text: "10.0.0.4/30"; CSV: network,prefix; JSON: {"network": "10.0.0.4", "prefix": 30}.
-void appendBlocksHeader(std::string &out, RowFormat format);
-void appendBlockRow(std::string &out, RowFormat format, const Network &block);
-// Each family's collapsed blocks, then its supernet:
-// text "supernet 10.0.0.0/23 exact"; JSON {"supernet": "10.0.0.0/23", "exact": true}.
-std::string summaryRows(const std::vector<FamilySummary> &summaries, RowFormat format);
-
-// ---- Overlaps ----
-
-// Text: "10.0.0.0/24 (line 1) contains 10.0.0.128/25 (line 3)";
-// JSON: {"outer": "10.0.0.0/24", "outer_line": 1, "inner": "10.0.0.128/25", "inner_line": 3}.
-std::string overlapRows(const std::vector<Overlap> &overlaps, RowFormat format);
-void appendOverlapRow(std::string &out, RowFormat format, const Overlap &overlap);
 
 } // namespace veltrix

@@ -112,8 +112,28 @@ std::optional<DigitRun> readDigitRun(std::string_view text, std::string_view gro
 // than 18 digits, is not read.
 std::optional<std::int64_t> readWholeNumber(std::string_view text, std::string_view groupSeparator);
 
+// The number as plain digits, where text is plain digits or grouped as
+// readDigitRun reads them, and nothing else; the groups' separators dropped.
+std::optional<std::string> plainDigits(std::string_view text, std::string_view groupSeparator);
+
+// Blanks, as every reader of typed text takes them: spaces, tabs and line ends.
+constexpr bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+std::string_view withoutBlanks(std::string_view text);
+
+// Whether text is well-formed UTF-8 (no overlong forms, no surrogates, nothing past U+10FFFF).
+bool isUtf8(std::string_view text);
+
+// What a user typed, quoted for a message: at most 60 characters with "…"
+// after, control characters and bytes that are no UTF-8 shown as escapes
+// ("\t", "\x00"), so a message never carries a line break or a stray byte.
+std::string quotedInput(std::string_view text);
+
 // Text as a JSON string, quotes included: quotes, backslashes and control
-// characters escaped, everything else (UTF-8 included) as it is.
+// characters escaped, UTF-8 as it is, and a byte that is no UTF-8 as U+FFFD,
+// so the document stays valid whatever it is handed.
 void appendJsonString(std::string &out, std::string_view text);
 
 } // namespace veltrix

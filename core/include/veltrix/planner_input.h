@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
+#pragma once
+
+// What the user asks of the Network Planner, whichever way it is asked: the
+// window's form, the command line's arguments and a script of the scenario
+// driver all fill one PlannerInput, and a plan file keeps one. Text is kept
+// as typed; only the planner's computation reads it.
+
+#include "veltrix/network_plan.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace veltrix {
+
+enum class PlannerMode { Split, Vlsm, Range, Summarize, Overlaps };
+inline constexpr std::array kPlannerModes{
+    PlannerMode::Split, PlannerMode::Vlsm, PlannerMode::Range, PlannerMode::Summarize, PlannerMode::Overlaps};
+
+// "split", "vlsm", "range", "summarize", "overlaps": the names a plan file and a script use.
+std::string_view plannerModeName(PlannerMode mode);
+std::optional<PlannerMode> plannerModeNamed(std::string_view name);
+// "subnets", "hosts", "prefix".
+std::string_view splitByName(SplitBy by);
+std::optional<SplitBy> splitByNamed(std::string_view name);
+
+// Everything the user typed or chose, for every mode; only the mode's own parts count.
+struct PlannerInput {
+    PlannerMode mode = PlannerMode::Split;
+    std::string network; // split and VLSM
+    SplitBy splitBy = SplitBy::Prefix;
+    std::string amount; // the split's number of subnets, hosts or the new prefix
+    std::vector<VlsmRequest> requests;
+    bool pointToPoint31 = false;
+    // A range's two ends; or the whole range in the first ("10.0.0.3 - 10.0.0.20").
+    std::string rangeFirst;
+    std::string rangeLast;
+    // Summarise and overlaps: one network a line. Range: one range a line
+    // ("A - B" or "A B"), where the ends are left empty.
+    std::string list;
+    // What parts the groups of three in a typed number: the desktop's in the
+    // window, "," on the command line, so a script means the same everywhere.
+    // Not kept in a plan file.
+    std::string groupSeparator = ",";
+
+    friend bool operator==(const PlannerInput &, const PlannerInput &);
+};
+
+} // namespace veltrix
