@@ -51,9 +51,9 @@ std::optional<CloudProvider> parseCloudProvider(std::string_view text)
         text.remove_suffix(1);
     for (std::size_t i = 0; i < kRules.size(); ++i) {
         const std::string_view key = kRules[i].key;
-        if (key.size() == text.size()
-            && std::equal(key.begin(), key.end(), text.begin(),
-                [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); }))
+        if (key.size() == text.size() && std::equal(key.begin(), key.end(), text.begin(), [](char a, char b) {
+                return a == std::tolower(static_cast<unsigned char>(b));
+            }))
             return static_cast<CloudProvider>(i);
     }
     return std::nullopt;
@@ -78,14 +78,12 @@ Outcome<CloudLimits> checkCloudSubnet(CloudProvider provider, const Network &sub
 {
     const ProviderRule &rule = ruleOf(provider);
     if (subnet.family() != AddressFamily::IPv4)
-        return Outcome<CloudLimits>::refused(
-            filled(coreText("Planner", "%1 rules apply to IPv4 subnets only, not to %2"),
-                {rule.name, networkText(subnet)}));
+        return Outcome<CloudLimits>::refused(filled(
+            coreText("Planner", "%1 rules apply to IPv4 subnets only, not to %2"), {rule.name, networkText(subnet)}));
     if (subnet.prefix < rule.limits.largestPrefix || subnet.prefix > rule.limits.smallestPrefix)
-        return Outcome<CloudLimits>::refused(
-            filled(coreText("Planner", "%1 allows subnets from /%2 to /%3, not %4"),
-                {rule.name, std::to_string(rule.limits.largestPrefix), std::to_string(rule.limits.smallestPrefix),
-                    networkText(subnet)}));
+        return Outcome<CloudLimits>::refused(filled(coreText("Planner", "%1 allows subnets from /%2 to /%3, not %4"),
+            {rule.name, std::to_string(rule.limits.largestPrefix), std::to_string(rule.limits.smallestPrefix),
+                networkText(subnet)}));
     return rule.limits;
 }
 

@@ -9,6 +9,7 @@
 #include "wide_bits.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace veltrix {
@@ -31,14 +32,38 @@ template <typename Value> std::vector<Range<Value>> rangesOf(const std::vector<N
     return ranges;
 }
 
+template <typename Value> void sortByFirst(std::vector<Range<Value>> &ranges)
+{
+    std::sort(
+        ranges.begin(), ranges.end(), [](const Range<Value> &a, const Range<Value> &b) { return a.first < b.first; });
+}
+
+// IPv4 ranges sort by their first address a byte at a time, four passes in
+// all: a million of them in a few milliseconds, where comparing takes tens.
+template <> void sortByFirst(std::vector<Range<std::uint32_t>> &ranges)
+{
+    std::vector<Range<std::uint32_t>> other(ranges.size());
+    for (int shift = 0; shift < 32; shift += 8) {
+        std::array<std::size_t, 257> starts{};
+        for (const auto &range : ranges)
+            ++starts[((range.first >> shift) & 0xff) + 1];
+        for (std::size_t i = 1; i < starts.size(); ++i)
+            starts[i] += starts[i - 1];
+        for (const auto &range : ranges)
+            other[starts[(range.first >> shift) & 0xff]++] = range;
+        ranges.swap(other);
+    }
+}
+
 // Sorted, with nested, overlapping and touching ranges merged into one.
 template <typename Value> void mergeRanges(std::vector<Range<Value>> &ranges)
 {
-    std::sort(ranges.begin(), ranges.end(), [](const Range<Value> &a, const Range<Value> &b) { return a.first < b.first; });
+    sortByFirst(ranges);
     std::size_t kept = 0;
     for (std::size_t i = 0; i < ranges.size(); ++i) {
         // A range that reaches the family's last address takes in all that follow: last + 1 would wrap.
-        if (kept != 0 && (ranges[kept - 1].last == static_cast<Value>(~Value{0}) || ranges[i].first <= ranges[kept - 1].last + 1))
+        if (kept != 0
+            && (ranges[kept - 1].last == static_cast<Value>(~Value{0}) || ranges[i].first <= ranges[kept - 1].last + 1))
             ranges[kept - 1].last = std::max(ranges[kept - 1].last, ranges[i].last);
         else
             ranges[kept++] = ranges[i];
@@ -46,7 +71,8 @@ template <typename Value> void mergeRanges(std::vector<Range<Value>> &ranges)
     ranges.resize(kept);
 }
 
-template <typename Value> std::vector<Range<Value>> coveredRanges(const std::vector<Network> &networks, AddressFamily family)
+template <typename Value>
+std::vector<Range<Value>> coveredRanges(const std::vector<Network> &networks, AddressFamily family)
 {
     auto ranges = rangesOf<Value>(networks, family);
     mergeRanges(ranges);
@@ -103,7 +129,8 @@ std::vector<Network> eachFamily(const std::vector<Network> &a, const std::vector
         if (left.empty())
             return;
         const auto right = coveredRanges<Value>(b, family);
-        operation(left, right, [&out, family](Value first, Value last) { appendRangeBlocks(out, family, first, last); });
+        operation(
+            left, right, [&out, family](Value first, Value last) { appendRangeBlocks(out, family, first, last); });
     };
     run(AddressFamily::IPv4, std::uint32_t{});
     run(AddressFamily::IPv6, Uint128{});
@@ -171,8 +198,8 @@ struct LineProblem {
 
 std::string joinedByLine(std::vector<LineProblem> &problems)
 {
-    std::stable_sort(problems.begin(), problems.end(),
-        [](const LineProblem &a, const LineProblem &b) { return a.line < b.line; });
+    std::stable_sort(
+        problems.begin(), problems.end(), [](const LineProblem &a, const LineProblem &b) { return a.line < b.line; });
     std::string text;
     for (const LineProblem &problem : problems) {
         if (!text.empty())
@@ -221,8 +248,7 @@ Utilisation utilisationOf(const Network &network, const std::vector<Network> &ta
 // ---- Used blocks ----
 
 UsedBlocks::UsedBlocks(const Network &within) : m_within(within), m_coveredBefore{0}
-{
-}
+{}
 
 namespace {
 
@@ -246,7 +272,8 @@ void checkUsedBlocks(const Network &within, std::vector<UsedBlock> &blocks, std:
         if (!within.contains(block.network)) {
             problems.push_back({block.line,
                 atLine(block.line,
-                    filled(coreText("Planner", "%1 is not inside %2"), {networkText(block.network), networkText(within)}))});
+                    filled(coreText("Planner", "%1 is not inside %2"),
+                        {networkText(block.network), networkText(within)}))});
             continue;
         }
         if (reaching && block.network.first() <= reaching->network.last()) {
@@ -256,10 +283,10 @@ void checkUsedBlocks(const Network &within, std::vector<UsedBlock> &blocks, std:
             problems.push_back({later.line,
                 atLine(later.line,
                     earlier.line == 0 ? filled(coreText("Planner", "%1 overlaps %2"),
-                                            {networkText(later.network), networkText(earlier.network)})
+                        {networkText(later.network), networkText(earlier.network)})
                                       : filled(coreText("Planner", "%1 overlaps %2 on line %3"),
-                                            {networkText(later.network), networkText(earlier.network),
-                                                std::to_string(earlier.line)}))});
+                                          {networkText(later.network), networkText(earlier.network),
+                                              std::to_string(earlier.line)}))});
         }
         if (!reaching || block.network.last() > reaching->network.last())
             reaching = &block;
@@ -317,15 +344,15 @@ Occupancy occupancy(const UsedBlocks &used, const Network &subnet)
     if (subnet.family() != used.within().family())
         return Occupancy::Free;
     // Disjoint blocks in address order end in address order too.
-    const auto firstReaching = std::partition_point(
-        blocks.begin(), blocks.end(), [&subnet](const UsedBlock &block) { return block.network.last() < subnet.first(); });
+    const auto firstReaching = std::partition_point(blocks.begin(), blocks.end(),
+        [&subnet](const UsedBlock &block) { return block.network.last() < subnet.first(); });
     if (firstReaching == blocks.end() || firstReaching->network.first() > subnet.last())
         return Occupancy::Free;
     if (firstReaching->network.contains(subnet))
         return Occupancy::Used;
     // Every block that meets the subnet now lies inside it: it is used when they fill it.
-    const auto pastSubnet = std::partition_point(
-        firstReaching, blocks.end(), [&subnet](const UsedBlock &block) { return block.network.first() <= subnet.last(); });
+    const auto pastSubnet = std::partition_point(firstReaching, blocks.end(),
+        [&subnet](const UsedBlock &block) { return block.network.first() <= subnet.last(); });
     const Uint128 covered = used.coveredBetween(static_cast<std::size_t>(firstReaching - blocks.begin()),
         static_cast<std::size_t>(pastSubnet - blocks.begin()));
     // Counted modulo 2^128, which is exact here: something is covered, and no more than the subnet.
@@ -347,8 +374,9 @@ Outcome<FreeBlocks> nextFree(const UsedBlocks &used, int prefix, std::size_t cou
     const AddressFamily family = within.family();
     const int bits = addressBits(family);
     if (prefix < within.prefix || prefix > bits)
-        return Outcome<FreeBlocks>::refused(filled(coreText("Planner", "a free block of %1 is from /%2 to /%3, not /%4"),
-            {networkText(within), std::to_string(within.prefix), std::to_string(bits), std::to_string(prefix)}));
+        return Outcome<FreeBlocks>::refused(
+            filled(coreText("Planner", "a free block of %1 is from /%2 to /%3, not /%4"),
+                {networkText(within), std::to_string(within.prefix), std::to_string(bits), std::to_string(prefix)}));
     const int hostBits = bits - prefix;
     const Uint128 sizeLessOne = lowMask(hostBits);
     FreeBlocks found;
@@ -411,8 +439,9 @@ Outcome<FreeBlocks> nextFreeForHosts(
     }
     const int hostBits = ipv4HostBitsFor(*number);
     if (hostBits > 32)
-        return Result::refused(filled(
-            coreText("Planner", "a subnet of %1 hosts needs more addresses than an IPv4 network has"), {decimalText128(*number)}));
+        return Result::refused(
+            filled(coreText("Planner", "a subnet of %1 hosts needs more addresses than an IPv4 network has"),
+                {decimalText128(*number)}));
     return nextFree(used, 32 - hostBits, count);
 }
 
@@ -466,8 +495,7 @@ std::optional<Uint128> FreeBlockIndex::take(int hostBits, Uint128 from)
             const Uint128 start = *std::prev(next);
             const auto slot = alignedUp(from, hostBits);
             if (start + blockLessOne >= from && slot && *slot <= start + blockLessOne
-                && start + blockLessOne - *slot >= sizeLessOne
-                && (!best || *slot < *best)) {
+                && start + blockLessOne - *slot >= sizeLessOne && (!best || *slot < *best)) {
                 best = *slot;
                 bestBits = bits;
                 bestBlock = start;

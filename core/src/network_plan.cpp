@@ -494,7 +494,8 @@ Outcome<VlsmPlan> planVlsm(const UsedBlocks &used, const std::vector<VlsmRequest
         if (!start) {
             const std::string needed = prefixText(bits - each.hostBits);
             return Result::refused(previous
-                    ? filled(coreText("Planner", "request %1 needs a %2, and no free block that size is left in %3 after %4"),
+                    ? filled(coreText("Planner",
+                                 "request %1 needs a %2, and no free block that size is left in %3 after %4"),
                         {request.name, needed, networkText(network), networkText(*previous)})
                     : filled(coreText("Planner", "request %1 needs a %2, and no free block that size is left in %3"),
                         {request.name, needed, networkText(network)}));
@@ -507,8 +508,8 @@ Outcome<VlsmPlan> planVlsm(const UsedBlocks &used, const std::vector<VlsmRequest
         allocation.order = each.order;
         allocation.facts = blockFacts(Network{IpAddress{family, *start}, bits - each.hostBits});
         if (family == AddressFamily::IPv4)
-            allocation.spare = (options.cloud ? cloudUsableHosts(*options.cloud, allocation.facts.network)
-                                              : allocation.facts.usable)
+            allocation.spare
+                = (options.cloud ? cloudUsableHosts(*options.cloud, allocation.facts.network) : allocation.facts.usable)
                 - each.asked;
         else if (each.asked != 0)
             allocation.spare = (Uint128{1} << (each.hostBits - 64)) - each.asked;
@@ -520,8 +521,10 @@ Outcome<VlsmPlan> planVlsm(const UsedBlocks &used, const std::vector<VlsmRequest
             after = last == network.last() ? std::nullopt : std::optional<Uint128>(last + 1);
         }
     }
-    std::stable_sort(plan.allocations.begin(), plan.allocations.end(),
-        [](const VlsmAllocation &a, const VlsmAllocation &b) { return a.facts.network.first() < b.facts.network.first(); });
+    std::stable_sort(
+        plan.allocations.begin(), plan.allocations.end(), [](const VlsmAllocation &a, const VlsmAllocation &b) {
+            return a.facts.network.first() < b.facts.network.first();
+        });
     plan.used = used.blocks();
     plan.unused = networkLess(network, taken);
     plan.utilisation = utilisationOf(network, taken);

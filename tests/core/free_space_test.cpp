@@ -11,20 +11,17 @@
 #include "veltrix/free_space.h"
 #include "veltrix/network_lists.h"
 
+#include "planner_test_support.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <random>
 
 namespace veltrix {
 namespace {
 
-Network net(std::string_view text)
-{
-    const auto parsed = parseNetwork(text, PrefixRule::Optional);
-    EXPECT_TRUE(parsed) << text << ": " << parsed.message();
-    return parsed ? parsed->network : Network{};
-}
+using testing_support::net;
+using testing_support::randomRounds;
 
 std::vector<Network> nets(std::initializer_list<std::string_view> texts)
 {
@@ -49,12 +46,6 @@ UsedBlocks used(std::string_view within, std::string_view text)
     return blocks ? std::move(blocks.value()) : UsedBlocks(net(within));
 }
 
-std::uint64_t environmentNumber(const char *name, std::uint64_t fallback)
-{
-    const char *value = std::getenv(name);
-    return value ? std::strtoull(value, nullptr, 10) : fallback;
-}
-
 constexpr const char *kLastV6 = "ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff";
 
 // ---- Used blocks ----
@@ -62,13 +53,15 @@ constexpr const char *kLastV6 = "ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff";
 TEST(UsedBlocks, ReadInAddressOrderWithTheirNamesAndNotes)
 {
     const UsedBlocks blocks = used("10.20.0.0/16",
-        "# in use today\n10.20.4.0/22 servers\n\n10.20.0.0/24\tcore  routers # rack 1\r\n10.20.1.7/24\n10.20.255.255\n");
+        "# in use today\n10.20.4.0/22 servers\n\n10.20.0.0/24\tcore  routers # rack "
+        "1\r\n10.20.1.7/24\n10.20.255.255\n");
     std::string text;
     for (const UsedBlock &block : blocks.blocks())
         text += networkText(block.network) + "|" + block.name + "|" + std::to_string(block.line) + "\n";
     EXPECT_EQ(text, "10.20.0.0/24|core  routers|4\n10.20.1.0/24||5\n10.20.4.0/22|servers|2\n10.20.255.255/32||6\n");
     EXPECT_EQ(blocks.notes(),
-        std::vector<std::string>{"line 5: 10.20.1.7/24 has host bits set; using 10.20.1.0/24, the network that holds it"});
+        std::vector<std::string>{
+            "line 5: 10.20.1.7/24 has host bits set; using 10.20.1.0/24, the network that holds it"});
 }
 
 struct UsedRefusal {
@@ -161,10 +154,8 @@ INSTANTIATE_TEST_SUITE_P(FreeSpace, OccupancyOfASubnet, testing::ValuesIn(kOccup
 // Every subnet of random splits against counting its used addresses one by one.
 TEST(Occupancy, RandomSplitsAgreeWithCountingEachAddress)
 {
-    const auto seed = environmentNumber("VELTRIX_PLANNER_SEED", 20261214);
+    auto [seed, rounds, random] = randomRounds(20261214, 300);
     SCOPED_TRACE(testing::Message() << "VELTRIX_PLANNER_SEED=" << seed);
-    std::mt19937_64 random(seed);
-    const auto rounds = environmentNumber("VELTRIX_PLANNER_ROUNDS", 300);
     for (std::uint64_t round = 0; round < rounds; ++round) {
         // A /20 at the bottom, the top or anywhere of the space.
         const Uint128 base = round % 3 == 0 ? 0 : round % 3 == 1 ? 0xfffff000u : random() & 0xfffff000u;
@@ -172,7 +163,8 @@ TEST(Occupancy, RandomSplitsAgreeWithCountingEachAddress)
         std::vector<bool> taken(4096);
         std::vector<Network> candidates;
         for (int i = 0; i < 12; ++i)
-            candidates.push_back(networkHolding(AddressFamily::IPv4, base + random() % 4096, 22 + static_cast<int>(random() % 11)));
+            candidates.push_back(
+                networkHolding(AddressFamily::IPv4, base + random() % 4096, 22 + static_cast<int>(random() % 11)));
         std::string text;
         for (const Network &candidate : candidates) {
             const Uint128 offset = candidate.first() - base;
@@ -193,7 +185,7 @@ TEST(Occupancy, RandomSplitsAgreeWithCountingEachAddress)
             std::size_t count = 0;
             for (Uint128 a = subnet.first() - base; a <= subnet.last() - base; ++a)
                 count += taken[static_cast<std::size_t>(a)];
-            const Occupancy expected = count == 0 ? Occupancy::Free
+            const Occupancy expected = count == 0   ? Occupancy::Free
                 : count == subnet.sizeLessOne() + 1 ? Occupancy::Used
                                                     : Occupancy::PartlyUsed;
             ASSERT_EQ(occupancy(blocks, subnet), expected) << networkText(subnet) << " round " << round;
@@ -234,14 +226,16 @@ const NextFreeCase kNextFreeCases[] = {
     {"10.0.0.0/30", "10.0.0.1", 32, 10, "10.0.0.0/32 10.0.0.2/32 10.0.0.3/32", "3"}, // fewer than asked: all there are
     {"10.0.0.0/8", "10.0.0.0/8 all", 24, 1, "no free /24 is left in 10.0.0.0/8", ""},
     {"10.0.0.0/24", "10.0.0.0/25\n10.0.0.128/25", 32, 1, "no free /32 is left in 10.0.0.0/24", ""},
-    {"10.0.0.0/24", "10.0.0.64/26\n10.0.0.192/26", 25, 1, "no free /25 is left in 10.0.0.0/24", ""}, // free, not aligned
+    {"10.0.0.0/24", "10.0.0.64/26\n10.0.0.192/26", 25, 1, "no free /25 is left in 10.0.0.0/24",
+        ""}, // free, not aligned
     {"10.0.0.0/16", "", 15, 1, "a free block of 10.0.0.0/16 is from /16 to /32, not /15", ""},
     {"10.0.0.0/16", "", 33, 1, "a free block of 10.0.0.0/16 is from /16 to /32, not /33", ""},
     {"0.0.0.0/0", "", 0, 5, "0.0.0.0/0", "1"},
     {"0.0.0.0/0", "0.0.0.0/1", 32, 1, "128.0.0.0/32", "2147483648"},
     {"255.255.255.0/24", "255.255.255.0/25", 31, 2, "255.255.255.128/31 255.255.255.130/31", "64"},
-    {"255.255.255.0/24", "255.255.255.0/25\n255.255.255.128/26\n255.255.255.192/27\n255.255.255.224/28\n255.255.255.240/"
-                         "29\n255.255.255.248/30\n255.255.255.252/31\n255.255.255.254",
+    {"255.255.255.0/24",
+        "255.255.255.0/25\n255.255.255.128/26\n255.255.255.192/27\n255.255.255.224/28\n255.255.255.240/"
+        "29\n255.255.255.248/30\n255.255.255.252/31\n255.255.255.254",
         32, 3, "255.255.255.255/32", "1"},
     {"::/0", "", 128, 2, "::/128 ::1/128", "340282366920938463463374607431768211456"},
     {"::/0", "::", 128, 1, "::1/128", "340282366920938463463374607431768211455"},
@@ -327,11 +321,11 @@ const ListCase kListCases[] = {
         "0.0.0.0/32 255.255.255.255/32"},
     {"LastAddressesMergeWithoutWrapping", {"255.255.255.255", "255.255.255.254", "0.0.0.0"}, {"255.255.255.255"},
         "0.0.0.0/32 255.255.255.254/32", "255.255.255.255/32"},
-    {"BothFamiliesEachApart", {"2001:db8::/32", "10.0.0.0/8", "::/0"}, {"::/1", "10.0.0.0/9"},
-        "10.128.0.0/9 8000::/1", "10.0.0.0/9 ::/1"},
+    {"BothFamiliesEachApart", {"2001:db8::/32", "10.0.0.0/8", "::/0"}, {"::/1", "10.0.0.0/9"}, "10.128.0.0/9 8000::/1",
+        "10.0.0.0/9 ::/1"},
     {"Ipv6TopOfTheSpace", {"ffff:ffff:ffff:ffff:ffff:ffff:ffff:ff00/120"},
-        {"ffff:ffff:ffff:ffff:ffff:ffff:ffff:ff80/121", kLastV6},
-        "ffff:ffff:ffff:ffff:ffff:ffff:ffff:ff00/121", "ffff:ffff:ffff:ffff:ffff:ffff:ffff:ff80/121"},
+        {"ffff:ffff:ffff:ffff:ffff:ffff:ffff:ff80/121", kLastV6}, "ffff:ffff:ffff:ffff:ffff:ffff:ffff:ff00/121",
+        "ffff:ffff:ffff:ffff:ffff:ffff:ffff:ff80/121"},
     {"OtherFamilyTakesNothing", {"10.0.0.0/8"}, {"::/0"}, "10.0.0.0/8", ""},
 };
 INSTANTIATE_TEST_SUITE_P(FreeSpace, ListsAgainstLists, testing::ValuesIn(kListCases),
@@ -354,7 +348,8 @@ TEST(NetworkLess, TheRestOfTheNetworkAndNothingOutsideIt)
 
 TEST(Counts, DistinctAddressesOfEachFamilyUpToTwoToThe128)
 {
-    const auto counted = coveredAddresses(nets({"10.0.0.0/24", "10.0.0.0/25", "10.0.1.0/24", "10.0.0.7", "::/1", "::1"}));
+    const auto counted
+        = coveredAddresses(nets({"10.0.0.0/24", "10.0.0.0/25", "10.0.1.0/24", "10.0.0.7", "::/1", "::1"}));
     EXPECT_EQ(addressCountText(counted.ipv4), "512");
     EXPECT_EQ(addressCountText(counted.ipv6), "170141183460469231731687303715884105728");
     const auto whole = coveredAddresses(nets({"::/1", "8000::/1", "0.0.0.0/0", "255.255.255.255"}));
@@ -446,6 +441,17 @@ TEST(CloudRules, ProviderNamesReadAsTyped)
 
 // ---- VLSM around used blocks ----
 
+VlsmOptions optionsOf(
+    VlsmOrder order, unsigned growthPercent = 0, std::optional<CloudProvider> cloud = {}, bool p2p = false)
+{
+    VlsmOptions options;
+    options.order = order;
+    options.growthPercent = growthPercent;
+    options.cloud = cloud;
+    options.pointToPoint31 = p2p;
+    return options;
+}
+
 std::string planRows(const VlsmPlan &plan)
 {
     std::string rows;
@@ -475,22 +481,23 @@ TEST(VlsmAround, LargestFirstIntoFreeSpaceOnly)
 TEST(VlsmAround, AsListedEachAfterTheOneBefore)
 {
     const UsedBlocks blocks = used("10.0.0.0/24", "10.0.0.64/26 servers");
-    const auto plan = planVlsm(blocks, {{"wan", "2"}, {"lan", "50"}, {"lab", "20"}}, {.order = VlsmOrder::AsListed});
+    const auto plan = planVlsm(blocks, {{"wan", "2"}, {"lan", "50"}, {"lab", "20"}}, optionsOf(VlsmOrder::AsListed));
     ASSERT_TRUE(plan) << plan.message();
     EXPECT_EQ(planRows(*plan),
         "wan 10.0.0.0/30 2/2 spare 0\nlan 10.0.0.128/26 50/50 spare 12\nlab 10.0.0.192/27 20/20 spare 10\n"
         "used servers 10.0.0.64/26\nfree 10.0.0.4/30 10.0.0.8/29 10.0.0.16/28 10.0.0.32/27 10.0.0.224/27");
     // Room is left before the last block, but not after it.
     EXPECT_EQ(planVlsm(used("10.0.0.0/24", "10.0.0.0/26"), {{"wan", "2"}, {"lan", "100"}, {"mgmt", "10"}},
-                  {.order = VlsmOrder::AsListed})
+                  optionsOf(VlsmOrder::AsListed))
                   .message(),
         "request mgmt needs a /28, and no free block that size is left in 10.0.0.0/24 after 10.0.0.128/25");
-    EXPECT_EQ(planVlsm(UsedBlocks(net("10.0.0.0/30")), {{"a", "2"}, {"b", "1"}}, {.order = VlsmOrder::AsListed}).message(),
+    EXPECT_EQ(
+        planVlsm(UsedBlocks(net("10.0.0.0/30")), {{"a", "2"}, {"b", "1"}}, optionsOf(VlsmOrder::AsListed)).message(),
         "the requests need more addresses than 10.0.0.0/30 has: 4 addresses are missing; the smallest network that "
         "would hold them all is a /29");
     // The last block of the space ends the list: nothing comes after 255.255.255.252/30.
-    const auto top = planVlsm(used("255.255.255.0/24", "255.255.255.0/25"), {{"a", "2"}, {"b", "2"}},
-        {.order = VlsmOrder::AsListed});
+    const auto top = planVlsm(
+        used("255.255.255.0/24", "255.255.255.0/25"), {{"a", "2"}, {"b", "2"}}, optionsOf(VlsmOrder::AsListed));
     ASSERT_TRUE(top) << top.message();
     EXPECT_EQ(networkText(top->allocations.back().facts.network), "255.255.255.132/30");
 }
@@ -498,18 +505,19 @@ TEST(VlsmAround, AsListedEachAfterTheOneBefore)
 TEST(VlsmAround, GrowthRoundsUpBeforeSizing)
 {
     const auto plan = planVlsm(UsedBlocks(net("10.0.0.0/22")), {{"lan", "100"}, {"odd", "1"}, {"p2p", "2"}},
-        {.pointToPoint31 = true, .growthPercent = 25});
+        optionsOf(VlsmOrder::LargestFirst, 25, {}, true));
     ASSERT_TRUE(plan) << plan.message();
     // 100 grown by 25 % is 125: a /25; 1 becomes 2 and, with /31 links, takes a /31; 2 becomes 3, a /29.
     EXPECT_EQ(planRows(*plan),
         "lan 10.0.0.0/25 100/125 spare 26\np2p 10.0.0.128/29 2/3 spare 4\nodd 10.0.0.136/31 1/2 spare 1\n"
         "free 10.0.0.138/31 10.0.0.140/30 10.0.0.144/28 10.0.0.160/27 10.0.0.192/26 10.0.1.0/24 10.0.2.0/23");
-    const auto lans = planVlsm(UsedBlocks(net("2001:db8::/48")), {{"site", "/56"}, {"lans", "13"}}, {.growthPercent = 25});
+    const auto lans = planVlsm(
+        UsedBlocks(net("2001:db8::/48")), {{"site", "/56"}, {"lans", "13"}}, optionsOf(VlsmOrder::LargestFirst, 25));
     ASSERT_TRUE(lans) << lans.message();
     EXPECT_EQ(lans->allocations[1].sizedFor, 17u);
     EXPECT_EQ(networkText(lans->allocations[1].facts.network), "2001:db8:0:100::/59");
     EXPECT_EQ(planVlsm(UsedBlocks(net("10.0.0.0/8")), {{"huge", "340282366920938463463374607431768211455"}},
-                  {.growthPercent = 1})
+                  optionsOf(VlsmOrder::LargestFirst, 1))
                   .message(),
         "request huge: 340282366920938463463374607431768211455 hosts do not fit any IPv4 network");
 }
@@ -517,16 +525,21 @@ TEST(VlsmAround, GrowthRoundsUpBeforeSizing)
 TEST(VlsmAround, CloudSizesForHostsAndReservedAddresses)
 {
     const auto plan = planVlsm(UsedBlocks(net("10.0.0.0/24")), {{"a", "27"}, {"b", "28"}, {"c", "1"}},
-        {.cloud = CloudProvider::Aws});
+        optionsOf(VlsmOrder::LargestFirst, 0, CloudProvider::Aws));
     ASSERT_TRUE(plan) << plan.message();
     EXPECT_EQ(planRows(*plan),
         "b 10.0.0.0/26 28/28 spare 31\na 10.0.0.64/27 27/27 spare 0\nc 10.0.0.96/28 1/1 spare 10\n"
         "free 10.0.0.112/28 10.0.0.128/25");
-    EXPECT_EQ(planVlsm(UsedBlocks(net("10.0.0.0/8")), {{"a", "65532"}}, {.cloud = CloudProvider::Aws}).message(),
+    EXPECT_EQ(planVlsm(UsedBlocks(net("10.0.0.0/8")), {{"a", "65532"}},
+                  optionsOf(VlsmOrder::LargestFirst, 0, CloudProvider::Aws))
+                  .message(),
         "request a: 65532 hosts need a larger subnet than AWS allows (/16 to /28)");
-    EXPECT_EQ(planVlsm(UsedBlocks(net("2001:db8::/32")), {{"a", "/64"}}, {.cloud = CloudProvider::Gcp}).message(),
+    EXPECT_EQ(planVlsm(UsedBlocks(net("2001:db8::/32")), {{"a", "/64"}},
+                  optionsOf(VlsmOrder::LargestFirst, 0, CloudProvider::Gcp))
+                  .message(),
         "Google Cloud rules apply to IPv4 subnets only, not to 2001:db8::/32");
-    const auto oracle = planVlsm(UsedBlocks(net("10.0.0.0/24")), {{"one", "1"}}, {.cloud = CloudProvider::Oci});
+    const auto oracle = planVlsm(
+        UsedBlocks(net("10.0.0.0/24")), {{"one", "1"}}, optionsOf(VlsmOrder::LargestFirst, 0, CloudProvider::Oci));
     ASSERT_TRUE(oracle) << oracle.message();
     EXPECT_EQ(networkText(oracle->allocations[0].facts.network), "10.0.0.0/30");
 }
@@ -548,10 +561,8 @@ std::optional<Uint128> firstFreeByTrying(
 
 TEST(VlsmAround, RandomPlansMatchTryingEveryBlockInAddressOrder)
 {
-    const auto seed = environmentNumber("VELTRIX_PLANNER_SEED", 20261214);
+    auto [seed, rounds, random] = randomRounds(20261214, 300);
     SCOPED_TRACE(testing::Message() << "VELTRIX_PLANNER_SEED=" << seed);
-    std::mt19937_64 random(seed);
-    const auto rounds = environmentNumber("VELTRIX_PLANNER_ROUNDS", 300);
     for (std::uint64_t round = 0; round < rounds; ++round) {
         SCOPED_TRACE(testing::Message() << "round " << round);
         const int prefix = 20 + static_cast<int>(random() % 7);
@@ -560,8 +571,9 @@ TEST(VlsmAround, RandomPlansMatchTryingEveryBlockInAddressOrder)
         std::vector<UsedBlock> usedBlocks;
         std::vector<Network> taken;
         for (int i = 0; i < 8; ++i) {
-            const Network block = networkHolding(
-                AddressFamily::IPv4, within.first() + random() % (within.sizeLessOne() + 1), std::min(32, prefix + 1 + static_cast<int>(random() % 8)));
+            const Network block
+                = networkHolding(AddressFamily::IPv4, within.first() + random() % (within.sizeLessOne() + 1),
+                    std::min(32, prefix + 1 + static_cast<int>(random() % 8)));
             if (firstFreeByTrying(block, taken, block.hostBits(), block.first()) == block.first()) {
                 usedBlocks.push_back({block, "u" + std::to_string(i), 0});
                 taken.push_back(block);
@@ -587,7 +599,8 @@ TEST(VlsmAround, RandomPlansMatchTryingEveryBlockInAddressOrder)
         for (std::size_t i = 0; i < order.size(); ++i)
             order[i] = i;
         if (options.order == VlsmOrder::LargestFirst)
-            std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return hostBits[a] > hostBits[b]; });
+            std::stable_sort(
+                order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return hostBits[a] > hostBits[b]; });
         // Place each by trying every aligned block in address order.
         std::vector<Network> expected(requests.size());
         std::optional<Uint128> from = within.first();
@@ -601,7 +614,8 @@ TEST(VlsmAround, RandomPlansMatchTryingEveryBlockInAddressOrder)
             expected[i] = Network{IpAddress{AddressFamily::IPv4, *start}, 32 - hostBits[i]};
             taken.push_back(expected[i]);
             if (options.order == VlsmOrder::AsListed)
-                from = expected[i].last() == within.last() ? std::nullopt : std::optional<Uint128>(expected[i].last() + 1);
+                from = expected[i].last() == within.last() ? std::nullopt
+                                                           : std::optional<Uint128>(expected[i].last() + 1);
         }
         const auto plan = planVlsm(*blocks, requests, options);
         ASSERT_EQ(plan.ok(), fits) << plan.message();

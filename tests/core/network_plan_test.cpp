@@ -9,6 +9,8 @@
 #include "veltrix/network_plan.h"
 #include "veltrix/planner_rows.h"
 
+#include "planner_test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,18 +22,8 @@
 namespace veltrix {
 namespace {
 
-Network net(std::string_view text)
-{
-    const auto parsed = parseNetwork(text, PrefixRule::Optional);
-    EXPECT_TRUE(parsed) << text << ": " << parsed.message();
-    return parsed ? parsed->network : Network{};
-}
-
-std::uint64_t environmentNumber(const char *name, std::uint64_t fallback)
-{
-    const char *value = std::getenv(name);
-    return value ? std::strtoull(value, nullptr, 10) : fallback;
-}
+using testing_support::environmentNumber;
+using testing_support::net;
 
 // ---- Address text ----
 

@@ -31,7 +31,10 @@ public:
     const std::vector<std::string> &notes() const { return m_notes; }
 
     // The addresses the blocks from first up to (not including) end cover, modulo 2^128.
-    Uint128 coveredBetween(std::size_t first, std::size_t end) const { return m_coveredBefore[end] - m_coveredBefore[first]; }
+    Uint128 coveredBetween(std::size_t first, std::size_t end) const
+    {
+        return m_coveredBefore[end] - m_coveredBefore[first];
+    }
 
 private:
     friend Outcome<UsedBlocks> makeUsedBlocks(const Network &, std::vector<UsedBlock>, std::vector<std::string>);
@@ -48,7 +51,8 @@ private:
 Outcome<UsedBlocks> parseUsedBlocks(std::string_view text, const Network &within);
 
 // The same from blocks already read (their lines, if any, name them in refusals); notes are kept as given.
-Outcome<UsedBlocks> makeUsedBlocks(const Network &within, std::vector<UsedBlock> blocks, std::vector<std::string> notes = {});
+Outcome<UsedBlocks> makeUsedBlocks(
+    const Network &within, std::vector<UsedBlock> blocks, std::vector<std::string> notes = {});
 
 // ---- A split's subnets against the used blocks ----
 
