@@ -313,6 +313,66 @@
         <source>no</source>
         <translation>nein</translation>
     </message>
+    <message>
+        <location filename="../core/src/cloud_rules.cpp" line="82"/>
+        <source>%1 rules apply to IPv4 subnets only, not to %2</source>
+        <translation>Die Regeln von %1 gelten nur für IPv4-Subnetze, nicht für %2</translation>
+    </message>
+    <message>
+        <location filename="../core/src/cloud_rules.cpp" line="86"/>
+        <source>%1 allows subnets from /%2 to /%3, not %4</source>
+        <translation>%1 erlaubt Subnetze von /%2 bis /%3, nicht %4</translation>
+    </message>
+    <message>
+        <location filename="../core/src/free_space.cpp" line="272"/>
+        <source>%1 is not inside %2</source>
+        <translation>%1 liegt nicht in %2</translation>
+    </message>
+    <message>
+        <location filename="../core/src/free_space.cpp" line="281"/>
+        <source>%1 overlaps %2</source>
+        <translation>%1 überschneidet sich mit %2</translation>
+    </message>
+    <message>
+        <location filename="../core/src/free_space.cpp" line="283"/>
+        <source>%1 overlaps %2 on line %3</source>
+        <translation>%1 überschneidet sich mit %2 aus Zeile %3</translation>
+    </message>
+    <message>
+        <location filename="../core/src/free_space.cpp" line="373"/>
+        <source>a free block of %1 is from /%2 to /%3, not /%4</source>
+        <translation>ein freier Block in %1 ist ein /%2 bis /%3, nicht /%4</translation>
+    </message>
+    <message>
+        <location filename="../core/src/free_space.cpp" line="405"/>
+        <source>no free /%1 is left in %2</source>
+        <translation>in %2 ist kein freies /%1 mehr übrig</translation>
+    </message>
+    <message>
+        <location filename="../core/src/free_space.cpp" line="414"/>
+        <source>free IPv6 blocks are found by prefix length, not by hosts</source>
+        <translation>freie IPv6-Blöcke werden nach Präfixlänge gesucht, nicht nach Hosts</translation>
+    </message>
+    <message>
+        <location filename="../core/src/free_space.cpp" line="429"/>
+        <source>%1 allows subnets from /%2 to /%3; none holds %4 hosts</source>
+        <translation>%1 erlaubt Subnetze von /%2 bis /%3; keines fasst %4 Hosts</translation>
+    </message>
+    <message>
+        <location filename="../core/src/network_plan.cpp" line="378"/>
+        <source>request %1: %2 hosts need a larger subnet than %3 allows (/%4 to /%5)</source>
+        <translation>Anforderung %1: %2 Hosts brauchen ein größeres Subnetz, als %3 erlaubt (/%4 bis /%5)</translation>
+    </message>
+    <message>
+        <location filename="../core/src/network_plan.cpp" line="497"/>
+        <source>request %1 needs a %2, and no free block that size is left in %3 after %4</source>
+        <translation>Anforderung %1 braucht ein %2, und in %3 ist nach %4 kein freier Block dieser Größe mehr übrig</translation>
+    </message>
+    <message>
+        <location filename="../core/src/network_plan.cpp" line="499"/>
+        <source>request %1 needs a %2, and no free block that size is left in %3</source>
+        <translation>Anforderung %1 braucht ein %2, und in %3 ist kein freier Block dieser Größe mehr übrig</translation>
+    </message>
 </context>
 <context>
     <name>Veltrix</name>

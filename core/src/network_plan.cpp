@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #include "veltrix/network_plan.h"
 
+#include "free_block_index.h"
 #include "list_lines.h"
+#include "veltrix/free_space.h"
 #include "wide_bits.h"
 
 #include "veltrix/localization.h"
@@ -45,12 +47,6 @@ int bitsToHold(Uint128 count)
     return count <= 1 ? 0 : bitLength(count - 1);
 }
 
-// The smallest host part h ≥ 2 whose 2^h − 2 usable hosts cover hosts (hosts ≥ 1).
-int hostBitsFor(Uint128 hosts)
-{
-    return std::max(2, bitsToHold(hosts + 2));
-}
-
 // A total of block sizes that may pass 2^128: carries counts the wraps.
 struct WideTotal {
     std::uint64_t carries = 0;
@@ -91,6 +87,11 @@ Uint128 Network::sizeLessOne() const
 bool Network::contains(const Network &other) const
 {
     return other.family() == family() && other.prefix >= prefix && (other.first() & ~lowMask(hostBits())) == first();
+}
+
+int ipv4HostBitsFor(Uint128 hosts)
+{
+    return std::max(2, bitsToHold(hosts + 2));
 }
 
 Network networkHolding(AddressFamily family, Uint128 value, int prefix)
@@ -277,7 +278,7 @@ Outcome<EqualSplit> planEqualSplit(
     if (network.family() == AddressFamily::IPv6)
         return Result::refused(
             coreText("Planner", "an IPv6 network is split by subnets or by prefix length, not by hosts"));
-    const int hostBits = hostBitsFor(*number);
+    const int hostBits = ipv4HostBitsFor(*number);
     if (hostBits > network.hostBits())
         return Result::refused(hostBits > 32
                 ? filled(coreText("Planner", "a subnet of %1 hosts needs more addresses than an IPv4 network has"),
@@ -295,7 +296,17 @@ struct SizedRequest {
     std::size_t order;
     int hostBits;
     Uint128 asked;
+    Uint128 sizedFor; // asked, grown
 };
+
+// A number grown by percent, rounded up; nothing when it passes 2^128 − 1.
+std::optional<Uint128> grown(Uint128 number, unsigned percent)
+{
+    const Uint128 scale = Uint128{100} + percent;
+    if (number > (kUint128Max - 99) / scale)
+        return std::nullopt;
+    return (number * scale + 99) / 100;
+}
 
 // Each request read and sized, in the order given, or the first one refused with its reason.
 Outcome<std::vector<SizedRequest>> sizeRequests(
@@ -327,7 +338,7 @@ Outcome<std::vector<SizedRequest>> sizeRequests(
             if (!prefix || *prefix > 128)
                 return refused(
                     coreText("Planner", "request %1: %2 is not a prefix length from /0 to /128"), quotedInput(amount));
-            sized.push_back({i, 128 - static_cast<int>(*prefix), 0});
+            sized.push_back({i, 128 - static_cast<int>(*prefix), 0, 0});
             continue;
         }
         const auto number = parseDecimal128(amount, options.groupSeparator);
@@ -341,18 +352,32 @@ Outcome<std::vector<SizedRequest>> sizeRequests(
             return refused(ipv4 ? coreText("Planner", "request %1 needs at least 1 host")
                                 : coreText("Planner", "request %1 needs at least one /64 LAN"),
                 {});
+        const auto sizedFor = grown(*number, options.growthPercent);
         if (family == AddressFamily::IPv4) {
-            const int hostBits = options.pointToPoint31 && *number == 2 ? 1 : hostBitsFor(*number);
+            int hostBits = 33;
+            if (sizedFor && options.cloud) {
+                const auto cloudBits = cloudHostBitsFor(*options.cloud, *sizedFor);
+                if (!cloudBits) {
+                    const CloudLimits limits = cloudLimits(*options.cloud);
+                    return SizedResult::refused(filled(
+                        coreText("Planner", "request %1: %2 hosts need a larger subnet than %3 allows (/%4 to /%5)"),
+                        {request.name, decimalText128(*sizedFor), cloudProviderName(*options.cloud),
+                            std::to_string(limits.largestPrefix), std::to_string(limits.smallestPrefix)}));
+                }
+                hostBits = *cloudBits;
+            } else if (sizedFor) {
+                hostBits = options.pointToPoint31 && *sizedFor == 2 ? 1 : ipv4HostBitsFor(*sizedFor);
+            }
             if (hostBits > 32)
-                return refused(
-                    coreText("Planner", "request %1: %2 hosts do not fit any IPv4 network"), decimalText128(*number));
-            sized.push_back({i, hostBits, *number});
+                return refused(coreText("Planner", "request %1: %2 hosts do not fit any IPv4 network"),
+                    decimalText128(sizedFor.value_or(*number)));
+            sized.push_back({i, hostBits, *number, *sizedFor});
         } else {
-            const int lanBits = bitsToHold(*number);
+            const int lanBits = sizedFor ? bitsToHold(*sizedFor) : 65;
             if (lanBits > 64)
                 return refused(coreText("Planner", "request %1: %2 /64 LANs do not fit any IPv6 network"),
-                    decimalText128(*number));
-            sized.push_back({i, 64 + lanBits, *number});
+                    decimalText128(sizedFor.value_or(*number)));
+            sized.push_back({i, 64 + lanBits, *number, *sizedFor});
         }
     }
     return sized;
@@ -395,51 +420,99 @@ std::string overflowMessage(const Network &network, const WideTotal &total)
 
 Outcome<VlsmPlan> planVlsm(const Network &network, const std::vector<VlsmRequest> &requests, VlsmOptions options)
 {
+    return planVlsm(UsedBlocks(network), requests, options);
+}
+
+Outcome<VlsmPlan> planVlsm(const UsedBlocks &used, const std::vector<VlsmRequest> &requests, VlsmOptions options)
+{
     using Result = Outcome<VlsmPlan>;
+    const Network &network = used.within();
     if (requests.empty())
         return Result::refused(coreText("Planner", "the plan needs at least one request, as in lan=100"));
     const AddressFamily family = network.family();
     const int bits = addressBits(family);
+    if (options.cloud && family != AddressFamily::IPv4)
+        return Result::refused(filled(coreText("Planner", "%1 rules apply to IPv4 subnets only, not to %2"),
+            {cloudProviderName(*options.cloud), networkText(network)}));
     auto sizedOutcome = sizeRequests(family, requests, options);
     if (!sizedOutcome)
         return Result::refused(sizedOutcome.message());
     std::vector<SizedRequest> &sized = sizedOutcome.value();
-    std::stable_sort(sized.begin(), sized.end(),
-        [](const SizedRequest &a, const SizedRequest &b) { return a.hostBits > b.hostBits; });
+    if (options.order == VlsmOrder::LargestFirst)
+        std::stable_sort(sized.begin(), sized.end(),
+            [](const SizedRequest &a, const SizedRequest &b) { return a.hostBits > b.hostBits; });
 
-    WideTotal total;
-    for (const SizedRequest &each : sized)
-        total.add(each.hostBits);
-    if (!total.atMostPowerOfTwo(network.hostBits()))
-        return Result::refused(overflowMessage(network, total));
+    // With nothing in use, requests that need more than the network fit in no order: say by how much.
+    if (used.blocks().empty()) {
+        WideTotal total;
+        for (const SizedRequest &each : sized)
+            total.add(each.hostBits);
+        if (!total.atMostPowerOfTwo(network.hostBits()))
+            return Result::refused(overflowMessage(network, total));
+    }
+
+    FreeBlockIndex freeSpace(family);
+    Uint128 from = network.first();
+    bool reachedEnd = false;
+    for (const UsedBlock &block : used.blocks()) {
+        if (block.network.first() > from)
+            freeSpace.addRange(from, block.network.first() - 1);
+        reachedEnd = block.network.last() == network.last();
+        from = block.network.last() + 1;
+    }
+    if (!reachedEnd)
+        freeSpace.addRange(from, network.last());
 
     VlsmPlan plan;
     plan.network = network;
     plan.allocations.reserve(sized.size());
-    Uint128 cursor = network.first();
-    bool full = false;
+    std::vector<Network> taken;
+    taken.reserve(used.blocks().size() + sized.size());
+    for (const UsedBlock &block : used.blocks())
+        taken.push_back(block.network);
+    // In the order listed each block goes after the one before; largest first, anywhere free.
+    std::optional<Uint128> after = network.first();
+    std::optional<Network> previous;
     for (const SizedRequest &each : sized) {
         const VlsmRequest &request = requests[each.order];
+        const auto start = after ? freeSpace.take(each.hostBits, *after) : std::nullopt;
+        if (!start) {
+            const std::string needed = prefixText(bits - each.hostBits);
+            return Result::refused(previous
+                    ? filled(coreText("Planner",
+                                 "request %1 needs a %2, and no free block that size is left in %3 after %4"),
+                        {request.name, needed, networkText(network), networkText(*previous)})
+                    : filled(coreText("Planner", "request %1 needs a %2, and no free block that size is left in %3"),
+                        {request.name, needed, networkText(network)}));
+        }
         VlsmAllocation allocation;
         allocation.name = request.name;
         allocation.amount = std::string(withoutBlanks(request.amount));
         allocation.asked = each.asked;
+        allocation.sizedFor = each.sizedFor;
         allocation.order = each.order;
-        allocation.facts = blockFacts(Network{IpAddress{family, cursor}, bits - each.hostBits});
+        allocation.facts = blockFacts(Network{IpAddress{family, *start}, bits - each.hostBits});
         if (family == AddressFamily::IPv4)
-            allocation.spare = allocation.facts.usable - each.asked;
+            allocation.spare
+                = (options.cloud ? cloudUsableHosts(*options.cloud, allocation.facts.network) : allocation.facts.usable)
+                - each.asked;
         else if (each.asked != 0)
             allocation.spare = (Uint128{1} << (each.hostBits - 64)) - each.asked;
+        taken.push_back(allocation.facts.network);
         plan.allocations.push_back(std::move(allocation));
-        const Uint128 sizeLessOne = lowMask(each.hostBits);
-        if (cursor + sizeLessOne == network.last()) {
-            full = true;
-            continue;
+        if (options.order == VlsmOrder::AsListed) {
+            previous = taken.back();
+            const Uint128 last = previous->last();
+            after = last == network.last() ? std::nullopt : std::optional<Uint128>(last + 1);
         }
-        cursor += sizeLessOne + 1;
     }
-    if (!full)
-        appendRangeBlocks(plan.unused, family, cursor, network.last());
+    std::stable_sort(
+        plan.allocations.begin(), plan.allocations.end(), [](const VlsmAllocation &a, const VlsmAllocation &b) {
+            return a.facts.network.first() < b.facts.network.first();
+        });
+    plan.used = used.blocks();
+    plan.unused = networkLess(network, taken);
+    plan.utilisation = utilisationOf(network, taken);
     return plan;
 }
 

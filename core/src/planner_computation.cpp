@@ -52,7 +52,10 @@ Result splitOrVlsm(const PlannerInput &input)
             return Result::refused(split.message());
         return PlannerOutcome{PlannerTable::ofSplit(*split), std::move(notes), {}};
     }
-    auto plan = planVlsm(parsed->network, input.requests, VlsmOptions{input.pointToPoint31, input.groupSeparator});
+    VlsmOptions options;
+    options.pointToPoint31 = input.pointToPoint31;
+    options.groupSeparator = input.groupSeparator;
+    auto plan = planVlsm(parsed->network, input.requests, options);
     if (!plan)
         return Result::refused(plan.message());
     return PlannerOutcome{vlsmTable(std::move(plan.value())), std::move(notes), {}};

@@ -10,6 +10,8 @@
 #include "veltrix/planner_records.h"
 #include "veltrix/planner_rows.h"
 
+#include "planner_test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,18 +23,8 @@
 namespace veltrix {
 namespace {
 
-Network net(std::string_view text)
-{
-    const auto parsed = parseNetwork(text, PrefixRule::Optional);
-    EXPECT_TRUE(parsed) << text << ": " << parsed.message();
-    return parsed ? parsed->network : Network{};
-}
-
-std::uint64_t environmentNumber(const char *name, std::uint64_t fallback)
-{
-    const char *value = std::getenv(name);
-    return value ? std::strtoull(value, nullptr, 10) : fallback;
-}
+using testing_support::environmentNumber;
+using testing_support::net;
 
 // ---- Address text ----
 
@@ -164,7 +156,9 @@ TEST(BlockSize, MoreHostsThanAnIpv4NetworkHoldsAreRefused)
 
 TEST(BlockSize, PointToPointOptionGivesTwoHostsASlash31)
 {
-    const auto plan = planVlsm(net("10.0.0.0/29"), {{"a", "2"}, {"b", "2"}, {"c", "1"}}, {true});
+    VlsmOptions links;
+    links.pointToPoint31 = true;
+    const auto plan = planVlsm(net("10.0.0.0/29"), {{"a", "2"}, {"b", "2"}, {"c", "1"}}, links);
     ASSERT_TRUE(plan) << plan.message();
     ASSERT_EQ(plan->allocations.size(), 3u);
     EXPECT_EQ(networkText(plan->allocations[0].facts.network), "10.0.0.0/30"); // 1 host still takes a /30
@@ -342,7 +336,9 @@ TEST(Vlsm, RandomPlansKeepEveryRule)
             requests.push_back({std::string(1, 'r').append(std::to_string(i)), std::to_string(hosts.back())});
         }
         SCOPED_TRACE(testing::Message() << "seed " << seed << " round " << round);
-        const auto plan = planVlsm(network, requests, {p2p});
+        VlsmOptions options;
+        options.pointToPoint31 = p2p;
+        const auto plan = planVlsm(network, requests, options);
         Uint128 total = 0;
         for (const auto h : hosts) {
             int bits = p2p && h == 2 ? 1 : 2;

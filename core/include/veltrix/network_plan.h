@@ -8,6 +8,7 @@
 // and the scenario driver only show what it returns. An equal split is never
 // materialised: row k is computed from k, so four billion rows cost what four do.
 
+#include "veltrix/cloud_rules.h"
 #include "veltrix/ip_address.h"
 
 #include <cstddef>
@@ -107,6 +108,10 @@ struct EqualSplit {
     Uint128 indexHolding(Uint128 value) const;
 };
 
+// The host bits of the smallest IPv4 block whose 2^h − 2 usable hosts hold hosts (hosts ≥ 1); at least 2,
+// and more than 32 when no IPv4 block does.
+int ipv4HostBitsFor(Uint128 hosts);
+
 // amount is the number as typed (N subnets, N hosts or the prefix P; "/P" is
 // taken for a prefix too). Refused: not a number, 0 subnets or hosts, more
 // subnets than the network has, hosts that no subnet holds, a prefix shorter
@@ -124,9 +129,19 @@ struct VlsmRequest {
     std::string amount;
 };
 
+enum class VlsmOrder {
+    LargestFirst, // the tightest packing: each block at the lowest free address that fits it
+    AsListed, // each block at the lowest aligned free address after the block before it
+};
+
 struct VlsmOptions {
     // Requests of exactly 2 hosts take a /31 (RFC 3021) instead of a /30.
     bool pointToPoint31 = false;
+    VlsmOrder order = VlsmOrder::LargestFirst;
+    // Each number asked (hosts, or /64 LANs) grown by this many percent, rounded up, before it is sized.
+    unsigned growthPercent = 0;
+    // IPv4 only: each block also holds the provider's reserved addresses and keeps to its prefix limits.
+    std::optional<CloudProvider> cloud;
     // What parts the groups of three in a number of hosts ("1,000"); none: plain digits only.
     std::string groupSeparator;
 };
@@ -135,17 +150,55 @@ struct VlsmAllocation {
     std::string name;
     std::string amount; // as asked
     Uint128 asked = 0; // IPv4: hosts; IPv6: /64 LANs, or 0 when asked by prefix
+    Uint128 sizedFor = 0; // asked, grown by the plan's growth: what the block was sized to hold
     std::size_t order = 0; // the request's place in the list given, from 0
     BlockFacts facts;
-    // IPv4: usable hosts not asked for; IPv6: /64 LANs in the block not asked
-    // for (0 for a request by prefix).
+    // IPv4: usable hosts not asked for (under a cloud rule, its reserved
+    // addresses are not usable); IPv6: /64 LANs in the block not asked for (0
+    // for a request by prefix).
     Uint128 spare = 0;
 };
+
+// A block already taken inside a network, with the name given to it (may be empty).
+struct UsedBlock {
+    Network network;
+    std::string name;
+    std::size_t line = 0; // where it was read, from 1; 0 when it was not read from a list
+
+    friend bool operator==(const UsedBlock &, const UsedBlock &) = default;
+};
+
+// A number of addresses, which for IPv6 may be 2^128 itself, one more than a Uint128 holds.
+struct AddressCount {
+    Uint128 value = 0; // the count, unless all128
+    bool all128 = false; // every IPv6 address: 2^128
+
+    friend bool operator==(const AddressCount &, const AddressCount &) = default;
+};
+
+// Decimal digits, 2^128 included.
+std::string addressCountText(const AddressCount &count);
+
+// How much of a network is taken: by used blocks, and by a plan's new blocks.
+struct Utilisation {
+    AddressFamily family = AddressFamily::IPv4;
+    AddressCount used;
+    AddressCount free;
+    AddressCount total;
+
+    // used / total × 100, from 0 to 100; near enough for any number of decimals a person reads.
+    double usedPercent() const;
+};
+
+// The addresses of network that the blocks cover (each inside network, nesting or apart, in any order).
+Utilisation utilisationOf(const Network &network, const std::vector<Network> &taken);
 
 struct VlsmPlan {
     Network network;
     std::vector<VlsmAllocation> allocations; // in address order
+    std::vector<UsedBlock> used; // the blocks that were in use already, in address order
     std::vector<Network> unused; // the rest of the network as the fewest blocks, in address order
+    Utilisation utilisation; // used blocks and new blocks together
 };
 
 // Largest first (equal sizes in the order given), each in the smallest block
@@ -157,6 +210,14 @@ struct VlsmPlan {
 // no block can hold, and requests that do not fit — saying how many addresses
 // are missing and the smallest prefix of a network that would hold them all.
 Outcome<VlsmPlan> planVlsm(const Network &network, const std::vector<VlsmRequest> &requests, VlsmOptions options = {});
+
+class UsedBlocks;
+// The same around blocks already in use (used.within() is the network): the
+// requests go into free space only. Largest first, each takes the lowest
+// aligned free block that holds it; as listed, the lowest after the block
+// before. Options change the plan above as they say: growth, cloud rules and
+// order. Refused also when a request finds no free block, naming it.
+Outcome<VlsmPlan> planVlsm(const UsedBlocks &used, const std::vector<VlsmRequest> &requests, VlsmOptions options = {});
 
 // One request as "name=hosts", "name,hosts" or "name hosts" (blanks around each part ignored).
 Outcome<VlsmRequest> parseVlsmRequest(std::string_view text);
