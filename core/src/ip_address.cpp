@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #include "veltrix/ip_address.h"
 
+#include "veltrix/address_text.h"
 #include "veltrix/localization.h"
 #include "veltrix/text_forms.h"
 
@@ -25,30 +26,15 @@ int hexDigit(char c)
     return -1;
 }
 
-// Four decimal numbers 0-255 joined by "."; "0" alone may start with a zero,
-// since 010 reads as eight to some tools and ten to others.
+// Four decimal numbers 0-255 joined by "."; "0" alone may start with a zero.
 std::optional<std::uint32_t> parseDottedQuad(std::string_view text)
 {
-    std::uint32_t value = 0;
-    int groups = 0;
-    std::size_t i = 0;
-    while (true) {
-        const std::size_t start = i;
-        unsigned group = 0;
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9' && i - start < 3)
-            group = group * 10 + static_cast<unsigned>(text[i++] - '0');
-        const std::size_t length = i - start;
-        if (length == 0 || group > 255 || (length > 1 && text[start] == '0'))
-            return std::nullopt;
-        value = value << 8 | group;
-        if (++groups == 4)
-            break;
-        if (i >= text.size() || text[i] != '.')
-            return std::nullopt;
-        ++i;
-    }
-    if (i != text.size())
+    const auto octets = readDottedAddress(text, LeadingZeros::Refused);
+    if (!octets)
         return std::nullopt;
+    std::uint32_t value = 0;
+    for (const int octet : *octets)
+        value = value << 8 | static_cast<std::uint32_t>(octet);
     return value;
 }
 

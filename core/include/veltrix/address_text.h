@@ -28,17 +28,26 @@ inline std::optional<int> readOctetGroup(std::string_view group)
     return value;
 }
 
+// Whether a group may start with a zero. The classic address prompt has
+// always read "010" as ten; the planner refuses it, since some tools read it
+// as eight, and a network typed there is often pasted from such a tool.
+enum class LeadingZeros { Read, Refused };
+
 // An address in dotted form: exactly four groups, each of digits only and at
 // most 255, as the address prompt takes one; nothing else.
-inline std::optional<std::array<int, 4>> readDottedAddress(std::string_view text)
+inline std::optional<std::array<int, 4>> readDottedAddress(
+    std::string_view text, LeadingZeros leadingZeros = LeadingZeros::Read)
 {
     std::array<int, 4> octets{};
     std::size_t count = 0;
     std::size_t start = 0;
     while (start <= text.size()) {
         const auto dot = std::min(text.find('.', start), text.size());
-        const auto value = readOctetGroup(text.substr(start, dot - start));
+        const auto group = text.substr(start, dot - start);
+        const auto value = readOctetGroup(group);
         if (!value || *value > 255 || count == octets.size())
+            return std::nullopt;
+        if (leadingZeros == LeadingZeros::Refused && group.size() > 1 && group.front() == '0')
             return std::nullopt;
         octets[count++] = *value;
         start = dot + 1;
