@@ -148,7 +148,7 @@ ListingOptions declareOptions(QCommandLineParser &parser)
 {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine",
-        "Veltrix, a classful IPv4 subnet calculator.\n"
+        "Veltrix, a subnet calculator and network planner for IPv4 and IPv6.\n"
         "Without options it opens its window; with an ADDRESS (or A.B.C.D/n) it opens\n"
         "the window with that address entered. With --list it prints every usable\n"
         "subnet of a plan, as Save Listing As writes it, and needs no display.\n"

@@ -1006,12 +1006,12 @@
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="150"/>
-        <source>Veltrix, a classful IPv4 subnet calculator.
+        <source>Veltrix, a subnet calculator and network planner for IPv4 and IPv6.
 Without options it opens its window; with an ADDRESS (or A.B.C.D/n) it opens
 the window with that address entered. With --list it prints every usable
 subnet of a plan, as Save Listing As writes it, and needs no display.
 ADDRESS may be in CIDR notation (A.B.C.D/n), which plans by bits borrowed.</source>
-        <translation>Veltrix, ein klassenbasierter IPv4-Subnetzrechner.
+        <translation>Veltrix, ein Subnetzrechner und Netzplaner für IPv4 und IPv6.
 Ohne Optionen öffnet er sein Fenster; mit einer ADDRESS (oder A.B.C.D/n) öffnet
 er das Fenster mit dieser Adresse. Mit --list gibt er jedes nutzbare Subnetz
 eines Plans aus, wie „Liste speichern unter“ es schreibt, und braucht keine Anzeige.
