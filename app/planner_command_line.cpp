@@ -34,7 +34,7 @@ constexpr int kBadInput = 2;
 struct Arguments {
     PlannerMode mode = PlannerMode::Split;
     std::vector<std::string> operands; // what follows the command's own option
-    std::optional<std::string> subnets, hosts, prefix, from, count;
+    std::optional<std::string> subnets, hosts, prefix, from, count, used, order, grow, cloud;
     std::string format = "text";
     bool pointToPoint31 = false;
 };
@@ -104,7 +104,8 @@ std::optional<std::string> readArguments(int argc, char **argv, Arguments &argum
         if (const auto command = commandNamed(name)) {
             if (commandSeen)
                 return coreText("veltrix::app::PlannerCommandLine",
-                    "give one of --split, --vlsm, --range, --summarize and --overlaps");
+                    "give one of --split, --vlsm, --range, --summarize, --overlaps, --free, --exclude, --except "
+                    "and --common");
             commandSeen = true;
             arguments.mode = *command;
             if (value)
@@ -122,6 +123,14 @@ std::optional<std::string> readArguments(int argc, char **argv, Arguments &argum
             problem = take(arguments.from);
         else if (name == "--count")
             problem = take(arguments.count);
+        else if (name == "--used")
+            problem = take(arguments.used);
+        else if (name == "--order")
+            problem = take(arguments.order);
+        else if (name == "--grow")
+            problem = take(arguments.grow);
+        else if (name == "--cloud")
+            problem = take(arguments.cloud);
         else if (name == "--format") {
             std::optional<std::string> format;
             problem = take(format);
@@ -187,7 +196,20 @@ std::optional<PlannerInput> inputOf(const Arguments &arguments, int &status)
         return std::nullopt;
     };
     switch (arguments.mode) {
+    case PlannerMode::Free:
     case PlannerMode::Split: {
+        const bool free = arguments.mode == PlannerMode::Free;
+        if (free && (operands.size() != 1 || arguments.subnets || (!arguments.hosts == !arguments.prefix)))
+            return usage(coreText("veltrix::app::PlannerCommandLine",
+                "--free takes one NETWORK and --prefix P or --hosts N, as in --free 10.0.0.0/8 --used FILE --prefix "
+                "24"));
+        if (free) {
+            input.network = operands.front();
+            input.splitBy = arguments.hosts ? SplitBy::Hosts : SplitBy::Prefix;
+            input.amount = arguments.hosts ? *arguments.hosts : *arguments.prefix;
+            input.freeCount = arguments.count.value_or("");
+            return input;
+        }
         if (operands.size() != 1)
             return usage(coreText(
                 "veltrix::app::PlannerCommandLine", "--split takes one NETWORK, as in --split 10.0.0.0/8 --prefix 16"));
@@ -221,6 +243,36 @@ std::optional<PlannerInput> inputOf(const Arguments &arguments, int &status)
         }
         input.pointToPoint31 = arguments.pointToPoint31;
         return input;
+    case PlannerMode::Exclude: {
+        if (operands.empty() || operands.size() > 2)
+            return usage(coreText("veltrix::app::PlannerCommandLine",
+                "--exclude takes a NETWORK and a FILE of blocks (- or none: standard input)"));
+        input.network = operands.front();
+        std::string problem;
+        auto text = readListText(operands.size() == 2 ? operands[1] : "-", problem);
+        if (!text) {
+            status = refusal(problem);
+            return std::nullopt;
+        }
+        input.list = std::move(*text);
+        return input;
+    }
+    case PlannerMode::Except:
+    case PlannerMode::Common: {
+        if (operands.size() != 2 || (operands[0] == "-" && operands[1] == "-"))
+            return usage(coreText("veltrix::app::PlannerCommandLine",
+                "--except and --common take two FILEs of networks (one of them may be -)"));
+        std::string problem;
+        auto first = readListText(operands[0], problem);
+        auto second = first ? readListText(operands[1], problem) : std::nullopt;
+        if (!first || !second) {
+            status = refusal(problem);
+            return std::nullopt;
+        }
+        input.list = std::move(*first);
+        input.otherList = std::move(*second);
+        return input;
+    }
     case PlannerMode::Range:
         if (operands.size() == 2) {
             input.rangeFirst = operands[0];
@@ -290,9 +342,19 @@ std::optional<std::pair<Uint128, std::optional<Uint128>>> sliceOf(
 int run(const Arguments &arguments, RowFormat format)
 {
     int status = 0;
-    const auto input = inputOf(arguments, status);
+    auto input = inputOf(arguments, status);
     if (!input)
         return status;
+    if (arguments.used) {
+        std::string problem;
+        auto used = readListText(*arguments.used, problem);
+        if (!used)
+            return refusal(problem);
+        input->used = std::move(*used);
+    }
+    input->order = arguments.order == "listed" ? VlsmOrder::AsListed : VlsmOrder::LargestFirst;
+    input->growth = arguments.grow.value_or("");
+    input->cloud = arguments.cloud.value_or("");
     const auto outcome = computePlannerTable(*input);
     if (!outcome)
         return refusal(outcome.message());
@@ -335,11 +397,26 @@ std::optional<int> runPlannerCommandLine(int argc, char **argv)
             filled(coreText("veltrix::app::PlannerCommandLine", "--format takes text, csv or json, not '%1'"),
                 {arguments.format}));
     const bool splitting = arguments.mode == PlannerMode::Split;
-    if (!splitting && (arguments.subnets || arguments.hosts || arguments.prefix || arguments.from || arguments.count))
-        return usageError(coreText(
-            "veltrix::app::PlannerCommandLine", "--subnets, --hosts, --prefix, --from and --count go with --split"));
-    if (arguments.pointToPoint31 && arguments.mode != PlannerMode::Vlsm)
+    const bool freeing = arguments.mode == PlannerMode::Free;
+    const bool planning = arguments.mode == PlannerMode::Vlsm;
+    if (!splitting && !freeing && (arguments.subnets || arguments.hosts || arguments.prefix || arguments.count))
+        return usageError(coreText("veltrix::app::PlannerCommandLine",
+            "--subnets, --hosts, --prefix and --count go with --split (and --hosts, --prefix and --count with "
+            "--free)"));
+    if (!splitting && arguments.from)
+        return usageError(coreText("veltrix::app::PlannerCommandLine", "--from goes with --split"));
+    if (arguments.pointToPoint31 && !planning)
         return usageError(coreText("veltrix::app::PlannerCommandLine", "--p2p-31 goes with --vlsm"));
+    if ((arguments.order || arguments.grow) && !planning)
+        return usageError(coreText("veltrix::app::PlannerCommandLine", "--order and --grow go with --vlsm"));
+    if (arguments.cloud && !planning && !freeing)
+        return usageError(coreText("veltrix::app::PlannerCommandLine", "--cloud goes with --vlsm and --free"));
+    if (arguments.used && !splitting && !planning && !freeing)
+        return usageError(coreText("veltrix::app::PlannerCommandLine", "--used goes with --split, --vlsm and --free"));
+    if (arguments.order && *arguments.order != "largest" && *arguments.order != "listed")
+        return usageError(
+            filled(coreText("veltrix::app::PlannerCommandLine", "--order takes largest or listed, not '%1'"),
+                {*arguments.order}));
     return run(arguments, format);
 }
 

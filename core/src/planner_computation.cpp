@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #include "veltrix/planner_computation.h"
 
+#include "veltrix/cloud_rules.h"
+#include "veltrix/free_space.h"
 #include "veltrix/localization.h"
 #include "veltrix/network_lists.h"
 #include "veltrix/planner_records.h"
@@ -33,6 +35,30 @@ std::pair<std::string_view, std::string_view> rangeEnds(std::string_view text)
     return {withoutBlanks(text.substr(0, parting)), withoutBlanks(text.substr(parting + 1))};
 }
 
+// The blocks in use inside network, as typed; none where the field is empty.
+Outcome<std::shared_ptr<const UsedBlocks>> usedBlocksOf(const PlannerInput &input, const Network &network)
+{
+    using UsedResult = Outcome<std::shared_ptr<const UsedBlocks>>;
+    if (isEmpty(input.used))
+        return UsedResult{nullptr};
+    auto used = parseUsedBlocks(input.used, network);
+    if (!used)
+        return UsedResult::refused(used.message());
+    return UsedResult{std::make_shared<const UsedBlocks>(std::move(used.value()))};
+}
+
+Outcome<std::optional<CloudProvider>> cloudOf(const PlannerInput &input)
+{
+    using CloudResult = Outcome<std::optional<CloudProvider>>;
+    if (isEmpty(input.cloud))
+        return CloudResult{std::nullopt};
+    const auto provider = parseCloudProvider(withoutBlanks(input.cloud));
+    if (!provider)
+        return CloudResult::refused(
+            filled(coreText("Planner", "%1 is not a cloud: give aws, azure, gcp or oci"), {quotedInput(input.cloud)}));
+    return CloudResult{provider};
+}
+
 Result splitOrVlsm(const PlannerInput &input)
 {
     if (isEmpty(input.network))
@@ -50,15 +76,90 @@ Result splitOrVlsm(const PlannerInput &input)
         const auto split = planEqualSplit(parsed->network, input.splitBy, input.amount, input.groupSeparator);
         if (!split)
             return Result::refused(split.message());
-        return PlannerOutcome{PlannerTable::ofSplit(*split), std::move(notes), {}};
+        const auto used = usedBlocksOf(input, parsed->network);
+        if (!used)
+            return Result::refused(used.message());
+        if (!*used)
+            return PlannerOutcome{PlannerTable::ofSplit(*split), std::move(notes), {}};
+        notes.insert(notes.end(), (*used)->notes().begin(), (*used)->notes().end());
+        return PlannerOutcome{
+            PlannerTable::ofSplit(*split, *used, {utilisationRow(utilisationOf(**used))}), std::move(notes), {}};
     }
     VlsmOptions options;
     options.pointToPoint31 = input.pointToPoint31;
     options.groupSeparator = input.groupSeparator;
-    auto plan = planVlsm(parsed->network, input.requests, options);
+    options.order = input.order;
+    if (!isEmpty(input.growth)) {
+        const auto growth = parseDecimal128(withoutBlanks(input.growth));
+        if (!growth || *growth > 1000)
+            return Result::refused(filled(
+                coreText("Planner", "the growth is a percentage from 0 to 1000, not %1"), {quotedInput(input.growth)}));
+        options.growthPercent = static_cast<unsigned>(*growth);
+    }
+    const auto cloud = cloudOf(input);
+    if (!cloud)
+        return Result::refused(cloud.message());
+    options.cloud = *cloud;
+    const auto used = usedBlocksOf(input, parsed->network);
+    if (!used)
+        return Result::refused(used.message());
+    if (*used)
+        notes.insert(notes.end(), (*used)->notes().begin(), (*used)->notes().end());
+    auto plan = *used ? planVlsm(**used, input.requests, options) : planVlsm(parsed->network, input.requests, options);
     if (!plan)
         return Result::refused(plan.message());
-    return PlannerOutcome{vlsmTable(std::move(plan.value())), std::move(notes), {}};
+    return PlannerOutcome{
+        vlsmTable(std::move(plan.value()), VlsmTableParts{options.growthPercent > 0 || options.cloud, options.cloud}),
+        std::move(notes), {}};
+}
+
+Result nextFreeBlocks(const PlannerInput &input)
+{
+    if (isEmpty(input.network))
+        return Result::refused(coreText("Planner", "Enter a network, such as 10.0.0.0/8 or 2001:db8::/32."));
+    const auto parsed = parseNetwork(input.network);
+    if (!parsed)
+        return Result::refused(parsed.message());
+    std::vector<std::string> notes;
+    if (parsed->hostBitsSet)
+        notes.push_back(hostBitsNote(*parsed));
+    const auto used = usedBlocksOf(input, parsed->network);
+    if (!used)
+        return Result::refused(used.message());
+    const UsedBlocks none(parsed->network);
+    const UsedBlocks &taken = *used ? **used : none;
+    if (*used)
+        notes.insert(notes.end(), taken.notes().begin(), taken.notes().end());
+    std::size_t count = 1;
+    if (!isEmpty(input.freeCount)) {
+        const auto asked = parseDecimal128(withoutBlanks(input.freeCount), input.groupSeparator);
+        if (!asked || *asked == 0 || *asked > 1'000'000)
+            return Result::refused(filled(coreText("Planner", "the number of blocks is from 1 to 1,000,000, not %1"),
+                {quotedInput(input.freeCount)}));
+        count = static_cast<std::size_t>(*asked);
+    }
+    const auto cloud = cloudOf(input);
+    if (!cloud)
+        return Result::refused(cloud.message());
+    Outcome<FreeBlocks> free = Outcome<FreeBlocks>::refused({});
+    if (input.splitBy == SplitBy::Hosts) {
+        free = nextFreeForHosts(taken, withoutBlanks(input.amount), count, *cloud);
+    } else {
+        std::string_view typed = withoutBlanks(input.amount);
+        if (typed.starts_with('/'))
+            typed.remove_prefix(1);
+        const auto prefix = parseDecimal128(typed);
+        if (!prefix || *prefix > 128)
+            return Result::refused(
+                filled(coreText("Planner", "%1 is not a prefix length"), {quotedInput(input.amount)}));
+        free = nextFree(taken, static_cast<int>(*prefix), count);
+    }
+    if (!free)
+        return Result::refused(free.message());
+    if (free->blocks.size() < count)
+        notes.push_back(filled(
+            coreText("Planner", "only %1 free blocks of that size are left"), {addressCountText(free->available)}));
+    return PlannerOutcome{blocksTable(free->blocks), std::move(notes), {}};
 }
 
 Result range(const PlannerInput &input)
@@ -97,6 +198,55 @@ Result range(const PlannerInput &input)
     return PlannerOutcome{rangeListTable(std::move(blocks)), {}, std::move(badLines)};
 }
 
+// A list's networks, with its notes and bad lines added to those given.
+std::vector<Network> networksOf(
+    std::string_view text, std::vector<std::string> &notes, std::vector<std::string> &badLines)
+{
+    NetworkList list = parseNetworkList(text);
+    for (ListProblem &problem : list.problems)
+        badLines.push_back(std::move(problem.message));
+    notes.insert(notes.end(), list.notes.begin(), list.notes.end());
+    std::vector<Network> networks;
+    networks.reserve(list.entries.size());
+    for (const ListEntry &entry : list.entries)
+        networks.push_back(entry.network);
+    return networks;
+}
+
+std::shared_ptr<const PlannerTable> countedBlocksTable(std::vector<Network> blocks)
+{
+    auto counts = addressCountRows(coveredAddresses(blocks), blocks);
+    return blocksTable(std::move(blocks), std::move(counts));
+}
+
+// Exclude, except and common: lists set against each other, as the fewest blocks.
+Result listsAgainstLists(const PlannerInput &input)
+{
+    std::vector<std::string> notes;
+    std::vector<std::string> badLines;
+    std::vector<Network> result;
+    if (input.mode == PlannerMode::Exclude) {
+        if (isEmpty(input.network))
+            return Result::refused(coreText("Planner", "Enter a network, such as 10.0.0.0/8 or 2001:db8::/32."));
+        const auto parsed = parseNetwork(input.network);
+        if (!parsed)
+            return Result::refused(parsed.message());
+        if (parsed->hostBitsSet)
+            notes.push_back(hostBitsNote(*parsed));
+        result = networkLess(parsed->network, networksOf(input.list, notes, badLines));
+    } else {
+        const auto first = networksOf(input.list, notes, badLines);
+        std::vector<std::string> secondBad;
+        const auto second = networksOf(input.otherList, notes, secondBad);
+        for (std::string &bad : secondBad)
+            badLines.push_back(filled(coreText("Planner", "second list, %1"), {bad}));
+        if (first.empty() && !badLines.empty())
+            return Result::refused(joinedLines(badLines));
+        result = input.mode == PlannerMode::Except ? exceptBlocks(first, second) : commonBlocks(first, second);
+    }
+    return PlannerOutcome{countedBlocksTable(std::move(result)), std::move(notes), std::move(badLines)};
+}
+
 Result list(const PlannerInput &input)
 {
     NetworkList list = parseNetworkList(input.list);
@@ -130,6 +280,12 @@ Outcome<PlannerOutcome> computePlannerTable(const PlannerInput &input)
     case PlannerMode::Summarize:
     case PlannerMode::Overlaps:
         return list(input);
+    case PlannerMode::Free:
+        return nextFreeBlocks(input);
+    case PlannerMode::Exclude:
+    case PlannerMode::Except:
+    case PlannerMode::Common:
+        return listsAgainstLists(input);
     }
     return Result::refused({});
 }

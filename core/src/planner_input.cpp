@@ -9,7 +9,8 @@ namespace veltrix {
 namespace {
 
 // Indexed by PlannerMode.
-constexpr std::array<std::string_view, 5> kModeNames{"split", "vlsm", "range", "summarize", "overlaps"};
+constexpr std::array<std::string_view, 9> kModeNames{
+    "split", "vlsm", "range", "summarize", "overlaps", "free", "exclude", "except", "common"};
 static_assert(kModeNames.size() == kPlannerModes.size());
 // Indexed by SplitBy.
 constexpr std::array<std::string_view, 3> kSplitByNames{"subnets", "hosts", "prefix"};
@@ -49,7 +50,8 @@ bool operator==(const PlannerInput &a, const PlannerInput &b)
         [](const VlsmRequest &x, const VlsmRequest &y) { return x.name == y.name && x.amount == y.amount; });
     return a.mode == b.mode && a.network == b.network && a.splitBy == b.splitBy && a.amount == b.amount && sameRequests
         && a.pointToPoint31 == b.pointToPoint31 && a.rangeFirst == b.rangeFirst && a.rangeLast == b.rangeLast
-        && a.list == b.list && a.groupSeparator == b.groupSeparator;
+        && a.list == b.list && a.groupSeparator == b.groupSeparator && a.used == b.used && a.order == b.order
+        && a.growth == b.growth && a.cloud == b.cloud && a.freeCount == b.freeCount && a.otherList == b.otherList;
 }
 
 } // namespace veltrix

@@ -18,7 +18,8 @@ namespace {
 
 constexpr std::array<std::string_view, kColumnCount> kColumnKeys{"subnet", "name", "hosts", "request", "network",
     "prefix", "mask", "wildcard", "first", "last", "broadcast", "usable", "addresses", "spare", "zone", "supernet",
-    "exact", "outer", "outer_line", "inner", "inner_line", "unused", "range"};
+    "exact", "outer", "outer_line", "inner", "inner_line", "unused", "range", "status", "used", "sized_for", "reserved",
+    "utilisation", "family", "free", "total"};
 
 constexpr int kIpv4Width = 15;
 constexpr int kIpv6Width = 39;
@@ -74,6 +75,9 @@ std::string cellText(const Cell &cell, RowFormat format)
         return cell.value;
     case CellKind::UserText:
         return format == RowFormat::Csv && readAsFormula(cell.value) ? "'" + cell.value : cell.value;
+    case CellKind::Words:
+        return format == RowFormat::Tab ? coreText("Planner", cell.value.c_str()) : cell.value;
+    case CellKind::Addresses:
     case CellKind::Text:
     case CellKind::Number:
     case CellKind::Prefix:
@@ -126,6 +130,23 @@ void appendTextSentence(std::string &out, const Row &row)
         out += "supernet ";
         out += value(Column::Supernet);
         out += value(Column::Exact) == "true" ? " exact\n" : " (covers more than the list)\n";
+        return;
+    case TextShape::Utilisation:
+        out += "utilisation ";
+        out += value(Column::Utilisation);
+        out += "%: ";
+        out += value(Column::Used);
+        out += " used, ";
+        out += value(Column::Free);
+        out += " free, ";
+        out += value(Column::Total);
+        out += " in all\n";
+        return;
+    case TextShape::AddressCount:
+        out += value(Column::Family);
+        out += ": ";
+        out += value(Column::Addresses);
+        out += " addresses\n";
         return;
     case TextShape::Overlap:
     case TextShape::SameNetwork:
@@ -198,8 +219,22 @@ void appendRow(std::string &out, RowFormat format, const TableLayout &layout, co
             switch (cell.kind) {
             case CellKind::Text:
             case CellKind::UserText:
+            case CellKind::Words:
                 appendJsonString(out, cell.value);
                 break;
+            case CellKind::Addresses: {
+                out += '[';
+                std::string_view rest = cell.value;
+                while (!rest.empty()) {
+                    const auto blank = rest.find(' ');
+                    appendJsonString(out, rest.substr(0, blank));
+                    rest = blank == std::string_view::npos ? std::string_view{} : rest.substr(blank + 1);
+                    if (!rest.empty())
+                        out += ", ";
+                }
+                out += ']';
+                break;
+            }
             case CellKind::Unnamed:
                 out += "\"\"";
                 break;
@@ -238,14 +273,21 @@ void appendRow(std::string &out, RowFormat format, const TableLayout &layout, co
             appendTextSentence(out, row);
             return;
         }
+        // A column the row has no cell in stays blank, so the columns after it keep their place;
+        // nothing is written after the row's last cell.
         std::vector<PlacedCell> placed;
+        static const Cell kBlank{Column::Name, CellKind::Text, {}, kEverywhere};
+        std::size_t filled = 0;
         for (const ColumnSpec &spec : layout.columns) {
             if (!shownIn(spec.formats, format))
                 continue;
             const Cell *cell = row.cell(spec.column);
-            if (cell && shownIn(cell->formats, format))
-                placed.push_back({&spec, cell});
+            const bool shown = cell && shownIn(cell->formats, format);
+            placed.push_back({&spec, shown ? cell : &kBlank});
+            if (shown)
+                filled = placed.size();
         }
+        placed.resize(filled);
         appendTextColumns(out, placed, false);
         return;
     }

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #include "veltrix/planner_table.h"
 
+#include "veltrix/free_space.h"
+#include "veltrix/localization.h"
 #include "veltrix/network_plan.h"
 #include "veltrix/planner_rows.h"
 
@@ -12,23 +14,43 @@ namespace veltrix {
 
 namespace {
 
-// A split's subnets, row k the subnet numbered k.
+// A split's subnets, row k the subnet numbered k, with its occupancy where blocks are in use.
 class SplitRows final : public RowSource {
 public:
-    explicit SplitRows(const EqualSplit &split) : m_split(split) {}
+    SplitRows(const EqualSplit &split, std::shared_ptr<const UsedBlocks> used) : m_split(split), m_used(std::move(used))
+    {}
     std::optional<Uint128> lastRow() const override { return m_split.lastIndex(); }
-    void fillRow(Row &row, Uint128 k) const override { fillSplitRow(row, m_split, k); }
+    void fillRow(Row &row, Uint128 k) const override
+    {
+        fillSplitRow(row, m_split, k);
+        if (!m_used)
+            return;
+        const char *status = VELTRIX_NOOP("Planner", "free");
+        switch (occupancy(*m_used, m_split.subnet(k))) {
+        case Occupancy::Free:
+            break;
+        case Occupancy::PartlyUsed:
+            status = VELTRIX_NOOP("Planner", "partly used");
+            break;
+        case Occupancy::Used:
+            status = VELTRIX_NOOP("Planner", "used");
+            break;
+        }
+        row.cells.push_back({Column::Status, CellKind::Words, status});
+    }
 
 private:
     EqualSplit m_split;
+    std::shared_ptr<const UsedBlocks> m_used;
 };
 
 // Rows of any table, made in blocks of about a quarter of a megabyte, so
 // memory stays flat however many rows are written.
 class TableRows final : public BlockSource {
 public:
-    TableRows(const PlannerTable &table, RowFormat format, Uint128 first, Uint128 count)
-        : m_table(table), m_format(format), m_next(first), m_left(count), m_total(count)
+    TableRows(const PlannerTable &table, RowFormat format, Uint128 first, Uint128 count, bool toTheEnd)
+        : m_table(table), m_format(format), m_next(first), m_left(count), m_total(count),
+          m_trailerLeft(toTheEnd && format != RowFormat::Csv && format != RowFormat::Tab)
     {}
 
     bool nextBlock(std::string &block) override
@@ -46,6 +68,11 @@ public:
             appendRow(block, m_format, m_table.layout(), row);
             ++m_next;
             --m_left;
+        }
+        if (m_left == 0 && m_trailerLeft) {
+            m_trailerLeft = false;
+            for (const Row &each : m_table.layout().trailer)
+                appendRow(block, m_format, m_table.layout(), each);
         }
         return !block.empty();
     }
@@ -65,6 +92,7 @@ private:
     Uint128 m_left;
     Uint128 m_total;
     bool m_headerWritten = false;
+    bool m_trailerLeft;
 };
 
 // The rows from first to the end, or count of them where fewer; all 2^128
@@ -96,10 +124,22 @@ PlannerTable::~PlannerTable() = default;
 std::shared_ptr<const PlannerTable> PlannerTable::ofSplit(const EqualSplit &split)
 {
     // The window's numbers take the width of the last one.
-    auto table
-        = std::make_shared<PlannerTable>(splitLayout(split, static_cast<int>(decimalText128(split.lastIndex()).size())),
-            std::make_unique<SplitRows>(split));
+    auto table = std::make_shared<PlannerTable>(
+        splitLayout(split, std::max(6, static_cast<int>(decimalText128(split.lastIndex()).size()))),
+        std::make_unique<SplitRows>(split, nullptr));
     table->m_split = std::make_unique<const EqualSplit>(split);
+    return table;
+}
+
+std::shared_ptr<const PlannerTable> PlannerTable::ofSplit(
+    const EqualSplit &split, std::shared_ptr<const UsedBlocks> used, std::vector<Row> trailer)
+{
+    TableLayout layout = splitLayout(split, std::max(6, static_cast<int>(decimalText128(split.lastIndex()).size())));
+    layout.columns.insert(layout.columns.begin() + 1, ColumnSpec{Column::Status, 11, kInColumns});
+    layout.trailer = std::move(trailer);
+    auto table = std::make_shared<PlannerTable>(std::move(layout), std::make_unique<SplitRows>(split, std::move(used)));
+    table->m_split = std::make_unique<const EqualSplit>(split);
+    table->m_splitNeedsRows = true;
     return table;
 }
 
@@ -161,9 +201,11 @@ std::string PlannerTable::copyText(Uint128 first, Uint128 last) const
 std::unique_ptr<BlockSource> PlannerTable::rows(RowFormat format, Uint128 first, std::optional<Uint128> count) const
 {
     const Uint128 written = rowsToWrite(lastRow(), first, count);
-    if (m_split)
+    if (m_split && m_layout.trailer.empty() && !m_splitNeedsRows)
         return std::make_unique<SplitListing>(*m_split, format, first, written);
-    return std::make_unique<TableRows>(*this, format, first, written);
+    const auto last = lastRow();
+    const bool toTheEnd = !last || (written > 0 && first + (written - 1) == *last);
+    return std::make_unique<TableRows>(*this, format, first, written, toTheEnd);
 }
 
 } // namespace veltrix

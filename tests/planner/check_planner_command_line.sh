@@ -86,7 +86,32 @@ check "bad network" 2 "" "veltrix: the prefix length of an IPv4 network is from 
 check "bad request" 2 "" "veltrix: request lan: 'many' is not a number of hosts" -- --vlsm 10.0.0.0/24 lan=many
 check "p2p-31" 0 '{"name": "link", "hosts": 2, "network": "10.0.0.0", "prefix": 31, "mask": "255.255.255.254", "wildcard": "0.0.0.1", "first": "10.0.0.0", "last": "10.0.0.1", "broadcast": null, "usable": 2, "spare": 0}
 {"unused": "10.0.0.2/31"}
+{"utilisation": 50.0, "used": "2", "free": "2", "total": "4"}
 ' "" -- --vlsm 10.0.0.0/30 link=2 --p2p-31 --format json
+# Planning around blocks in use: the used blocks, the new ones with a cloud's reserved addresses, the free rest.
+printf '10.20.4.0/22 servers\n# the DMZ\n10.20.16.0/24 dmz\n' >"$scratch/used"
+check "vlsm around used blocks in a cloud" 0 '{"name": "wifi", "hosts": 1000, "sized_for": 1000, "network": "10.20.0.0", "prefix": 22, "mask": "255.255.252.0", "wildcard": "0.0.3.255", "first": "10.20.0.1", "last": "10.20.3.254", "broadcast": "10.20.3.255", "usable": 1022, "spare": 19, "reserved": ["10.20.0.0", "10.20.0.1", "10.20.0.2", "10.20.0.3", "10.20.3.255"]}
+{"used": "10.20.4.0/22", "name": "servers"}
+{"name": "lan", "hosts": 500, "sized_for": 500, "network": "10.20.8.0", "prefix": 23, "mask": "255.255.254.0", "wildcard": "0.0.1.255", "first": "10.20.8.1", "last": "10.20.9.254", "broadcast": "10.20.9.255", "usable": 510, "spare": 7, "reserved": ["10.20.8.0", "10.20.8.1", "10.20.8.2", "10.20.8.3", "10.20.9.255"]}
+{"unused": "10.20.10.0/23"}
+{"unused": "10.20.12.0/22"}
+{"used": "10.20.16.0/24", "name": "dmz"}
+{"unused": "10.20.17.0/24"}
+{"unused": "10.20.18.0/23"}
+{"unused": "10.20.20.0/22"}
+{"unused": "10.20.24.0/21"}
+{"unused": "10.20.32.0/19"}
+{"unused": "10.20.64.0/18"}
+{"unused": "10.20.128.0/17"}
+{"utilisation": 4.3, "used": "2816", "free": "62720", "total": "65536"}
+' "" -- --vlsm 10.20.0.0/16 --used "$scratch/used" lan=500 wifi=1000 --cloud aws --format json
+check "next free" 0 "10.20.0.0/24${nl}10.20.1.0/24${nl}10.20.2.0/24${nl}" "" -- --free 10.20.0.0/16 --used "$scratch/used" --prefix 24 --count 3
+check "next free, fewer than asked" 0 "10.0.0.2/31${nl}" "veltrix: note: only 1 free blocks of that size are left" "10.0.0.0/31${nl}" -- --free 10.0.0.0/30 --used - --prefix 31 --count 2
+check "used block outside" 2 "" "veltrix: line 1: 10.30.0.0/24 is not inside 10.20.0.0/16" "10.30.0.0/24${nl}" -- --vlsm 10.20.0.0/16 --used - a=10
+check "exclude" 0 "10.0.0.0/25${nl}10.0.0.192/26${nl}IPv4: 192 addresses${nl}" "" "10.0.0.128/26${nl}" -- --exclude 10.0.0.0/24 -
+check "common" 0 "10.1.0.0/16${nl}IPv4: 65536 addresses${nl}" "" "10.1.0.0/16${nl}::/1${nl}" -- --common <(printf '10.0.0.0/8\n') -
+check "except of the whole space" 0 "::/1${nl}IPv6: 170141183460469231731687303715884105728 addresses${nl}" "" "8000::/1${nl}" -- --except <(printf '::/0\n') -
+check "order goes with vlsm" 2 "" "veltrix: --order and --grow go with --vlsm${nl}Try 'veltrix --help' for more information." -- --split 10.0.0.0/8 --prefix 9 --grow 10
 # A German desktop gets the planner's messages, notes and help in German; the rows stay as they are.
 printf '#!/bin/sh\nLC_ALL=de_DE.UTF-8 LANGUAGE=de exec "%s" "$@"\n' "$veltrix" >"$scratch/veltrix-de"
 chmod +x "$scratch/veltrix-de"

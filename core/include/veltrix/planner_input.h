@@ -17,11 +17,13 @@
 
 namespace veltrix {
 
-enum class PlannerMode { Split, Vlsm, Range, Summarize, Overlaps };
-inline constexpr std::array kPlannerModes{
-    PlannerMode::Split, PlannerMode::Vlsm, PlannerMode::Range, PlannerMode::Summarize, PlannerMode::Overlaps};
+enum class PlannerMode { Split, Vlsm, Range, Summarize, Overlaps, Free, Exclude, Except, Common };
+inline constexpr std::array kPlannerModes{PlannerMode::Split, PlannerMode::Vlsm, PlannerMode::Range,
+    PlannerMode::Summarize, PlannerMode::Overlaps, PlannerMode::Free, PlannerMode::Exclude, PlannerMode::Except,
+    PlannerMode::Common};
 
-// "split", "vlsm", "range", "summarize", "overlaps": the names a plan file and a script use.
+// "split", "vlsm", "range", "summarize", "overlaps", "free", "exclude",
+// "except", "common": the names a plan file, a script and the command line use.
 std::string_view plannerModeName(PlannerMode mode);
 std::optional<PlannerMode> plannerModeNamed(std::string_view name);
 // "subnets", "hosts", "prefix".
@@ -31,17 +33,26 @@ std::optional<SplitBy> splitByNamed(std::string_view name);
 // Everything the user typed or chose, for every mode; only the mode's own parts count.
 struct PlannerInput {
     PlannerMode mode = PlannerMode::Split;
-    std::string network; // split and VLSM
+    std::string network; // split, VLSM, next free and exclude
     SplitBy splitBy = SplitBy::Prefix;
-    std::string amount; // the split's number of subnets, hosts or the new prefix
+    std::string amount; // the split's number of subnets, hosts or the new prefix; next free's hosts or prefix
     std::vector<VlsmRequest> requests;
     bool pointToPoint31 = false;
+    // Blocks already in use inside the network, one a line with an optional
+    // name ("10.20.4.0/22 servers"): split, VLSM and next free plan around them.
+    std::string used;
+    VlsmOrder order = VlsmOrder::LargestFirst;
+    std::string growth; // VLSM: each request grown by this many percent ("25"); empty: none
+    std::string cloud; // "aws", "azure", "gcp" or "oci": that provider's reserved addresses and limits; empty: none
+    std::string freeCount; // next free: how many blocks; empty: one
     // A range's two ends; or the whole range in the first ("10.0.0.3 - 10.0.0.20").
     std::string rangeFirst;
     std::string rangeLast;
-    // Summarise and overlaps: one network a line. Range: one range a line
-    // ("A - B" or "A B"), where the ends are left empty.
+    // Summarise, overlaps, exclude, except and common (the first list): one
+    // network a line. Range: one range a line ("A - B" or "A B"), where the
+    // ends are left empty.
     std::string list;
+    std::string otherList; // except and common: the second list
     // What parts the groups of three in a typed number: the desktop's in the
     // window, "," on the command line, so a script means the same everywhere.
     // Not kept in a plan file.

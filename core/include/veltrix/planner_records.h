@@ -12,6 +12,8 @@
 //   Summary: each family's blocks, then its supernet and whether it is exact.
 //   Overlaps: outer, outer_line, inner, inner_line; in text a sentence.
 
+#include "veltrix/cloud_rules.h"
+#include "veltrix/free_space.h"
 #include "veltrix/network_lists.h"
 #include "veltrix/network_plan.h"
 #include "veltrix/planner_table.h"
@@ -21,8 +23,14 @@
 
 namespace veltrix {
 
-std::shared_ptr<const PlannerTable> vlsmTable(VlsmPlan plan);
-std::shared_ptr<const PlannerTable> blocksTable(std::vector<Network> blocks);
+// What a VLSM table shows beyond the plan's blocks: the hosts each block was
+// sized for (with growth), the addresses a cloud keeps, the blocks in use.
+struct VlsmTableParts {
+    bool sizedFor = false;
+    std::optional<CloudProvider> cloud;
+};
+std::shared_ptr<const PlannerTable> vlsmTable(VlsmPlan plan, VlsmTableParts parts = {});
+std::shared_ptr<const PlannerTable> blocksTable(std::vector<Network> blocks, std::vector<Row> trailer = {});
 // Blocks of a list of ranges, each with the range it covers ("10.0.0.3-10.0.0.20").
 struct RangeBlock {
     std::string range;
@@ -31,6 +39,12 @@ struct RangeBlock {
 std::shared_ptr<const PlannerTable> rangeListTable(std::vector<RangeBlock> blocks);
 std::shared_ptr<const PlannerTable> summaryTable(std::vector<FamilySummary> summaries);
 std::shared_ptr<const PlannerTable> overlapTable(std::vector<Overlap> overlaps);
+
+// "utilisation 2.3%: 1536 used, 64000 free, 65536 in all"; in JSON
+// {"utilisation": 2.3, "used": "1536", "free": "64000", "total": "65536"}.
+Row utilisationRow(const Utilisation &utilisation);
+// "IPv4: 256 addresses"; in JSON {"family": "IPv4", "addresses": "256"}.
+std::vector<Row> addressCountRows(const CoveredAddresses &covered, const std::vector<Network> &blocks);
 
 // The whole table in one format, header first: for tables that are small, and for tests.
 std::string tableText(const PlannerTable &table, RowFormat format);

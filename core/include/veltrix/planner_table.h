@@ -46,8 +46,16 @@ enum class Column {
     InnerLine,
     Unused, // a VLSM block left over, as JSON names it
     Range, // the range of a list of ranges that a block comes from
+    Status, // a split's subnet or a plan's block against the blocks in use: free, partly used, used, new
+    Used, // a block in use already (as JSON names it), or the addresses in use
+    SizedFor, // the hosts a block was sized for, after growth
+    Reserved, // the addresses a cloud provider keeps in a subnet
+    Utilisation, // the share of a network in use, in percent
+    Family,
+    Free, // the addresses free
+    Total, // the addresses in all
 };
-inline constexpr std::size_t kColumnCount = static_cast<std::size_t>(Column::Range) + 1;
+inline constexpr std::size_t kColumnCount = static_cast<std::size_t>(Column::Total) + 1;
 
 // The column's key: the CSV header, the JSON member and the window's handle ("network", "outer_line").
 std::string_view columnKey(Column column);
@@ -77,6 +85,8 @@ enum class CellKind {
     Bool, // true or false; yes or no in the user's language in the window
     Prefix, // a number; in text joined to the network before it as "/p"
     Unnamed, // the name of a block nobody asked for: "(unused)" in text and the window, empty in CSV and JSON
+    Words, // a fixed word of Veltrix's ("used", "free"): in the user's language in the window
+    Addresses, // addresses parted by blanks; a JSON array of strings
 };
 
 struct Cell {
@@ -92,6 +102,8 @@ enum class TextShape {
     Supernet, // "supernet 10.0.0.0/23 exact" or "… (covers more than the list)"
     Overlap, // "10.0.0.0/24 (line 1) contains 10.0.0.128/25 (line 3)"
     SameNetwork, // "10.0.0.0/24 (line 1) is the same network as 10.0.0.0/24 (line 4)"
+    Utilisation, // "utilisation 2.3%: 1536 used, 64000 free, 65536 in all"
+    AddressCount, // "IPv4: 256 addresses"
 };
 
 struct Row {
@@ -113,6 +125,9 @@ struct TableLayout {
     std::vector<ColumnSpec> columns;
     bool textHeader = true; // text has a header line (a table of bare blocks or sentences has none)
     std::string emptyText; // what text says of a table without rows ("no overlaps"); empty: nothing
+    // Rows after the table's own in text and JSON only (utilisation, address
+    // counts): not rows of the window's table, and CSV keeps one shape of row.
+    std::vector<Row> trailer;
 };
 
 // Where a table's rows come from: the records behind it.
@@ -126,6 +141,7 @@ public:
 };
 
 struct EqualSplit;
+class UsedBlocks;
 
 class PlannerTable final {
 public:
@@ -157,11 +173,16 @@ public:
 
     // An equal split's table: its IPv4 rows are written by a writer of their own, millions a second.
     static std::shared_ptr<const PlannerTable> ofSplit(const EqualSplit &split);
+    // A split around blocks in use: each subnet says whether it is free, partly used or used,
+    // and the utilisation of the network follows the rows.
+    static std::shared_ptr<const PlannerTable> ofSplit(
+        const EqualSplit &split, std::shared_ptr<const UsedBlocks> used, std::vector<Row> trailer);
 
 private:
     TableLayout m_layout;
     std::unique_ptr<const RowSource> m_rows;
     std::unique_ptr<const EqualSplit> m_split;
+    bool m_splitNeedsRows = false; // a split whose rows say more than its own writer writes
 };
 
 // How many rows run from row 0 to row k, in decimal: the place of row k
