@@ -40,6 +40,11 @@ constexpr KindCaption kKindCaptions[] = {
     {ExerciseKind::HostSubnet, QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow", "Subnet of a host")},
     // Not "All-ones subnet": that names the answer field of these exercises.
     {ExerciseKind::AllOnesSubnet, QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow", "Finding the all-ones subnet")},
+    {ExerciseKind::Classless, QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow", "Classless block")},
+    {ExerciseKind::Wildcard, QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow", "Wildcard masks")},
+    {ExerciseKind::VlsmDesign, QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow", "VLSM design")},
+    {ExerciseKind::SummaryRoute, QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow", "Summary route")},
+    {ExerciseKind::Ipv6, QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow", "IPv6")},
 };
 static_assert(std::size(kKindCaptions) == std::size(kExerciseKinds));
 static_assert([] {

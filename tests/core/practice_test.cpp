@@ -16,7 +16,8 @@
 namespace veltrix::testing {
 namespace {
 
-const std::set<ExerciseKind> kAllKinds(std::begin(kExerciseKinds), std::end(kExerciseKinds));
+// The classful kinds, which the reference plan answers; the others have their own checks.
+const std::set<ExerciseKind> kAllKinds(std::begin(kClassfulKinds), std::end(kClassfulKinds));
 
 int classHostBitsOf(std::uint32_t address)
 {
@@ -74,7 +75,7 @@ std::vector<std::string> referenceAnswers(const Exercise &exercise, SubnetCounti
     }
     case ExerciseKind::AllOnesSubnet:
         return {dotted(reference.allOnesSubnet())};
-    case ExerciseKind::ClassAndMask:
+    default:
         break;
     }
     return {};
@@ -111,7 +112,7 @@ TEST(Practice, EveryKindOnEveryClassAndAlwaysAnAnswer)
                 EXPECT_FALSE(field.answer.empty()) << exercise.question;
         }
     }
-    for (const auto kind : kExerciseKinds)
+    for (const auto kind : kClassfulKinds)
         for (const int hostBits : {8, 16, 24})
             EXPECT_GT((seen[{kind, hostBits}]), 5) << exerciseKindName(kind) << " " << hostBits;
 }
