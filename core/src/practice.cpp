@@ -392,6 +392,21 @@ std::optional<ExerciseKind> exerciseKindNamed(std::string_view name)
     return std::nullopt;
 }
 
+std::optional<std::set<ExerciseKind>> exerciseKindsNamed(std::string_view names)
+{
+    std::set<ExerciseKind> kinds;
+    std::size_t from = 0;
+    while (from <= names.size()) {
+        const auto comma = std::min(names.find(',', from), names.size());
+        const auto kind = exerciseKindNamed(names.substr(from, comma - from));
+        if (!kind)
+            return std::nullopt;
+        kinds.insert(*kind);
+        from = comma + 1;
+    }
+    return kinds;
+}
+
 std::string zeroSubnetWord()
 {
     return firstWord(kZeroWords);
@@ -553,24 +568,34 @@ Exercise ExerciseSet::exercise(std::uint64_t index) const
     Draw draw(m_setNumber * 0x2545F4914F6CDD1Dull + index * 0x9E3779B97F4A7C15ull + 1);
     Exercise exercise;
     exercise.kind = drawKind(draw);
+    using Ask = void (*)(Exercise &, Draw &, Difficulty);
+    Ask ask = nullptr;
     switch (exercise.kind) {
     case ExerciseKind::Classless:
-        practice::askClassless(exercise, draw, m_difficulty);
-        return exercise;
+        ask = practice::askClassless;
+        break;
     case ExerciseKind::Wildcard:
-        practice::askWildcard(exercise, draw, m_difficulty);
-        return exercise;
+        ask = practice::askWildcard;
+        break;
     case ExerciseKind::VlsmDesign:
-        practice::askVlsmDesign(exercise, draw, m_difficulty);
-        return exercise;
+        ask = practice::askVlsmDesign;
+        break;
     case ExerciseKind::SummaryRoute:
-        practice::askSummaryRoute(exercise, draw, m_difficulty);
-        return exercise;
+        ask = practice::askSummaryRoute;
+        break;
     case ExerciseKind::Ipv6:
-        practice::askIpv6(exercise, draw, m_difficulty);
-        return exercise;
+        ask = practice::askIpv6;
+        break;
     default:
         break; // the classful kinds, below
+    }
+    if (ask) {
+        // The streams of neighbouring exercises are one step apart; these
+        // kinds draw from a seed of their own, so that neighbours share no
+        // numbers. (The classful kinds keep drawing as their sets always have.)
+        Draw own(draw.next());
+        ask(exercise, own, m_difficulty);
+        return exercise;
     }
     const AddressClass addressClass = drawClass(draw, m_difficulty);
     exercise.address = drawAddress(draw, addressClass);

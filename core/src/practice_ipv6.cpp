@@ -38,8 +38,10 @@ std::string hexGroup(int group, bool padded)
 std::string joined(const Groups &groups, bool padded)
 {
     std::string text;
-    for (std::size_t i = 0; i < groups.size(); ++i)
-        text += (i ? ":" : "") + hexGroup(groups[i], padded);
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        text += i ? ":" : "";
+        text += hexGroup(groups[i], padded);
+    }
     return text;
 }
 

@@ -290,7 +290,7 @@ void askVlsmDesign(Exercise &exercise, Draw &draw, Difficulty difficulty)
             : coreText("Veltrix",
                 "Lay out these requests in %1, each in the smallest block that holds it: give each one's network "
                 "with its prefix, as in %2."),
-        {networkText(task.network), networkText(task.network)});
+        {networkText(task.network), networkText(networkHolding(AddressFamily::IPv4, task.network.first(), 26))});
     std::vector<const VlsmAllocation *> byOrder(task.requests.size());
     for (const auto &allocation : plan->allocations)
         byOrder[allocation.order] = &allocation;
@@ -411,8 +411,10 @@ void askSummaryRoute(Exercise &exercise, Draw &draw, Difficulty difficulty)
     }
     const FamilySummary summary = summarize(networks).front();
     std::string listed;
-    for (const auto &network : networks)
-        listed += (listed.empty() ? "" : ", ") + networkText(network);
+    for (const auto &network : networks) {
+        listed += listed.empty() ? "" : ", ";
+        listed += networkText(network);
+    }
     exercise.task = "summary";
     exercise.address = static_cast<Address>(summary.supernet.first());
     exercise.question = filled(coreText("Veltrix",

@@ -449,7 +449,9 @@ TEST(Practice, AWrongClassIsExplainedByItsFirstOctet)
                 "default mask is 255.255.255.0 (/24)"}},
     };
     for (const auto &c : cases) {
-        Exercise exercise{ExerciseKind::ClassAndMask, {}, {}, std::nullopt, c.address};
+        Exercise exercise{};
+        exercise.kind = ExerciseKind::ClassAndMask;
+        exercise.address = c.address;
         const auto text = explainExercise(exercise);
         for (const char *part : c.says)
             EXPECT_NE(text.find(part), std::string::npos) << text;

@@ -209,15 +209,10 @@ std::optional<PracticeCommand> readPracticeCommand(const std::string &argument)
     }
     if (verb == "kinds") {
         command.verb = PracticeCommand::Verb::Kinds;
-        std::size_t from = 0;
-        while (from <= rest.size()) {
-            const auto comma = std::min(rest.find(',', from), rest.size());
-            const auto kind = exerciseKindNamed(std::string_view{rest}.substr(from, comma - from));
-            if (!kind)
-                return std::nullopt;
-            command.kinds.insert(*kind);
-            from = comma + 1;
-        }
+        const auto kinds = exerciseKindsNamed(rest);
+        if (!kinds)
+            return std::nullopt;
+        command.kinds = *kinds;
         return command;
     }
     if (verb == "classes" && (rest == "C" || rest == "B" || rest == "A")) {

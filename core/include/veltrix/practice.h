@@ -43,6 +43,8 @@ inline constexpr ExerciseKind kClassfulKinds[] = {ExerciseKind::ClassAndMask, Ex
 // "class", "plan", "range", "host", "allones", "classless", "wildcard", "vlsm", "summary", "ipv6"
 std::string_view exerciseKindName(ExerciseKind kind);
 std::optional<ExerciseKind> exerciseKindNamed(std::string_view name);
+// Kinds by their names, apart by commas ("classless,ipv6"); nothing if a name is none.
+std::optional<std::set<ExerciseKind>> exerciseKindsNamed(std::string_view names);
 
 // How an answer is read: every form that names the right answer is right, and
 // nothing that could name another one. The words are read in the user's
