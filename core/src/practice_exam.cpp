@@ -6,6 +6,7 @@
 #include "veltrix/text_forms.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -34,9 +35,9 @@ constexpr KindTitle kKindTitles[] = {
 static_assert(std::size(kKindTitles) == std::size(kExerciseKinds));
 
 constexpr const char *kDifficultyTitles[] = {
-    VELTRIX_NOOP("Veltrix", "Easy: Class C only; prefixes /24 to /30, small designs"),
-    VELTRIX_NOOP("Veltrix", "Medium: up to Class B; prefixes from /16, links in designs"),
-    VELTRIX_NOOP("Veltrix", "Hardest: up to Class A; prefixes from /8, /31 and /32, /31 links"),
+    VELTRIX_NOOP("Veltrix", "Easy: Class C only, prefixes /24 to /30"),
+    VELTRIX_NOOP("Veltrix", "Medium: up to Class B, prefixes /16 to /30"),
+    VELTRIX_NOOP("Veltrix", "Hardest: up to Class A, prefixes /8 to /32"),
 };
 static_assert(std::size(kDifficultyTitles) == std::size(kDifficulties));
 
@@ -62,6 +63,12 @@ std::string indented(const std::string &text, const std::string &by)
 }
 
 } // namespace
+
+int dayNumberToday()
+{
+    using namespace std::chrono;
+    return static_cast<int>(floor<days>(system_clock::now()).time_since_epoch().count());
+}
 
 std::string exerciseKindTitle(ExerciseKind kind)
 {
@@ -174,7 +181,8 @@ std::string Exam::report() const
             text += "  "
                 + filled(answer.grades[f].right ? coreText("Veltrix", "%1: %2, right")
                                                 : coreText("Veltrix", "%1: %2, wrong; the answer is %3"),
-                    {field.name, answer.typed[f], field.answer})
+                    {field.name, answer.typed[f].empty() ? coreText("Veltrix", "(blank)") : answer.typed[f],
+                        field.answer})
                 + "\n";
             if (!answer.grades[f].why.empty())
                 text += "  " + answer.grades[f].why + "\n";
@@ -303,7 +311,8 @@ std::string worksheetText(const WorksheetRequest &request)
         }
         if (!request.answers)
             continue;
-        text += "\f" + answerKeyTitle(request, variant) + "\n" + about + "\n";
+        text += '\f';
+        text += answerKeyTitle(request, variant) + "\n" + about + "\n";
         for (std::size_t i = 0; i < variant.exercises.size(); ++i) {
             const auto &exercise = variant.exercises[i];
             text += decimalText(static_cast<std::int64_t>(i + 1)) + ". " + exercise.question + "\n";

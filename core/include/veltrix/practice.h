@@ -20,6 +20,9 @@ namespace practice {
 class Draw;
 }
 
+// The most answer fields an exercise has: a design of eight requests.
+inline constexpr int kMostFields = 8;
+
 // Subnetting exercises, set and graded by the calculator's own arithmetic.
 enum class ExerciseKind {
     ClassAndMask, // the class and default mask of an address

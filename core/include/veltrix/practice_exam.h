@@ -37,6 +37,9 @@ struct ExamAnswer {
     double seconds = 0;
 };
 
+// Today as a number of days (since 1970), as the history counts them.
+int dayNumberToday();
+
 // The exam sizes offered.
 inline constexpr int kExamSizes[] = {10, 20, 50};
 
