@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #include "headless_host.h"
 
+#include "veltrix/localization.h"
+
 namespace veltrix::scenario {
 
 HeadlessHost::HeadlessHost(ScenarioDialogs &dialogs, std::string makerAddress)
@@ -22,8 +24,10 @@ void HeadlessHost::act(const EventControl &control)
         m_explaining = true; // no window to close: the explanation is kept from the first Explain Plan on
         break;
     case UserEvent::Practice:
-        if (!m_practice)
+        if (!m_practice) {
             m_practice.emplace(1, countingInForce());
+            m_practice->setDigitGroupSeparator(numberGrouping()); // the language's, as the window takes its locale's
+        }
         break;
     case UserEvent::NetworkPlanner:
         // Made on first use and kept when closed, as the window is.
@@ -105,7 +109,8 @@ bool HeadlessHost::practice(const std::string &argument)
     case PracticeCommand::Verb::Exam:
         exam.emplace(ExerciseSet(session.setNumber(), session.kinds(), session.difficulty(), countingInForce()),
             command->examSize,
-            command->examMinutes ? std::optional<double>{60.0 * command->examMinutes} : std::nullopt, m_exam.clock);
+            command->examMinutes ? std::optional<double>{60.0 * command->examMinutes} : std::nullopt, m_exam.clock,
+            numberGrouping());
         break;
     case PracticeCommand::Verb::Wait:
         m_exam.clock += command->seconds;
