@@ -8,9 +8,9 @@
 #include "command_line.h"
 
 #include "planner_command_line.h"
-#include "worksheet_command_line.h"
 #include "standard_output.h"
 #include "translations.h"
+#include "worksheet_command_line.h"
 
 #include "veltrix/address_handling.h"
 #include "veltrix/listing_writer.h"

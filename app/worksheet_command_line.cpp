@@ -49,7 +49,6 @@ std::optional<Difficulty> levelNamed(std::string_view name)
     return std::nullopt;
 }
 
-
 // Reads the arguments; on a usage error returns its message.
 std::optional<std::string> readArguments(int argc, char **argv, WorksheetArguments &arguments)
 {
@@ -80,8 +79,8 @@ std::optional<std::string> readArguments(int argc, char **argv, WorksheetArgumen
                 return std::nullopt;
             return read;
         };
-        const std::string bad
-            = filled(coreText("veltrix::app::WorksheetCommandLine", "%1 does not take '%2'"), {std::string{name}, value});
+        const std::string bad = filled(
+            coreText("veltrix::app::WorksheetCommandLine", "%1 does not take '%2'"), {std::string{name}, value});
         if (name == "--set") {
             const auto read = number(1, 999999);
             if (!read)
@@ -117,8 +116,8 @@ std::optional<std::string> readArguments(int argc, char **argv, WorksheetArgumen
         } else if (name == "-o" || name == "--output") {
             arguments.output = value;
         } else {
-            return filled(coreText("veltrix::app::WorksheetCommandLine", "%1 does not go with --worksheet"),
-                {std::string{name}});
+            return filled(
+                coreText("veltrix::app::WorksheetCommandLine", "%1 does not go with --worksheet"), {std::string{name}});
         }
     }
     if (!setGiven || !kindsGiven || !countGiven)
@@ -129,15 +128,15 @@ std::optional<std::string> readArguments(int argc, char **argv, WorksheetArgumen
 int writePdf(int argc, char **argv, const WorksheetArguments &arguments)
 {
     void *module = openWindowModule();
-    const auto write = module ? reinterpret_cast<VeltrixWriteWorksheet>(dlsym(module, VELTRIX_WORKSHEET_ENTRY)) : nullptr;
+    const auto write
+        = module ? reinterpret_cast<VeltrixWriteWorksheet>(dlsym(module, VELTRIX_WORKSHEET_ENTRY)) : nullptr;
     if (!write) {
         std::fprintf(stderr, "veltrix: %s\n", dlerror());
         return 1;
     }
     const auto &request = arguments.request;
-    const VeltrixWorksheetOrder order{request.setNumber, arguments.kinds.c_str(),
-        static_cast<int>(request.difficulty), request.count, request.variants, request.answers ? 1 : 0,
-        arguments.output.c_str()};
+    const VeltrixWorksheetOrder order{request.setNumber, arguments.kinds.c_str(), static_cast<int>(request.difficulty),
+        request.count, request.variants, request.answers ? 1 : 0, arguments.output.c_str()};
     return write(argc, argv, &order);
 }
 

@@ -6,11 +6,9 @@
 #include "worksheet_dialog.h"
 
 #include <QAction>
-#include <QElapsedTimer>
-#include <QTableWidget>
-#include <QTimer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -19,6 +17,8 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QStringList>
+#include <QTableWidget>
+#include <QTimer>
 
 namespace veltrix::ui {
 
@@ -377,7 +377,8 @@ void PracticeWindow::showHistory()
         const auto &each = recent[static_cast<std::size_t>(row)];
         const auto average = static_cast<int>(each.seconds / each.asked + 0.5);
         const QStringList cells{qtText(exerciseKindTitle(each.kind)), QString::number(each.right),
-            QString::number(each.asked), QStringLiteral("%1:%2").arg(average / 60).arg(average % 60, 2, 10, QLatin1Char('0'))};
+            QString::number(each.asked),
+            QStringLiteral("%1:%2").arg(average / 60).arg(average % 60, 2, 10, QLatin1Char('0'))};
         for (int column = 0; column < cells.size(); ++column)
             m_form.history->setItem(row, column, new QTableWidgetItem(cells[column]));
     }

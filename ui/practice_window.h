@@ -3,9 +3,9 @@
 #pragma once
 
 #include "practice_window_form.h"
-#include "worksheet_dialog.h"
 #include "veltrix/practice.h"
 #include "veltrix/practice_exam.h"
+#include "worksheet_dialog.h"
 
 #include <QPointer>
 

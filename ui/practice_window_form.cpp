@@ -13,13 +13,13 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
-#include <QHeaderView>
 #include <QVBoxLayout>
 
 namespace veltrix::ui {
@@ -135,7 +135,8 @@ void PracticeWindowForm::addExamChoices(QDialog *window)
     examMinutes->setRange(0, 600);
     examMinutes->setSuffix(translated(QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow", " min")));
     examMinutes->setSpecialValueText(translated(QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow", "none")));
-    examMinutes->setAccessibleName(translated(QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow", "Time limit in minutes")));
+    examMinutes->setAccessibleName(
+        translated(QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow", "Time limit in minutes")));
     minutesLabel->setBuddy(examMinutes);
     startExam = button(window, QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow", "Start Ex&am"), "practiceStartExam",
         QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow",

@@ -46,9 +46,12 @@ std::unique_ptr<QTextDocument> worksheetDocument(const WorksheetRequest &request
         first = false;
         for (std::size_t i = 0; i < variant.exercises.size(); ++i) {
             const auto &exercise = variant.exercises[i];
-            body += QStringLiteral("<p><b>%1.</b> %2</p><table cellpadding=\"3\">").arg(i + 1).arg(html(exercise.question));
+            body += QStringLiteral("<p><b>%1.</b> %2</p><table cellpadding=\"3\">")
+                        .arg(i + 1)
+                        .arg(html(exercise.question));
             for (const auto &field : exercise.fields)
-                body += QStringLiteral("<tr><td>%1:</td><td>______________________________</td></tr>").arg(html(field.name));
+                body += QStringLiteral("<tr><td>%1:</td><td>______________________________</td></tr>")
+                            .arg(html(field.name));
             body += QStringLiteral("</table>");
         }
         body += QStringLiteral("</div>");
@@ -77,9 +80,8 @@ QString writeWorksheetPdf(const WorksheetRequest &request, const QString &path)
         return file.errorString();
     QPdfWriter writer(&file);
     writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setTitle(qtText(worksheetTitle(request, worksheetVariants({request.setNumber, request.kinds,
-                                                                         request.difficulty, 1, 1, false})
-                                                         .front())));
+    writer.setTitle(qtText(worksheetTitle(
+        request, worksheetVariants({request.setNumber, request.kinds, request.difficulty, 1, 1, false}).front())));
     writer.setCreator(QStringLiteral("Veltrix"));
     const auto document = worksheetDocument(request);
     document->print(&writer);

@@ -6,10 +6,10 @@
 
 #include "veltrix/address_text.h"
 #include "veltrix/localization.h"
+#include "veltrix/network_lists.h"
 #include "veltrix/plan_computation.h"
 #include "veltrix/plan_explanation.h"
 #include "veltrix/plan_tables.h"
-#include "veltrix/network_lists.h"
 #include "veltrix/text_forms.h"
 
 #include <algorithm>
@@ -72,7 +72,8 @@ constexpr const char *kAllOnesWords = VELTRIX_NOOP("Veltrix", "all-ones|all ones
 //: Ways to write "in another network" as an answer, apart by "|"; the first is shown in questions and answers.
 constexpr const char *kOtherNetworkWords = VELTRIX_NOOP("Veltrix", "other network|another network|other|none|outside");
 
-//: Ways to write that a block has no such address (a /31 or /32 has no broadcast address), apart by "|"; the first is shown.
+//: Ways to write that a block has no such address (a /31 or /32 has no broadcast address), apart by "|"; the first is
+//: shown.
 constexpr const char *kNoneWords = VELTRIX_NOOP("Veltrix", "none|no broadcast|no|-");
 //: Ways to write "yes" as an answer, apart by "|"; the first is shown.
 constexpr const char *kYesWords = VELTRIX_NOOP("Veltrix", "yes|y|it matches|matches|true");

@@ -83,7 +83,8 @@ std::string difficultyTitle(Difficulty difficulty)
     return coreText("Veltrix", kDifficultyTitles[static_cast<std::size_t>(difficulty)]);
 }
 
-Exam::Exam(const ExerciseSet &set, int count, std::optional<double> limitSeconds, double now, std::string groupSeparator)
+Exam::Exam(
+    const ExerciseSet &set, int count, std::optional<double> limitSeconds, double now, std::string groupSeparator)
     : m_set(set), m_count(std::max(count, 1)), m_limit(limitSeconds), m_started(now), m_shownAt(now),
       m_groupSeparator(std::move(groupSeparator))
 {
@@ -153,9 +154,9 @@ std::string Exam::report() const
     int right = 0;
     for (const auto &answer : m_answers)
         right += answer.right ? 1 : 0;
-    std::string text = filled(coreText("Veltrix", "Exam over: %1 right of %2 asked (%3 exercises set)."),
-                           {decimalText(right), decimalText(static_cast<std::int64_t>(m_answers.size())),
-                               decimalText(m_count)})
+    std::string text
+        = filled(coreText("Veltrix", "Exam over: %1 right of %2 asked (%3 exercises set)."),
+              {decimalText(right), decimalText(static_cast<std::int64_t>(m_answers.size())), decimalText(m_count)})
         + "\n\n";
     for (const auto &result : byKind())
         text += filled(coreText("Veltrix", "%1: %2 of %3 right, %4 an exercise on average"),

@@ -57,7 +57,8 @@ Groups drawGroups(Draw &draw, Difficulty difficulty)
     for (std::size_t i = 2; i < groups.size(); ++i) {
         if (draw.chance(zeroChance))
             continue;
-        groups[i] = draw.chance(50) ? static_cast<int>(draw.between(1, 0xff)) : static_cast<int>(draw.between(1, 0xffff));
+        groups[i]
+            = draw.chance(50) ? static_cast<int>(draw.between(1, 0xff)) : static_cast<int>(draw.between(1, 0xffff));
     }
     if (difficulty == Difficulty::ClassC) { // one clear run to leave out
         const auto start = static_cast<std::size_t>(draw.between(2, 5));
@@ -89,10 +90,12 @@ void askIpv6(Exercise &exercise, Draw &draw, Difficulty difficulty)
             = filled(coreText("Veltrix", "Leave out the leading zeros of every group: %1."), {joined(groups, false)})
             + "\n";
         steps += (shortest.find("::") == std::string::npos
-                         ? coreText("Veltrix", "No two zero groups stand together, so no group is left out; a single "
-                                               "zero group stays 0.")
-                         : coreText("Veltrix", "The longest run of two or more zero groups (the first, where runs are "
-                                               "equal) becomes \"::\"."))
+                         ? coreText("Veltrix",
+                             "No two zero groups stand together, so no group is left out; a single "
+                             "zero group stays 0.")
+                         : coreText("Veltrix",
+                             "The longest run of two or more zero groups (the first, where runs are "
+                             "equal) becomes \"::\"."))
             + "\n";
         exercise.steps = steps + filled(coreText("Veltrix", "In lower case: %1."), {shortest}) + "\n";
         return;

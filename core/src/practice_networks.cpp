@@ -114,11 +114,13 @@ void askClassless(Exercise &exercise, Draw &draw, Difficulty difficulty)
     const int octet = std::max(prefix - 1, 0) / 8;
     std::string steps = maskSteps(prefix);
     steps += filled(coreText("Veltrix", "The network address is the address AND the mask: %1 AND %2 = %3; in %4."),
-                 {ipv4Text(address), ipv4Text(maskOf(prefix)), ipv4Text(network), octetAnd(octet, address, maskOf(prefix))})
+                 {ipv4Text(address), ipv4Text(maskOf(prefix)), ipv4Text(network),
+                     octetAnd(octet, address, maskOf(prefix))})
         + "\n";
     const std::string size = powerOfTwoText(32 - prefix);
     if (prefix == 32) {
-        steps += coreText("Veltrix", "A /32 is one host, the address itself: no network of others, no broadcast.") + "\n";
+        steps
+            += coreText("Veltrix", "A /32 is one host, the address itself: no network of others, no broadcast.") + "\n";
     } else if (prefix == 31) {
         steps += coreText("Veltrix",
                      "A /31 is a point-to-point link (RFC 3021): both of its two addresses are hosts and it has no "
@@ -131,8 +133,7 @@ void askClassless(Exercise &exercise, Draw &draw, Difficulty difficulty)
                      {decimalText(32 - prefix), groupedDigits(size), groupedDecimal(std::stoll(size) - 1),
                          ipv4Text(network | ~maskOf(prefix))})
             + "\n";
-        steps += filled(coreText("Veltrix",
-                            "The hosts lie between: %1 to %2, that is 2^%3 − 2 = %4 usable hosts."),
+        steps += filled(coreText("Veltrix", "The hosts lie between: %1 to %2, that is 2^%3 − 2 = %4 usable hosts."),
                      {ipv4Text(value(facts.first)), ipv4Text(value(facts.last)), decimalText(32 - prefix),
                          groupedDecimal(static_cast<std::int64_t>(facts.usable))})
             + "\n";
@@ -145,9 +146,10 @@ void askWildcard(Exercise &exercise, Draw &draw, Difficulty difficulty)
     const int prefix = static_cast<int>(draw.between(shortestPrefix(difficulty), 30));
     const std::uint32_t mask = maskOf(prefix);
     const std::uint32_t wildcard = ~mask;
-    const std::string subtraction = filled(
-        coreText("Veltrix", "The wildcard mask is 255.255.255.255 minus the subnet mask, octet by octet: %1 − %2 = %3."),
-        {"255.255.255.255", ipv4Text(mask), ipv4Text(wildcard)});
+    const std::string subtraction
+        = filled(coreText("Veltrix",
+                     "The wildcard mask is 255.255.255.255 minus the subnet mask, octet by octet: %1 − %2 = %3."),
+            {"255.255.255.255", ipv4Text(mask), ipv4Text(wildcard)});
     switch (draw.between(0, 3)) {
     case 0:
         exercise.task = "wildcard.of-mask";
@@ -175,8 +177,8 @@ void askWildcard(Exercise &exercise, Draw &draw, Difficulty difficulty)
                 {ipv4Block(network, prefix)});
         addField(exercise, VELTRIX_NOOP("Veltrix", "Address"), AnswerForm::Address, ipv4Text(network));
         addField(exercise, VELTRIX_NOOP("Veltrix", "Wildcard mask"), AnswerForm::Wildcard, ipv4Text(wildcard));
-        exercise.steps = filled(coreText("Veltrix", "The entry names the block by its network address, %1."),
-                             {ipv4Text(network)})
+        exercise.steps
+            = filled(coreText("Veltrix", "The entry names the block by its network address, %1."), {ipv4Text(network)})
             + "\n" + subtraction + "\n";
         return;
     }
@@ -227,8 +229,8 @@ constexpr const char *kLanNames[] = {VELTRIX_NOOP("Veltrix", "Sales"), VELTRIX_N
     VELTRIX_NOOP("Veltrix", "Office"), VELTRIX_NOOP("Veltrix", "Lab"), VELTRIX_NOOP("Veltrix", "Guests"),
     VELTRIX_NOOP("Veltrix", "Servers"), VELTRIX_NOOP("Veltrix", "Staff"), VELTRIX_NOOP("Veltrix", "Printers")};
 //: Names of the point-to-point links in a VLSM design exercise.
-constexpr const char *kLinkNames[] = {
-    VELTRIX_NOOP("Veltrix", "Link A"), VELTRIX_NOOP("Veltrix", "Link B"), VELTRIX_NOOP("Veltrix", "Link C")};
+constexpr const char *kLinkNames[]
+    = {VELTRIX_NOOP("Veltrix", "Link A"), VELTRIX_NOOP("Veltrix", "Link B"), VELTRIX_NOOP("Veltrix", "Link C")};
 
 int bitsFor(std::int64_t addresses)
 {
@@ -272,12 +274,15 @@ void askVlsmDesign(Exercise &exercise, Draw &draw, Difficulty difficulty)
         const int bits = static_cast<int>(draw.between(3, std::max(3, most)));
         room -= std::int64_t{1} << bits;
         const std::int64_t hosts = draw.between((std::int64_t{1} << (bits - 1)) - 1, (std::int64_t{1} << bits) - 2);
-        task.requests.push_back({coreText("Veltrix", kLanNames[static_cast<std::size_t>(names[static_cast<std::size_t>(i)])]), decimalText(hosts)});
+        task.requests.push_back(
+            {coreText("Veltrix", kLanNames[static_cast<std::size_t>(names[static_cast<std::size_t>(i)])]),
+                decimalText(hosts)});
     }
     for (int i = 0; i < links; ++i)
         task.requests.push_back({coreText("Veltrix", kLinkNames[static_cast<std::size_t>(i)]), "2"});
     for (std::size_t i = task.requests.size() - 1; i > 0; --i)
-        std::swap(task.requests[i], task.requests[static_cast<std::size_t>(draw.between(0, static_cast<std::int64_t>(i)))]);
+        std::swap(
+            task.requests[i], task.requests[static_cast<std::size_t>(draw.between(0, static_cast<std::int64_t>(i)))]);
 
     const auto plan = planVlsm(task.network, task.requests, {pointToPoint31});
     assert(plan && "the requests are drawn to fit");
@@ -310,9 +315,8 @@ void askVlsmDesign(Exercise &exercise, Draw &draw, Difficulty difficulty)
     for (const auto *allocation : placed) {
         const int hostBits = allocation->facts.network.hostBits();
         steps += "  "
-            + filled(hostBits == 1
-                    ? coreText("Veltrix", "%1: %2 hosts on a link take a /31 (RFC 3021) → %6")
-                    : coreText("Veltrix", "%1: %2 hosts need %3 host bits (2^%3 − 2 = %4), a /%5 → %6"),
+            + filled(hostBits == 1 ? coreText("Veltrix", "%1: %2 hosts on a link take a /31 (RFC 3021) → %6")
+                                   : coreText("Veltrix", "%1: %2 hosts need %3 host bits (2^%3 − 2 = %4), a /%5 → %6"),
                 {allocation->name, allocation->amount, decimalText(hostBits),
                     groupedDecimal((std::int64_t{1} << hostBits) - 2), decimalText(allocation->facts.network.prefix),
                     networkText(allocation->facts.network)})
@@ -348,14 +352,16 @@ std::vector<FieldGrade> gradeDesign(const Exercise &exercise, const std::vector<
                     groupedDigits(powerOfTwoText(parsed->network.hostBits())), networkText(parsed->network)});
         } else if (parsed->network.prefix > needed) {
             why = filled(parsed->network.prefix >= 31
-                    ? coreText("Veltrix", "%1: a /%2 is too small for %3 hosts; the smallest block that holds them is a /%4.")
+                    ? coreText(
+                        "Veltrix", "%1: a /%2 is too small for %3 hosts; the smallest block that holds them is a /%4.")
                     : coreText("Veltrix",
                         "%1: a /%2 is too small for %3 hosts (it has %5 usable); the smallest block that holds them is "
                         "a /%4."),
                 {name, decimalText(parsed->network.prefix), task.requests[i].amount, decimalText(needed),
                     groupedDecimal((std::int64_t{1} << parsed->network.hostBits()) - 2)});
         } else if (parsed->network.prefix < needed) {
-            why = filled(coreText("Veltrix", "%1: a /%2 is larger than needed; the smallest block for %3 hosts is a /%4."),
+            why = filled(
+                coreText("Veltrix", "%1: a /%2 is larger than needed; the smallest block for %3 hosts is a /%4."),
                 {name, decimalText(parsed->network.prefix), task.requests[i].amount, decimalText(needed)});
         } else if (!task.network.contains(parsed->network)) {
             why = filled(coreText("Veltrix", "%1: %2 lies outside %3."),
@@ -377,8 +383,8 @@ std::vector<FieldGrade> gradeDesign(const Exercise &exercise, const std::vector<
 void askSummaryRoute(Exercise &exercise, Draw &draw, Difficulty difficulty)
 {
     const int outer = difficulty == Difficulty::ClassC ? static_cast<int>(draw.between(21, 23))
-        : difficulty == Difficulty::UpToB               ? static_cast<int>(draw.between(18, 23))
-                                                        : static_cast<int>(draw.between(12, 24));
+        : difficulty == Difficulty::UpToB              ? static_cast<int>(draw.between(18, 23))
+                                                       : static_cast<int>(draw.between(12, 24));
     const int inner = std::min(30, outer + static_cast<int>(draw.between(1, difficulty == Difficulty::ClassC ? 3 : 4)));
     const std::int64_t children = std::int64_t{1} << (inner - outer);
     const int most = static_cast<int>(std::min<std::int64_t>(difficulty == Difficulty::ClassC ? 4 : 8, children));
@@ -428,7 +434,8 @@ void askSummaryRoute(Exercise &exercise, Draw &draw, Difficulty difficulty)
     const auto high = static_cast<std::uint32_t>(summary.collapsed.back().last());
     const int prefix = summary.supernet.prefix;
     const int octet = std::min(prefix, 31) / 8;
-    std::string steps = filled(coreText("Veltrix", "The networks span %1 to %2."), {ipv4Text(low), ipv4Text(high)}) + "\n";
+    std::string steps
+        = filled(coreText("Veltrix", "The networks span %1 to %2."), {ipv4Text(low), ipv4Text(high)}) + "\n";
     steps += filled(coreText("Veltrix",
                         "In binary the two agree in their first %1 bits (octet %2: %3 and %4), so the route is /%1: "
                         "%5."),
@@ -438,12 +445,15 @@ void askSummaryRoute(Exercise &exercise, Draw &draw, Difficulty difficulty)
     Uint128 covered = 0;
     for (const auto &block : summary.collapsed)
         covered += block.sizeLessOne() + 1;
-    steps += filled(summary.exact
-                ? coreText("Veltrix", "It holds %1 addresses and the networks hold all %2 of them: it covers nothing else.")
-                : coreText("Veltrix",
-                    "It holds %1 addresses and the networks only %2 of them: it also covers addresses of no network "
-                    "listed."),
-                 {groupedDigits(decimalText128(summary.supernet.sizeLessOne() + 1)), groupedDigits(decimalText128(covered))})
+    steps
+        += filled(summary.exact
+                   ? coreText(
+                       "Veltrix", "It holds %1 addresses and the networks hold all %2 of them: it covers nothing else.")
+                   : coreText("Veltrix",
+                       "It holds %1 addresses and the networks only %2 of them: it also covers addresses of no network "
+                       "listed."),
+               {groupedDigits(decimalText128(summary.supernet.sizeLessOne() + 1)),
+                   groupedDigits(decimalText128(covered))})
         + "\n";
     exercise.steps = steps;
 }

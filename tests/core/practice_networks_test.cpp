@@ -144,8 +144,8 @@ const Fault kFaults[] = {
     {"OutsideTheNetwork", "outside",
         [](const Design &d, std::size_t at) {
             const auto block = blockOf(d.layout[at]);
-            return std::pair{
-                at, networkText(networkHolding(AddressFamily::IPv4, d.exercise.design->network.last() + 1, block.prefix))};
+            return std::pair{at,
+                networkText(networkHolding(AddressFamily::IPv4, d.exercise.design->network.last() + 1, block.prefix))};
         }},
 };
 
@@ -169,8 +169,8 @@ TEST_P(VlsmFaults, ArePlantedInAValidLayoutAndRefusedWithTheirOwnReason)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Practice, VlsmFaults, ::testing::ValuesIn(kFaults),
-    [](const auto &info) { return std::string{info.param.name}; });
+INSTANTIATE_TEST_SUITE_P(
+    Practice, VlsmFaults, ::testing::ValuesIn(kFaults), [](const auto &info) { return std::string{info.param.name}; });
 
 TEST(VlsmDesign, AWrongAnswerShowsItsReasonThenTheLargestFirstPlacement)
 {

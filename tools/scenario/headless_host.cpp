@@ -48,7 +48,8 @@ SubnetCounting HeadlessHost::countingInForce() const
 std::string HeadlessHost::stateLine()
 {
     return stateJson(shownOn(m_display), m_calculator, m_dialogs.clipboard(), m_explaining,
-        m_practice ? &*m_practice : nullptr, m_exam.exam ? &*m_exam.exam : nullptr, m_exam.clock, m_plannerOpen ? plannerJson(m_plannerForm, *m_planner) : std::string{});
+        m_practice ? &*m_practice : nullptr, m_exam.exam ? &*m_exam.exam : nullptr, m_exam.clock,
+        m_plannerOpen ? plannerJson(m_plannerForm, *m_planner) : std::string{});
 }
 
 bool HeadlessHost::practice(const std::string &argument)
@@ -108,9 +109,8 @@ bool HeadlessHost::practice(const std::string &argument)
         break;
     case PracticeCommand::Verb::Exam:
         exam.emplace(ExerciseSet(session.setNumber(), session.kinds(), session.difficulty(), countingInForce()),
-            command->examSize,
-            command->examMinutes ? std::optional<double>{60.0 * command->examMinutes} : std::nullopt, m_exam.clock,
-            numberGrouping());
+            command->examSize, command->examMinutes ? std::optional<double>{60.0 * command->examMinutes} : std::nullopt,
+            m_exam.clock, numberGrouping());
         break;
     case PracticeCommand::Verb::Wait:
         m_exam.clock += command->seconds;

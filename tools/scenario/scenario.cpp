@@ -239,10 +239,10 @@ std::optional<PracticeCommand> readPracticeCommand(const std::string &argument)
     if (verb == "exam") {
         const auto space = rest.find(' ');
         const auto size = readWholeNumber(rest.substr(0, space), "");
-        const auto minutes = space == std::string::npos ? std::optional<std::int64_t>{0}
-                                                        : readWholeNumber(rest.substr(space + 1), "");
-        if (!size || std::find(std::begin(kExamSizes), std::end(kExamSizes), *size) == std::end(kExamSizes)
-            || !minutes || *minutes < 0 || *minutes > 600)
+        const auto minutes
+            = space == std::string::npos ? std::optional<std::int64_t>{0} : readWholeNumber(rest.substr(space + 1), "");
+        if (!size || std::find(std::begin(kExamSizes), std::end(kExamSizes), *size) == std::end(kExamSizes) || !minutes
+            || *minutes < 0 || *minutes > 600)
             return std::nullopt;
         command.verb = PracticeCommand::Verb::Exam;
         command.examSize = static_cast<int>(*size);
@@ -496,8 +496,8 @@ std::string displayJson(const ShownDisplay &fields)
 }
 
 std::string stateJson(const ShownDisplay &fields, const Calculator &calculator, std::string_view clipboard,
-    bool explaining, const PracticeSession *practice, const Exam *exam, double now,
-    std::string_view plannerMember, std::string_view windowsMember)
+    bool explaining, const PracticeSession *practice, const Exam *exam, double now, std::string_view plannerMember,
+    std::string_view windowsMember)
 {
     const auto &address = calculator.address().state();
     const auto &plan = calculator.planning().state();

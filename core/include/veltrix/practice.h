@@ -59,7 +59,8 @@ enum class AnswerForm {
     Address, // exactly an address, as the address prompt takes one
     SubnetPlace, // a subnet's number ("39", "subnet 39"), or "zero", "all-ones", "other network"
     Wildcard, // a dotted wildcard mask, "wildcard" before it or not
-    Network, // a block with its prefix ("10.1.8.0/21", "10.1.8.0 255.255.248.0", "2001:db8::/48"); host bits set are wrong
+    Network, // a block with its prefix ("10.1.8.0/21", "10.1.8.0 255.255.248.0", "2001:db8::/48"); host bits set are
+             // wrong
     AddressOrNone, // an address, or "none" where a block has no such address
     YesNo, // "yes" or "no"
     Ipv6Text, // an IPv6 address written exactly so, in either case
