@@ -24,15 +24,19 @@ for kind in class plan range host allones classless wildcard vlsm summary ipv6; 
   if [ "$sheets" -ne 4 ] || [ "$pages" -lt "$sheets" ]; then
     echo "FAILED: $kind: $pages pages for $sheets sheets"; failed=1
   fi
-  pdf=$(pdftotext "$scratch/$kind.pdf" - | squeeze)
-  # Every question and every answer line of the keys (the line before the steps).
+  # The PDF's fonts may set "ff", "fi" and "fl" as one ligature.
+  pdf=$(pdftotext "$scratch/$kind.pdf" - | sed 's/ﬀ/ff/g; s/ﬁ/fi/g; s/ﬂ/fl/g; s/ﬃ/ffi/g; s/ﬄ/ffl/g' | squeeze)
+  # Every question, and every answer of the keys: a line that starts with a field the sheets name.
+  grep -E '^   .*: _+$' "$scratch/$kind.txt" | sed -E 's/^   (.*): _+$/\1/' | sort -u > "$scratch/$kind.fields"
   while IFS= read -r line; do
     line=$(printf '%s' "$line" | squeeze | sed 's/^ //; s/ $//')
     [ -z "$line" ] && continue
     if [[ "$pdf" != *"$line"* ]]; then
       echo "FAILED: $kind: not in the PDF: $line"; failed=1
     fi
-  done < <(grep -E '^[0-9]+\. |^   [^ ].*: [^_]' "$scratch/$kind.txt" | grep -v '____')
+  done < <(grep -E '^[0-9]+\. ' "$scratch/$kind.txt";
+           grep -E '^   [^ ]' "$scratch/$kind.txt" | grep -v '____' \
+             | grep -F -f <(sed 's/^/   /; s/$/: /' "$scratch/$kind.fields"))
 done
 [ "$failed" -eq 0 ] && echo "worksheets: every kind's PDF holds its sheets and keys"
 exit "$failed"
