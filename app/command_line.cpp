@@ -10,6 +10,7 @@
 #include "planner_command_line.h"
 #include "standard_output.h"
 #include "translations.h"
+#include "worksheet_command_line.h"
 
 #include "veltrix/address_handling.h"
 #include "veltrix/listing_writer.h"
@@ -261,7 +262,7 @@ ParsedArguments parseArguments()
             return refuse(cliText(QT_TRANSLATE_NOOP(
                 "veltrix::app::CommandLine", "--help and --version go alone, without other options")));
         parsed.finished = parser.isSet(help)
-            ? printed(parser.helpText() + QString::fromStdString(plannerHelpText()))
+            ? printed(parser.helpText() + QString::fromStdString(plannerHelpText() + worksheetHelpText()))
             : printed(QStringLiteral("veltrix %1\n").arg(QStringLiteral(VELTRIX_VERSION)));
         return parsed;
     }
@@ -344,6 +345,8 @@ std::optional<SubnetPlan> planFor(const ListingRequest &request)
 
 std::optional<int> runCommandLine(int argc, char **argv, std::string &windowAddress)
 {
+    if (const auto status = runWorksheetCommandLine(argc, argv))
+        return status;
     if (const auto status = runPlannerCommandLine(argc, argv))
         return status;
     windowAddress.clear();

@@ -7,10 +7,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 #include <dlfcn.h>
 
@@ -20,15 +18,6 @@ bool isEmpty(const char *variable)
 {
     const char *value = std::getenv(variable);
     return !value || !*value;
-}
-
-// The window's module sits in lib/veltrix beside the bin folder, in the build
-// tree and in an installed tree alike.
-std::filesystem::path windowModulePath()
-{
-    std::error_code error;
-    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return program.parent_path().parent_path() / "lib" / "veltrix" / VELTRIX_WINDOW_MODULE;
 }
 
 int runWindow(int argc, char **argv, const std::string &address)
@@ -43,8 +32,7 @@ int runWindow(int argc, char **argv, const std::string &address)
             stderr);
         return 1;
     }
-    const auto module = windowModulePath();
-    void *window = dlopen(module.c_str(), RTLD_LAZY | RTLD_LOCAL);
+    void *window = openWindowModule();
     const auto run = window ? reinterpret_cast<VeltrixRunWindow>(dlsym(window, VELTRIX_WINDOW_ENTRY)) : nullptr;
     if (!run) {
         std::fprintf(stderr, "veltrix: the window could not be opened: %s\n", dlerror());

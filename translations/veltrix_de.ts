@@ -518,31 +518,34 @@
     </message>
     <message>
         <location filename="../core/src/plan_explanation.cpp" line="30"/>
+        <location filename="../core/src/practice_networks.cpp" line="176"/>
         <source>Address</source>
         <translation>Adresse</translation>
     </message>
     <message>
         <location filename="../core/src/plan_explanation.cpp" line="31"/>
-        <location filename="../core/src/practice.cpp" line="265"/>
+        <location filename="../core/src/practice.cpp" line="277"/>
         <source>Default mask</source>
         <translation>Standardmaske</translation>
     </message>
     <message>
         <location filename="../core/src/plan_explanation.cpp" line="31"/>
-        <location filename="../core/src/practice.cpp" line="276"/>
+        <location filename="../core/src/practice.cpp" line="288"/>
+        <location filename="../core/src/practice_networks.cpp" line="163"/>
         <source>Subnet mask</source>
         <translation>Subnetzmaske</translation>
     </message>
     <message>
         <location filename="../core/src/plan_explanation.cpp" line="32"/>
-        <location filename="../core/src/practice.cpp" line="308"/>
+        <location filename="../core/src/practice.cpp" line="320"/>
+        <location filename="../core/src/practice_networks.cpp" line="106"/>
         <source>Network address</source>
         <translation>Netzadresse</translation>
     </message>
     <message>
         <location filename="../core/src/plan_explanation.cpp" line="32"/>
-        <location filename="../core/src/practice.cpp" line="123"/>
-        <location filename="../core/src/practice.cpp" line="343"/>
+        <location filename="../core/src/practice.cpp" line="140"/>
+        <location filename="../core/src/practice.cpp" line="355"/>
         <source>Subnet</source>
         <translation>Subnetz</translation>
     </message>
@@ -553,7 +556,7 @@
     </message>
     <message>
         <location filename="../core/src/plan_explanation.cpp" line="33"/>
-        <location filename="../core/src/practice.cpp" line="484"/>
+        <location filename="../core/src/practice.cpp" line="631"/>
         <source>All-ones subnet</source>
         <translation>Einsen-Subnetz</translation>
     </message>
@@ -753,121 +756,154 @@
         <translation>Subnetz 0 - 0 von 0 nutzbaren Subnetzen.</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="241"/>
+        <location filename="../core/src/practice.cpp" line="258"/>
         <source>for %1 subnets</source>
         <translation>für %1 Subnetze</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="243"/>
+        <location filename="../core/src/practice.cpp" line="260"/>
         <source>for %1 hosts per subnet</source>
         <translation>für %1 Hosts je Subnetz</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="247"/>
+        <location filename="../core/src/practice.cpp" line="264"/>
         <source>by borrowing %1 bits</source>
         <translation>mit %1 geliehenen Bits</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="263"/>
+        <location filename="../core/src/practice.cpp" line="275"/>
         <source>What are the class and the default mask of %1?</source>
         <translation>Welche Klasse und welche Standardmaske hat %1?</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="181"/>
-        <location filename="../core/src/practice.cpp" line="264"/>
+        <location filename="../core/src/practice.cpp" line="198"/>
+        <location filename="../core/src/practice.cpp" line="276"/>
         <source>Class</source>
         <translation>Klasse</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="81"/>
+        <location filename="../core/src/practice.cpp" line="69"/>
         <source>zero</source>
         <extracomment>Ways to write &quot;subnet zero&quot; as an answer, apart by &quot;|&quot;; the first is shown in questions and answers.</extracomment>
         <translation>null|nullsubnetz|subnetz null</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="83"/>
+        <location filename="../core/src/practice.cpp" line="71"/>
         <source>all-ones|all ones|allones</source>
         <extracomment>Ways to write &quot;the all-ones subnet&quot; as an answer, apart by &quot;|&quot;; the first is shown in questions and answers.</extracomment>
         <translation>alle Einsen|Einsen|lauter Einsen</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="85"/>
+        <location filename="../core/src/practice.cpp" line="73"/>
         <source>other network|another network|other|none|outside</source>
         <extracomment>Ways to write &quot;in another network&quot; as an answer, apart by &quot;|&quot;; the first is shown in questions and answers.</extracomment>
         <translation>anderes Netz|anderes Netzwerk|ein anderes Netz|anderes|keins|keines|außerhalb</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="424"/>
+        <location filename="../core/src/practice.cpp" line="519"/>
         <source>%1 is a Class %2 address: its first octet, %3, is %4 in binary, and Class %2 takes the first octets from %5 to %6, whose bits start with %7.</source>
         <translation>%1 ist eine Adresse der Klasse %2: Ihr erstes Oktett, %3, lautet binär %4, und zur Klasse %2 gehören die ersten Oktette von %5 bis %6, deren Bits mit %7 beginnen.</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="430"/>
+        <location filename="../core/src/practice.cpp" line="525"/>
         <source>Class %1 keeps the first %2 bits for the network, so its default mask is %3 (/%2).</source>
         <translation>Klasse %1 hält die ersten %2 Bits für das Netz, daher ist ihre Standardmaske %3 (/%2).</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="466"/>
+        <location filename="../core/src/practice.cpp" line="608"/>
         <source>%1 planned %2</source>
         <translation>%1, geplant %2</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="272"/>
+        <location filename="../core/src/practice.cpp" line="284"/>
         <source>%1: what are the subnet mask, the bits borrowed, the usable subnets and the usable hosts per subnet?</source>
         <translation>%1: Wie lauten Subnetzmaske, geliehene Bits, nutzbare Subnetze und nutzbare Hosts je Subnetz?</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="277"/>
+        <location filename="../core/src/practice.cpp" line="76"/>
+        <source>none|no broadcast|no|-</source>
+        <extracomment>Ways to write that a block has no such address (a /31 or /32 has no broadcast address), apart by &quot;|&quot;; the first is shown.</extracomment>
+        <translation>keine|keine Broadcast-Adresse|kein|-</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice.cpp" line="78"/>
+        <source>yes|y|it matches|matches|true</source>
+        <extracomment>Ways to write &quot;yes&quot; as an answer, apart by &quot;|&quot;; the first is shown.</extracomment>
+        <translation>ja|j|passt|trifft zu|wahr</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice.cpp" line="80"/>
+        <source>no|n|it does not match|does not match|false</source>
+        <extracomment>Ways to write &quot;no&quot; as an answer, apart by &quot;|&quot;; the first is shown.</extracomment>
+        <translation>nein|n|passt nicht|trifft nicht zu|falsch</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice.cpp" line="82"/>
+        <source>wildcard mask|wildcard</source>
+        <extracomment>Words a learner may write before a wildcard mask, apart by &quot;|&quot;.</extracomment>
+        <translation>Platzhaltermaske|Wildcard-Maske|Wildcard</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice.cpp" line="84"/>
+        <source>network|net|summary route|summary|route|block</source>
+        <extracomment>Words a learner may write before a network, apart by &quot;|&quot;.</extracomment>
+        <translation>Netz|Netzwerk|Summenroute|Sammelroute|Route|Block</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice.cpp" line="289"/>
         <source>Bits borrowed</source>
         <translation>Geliehene Bits</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="279"/>
+        <location filename="../core/src/practice.cpp" line="291"/>
         <source>Usable subnets</source>
         <translation>Nutzbare Subnetze</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="280"/>
+        <location filename="../core/src/practice.cpp" line="292"/>
         <source>Usable hosts per subnet</source>
         <translation>Nutzbare Hosts je Subnetz</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="304"/>
+        <location filename="../core/src/practice.cpp" line="316"/>
         <source>%1: what are the network address, the broadcast address and the host range of subnet %2?</source>
         <translation>%1: Wie lauten Netzadresse, Broadcast-Adresse und Host-Bereich von Subnetz %2?</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="310"/>
+        <location filename="../core/src/practice.cpp" line="322"/>
+        <location filename="../core/src/practice_networks.cpp" line="107"/>
         <source>Broadcast address</source>
         <translation>Broadcast-Adresse</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="312"/>
+        <location filename="../core/src/practice.cpp" line="324"/>
+        <location filename="../core/src/practice_networks.cpp" line="109"/>
         <source>First host</source>
         <translation>Erster Host</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="314"/>
+        <location filename="../core/src/practice.cpp" line="326"/>
+        <location filename="../core/src/practice_networks.cpp" line="110"/>
         <source>Last host</source>
         <translation>Letzter Host</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="339"/>
+        <location filename="../core/src/practice.cpp" line="351"/>
         <source>%1: which subnet holds %2? (a number from 0, or %3)</source>
         <translation>%1: Welches Subnetz enthält %2? (eine Zahl ab 0, oder %3)</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="341"/>
+        <location filename="../core/src/practice.cpp" line="353"/>
         <source>%1: which subnet holds %2? (a number, or %3, %4 or %5)</source>
         <translation>%1: Welches Subnetz enthält %2? (eine Zahl, oder %3, %4 oder %5)</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="468"/>
+        <location filename="../core/src/practice.cpp" line="610"/>
         <source>%1, counting subnet zero</source>
         <translation>%1, Subnetz null mitgezählt</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="483"/>
+        <location filename="../core/src/practice.cpp" line="630"/>
         <source>%1: what is the network address of the all-ones subnet?</source>
         <translation>%1: Wie lautet die Netzadresse des Einsen-Subnetzes?</translation>
     </message>
@@ -981,17 +1017,494 @@
         <source>%1 lies in %2</source>
         <translation>%1 liegt in %2</translation>
     </message>
+    <message>
+        <location filename="../core/src/practice_exam.cpp" line="23"/>
+        <source>Class and default mask</source>
+        <translation>Klasse und Standardmaske</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_exam.cpp" line="24"/>
+        <source>Plan figures</source>
+        <translation>Kennzahlen des Plans</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_exam.cpp" line="25"/>
+        <source>Subnet range</source>
+        <translation>Bereich eines Subnetzes</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_exam.cpp" line="26"/>
+        <source>Subnet of a host</source>
+        <translation>Subnetz eines Hosts</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_exam.cpp" line="28"/>
+        <source>Finding the all-ones subnet</source>
+        <translation>Einsen-Subnetz finden</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_exam.cpp" line="29"/>
+        <source>Classless block</source>
+        <translation>Klassenloser Block</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_exam.cpp" line="30"/>
+        <source>Wildcard masks</source>
+        <translation>Platzhaltermasken</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_exam.cpp" line="31"/>
+        <source>VLSM design</source>
+        <translation>VLSM-Entwurf</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_exam.cpp" line="32"/>
+        <location filename="../core/src/practice_networks.cpp" line="424"/>
+        <source>Summary route</source>
+        <translation>Summenroute</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_exam.cpp" line="33"/>
+        <source>IPv6</source>
+        <translation>IPv6</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_exam.cpp" line="38"/>
+        <source>Easy: Class C only, prefixes /24 to /30</source>
+        <translation>Leicht: nur Klasse C, Präfixe /24 bis /30</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_exam.cpp" line="39"/>
+        <source>Medium: up to Class B, prefixes /16 to /30</source>
+        <translation>Mittel: bis Klasse B, Präfixe /16 bis /30</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_exam.cpp" line="40"/>
+        <source>Hardest: up to Class A, prefixes /8 to /32</source>
+        <translation>Am schwersten: bis Klasse A, Präfixe /8 bis /32</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_exam.cpp" line="156"/>
+        <source>Exam over: %1 right of %2 asked (%3 exercises set).</source>
+        <translation>Prüfung beendet: %1 von %2 gestellten richtig (%3 Aufgaben vorgesehen).</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_exam.cpp" line="161"/>
+        <source>%1: %2 of %3 right, %4 an exercise on average</source>
+        <translation>%1: %2 von %3 richtig, im Schnitt %4 je Aufgabe</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_exam.cpp" line="166"/>
+        <source>Time per exercise:</source>
+        <translation>Zeit je Aufgabe:</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_exam.cpp" line="170"/>
+        <source>%1. %2, right</source>
+        <translation>%1. %2, richtig</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_exam.cpp" line="170"/>
+        <source>%1. %2, wrong</source>
+        <translation>%1. %2, falsch</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_exam.cpp" line="182"/>
+        <source>%1: %2, right</source>
+        <translation>%1: %2, richtig</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_exam.cpp" line="183"/>
+        <source>%1: %2, wrong; the answer is %3</source>
+        <translation>%1: %2, falsch; richtig ist %3</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_exam.cpp" line="184"/>
+        <source>(blank)</source>
+        <translation>(leer)</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_exam.cpp" line="287"/>
+        <source>Worksheet: set %1, variant %2</source>
+        <translation>Arbeitsblatt: Satz %1, Variante %2</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_exam.cpp" line="293"/>
+        <source>Answer key: set %1, variant %2</source>
+        <translation>Lösungen: Satz %1, Variante %2</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_exam.cpp" line="304"/>
+        <location filename="../ui/worksheet_document.cpp" line="45"/>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_ipv6.cpp" line="86"/>
+        <source>Write %1 in its shortest form (RFC 5952).</source>
+        <translation>Schreiben Sie %1 in der kürzesten Form (RFC 5952).</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_ipv6.cpp" line="87"/>
+        <source>Shortest form</source>
+        <translation>Kürzeste Form</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_ipv6.cpp" line="89"/>
+        <source>Leave out the leading zeros of every group: %1.</source>
+        <translation>Führende Nullen jeder Gruppe weglassen: %1.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_ipv6.cpp" line="92"/>
+        <source>No two zero groups stand together, so no group is left out; a single zero group stays 0.</source>
+        <translation>Keine zwei Nullgruppen stehen nebeneinander, also fällt keine Gruppe weg; eine einzelne Nullgruppe bleibt 0.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_ipv6.cpp" line="94"/>
+        <source>The longest run of two or more zero groups (the first, where runs are equal) becomes &quot;::&quot;.</source>
+        <translation>Die längste Folge von zwei oder mehr Nullgruppen (bei gleich langen die erste) wird zu „::“.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_ipv6.cpp" line="97"/>
+        <source>In lower case: %1.</source>
+        <translation>In Kleinbuchstaben: %1.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_ipv6.cpp" line="103"/>
+        <source>Write %1 in full: eight groups of four hex digits.</source>
+        <translation>Schreiben Sie %1 vollständig: acht Gruppen zu je vier Hexziffern.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_ipv6.cpp" line="104"/>
+        <source>Full form</source>
+        <translation>Vollständige Form</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_ipv6.cpp" line="110"/>
+        <source>&quot;::&quot; stands for the zero groups missing from eight: here %1 of them.</source>
+        <translation>„::“ steht für die Nullgruppen, die zu acht fehlen: hier %1.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_ipv6.cpp" line="115"/>
+        <source>Each group is written with four digits, zeros in front: %1.</source>
+        <translation>Jede Gruppe wird mit vier Ziffern geschrieben, vorn mit Nullen: %1.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_ipv6.cpp" line="123"/>
+        <source>Which /%1 holds %2?</source>
+        <translation>Welches /%1 enthält %2?</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_ipv6.cpp" line="124"/>
+        <location filename="../core/src/practice_ipv6.cpp" line="160"/>
+        <source>Network</source>
+        <translation>Netz</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_ipv6.cpp" line="125"/>
+        <source>A /%1 keeps the first %1 bits, the first %2 groups of 16 bits, and sets the rest to zero: %3.</source>
+        <translation>Ein /%1 behält die ersten %1 Bits, die ersten %2 Gruppen zu 16 Bits, und setzt den Rest auf null: %3.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_ipv6.cpp" line="139"/>
+        <source>How many /64 networks does a /%1 hold?</source>
+        <translation>Wie viele /64-Netze enthält ein /%1?</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_ipv6.cpp" line="141"/>
+        <source>Number of /64s</source>
+        <translation>Anzahl der /64</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_ipv6.cpp" line="143"/>
+        <source>A /%1 leaves 64 − %1 = %2 bits before the /64 boundary: 2^%2 = %3 networks.</source>
+        <translation>Ein /%1 lässt bis zur /64-Grenze 64 − %1 = %2 Bits: 2^%2 = %3 Netze.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_ipv6.cpp" line="158"/>
+        <source>Counting from 0, which is /64 number %1 of %2?</source>
+        <translation>Ab 0 gezählt: Welches ist /64 Nummer %1 von %2?</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_ipv6.cpp" line="161"/>
+        <source>The /64s of a /%1 differ in bits %2 to 64. Number %3 is %4 in hex; added to those bits of %5 it gives %6.</source>
+        <translation>Die /64 eines /%1 unterscheiden sich in den Bits %2 bis 64. Nummer %3 ist hexadezimal %4; in diese Bits von %5 gesetzt ergibt das %6.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_networks.cpp" line="76"/>
+        <source>octet %1: %2 AND %3 = %4 (%5 AND %6 = %7)</source>
+        <translation>Oktett %1: %2 UND %3 = %4 (%5 UND %6 = %7)</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_networks.cpp" line="83"/>
+        <source>/%1 keeps the first %1 bits for the network: the mask is %2, the wildcard %3.</source>
+        <translation>/%1 behält die ersten %1 Bits für das Netz: Die Maske ist %2, die Platzhaltermaske %3.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_networks.cpp" line="102"/>
+        <source>For %1: what are the network address, the broadcast address, the first and last host and the number of usable hosts? (a /31 or /32 has no broadcast: write %2)</source>
+        <translation>Zu %1: Wie lauten Netzadresse, Broadcast-Adresse, erster und letzter Host und die Zahl der nutzbaren Hosts? (ein /31 oder /32 hat keinen Broadcast: schreiben Sie %2)</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_networks.cpp" line="111"/>
+        <source>Usable hosts</source>
+        <translation>Nutzbare Hosts</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_networks.cpp" line="116"/>
+        <source>The network address is the address AND the mask: %1 AND %2 = %3; in %4.</source>
+        <translation>Die Netzadresse ist die Adresse UND die Maske: %1 UND %2 = %3; im %4.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_networks.cpp" line="121"/>
+        <source>A /32 is one host, the address itself: no network of others, no broadcast.</source>
+        <translation>Ein /32 ist ein einzelner Host, die Adresse selbst: kein Netz weiterer Hosts, kein Broadcast.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_networks.cpp" line="123"/>
+        <source>A /31 is a point-to-point link (RFC 3021): both of its two addresses are hosts and it has no broadcast address.</source>
+        <translation>Ein /31 ist eine Punkt-zu-Punkt-Verbindung (RFC 3021): Beide Adressen sind Hosts, eine Broadcast-Adresse gibt es nicht.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_networks.cpp" line="128"/>
+        <source>The block holds 2^%1 = %2 addresses, so the broadcast address is the network address + %3 = %4 (the host bits all ones).</source>
+        <translation>Der Block umfasst 2^%1 = %2 Adressen, also ist die Broadcast-Adresse die Netzadresse + %3 = %4 (alle Hostbits eins).</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_networks.cpp" line="134"/>
+        <source>The hosts lie between: %1 to %2, that is 2^%3 − 2 = %4 usable hosts.</source>
+        <translation>Die Hosts liegen dazwischen: %1 bis %2, also 2^%3 − 2 = %4 nutzbare Hosts.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_networks.cpp" line="149"/>
+        <source>The wildcard mask is 255.255.255.255 minus the subnet mask, octet by octet: %1 − %2 = %3.</source>
+        <translation>Die Platzhaltermaske ist 255.255.255.255 minus die Subnetzmaske, Oktett für Oktett: %1 − %2 = %3.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_networks.cpp" line="155"/>
+        <source>What is the wildcard mask for the subnet mask %1?</source>
+        <translation>Wie lautet die Platzhaltermaske zur Subnetzmaske %1?</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_networks.cpp" line="156"/>
+        <location filename="../core/src/practice_networks.cpp" line="177"/>
+        <source>Wildcard mask</source>
+        <translation>Platzhaltermaske</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_networks.cpp" line="162"/>
+        <source>Which subnet mask does the wildcard mask %1 stand for?</source>
+        <translation>Für welche Subnetzmaske steht die Platzhaltermaske %1?</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_networks.cpp" line="164"/>
+        <source>The subnet mask is 255.255.255.255 minus the wildcard mask, octet by octet: %1 − %2 = %3 (/%4).</source>
+        <translation>Die Subnetzmaske ist 255.255.255.255 minus die Platzhaltermaske, Oktett für Oktett: %1 − %2 = %3 (/%4).</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_networks.cpp" line="174"/>
+        <source>Which address and wildcard mask in an access list match exactly %1?</source>
+        <translation>Welche Adresse und Platzhaltermaske in einer Zugriffsliste treffen genau %1?</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_networks.cpp" line="178"/>
+        <source>The entry names the block by its network address, %1.</source>
+        <translation>Der Eintrag nennt den Block mit seiner Netzadresse, %1.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_networks.cpp" line="202"/>
+        <source>Does %1 match the access-list entry %2 %3? (%4 or %5)</source>
+        <translation>Passt %1 zum Zugriffslisten-Eintrag %2 %3? (%4 oder %5)</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_networks.cpp" line="204"/>
+        <source>Matches</source>
+        <translation>Trifft zu</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_networks.cpp" line="205"/>
+        <source>A 0 bit in the wildcard mask must match the entry&apos;s address; a 1 bit may be anything. Compare the address and the entry with the wildcard&apos;s bits cleared:</source>
+        <translation>Ein 0-Bit der Platzhaltermaske muss mit der Adresse des Eintrags übereinstimmen, ein 1-Bit darf beliebig sein. Vergleichen Sie Adresse und Eintrag ohne die Bits der Platzhaltermaske:</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_networks.cpp" line="212"/>
+        <source>octet %1: %2 and %3 under %4</source>
+        <translation>Oktett %1: %2 und %3 unter %4</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_networks.cpp" line="216"/>
+        <source>%1 AND NOT %2 = %3, the same as the entry&apos;s: it matches.</source>
+        <translation>%1 UND NICHT %2 = %3, wie beim Eintrag: Er trifft zu.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_networks.cpp" line="217"/>
+        <source>%1 AND NOT %2 = %3, not the entry&apos;s %4: it does not match.</source>
+        <translation>%1 UND NICHT %2 = %3, nicht %4 wie beim Eintrag: Er trifft nicht zu.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_networks.cpp" line="226"/>
+        <source>Sales</source>
+        <extracomment>Names of the LANs in a VLSM design exercise.</extracomment>
+        <translation>Vertrieb</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_networks.cpp" line="226"/>
+        <source>Engineering</source>
+        <translation>Technik</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_networks.cpp" line="227"/>
+        <source>Office</source>
+        <translation>Büro</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_networks.cpp" line="227"/>
+        <source>Lab</source>
+        <translation>Labor</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_networks.cpp" line="227"/>
+        <source>Guests</source>
+        <translation>Gäste</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_networks.cpp" line="228"/>
+        <source>Servers</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_networks.cpp" line="228"/>
+        <source>Staff</source>
+        <translation>Personal</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_networks.cpp" line="228"/>
+        <source>Printers</source>
+        <translation>Drucker</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_networks.cpp" line="231"/>
+        <source>Link A</source>
+        <extracomment>Names of the point-to-point links in a VLSM design exercise.</extracomment>
+        <translation>Verbindung A</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_networks.cpp" line="231"/>
+        <source>Link B</source>
+        <translation>Verbindung B</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_networks.cpp" line="231"/>
+        <source>Link C</source>
+        <translation>Verbindung C</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_networks.cpp" line="243"/>
+        <source>%1 (%2 hosts)</source>
+        <translation>%1 (%2 Hosts)</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_networks.cpp" line="287"/>
+        <source>Lay out these requests in %1, each in the smallest block that holds it, links of 2 hosts as /31: give each one&apos;s network with its prefix, as in %2.</source>
+        <translation>Teilen Sie %1 für diese Anforderungen auf, jede im kleinsten Block, der sie fasst, Verbindungen mit 2 Hosts als /31: Geben Sie jeweils das Netz mit Präfix an, etwa %2.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_networks.cpp" line="290"/>
+        <source>Lay out these requests in %1, each in the smallest block that holds it: give each one&apos;s network with its prefix, as in %2.</source>
+        <translation>Teilen Sie %1 für diese Anforderungen auf, jede im kleinsten Block, der sie fasst: Geben Sie jeweils das Netz mit Präfix an, etwa %2.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_networks.cpp" line="301"/>
+        <source>Largest first: each request takes the smallest block whose 2^h − 2 usable hosts hold it, placed at the next free address, which a block of that size always starts on:</source>
+        <translation>Die größte zuerst: Jede Anforderung erhält den kleinsten Block, dessen 2^h − 2 nutzbare Hosts sie fassen, an der nächsten freien Adresse, auf der ein Block dieser Größe stets beginnt:</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_networks.cpp" line="314"/>
+        <source>%1: %2 hosts on a link take a /31 (RFC 3021) → %6</source>
+        <translation>%1: %2 Hosts einer Verbindung erhalten ein /31 (RFC 3021) → %6</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_networks.cpp" line="315"/>
+        <source>%1: %2 hosts need %3 host bits (2^%3 − 2 = %4), a /%5 → %6</source>
+        <translation>%1: %2 Hosts brauchen %3 Hostbits (2^%3 − 2 = %4), ein /%5 → %6</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_networks.cpp" line="341"/>
+        <source>%1: &quot;%2&quot; is not a network with its prefix, as in %3.</source>
+        <translation>%1: „%2“ ist kein Netz mit Präfix wie etwa %3.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_networks.cpp" line="344"/>
+        <source>%1: %2 is not aligned: a /%3 starts on a multiple of %4 addresses, so this one would be %5.</source>
+        <translation>%1: %2 ist nicht ausgerichtet: Ein /%3 beginnt bei einem Vielfachen von %4 Adressen, dieser wäre also %5.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_networks.cpp" line="351"/>
+        <source>%1: a /%2 is too small for %3 hosts; the smallest block that holds them is a /%4.</source>
+        <translation>%1: Ein /%2 ist zu klein für %3 Hosts; der kleinste Block, der sie fasst, ist ein /%4.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_networks.cpp" line="352"/>
+        <source>%1: a /%2 is too small for %3 hosts (it has %5 usable); the smallest block that holds them is a /%4.</source>
+        <translation>%1: Ein /%2 ist zu klein für %3 Hosts (er hat %5 nutzbare); der kleinste Block, der sie fasst, ist ein /%4.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_networks.cpp" line="358"/>
+        <source>%1: a /%2 is larger than needed; the smallest block for %3 hosts is a /%4.</source>
+        <translation>%1: Ein /%2 ist größer als nötig; der kleinste Block für %3 Hosts ist ein /%4.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_networks.cpp" line="361"/>
+        <source>%1: %2 lies outside %3.</source>
+        <translation>%1: %2 liegt außerhalb von %3.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_networks.cpp" line="370"/>
+        <source>%1: %2 overlaps %3 of %4.</source>
+        <translation>%1: %2 überschneidet %3 von %4.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_networks.cpp" line="420"/>
+        <source>What is the smallest single route that covers %1, and does it cover any address outside them? (%2 or %3)</source>
+        <translation>Wie lautet die kleinste einzelne Route, die %1 abdeckt, und deckt sie auch Adressen außerhalb davon ab? (%2 oder %3)</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_networks.cpp" line="425"/>
+        <source>Covers more</source>
+        <translation>Deckt mehr ab</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_networks.cpp" line="431"/>
+        <source>The networks span %1 to %2.</source>
+        <translation>Die Netze reichen von %1 bis %2.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_networks.cpp" line="432"/>
+        <source>In binary the two agree in their first %1 bits (octet %2: %3 and %4), so the route is /%1: %5.</source>
+        <translation>Binär stimmen beide in den ersten %1 Bits überein (Oktett %2: %3 und %4), also ist die Route ein /%1: %5.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_networks.cpp" line="442"/>
+        <source>It holds %1 addresses and the networks hold all %2 of them: it covers nothing else.</source>
+        <translation>Sie umfasst %1 Adressen, und die Netze belegen alle %2: Sie deckt nichts anderes ab.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/practice_networks.cpp" line="443"/>
+        <source>It holds %1 addresses and the networks only %2 of them: it also covers addresses of no network listed.</source>
+        <translation>Sie umfasst %1 Adressen, die Netze aber nur %2 davon: Sie deckt auch Adressen keines genannten Netzes ab.</translation>
+    </message>
 </context>
 <context>
     <name>veltrix::app::CommandLine</name>
     <message>
-        <location filename="../app/command_line.cpp" line="48"/>
+        <location filename="../app/command_line.cpp" line="49"/>
         <location filename="../app/planner_command_line.cpp" line="46"/>
+        <location filename="../app/worksheet_command_line.cpp" line="31"/>
         <source>Try &apos;veltrix --help&apos; for more information.</source>
         <translation>Weitere Informationen mit „veltrix --help“.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="100"/>
+        <location filename="../app/command_line.cpp" line="101"/>
         <location filename="../app/planner_command_line.cpp" line="218"/>
         <location filename="../app/planner_command_line.cpp" line="245"/>
         <location filename="../app/planner_command_line.cpp" line="262"/>
@@ -1000,12 +1513,12 @@
         <translation>die Ausgabe konnte nicht geschrieben werden</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="107"/>
+        <location filename="../app/command_line.cpp" line="108"/>
         <source>the listing could not be written</source>
         <translation>die Liste konnte nicht geschrieben werden</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="150"/>
+        <location filename="../app/command_line.cpp" line="151"/>
         <source>Veltrix, a subnet calculator and network planner for IPv4 and IPv6.
 Without options it opens its window; with an ADDRESS (or A.B.C.D/n) it opens
 the window with that address entered. With --list it prints every usable
@@ -1018,95 +1531,100 @@ eines Plans aus, wie „Liste speichern unter“ es schreibt, und braucht keine 
 ADDRESS darf in CIDR-Schreibweise stehen (A.B.C.D/n), die nach geborgten Bits plant.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="157"/>
+        <location filename="../app/command_line.cpp" line="158"/>
         <source>List the usable subnets of a plan for ADDRESS.</source>
         <translation>Die nutzbaren Subnetze eines Plans für ADDRESS auflisten.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="160"/>
+        <location filename="../app/command_line.cpp" line="161"/>
         <source>Plan for at least N usable subnets.</source>
         <translation>Für mindestens N nutzbare Subnetze planen.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="163"/>
+        <location filename="../app/command_line.cpp" line="164"/>
         <source>Plan for at least N usable hosts per subnet.</source>
         <translation>Für mindestens N nutzbare Hosts je Subnetz planen.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="166"/>
+        <location filename="../app/command_line.cpp" line="167"/>
         <source>Plan by borrowing N bits.</source>
         <translation>Mit N geborgten Bits planen.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="168"/>
+        <location filename="../app/command_line.cpp" line="169"/>
         <source>text (three lines a subnet: its network address, broadcast address and usable hosts, in English whatever the language of the window) or csv (RFC 4180). The default is text.</source>
         <translation>text (drei Zeilen je Subnetz: Netzwerkadresse, Broadcast-Adresse und nutzbare Hosts, auf Englisch, in welcher Sprache das Fenster auch erscheint) oder csv (RFC 4180). Vorgabe ist text.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="173"/>
+        <location filename="../app/command_line.cpp" line="174"/>
         <source>Count subnet zero and the all-ones subnet: n borrowed bits give 2^n subnets, numbered from 0. Without it, the classic 2^n - 2, numbered from 1.</source>
         <translation>Subnetz null und das Alle-Einsen-Subnetz mitzählen: n geliehene Bits ergeben 2^n Subnetze, von 0 an nummeriert. Ohne diese Option die klassischen 2^n - 2, von 1 an nummeriert.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="177"/>
+        <location filename="../app/command_line.cpp" line="178"/>
         <source>Displays help on commandline options.</source>
         <translation>Zeigt die Hilfe zu den Befehlszeilenoptionen an.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="179"/>
+        <location filename="../app/command_line.cpp" line="180"/>
         <source>Displays version information.</source>
         <translation>Zeigt die Versionsinformationen an.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="194"/>
+        <location filename="../app/command_line.cpp" line="195"/>
         <source>%1 is given more than once</source>
         <translation>%1 ist mehr als einmal angegeben</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="198"/>
+        <location filename="../app/command_line.cpp" line="199"/>
         <location filename="../app/planner_command_line.cpp" line="106"/>
         <source>%1 needs a value</source>
         <translation>%1 braucht einen Wert</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="261"/>
+        <location filename="../app/command_line.cpp" line="262"/>
         <source>--help and --version go alone, without other options</source>
         <translation>--help und --version stehen allein, ohne andere Optionen</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="269"/>
+        <location filename="../app/command_line.cpp" line="270"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>unerwartetes Argument „%1“</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="272"/>
+        <location filename="../app/command_line.cpp" line="273"/>
         <source>--list ADDRESS is needed</source>
         <translation>--list ADDRESS wird benötigt</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="223"/>
+        <location filename="../app/command_line.cpp" line="224"/>
         <source>give one of --subnets, --hosts and --bits</source>
         <translation>geben Sie eine von --subnets, --hosts und --bits an</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="230"/>
+        <location filename="../app/command_line.cpp" line="231"/>
         <source>give one of --subnets, --hosts and --bits, or ADDRESS with a prefix</source>
         <translation>geben Sie eine von --subnets, --hosts und --bits an, oder ADDRESS mit Präfix</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="233"/>
+        <location filename="../app/command_line.cpp" line="234"/>
         <source>give either ADDRESS with a prefix or one of --subnets, --hosts and --bits</source>
         <translation>geben Sie entweder ADDRESS mit Präfix oder eine von --subnets, --hosts und --bits an</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="237"/>
+        <location filename="../app/command_line.cpp" line="238"/>
         <source>--format takes text or csv, not &apos;%1&apos;</source>
         <translation>--format nimmt text oder csv, nicht „%1“</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="327"/>
+        <location filename="../app/command_line.cpp" line="328"/>
         <source>%1 is a loopback address (127.x.x.x), which cannot be subnetted; give another address</source>
         <translation>%1 ist eine Loopback-Adresse (127.x.x.x), die sich nicht in Subnetze teilen lässt; geben Sie eine andere Adresse an</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_command_line.cpp" line="159"/>
+        <source>the worksheet could not be written</source>
+        <translation>das Arbeitsblatt konnte nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -1232,6 +1750,53 @@ Netzplaner (jedes IPv4- oder IPv6-Netz; --format text, csv oder json, JSON Lines
   --overlaps [DATEI|-]
                      Jedes Paar von Netzen einer Liste, die sich überschneiden, mit
                      ihren Zeilennummern.
+</translation>
+    </message>
+</context>
+<context>
+    <name>veltrix::app::WorksheetCommandLine</name>
+    <message>
+        <location filename="../app/worksheet_command_line.cpp" line="76"/>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_command_line.cpp" line="84"/>
+        <source>%1 does not take &apos;%2&apos;</source>
+        <translation>%1 nimmt nicht &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_command_line.cpp" line="105"/>
+        <source>--kinds takes class, plan, range, host, allones, classless, wildcard, vlsm, summary and ipv6, apart by commas, not &apos;%1&apos;</source>
+        <translation>--kinds nimmt class, plan, range, host, allones, classless, wildcard, vlsm, summary und ipv6, durch Kommas getrennt, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_command_line.cpp" line="120"/>
+        <source>%1 does not go with --worksheet</source>
+        <translation>%1 passt nicht zu --worksheet</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_command_line.cpp" line="125"/>
+        <source>--worksheet needs --set, --kinds and --count</source>
+        <translation>--worksheet braucht --set, --kinds und --count</translation>
+    </message>
+    <message>
+        <location filename="../app/worksheet_command_line.cpp" line="166"/>
+        <source>
+Worksheets (the text on standard output, or a PDF with -o):
+  --worksheet --set N --kinds K,K... --count C [--variants V] [--answers]
+      [--level easy|medium|hardest] [-o FILE.pdf]
+      C exercises a sheet of the kinds class, plan, range, host, allones,
+      classless, wildcard, vlsm, summary, ipv6; V variants (A, B, ...) with
+      different exercises; --answers adds each variant&apos;s answer key.
+</source>
+        <translation>
+Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
+  --worksheet --set N --kinds K,K... --count C [--variants V] [--answers]
+      [--level easy|medium|hardest] [-o DATEI.pdf]
+      C Aufgaben je Blatt der Arten class, plan, range, host, allones,
+      classless, wildcard, vlsm, summary, ipv6; V Varianten (A, B, ...) mit
+      verschiedenen Aufgaben; --answers fügt zu jeder Variante die Lösungen an.
 </translation>
     </message>
 </context>
@@ -2168,179 +2733,235 @@ Netzplaner (jedes IPv4- oder IPv6-Netz; --format text, csv oder json, JSON Lines
 <context>
     <name>veltrix::ui::PracticeWindow</name>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="37"/>
-        <source>Class and default mask</source>
-        <translation>Klasse und Standardmaske</translation>
-    </message>
-    <message>
-        <location filename="../ui/practice_window_form.cpp" line="38"/>
-        <source>Plan figures</source>
-        <translation>Kennzahlen des Plans</translation>
-    </message>
-    <message>
-        <location filename="../ui/practice_window_form.cpp" line="39"/>
-        <source>Subnet range</source>
-        <translation>Bereich eines Subnetzes</translation>
-    </message>
-    <message>
-        <location filename="../ui/practice_window_form.cpp" line="40"/>
-        <source>Subnet of a host</source>
-        <translation>Subnetz eines Hosts</translation>
-    </message>
-    <message>
-        <location filename="../ui/practice_window_form.cpp" line="85"/>
+        <location filename="../ui/practice_window_form.cpp" line="49"/>
         <source>Practice</source>
         <translation>Üben</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="123"/>
-        <source>C&amp;lasses:</source>
-        <translation>K&amp;lassen:</translation>
-    </message>
-    <message>
-        <location filename="../ui/practice_window_form.cpp" line="58"/>
-        <source>Class C only</source>
-        <translation>Nur Klasse C</translation>
-    </message>
-    <message>
-        <location filename="../ui/practice_window_form.cpp" line="42"/>
-        <source>Finding the all-ones subnet</source>
-        <translation>Einsen-Subnetz finden</translation>
-    </message>
-    <message>
-        <location filename="../ui/practice_window_form.cpp" line="59"/>
-        <source>Up to Class B</source>
-        <translation>Bis Klasse B</translation>
-    </message>
-    <message>
-        <location filename="../ui/practice_window_form.cpp" line="60"/>
-        <source>Up to Class A</source>
-        <translation>Bis Klasse A</translation>
-    </message>
-    <message>
-        <location filename="../ui/practice_window_form.cpp" line="109"/>
+        <location filename="../ui/practice_window_form.cpp" line="73"/>
         <source>A new choice applies from the next exercise on.</source>
         <translation>Eine neue Auswahl gilt ab der nächsten Aufgabe.</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="110"/>
+        <location filename="../ui/practice_window_form.cpp" line="74"/>
         <source>Exercises</source>
         <translation>Aufgaben</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="132"/>
+        <location filename="../ui/practice_window_form.cpp" line="88"/>
+        <source>&amp;Level:</source>
+        <translation>Sch&amp;wierigkeit:</translation>
+    </message>
+    <message>
+        <location filename="../ui/practice_window_form.cpp" line="97"/>
         <source>&amp;Set:</source>
         <translation>&amp;Satz:</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="136"/>
+        <location filename="../ui/practice_window_form.cpp" line="101"/>
         <source>Set number</source>
         <translation>Nummer des Aufgabensatzes</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="137"/>
+        <location filename="../ui/practice_window_form.cpp" line="102"/>
         <source>The same set number gives the same exercises on any machine.</source>
         <translation>Dieselbe Nummer ergibt auf jedem Rechner dieselben Aufgaben.</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="140"/>
+        <location filename="../ui/practice_window_form.cpp" line="105"/>
         <source>S&amp;tart Set</source>
         <translation>Satz s&amp;tarten</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="141"/>
+        <location filename="../ui/practice_window_form.cpp" line="106"/>
         <source>Starts the set from its first exercise, with a new score.</source>
         <translation>Beginnt den Satz bei seiner ersten Aufgabe, mit neuem Stand.</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="198"/>
+        <location filename="../ui/practice_window_form.cpp" line="124"/>
+        <source>E&amp;xam of:</source>
+        <translation>Prü&amp;fung mit:</translation>
+    </message>
+    <message>
+        <location filename="../ui/practice_window_form.cpp" line="128"/>
+        <source>%1 exercises</source>
+        <translation>%1 Aufgaben</translation>
+    </message>
+    <message>
+        <location filename="../ui/practice_window_form.cpp" line="132"/>
+        <source>Time li&amp;mit:</source>
+        <translation>&amp;Zeitlimit:</translation>
+    </message>
+    <message>
+        <location filename="../ui/practice_window_form.cpp" line="136"/>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <location filename="../ui/practice_window_form.cpp" line="137"/>
+        <source>none</source>
+        <translation>keines</translation>
+    </message>
+    <message>
+        <location filename="../ui/practice_window_form.cpp" line="138"/>
+        <source>Time limit in minutes</source>
+        <translation>Zeitlimit in Minuten</translation>
+    </message>
+    <message>
+        <location filename="../ui/practice_window_form.cpp" line="140"/>
+        <source>Start Ex&amp;am</source>
+        <translation>Prüfung &amp;beginnen</translation>
+    </message>
+    <message>
+        <location filename="../ui/practice_window_form.cpp" line="141"/>
+        <source>An exam of the chosen kinds from the set: Check hands each answer in; the explanations come at the end.</source>
+        <translation>Eine Prüfung mit den gewählten Aufgabenarten aus dem Satz: Prüfen gibt jede Antwort ab; die Erklärungen kommen am Ende.</translation>
+    </message>
+    <message>
+        <location filename="../ui/practice_window_form.cpp" line="194"/>
         <source>Explanation of the plan</source>
         <translation>Erklärung des Plans</translation>
     </message>
     <message>
+        <location filename="../ui/practice_window_form.cpp" line="198"/>
+        <source>Exams of the last 30 days. The kinds you miss most come back more often in practice.</source>
+        <translation>Prüfungen der letzten 30 Tage. Die Aufgabenarten, die Sie am häufigsten verfehlen, kommen beim Üben öfter vor.</translation>
+    </message>
+    <message>
+        <location filename="../ui/practice_window_form.cpp" line="205"/>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <location filename="../ui/practice_window_form.cpp" line="207"/>
+        <source>Asked</source>
+        <translation>Gestellt</translation>
+    </message>
+    <message>
         <location filename="../ui/practice_window_form.cpp" line="208"/>
+        <source>Time each</source>
+        <translation>Zeit je Aufgabe</translation>
+    </message>
+    <message>
+        <location filename="../ui/practice_window_form.cpp" line="209"/>
+        <source>Exam results</source>
+        <translation>Prüfungsergebnisse</translation>
+    </message>
+    <message>
+        <location filename="../ui/practice_window_form.cpp" line="229"/>
         <source>&amp;Check</source>
         <translation>&amp;Prüfen</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="209"/>
+        <location filename="../ui/practice_window_form.cpp" line="230"/>
         <source>Grades your answers (Enter).</source>
         <translation>Bewertet Ihre Antworten (Eingabe).</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="210"/>
+        <location filename="../ui/practice_window_form.cpp" line="231"/>
         <source>&amp;Reveal</source>
         <translation>&amp;Auflösen</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="211"/>
+        <location filename="../ui/practice_window_form.cpp" line="232"/>
         <source>Shows the answers; the exercise counts as wrong.</source>
         <translation>Zeigt die Antworten; die Aufgabe zählt als falsch.</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="212"/>
+        <location filename="../ui/practice_window_form.cpp" line="233"/>
         <source>&amp;Next Exercise</source>
         <translation>&amp;Nächste Aufgabe</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="213"/>
+        <location filename="../ui/practice_window_form.cpp" line="234"/>
         <source>The next exercise of the set (Ctrl+Enter).</source>
         <translation>Die nächste Aufgabe des Satzes (Strg+Eingabe).</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="214"/>
+        <location filename="../ui/practice_window_form.cpp" line="235"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="215"/>
+        <location filename="../ui/practice_window_form.cpp" line="236"/>
         <source>Closes Practice (Escape).</source>
         <translation>Schließt das Üben (Esc).</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window.cpp" line="147"/>
+        <location filename="../ui/practice_window_form.cpp" line="237"/>
+        <source>&amp;Worksheet…</source>
+        <translation>Arbeitsb&amp;latt…</translation>
+    </message>
+    <message>
+        <location filename="../ui/practice_window_form.cpp" line="238"/>
+        <source>Printable sheets of the chosen set, kinds and level, in variants, with answer keys.</source>
+        <translation>Druckbare Blätter zum gewählten Satz, zu Arten und Schwierigkeit, in Varianten, mit Lösungen.</translation>
+    </message>
+    <message>
+        <location filename="../ui/practice_window.cpp" line="193"/>
         <source>An answer is needed: %1 is still empty.</source>
         <translation>Eine Antwort fehlt: %1 ist noch leer.</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window.cpp" line="157"/>
+        <location filename="../ui/practice_window.cpp" line="203"/>
         <source>Set %1, exercise %2: %3</source>
         <translation>Satz %1, Aufgabe %2: %3</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window.cpp" line="195"/>
+        <location filename="../ui/practice_window.cpp" line="246"/>
+        <location filename="../ui/practice_window_form.cpp" line="206"/>
         <source>Right</source>
         <translation>Richtig</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window.cpp" line="195"/>
+        <location filename="../ui/practice_window.cpp" line="246"/>
         <source>Wrong: %1</source>
         <translation>Falsch: %1</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window.cpp" line="218"/>
+        <location filename="../ui/practice_window.cpp" line="269"/>
         <source>Score: %1 right of %2</source>
         <translation>Stand: %1 von %2 richtig</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window.cpp" line="219"/>
+        <location filename="../ui/practice_window.cpp" line="270"/>
         <source>Score: %1 right of %2, %3 skipped</source>
         <translation>Stand: %1 von %2 richtig, %3 übersprungen</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window.cpp" line="233"/>
+        <location filename="../ui/practice_window.cpp" line="284"/>
         <source>%1 wrong, the answer is %2</source>
         <translation>%1 falsch, die Antwort ist %2</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window.cpp" line="235"/>
+        <location filename="../ui/practice_window.cpp" line="286"/>
         <source>All right.</source>
         <translation>Alles richtig.</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window.cpp" line="236"/>
+        <location filename="../ui/practice_window.cpp" line="287"/>
         <source>%1 of %2 right: %3.</source>
         <translation>%1 von %2 richtig: %3.</translation>
+    </message>
+    <message>
+        <location filename="../ui/practice_window.cpp" line="322"/>
+        <source>Exam: exercise %1 of %2</source>
+        <translation>Prüfung: Aufgabe %1 von %2</translation>
+    </message>
+    <message>
+        <location filename="../ui/practice_window.cpp" line="323"/>
+        <source>%1, %2:%3 left</source>
+        <translation>%1, noch %2:%3</translation>
+    </message>
+    <message>
+        <location filename="../ui/practice_window.cpp" line="335"/>
+        <source>Exam, exercise %1 of %2: %3</source>
+        <translation>Prüfung, Aufgabe %1 von %2: %3</translation>
+    </message>
+    <message>
+        <location filename="../ui/practice_window.cpp" line="360"/>
+        <source>Exam over: %1 right of %2</source>
+        <translation>Prüfung beendet: %1 von %2 richtig</translation>
     </message>
 </context>
 <context>
@@ -2378,6 +2999,89 @@ Der Rechner arbeitet weiter.
         <location filename="../ui/qt_dialogs.cpp" line="99"/>
         <source>Listing saved to %1 (%2 subnets)</source>
         <translation>Liste gespeichert in %1 (%2 Subnetze)</translation>
+    </message>
+</context>
+<context>
+    <name>veltrix::ui::WorksheetDialog</name>
+    <message>
+        <location filename="../ui/worksheet_dialog.cpp" line="27"/>
+        <source>Save Worksheet as PDF</source>
+        <translation>Arbeitsblatt als PDF speichern</translation>
+    </message>
+    <message>
+        <location filename="../ui/worksheet_dialog.cpp" line="27"/>
+        <source>worksheet.pdf</source>
+        <translation>arbeitsblatt.pdf</translation>
+    </message>
+    <message>
+        <location filename="../ui/worksheet_dialog.cpp" line="27"/>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-Dokumente (*.pdf)</translation>
+    </message>
+    <message>
+        <location filename="../ui/worksheet_dialog.cpp" line="37"/>
+        <source>Worksheet</source>
+        <translation>Arbeitsblatt</translation>
+    </message>
+    <message>
+        <location filename="../ui/worksheet_dialog.cpp" line="40"/>
+        <source>The sheets take the set, the exercises and the level chosen in Practice. Each variant (A, B, C …) asks different exercises of the same kinds and level.</source>
+        <translation>Die Blätter übernehmen Satz, Aufgabenarten und Schwierigkeit aus dem Üben. Jede Variante (A, B, C …) stellt andere Aufgaben derselben Arten und Schwierigkeit.</translation>
+    </message>
+    <message>
+        <location filename="../ui/worksheet_dialog.cpp" line="50"/>
+        <source>Exercises a sheet</source>
+        <translation>Aufgaben je Blatt</translation>
+    </message>
+    <message>
+        <location filename="../ui/worksheet_dialog.cpp" line="51"/>
+        <source>E&amp;xercises a sheet:</source>
+        <translation>&amp;Aufgaben je Blatt:</translation>
+    </message>
+    <message>
+        <location filename="../ui/worksheet_dialog.cpp" line="56"/>
+        <source>Variants</source>
+        <translation>Varianten</translation>
+    </message>
+    <message>
+        <location filename="../ui/worksheet_dialog.cpp" line="57"/>
+        <source>&amp;Variants:</source>
+        <translation>&amp;Varianten:</translation>
+    </message>
+    <message>
+        <location filename="../ui/worksheet_dialog.cpp" line="58"/>
+        <source>With &amp;answer keys and worked steps</source>
+        <translation>Mit &amp;Lösungen und Lösungswegen</translation>
+    </message>
+    <message>
+        <location filename="../ui/worksheet_dialog.cpp" line="68"/>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <location filename="../ui/worksheet_dialog.cpp" line="70"/>
+        <source>&amp;Save as PDF…</source>
+        <translation>Als PDF &amp;speichern…</translation>
+    </message>
+    <message>
+        <location filename="../ui/worksheet_dialog.cpp" line="72"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location filename="../ui/worksheet_dialog.cpp" line="98"/>
+        <source>Sent to the printer.</source>
+        <translation>An den Drucker gesendet.</translation>
+    </message>
+    <message>
+        <location filename="../ui/worksheet_dialog.cpp" line="107"/>
+        <source>Saved %1.</source>
+        <translation>%1 gespeichert.</translation>
+    </message>
+    <message>
+        <location filename="../ui/worksheet_dialog.cpp" line="107"/>
+        <source>Not saved: %1</source>
+        <translation>Nicht gespeichert: %1</translation>
     </message>
 </context>
 </TS>

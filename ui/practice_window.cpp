@@ -3,10 +3,12 @@
 #include "practice_window.h"
 
 #include "qt_texts.h"
+#include "worksheet_dialog.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -15,6 +17,8 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QStringList>
+#include <QTableWidget>
+#include <QTimer>
 
 namespace veltrix::ui {
 
@@ -22,6 +26,7 @@ namespace {
 
 const QString kKindsSetting = QStringLiteral("practice/kinds");
 const QString kClassesSetting = QStringLiteral("practice/classes");
+const QString kHistorySetting = QStringLiteral("practice/examHistory");
 
 // The class choice as it is kept: the highest class, "C", "B" or "A".
 QString classesSettingOf(Difficulty difficulty)
@@ -42,6 +47,21 @@ QString classesSettingOf(Difficulty difficulty)
 PracticeWindow::PracticeWindow(QSettings *remembered, CountingInForce countingInForce, QWidget *parent)
     : QDialog(parent), m_form(this), m_remembered(remembered), m_countingInForce(std::move(countingInForce))
 {
+    m_clock = [timer = std::make_shared<QElapsedTimer>()] {
+        if (!timer->isValid())
+            timer->start();
+        return static_cast<double>(timer->elapsed()) / 1000.0;
+    };
+    m_examTimer = new QTimer(this);
+    m_examTimer->setInterval(1000);
+    connect(m_examTimer, &QTimer::timeout, this, &PracticeWindow::tick);
+    if (m_remembered) {
+        std::vector<std::string> lines;
+        for (const QString &line : m_remembered->value(kHistorySetting).toStringList())
+            lines.push_back(line.toStdString());
+        m_history = ExamHistory::fromLines(lines);
+    }
+    m_session.weigh(m_history.weights(dayNumberToday()));
     m_session.setDigitGroupSeparator(QLocale().groupSeparator().toStdString());
     m_form.set->setValue(static_cast<int>(m_session.setNumber()));
     restoreChoices();
@@ -56,22 +76,43 @@ void PracticeWindow::connectControls()
         connect(box, &QCheckBox::toggled, this, &PracticeWindow::chooseExercises);
     connect(m_form.classes, &QComboBox::currentIndexChanged, this, &PracticeWindow::chooseExercises);
     connect(m_form.start, &QPushButton::clicked, this, [this] {
+        m_exam.reset();
+        m_examTimer->stop();
+        m_form.examStatus->clear();
         startSet(static_cast<std::uint64_t>(m_form.set->value()));
         showExercise();
     });
+    connect(m_form.startExam, &QPushButton::clicked, this, &PracticeWindow::startExam);
+    connect(m_form.worksheet, &QPushButton::clicked, this, &PracticeWindow::showWorksheet);
     for (std::size_t i = 0; i < m_form.rows.size(); ++i) {
         QLineEdit *field = m_form.rows[i].field;
-        connect(field, &QLineEdit::textChanged, this,
-            [this, i](const QString &text) { m_session.type(i, text.toStdString()); });
+        connect(field, &QLineEdit::textChanged, this, [this, i](const QString &text) {
+            if (m_exam)
+                m_exam->type(i, text.toStdString());
+            else
+                m_session.type(i, text.toStdString());
+        });
         connect(field, &QLineEdit::returnPressed, this, &PracticeWindow::check);
     }
     connect(m_form.check, &QPushButton::clicked, this, &PracticeWindow::check);
     connect(m_form.reveal, &QPushButton::clicked, this, [this] {
+        if (m_exam)
+            return;
         m_session.reveal();
         showGrading();
     });
+    // In an exam Next hands the answer in, as Check does; after it, Next goes back to practice.
     connect(m_form.next, &QPushButton::clicked, this, [this] {
-        m_session.next();
+        if (m_exam && !m_exam->finished()) {
+            handIn();
+            return;
+        }
+        if (m_exam) {
+            m_exam.reset();
+            m_form.examStatus->clear();
+        } else {
+            m_session.next();
+        }
         showExercise();
     });
     connect(m_form.close, &QPushButton::clicked, this, &QWidget::close);
@@ -136,6 +177,11 @@ void PracticeWindow::chooseExercises()
 // the focus on it, and nothing is graded or shown.
 void PracticeWindow::check()
 {
+    if (m_exam) {
+        if (!m_exam->finished())
+            handIn();
+        return;
+    }
     if (m_session.graded())
         return;
     if (m_session.check()) {
@@ -158,6 +204,18 @@ void PracticeWindow::showExercise()
                                  .arg(m_session.setNumber())
                                  .arg(m_session.index() + 1)
                                  .arg(qtText(exercise.question)));
+    showAnswerRows(exercise);
+    m_form.explanation->clear();
+    m_form.explanation->setFocusPolicy(Qt::NoFocus); // nothing to read until an answer is wrong
+    m_form.check->setEnabled(true);
+    m_form.reveal->setEnabled(true);
+    m_form.rows[0].field->setFocus(Qt::OtherFocusReason);
+    showScore();
+}
+
+// The answer rows an exercise asks for, empty; arriving in the first speaks the question.
+void PracticeWindow::showAnswerRows(const Exercise &exercise)
+{
     for (std::size_t i = 0; i < m_form.rows.size(); ++i) {
         const auto &row = m_form.rows[i];
         const bool used = i < exercise.fields.size();
@@ -174,16 +232,9 @@ void PracticeWindow::showExercise()
             row.field->setAccessibleName(name);
         }
     }
-    // Arriving in the first answer field speaks the question.
     m_form.rows[0].field->setAccessibleDescription(m_form.question->text());
     m_form.next->setAccessibleDescription({});
     m_form.notice->clear();
-    m_form.explanation->clear();
-    m_form.explanation->setFocusPolicy(Qt::NoFocus); // nothing to read until an answer is wrong
-    m_form.check->setEnabled(true);
-    m_form.reveal->setEnabled(true);
-    m_form.rows[0].field->setFocus(Qt::OtherFocusReason);
-    showScore();
 }
 
 void PracticeWindow::showGrading()
@@ -200,7 +251,7 @@ void PracticeWindow::showGrading()
     }
     m_form.notice->clear();
     if (anyWrong) {
-        m_form.explanation->setPlainText(qtText(explainExercise(exercise)));
+        m_form.explanation->setPlainText(qtText(m_session.explanation()));
         m_form.explanation->setFocusPolicy(Qt::StrongFocus);
     }
     m_form.check->setEnabled(false);
@@ -235,6 +286,122 @@ QString PracticeWindow::outcome() const
     QString text = right == fieldCount ? tr("All right.")
                                        : tr("%1 of %2 right: %3.").arg(right).arg(fieldCount).arg(parts.join(u"; "));
     return text + QLatin1Char(' ') + m_form.score->text() + QLatin1Char('.');
+}
+
+void PracticeWindow::startExam()
+{
+    const int size = kExamSizes[static_cast<std::size_t>(std::max(0, m_form.examSize->currentIndex()))];
+    const int minutes = m_form.examMinutes->value();
+    const ExerciseSet set(m_session.setNumber(), m_session.kinds(), m_session.difficulty(),
+        m_countingInForce ? m_countingInForce() : SubnetCounting::Classic);
+    m_exam.emplace(set, size, minutes > 0 ? std::optional<double>{60.0 * minutes} : std::nullopt, now(),
+        QLocale().groupSeparator().toStdString());
+    m_examTimer->start();
+    showExamExercise();
+}
+
+void PracticeWindow::handIn()
+{
+    m_exam->handIn(now());
+    if (m_exam->finished())
+        finishExam();
+    else
+        showExamExercise();
+}
+
+void PracticeWindow::tick()
+{
+    if (!m_exam || m_exam->finished())
+        return;
+    m_exam->checkTime(now());
+    if (m_exam->finished()) {
+        finishExam();
+        return;
+    }
+    const auto left = m_exam->secondsLeft(now());
+    const QString place = tr("Exam: exercise %1 of %2").arg(m_exam->index() + 1).arg(m_exam->count());
+    m_form.examStatus->setText(left ? tr("%1, %2:%3 left")
+                                          .arg(place)
+                                          .arg(static_cast<int>(*left) / 60)
+                                          .arg(static_cast<int>(*left) % 60, 2, 10, QLatin1Char('0'))
+                                    : place);
+}
+
+// An exam's exercise: no verdicts and no explanation until the end.
+void PracticeWindow::showExamExercise()
+{
+    const auto &exercise = m_exam->exercise();
+    m_form.question->setText(
+        tr("Exam, exercise %1 of %2: %3").arg(m_exam->index() + 1).arg(m_exam->count()).arg(qtText(exercise.question)));
+    showAnswerRows(exercise);
+    m_form.explanation->clear();
+    m_form.explanation->setFocusPolicy(Qt::NoFocus);
+    m_form.check->setEnabled(true);
+    m_form.reveal->setEnabled(false);
+    tick();
+    m_form.rows[0].field->setFocus(Qt::OtherFocusReason);
+}
+
+void PracticeWindow::finishExam()
+{
+    m_examTimer->stop();
+    const auto results = m_exam->byKind();
+    m_history.add(dayNumberToday(), results);
+    m_session.weigh(m_history.weights(dayNumberToday()));
+    if (m_remembered) {
+        QStringList lines;
+        for (const auto &line : m_history.lines())
+            lines.append(qtText(line));
+        m_remembered->setValue(kHistorySetting, lines);
+    }
+    int right = 0;
+    for (const auto &each : results)
+        right += each.right;
+    m_form.examStatus->setText(tr("Exam over: %1 right of %2").arg(right).arg(m_exam->count()));
+    for (const auto &row : m_form.rows)
+        row.field->setReadOnly(true);
+    m_form.check->setEnabled(false);
+    m_form.reveal->setEnabled(false);
+    m_form.explanation->setPlainText(qtText(m_exam->report()));
+    m_form.explanation->setFocusPolicy(Qt::StrongFocus);
+    m_form.explanation->setAccessibleDescription(m_form.examStatus->text());
+    showHistory();
+    m_form.explanation->setFocus(Qt::OtherFocusReason);
+}
+
+void PracticeWindow::showHistory()
+{
+    const auto recent = m_history.recent(dayNumberToday());
+    m_form.history->setRowCount(static_cast<int>(recent.size()));
+    for (int row = 0; row < static_cast<int>(recent.size()); ++row) {
+        const auto &each = recent[static_cast<std::size_t>(row)];
+        const auto average = static_cast<int>(each.seconds / each.asked + 0.5);
+        const QStringList cells{qtText(exerciseKindTitle(each.kind)), QString::number(each.right),
+            QString::number(each.asked),
+            QStringLiteral("%1:%2").arg(average / 60).arg(average % 60, 2, 10, QLatin1Char('0'))};
+        for (int column = 0; column < cells.size(); ++column)
+            m_form.history->setItem(row, column, new QTableWidgetItem(cells[column]));
+    }
+}
+
+// Made on first use; it takes the set, kinds and level chosen here each time it prints.
+void PracticeWindow::showWorksheet()
+{
+    if (!m_worksheet) {
+        m_worksheet = new WorksheetDialog(
+            [this] {
+                WorksheetRequest request;
+                request.setNumber = static_cast<std::uint64_t>(m_form.set->value());
+                request.kinds = m_session.kinds();
+                request.difficulty = m_session.difficulty();
+                return request;
+            },
+            this);
+        m_worksheet->setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+    m_worksheet->show();
+    m_worksheet->raise();
+    m_worksheet->activateWindow();
 }
 
 } // namespace veltrix::ui

@@ -4,6 +4,10 @@
 
 #include "practice_window_form.h"
 #include "veltrix/practice.h"
+#include "veltrix/practice_exam.h"
+#include "worksheet_dialog.h"
+
+#include <QPointer>
 
 #include <QDialog>
 
@@ -15,6 +19,8 @@ class QLineEdit;
 class QPushButton;
 class QSettings;
 class QSpinBox;
+class QTableWidget;
+class QTimer;
 
 namespace veltrix::ui {
 
@@ -25,6 +31,12 @@ namespace veltrix::ui {
 // Ctrl+Enter moves on, Escape and Ctrl+W close. A screen reader hears the
 // question on arriving in the first answer field and the outcome with the
 // score on Next Exercise, where Check leaves the focus. Not modal.
+//
+// An exam asks N exercises of the chosen kinds, under a time limit or none:
+// Check (or Next) hands each in without a word, and at the end the
+// explanation shows the score per kind, the time per exercise and every wrong
+// answer worked out. The results per kind are kept for 30 days and shown as a
+// table; the kinds missed most come back more often in practice.
 class PracticeWindow final : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PracticeWindow)
@@ -53,6 +65,22 @@ public:
     QPushButton *revealButton() const { return m_form.reveal; }
     QPushButton *nextButton() const { return m_form.next; }
     QPushButton *closeButton() const { return m_form.close; }
+    QComboBox *examSizeBox() const { return m_form.examSize; }
+    QSpinBox *examMinutesBox() const { return m_form.examMinutes; }
+    QPushButton *startExamButton() const { return m_form.startExam; }
+    QPushButton *worksheetButton() const { return m_form.worksheet; }
+    QPlainTextEdit *explanationView() const { return m_form.explanation; }
+    QTableWidget *historyTable() const { return m_form.history; }
+    WorksheetDialog *worksheetDialog() const { return m_worksheet; }
+    // The exam under way or just ended, if any.
+    const Exam *exam() const { return m_exam ? &*m_exam : nullptr; }
+
+    // The clock exams are timed by, in seconds: a steady clock unless a script
+    // keeps its own; tick() is what the window's timer does each second.
+    using Clock = std::function<double()>;
+    void setClock(Clock clock) { m_clock = std::move(clock); }
+    double now() const { return m_clock(); }
+    void tick();
 
 private:
     void connectControls();
@@ -64,11 +92,23 @@ private:
     void showGrading();
     void showScore();
     QString outcome() const;
+    void startExam();
+    void handIn();
+    void showExamExercise();
+    void finishExam();
+    void showHistory();
+    void showWorksheet();
+    void showAnswerRows(const Exercise &exercise);
 
     PracticeWindowForm m_form;
     PracticeSession m_session;
     QSettings *m_remembered = nullptr;
     CountingInForce m_countingInForce;
+    Clock m_clock;
+    std::optional<Exam> m_exam;
+    ExamHistory m_history;
+    QTimer *m_examTimer = nullptr;
+    QPointer<WorksheetDialog> m_worksheet;
 };
 
 } // namespace veltrix::ui

@@ -3,6 +3,7 @@
 #include "practice_window_form.h"
 
 #include "qt_texts.h"
+#include "veltrix/practice_exam.h"
 #include "window_layout.h"
 
 #include <QCheckBox>
@@ -12,11 +13,13 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace veltrix::ui {
@@ -27,45 +30,6 @@ QString translated(const char *english)
 {
     return QCoreApplication::translate("veltrix::ui::PracticeWindow", english);
 }
-
-struct KindCaption {
-    ExerciseKind kind;
-    const char *caption;
-};
-// One box per exercise kind, in the order of kExerciseKinds.
-constexpr KindCaption kKindCaptions[] = {
-    {ExerciseKind::ClassAndMask, QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow", "Class and default mask")},
-    {ExerciseKind::PlanFigures, QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow", "Plan figures")},
-    {ExerciseKind::SubnetRange, QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow", "Subnet range")},
-    {ExerciseKind::HostSubnet, QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow", "Subnet of a host")},
-    // Not "All-ones subnet": that names the answer field of these exercises.
-    {ExerciseKind::AllOnesSubnet, QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow", "Finding the all-ones subnet")},
-};
-static_assert(std::size(kKindCaptions) == std::size(kExerciseKinds));
-static_assert([] {
-    for (std::size_t i = 0; i < std::size(kExerciseKinds); ++i)
-        if (kKindCaptions[i].kind != kExerciseKinds[i])
-            return false;
-    return true;
-}());
-
-struct ClassChoice {
-    Difficulty difficulty;
-    const char *caption;
-};
-// The class choice's list, indexed by Difficulty.
-constexpr ClassChoice kClassChoices[] = {
-    {Difficulty::ClassC, QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow", "Class C only")},
-    {Difficulty::UpToB, QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow", "Up to Class B")},
-    {Difficulty::UpToA, QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow", "Up to Class A")},
-};
-static_assert(std::size(kClassChoices) == std::size(kDifficulties));
-static_assert([] {
-    for (std::size_t i = 0; i < std::size(kDifficulties); ++i)
-        if (kClassChoices[i].difficulty != kDifficulties[i] || static_cast<std::size_t>(kDifficulties[i]) != i)
-            return false;
-    return true;
-}());
 
 QPushButton *button(QDialog *window, const char *caption, const char *name, const char *tip)
 {
@@ -114,17 +78,18 @@ void PracticeWindowForm::addChoices(QDialog *window)
     auto *kindRows = new QGridLayout(kindsGroup);
     constexpr int kKindsPerRow = 3;
     for (std::size_t i = 0; i < kinds.size(); ++i) {
-        kinds[i] = new QCheckBox(translated(kKindCaptions[i].caption), kindsGroup);
+        kinds[i] = new QCheckBox(qtText(exerciseKindTitle(kExerciseKinds[i])), kindsGroup);
         kinds[i]->setObjectName(QStringLiteral("practiceKind_%1").arg(qtText(exerciseKindName(kExerciseKinds[i]))));
         kinds[i]->setChecked(true);
         kindRows->addWidget(kinds[i], static_cast<int>(i) / kKindsPerRow, static_cast<int>(i) % kKindsPerRow);
     }
 
-    auto *classesLabel = new QLabel(translated(QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow", "C&lasses:")), window);
+    // The classful kinds draw from the classes, the others from a range of prefixes and forms.
+    auto *classesLabel = new QLabel(translated(QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow", "&Level:")), window);
     classes = new QComboBox(window);
     classes->setObjectName(QStringLiteral("practiceClasses"));
-    for (const auto &choice : kClassChoices)
-        classes->addItem(translated(choice.caption));
+    for (const auto difficulty : kDifficulties)
+        classes->addItem(qtText(difficultyTitle(difficulty)));
     classes->setCurrentIndex(classesIndexOf(Difficulty::UpToA));
     classes->setToolTip(fromNext);
     classesLabel->setBuddy(classes);
@@ -151,6 +116,38 @@ void PracticeWindowForm::addChoices(QDialog *window)
     auto *layout = static_cast<QVBoxLayout *>(window->layout());
     layout->addWidget(kindsGroup);
     layout->addLayout(row);
+    addExamChoices(window);
+}
+
+void PracticeWindowForm::addExamChoices(QDialog *window)
+{
+    auto *sizeLabel = new QLabel(translated(QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow", "E&xam of:")), window);
+    examSize = new QComboBox(window);
+    examSize->setObjectName(QStringLiteral("practiceExamSize"));
+    for (const int size : kExamSizes)
+        examSize->addItem(translated(QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow", "%1 exercises")).arg(size));
+    examSize->setCurrentIndex(1);
+    sizeLabel->setBuddy(examSize);
+    auto *minutesLabel
+        = new QLabel(translated(QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow", "Time li&mit:")), window);
+    examMinutes = new QSpinBox(window);
+    examMinutes->setObjectName(QStringLiteral("practiceExamMinutes"));
+    examMinutes->setRange(0, 600);
+    examMinutes->setSuffix(translated(QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow", " min")));
+    examMinutes->setSpecialValueText(translated(QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow", "none")));
+    examMinutes->setAccessibleName(
+        translated(QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow", "Time limit in minutes")));
+    minutesLabel->setBuddy(examMinutes);
+    startExam = button(window, QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow", "Start Ex&am"), "practiceStartExam",
+        QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow",
+            "An exam of the chosen kinds from the set: Check hands each answer in; the explanations come at the end."));
+    examStatus = new QLabel(window);
+    examStatus->setObjectName(QStringLiteral("practiceExamStatus"));
+    auto *row = new QHBoxLayout;
+    for (QWidget *each : std::initializer_list<QWidget *>{sizeLabel, examSize, minutesLabel, examMinutes, startExam})
+        row->addWidget(each);
+    row->addWidget(examStatus, 1);
+    static_cast<QVBoxLayout *>(window->layout())->addLayout(row);
 }
 
 void PracticeWindowForm::addExercise(QDialog *window)
@@ -196,7 +193,32 @@ void PracticeWindowForm::addExercise(QDialog *window)
     explanation->setFont(bitsFont());
     explanation->setAccessibleName(
         translated(QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow", "Explanation of the plan")));
-    layout->addWidget(explanation, 1);
+
+    // The exams of the last 30 days beside it, small: a kind, right, asked, the time an exercise.
+    auto *results = new QVBoxLayout;
+    auto *historyLabel = new QLabel(translated(QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow",
+                                        "Exams of the last 30 days. The kinds you miss most come back more often in "
+                                        "practice.")),
+        window);
+    historyLabel->setWordWrap(true);
+    history = new QTableWidget(0, 4, window);
+    history->setObjectName(QStringLiteral("practiceHistory"));
+    history->setHorizontalHeaderLabels({translated(QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow", "Kind")),
+        translated(QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow", "Right")),
+        translated(QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow", "Asked")),
+        translated(QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow", "Time each"))});
+    history->setAccessibleName(translated(QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow", "Exam results")));
+    history->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    history->setTabKeyNavigation(false);
+    history->verticalHeader()->hide();
+    history->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    historyLabel->setBuddy(history);
+    results->addWidget(historyLabel);
+    results->addWidget(history, 1);
+    auto *below = new QHBoxLayout;
+    below->addWidget(explanation, 3);
+    below->addLayout(results, 2);
+    layout->addLayout(below, 1);
 }
 
 void PracticeWindowForm::addButtons(QDialog *window)
@@ -213,7 +235,10 @@ void PracticeWindowForm::addButtons(QDialog *window)
         QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow", "The next exercise of the set (Ctrl+Enter)."));
     close = button(window, QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow", "Close"), "practiceClose",
         QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow", "Closes Practice (Escape)."));
-    for (QPushButton *each : {check, reveal, next, close})
+    worksheet = button(window, QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow", "&Worksheet…"), "practiceWorksheet",
+        QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow",
+            "Printable sheets of the chosen set, kinds and level, in variants, with answer keys."));
+    for (QPushButton *each : {check, reveal, next, worksheet, close})
         row->addWidget(each);
     static_cast<QVBoxLayout *>(window->layout())->addLayout(row);
 }

@@ -16,6 +16,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
+class QTableWidget;
 
 namespace veltrix::ui {
 
@@ -24,7 +25,7 @@ namespace veltrix::ui {
 // field, the explanation, the score and the buttons, in Tab order. The window
 // gives them their behaviour.
 struct PracticeWindowForm final {
-    static constexpr int kMostFields = 4;
+    static constexpr int kMostFields = veltrix::kMostFields;
 
     explicit PracticeWindowForm(QDialog *window);
 
@@ -38,6 +39,10 @@ struct PracticeWindowForm final {
     QComboBox *classes = nullptr;
     QSpinBox *set = nullptr;
     QPushButton *start = nullptr;
+    QComboBox *examSize = nullptr; // one entry per kExamSizes
+    QSpinBox *examMinutes = nullptr; // 0: no time limit
+    QPushButton *startExam = nullptr;
+    QLabel *examStatus = nullptr;
     QLabel *question = nullptr;
     struct AnswerRow {
         QLabel *name = nullptr;
@@ -47,14 +52,17 @@ struct PracticeWindowForm final {
     std::array<AnswerRow, kMostFields> rows{};
     QLabel *notice = nullptr; // what keeps Check from grading
     QPlainTextEdit *explanation = nullptr;
+    QTableWidget *history = nullptr; // exam results per kind, the last 30 days
     QLabel *score = nullptr;
     QPushButton *check = nullptr;
     QPushButton *reveal = nullptr;
     QPushButton *next = nullptr;
+    QPushButton *worksheet = nullptr;
     QPushButton *close = nullptr;
 
 private:
     void addChoices(QDialog *window);
+    void addExamChoices(QDialog *window);
     void addExercise(QDialog *window);
     void addButtons(QDialog *window);
 };

@@ -2,8 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #include "veltrix/practice.h"
 
+#include "practice_parts.h"
+
 #include "veltrix/address_text.h"
 #include "veltrix/localization.h"
+#include "veltrix/network_lists.h"
 #include "veltrix/plan_computation.h"
 #include "veltrix/plan_explanation.h"
 #include "veltrix/plan_tables.h"
@@ -12,40 +15,25 @@
 #include <algorithm>
 #include <cassert>
 #include <cctype>
+#include <functional>
 #include <iterator>
+#include <numeric>
 
 namespace veltrix {
 
 namespace {
 
-// SplitMix64: the same numbers from the same seed on every machine and library.
-class Draw {
-public:
-    explicit Draw(std::uint64_t seed) : m_state(seed) {}
-    std::uint64_t next()
-    {
-        std::uint64_t z = (m_state += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    // A whole number from low to high, both included.
-    std::int64_t between(std::int64_t low, std::int64_t high)
-    {
-        return low + static_cast<std::int64_t>(next() % static_cast<std::uint64_t>(high - low + 1));
-    }
-    bool chance(int percent) { return between(1, 100) <= percent; }
-
-private:
-    std::uint64_t m_state;
-};
+using practice::addField;
+using practice::Draw;
 
 struct NamedKind {
     ExerciseKind kind;
     std::string_view name;
 };
 constexpr NamedKind kKindNames[] = {{ExerciseKind::ClassAndMask, "class"}, {ExerciseKind::PlanFigures, "plan"},
-    {ExerciseKind::SubnetRange, "range"}, {ExerciseKind::HostSubnet, "host"}, {ExerciseKind::AllOnesSubnet, "allones"}};
+    {ExerciseKind::SubnetRange, "range"}, {ExerciseKind::HostSubnet, "host"}, {ExerciseKind::AllOnesSubnet, "allones"},
+    {ExerciseKind::Classless, "classless"}, {ExerciseKind::Wildcard, "wildcard"}, {ExerciseKind::VlsmDesign, "vlsm"},
+    {ExerciseKind::SummaryRoute, "summary"}, {ExerciseKind::Ipv6, "ipv6"}};
 static_assert(std::size(kKindNames) == std::size(kExerciseKinds));
 
 std::string trimmed(std::string_view text)
@@ -84,6 +72,18 @@ constexpr const char *kAllOnesWords = VELTRIX_NOOP("Veltrix", "all-ones|all ones
 //: Ways to write "in another network" as an answer, apart by "|"; the first is shown in questions and answers.
 constexpr const char *kOtherNetworkWords = VELTRIX_NOOP("Veltrix", "other network|another network|other|none|outside");
 
+//: Ways to write that a block has no such address (a /31 or /32 has no broadcast address), apart by "|"; the first is
+//: shown.
+constexpr const char *kNoneWords = VELTRIX_NOOP("Veltrix", "none|no broadcast|no|-");
+//: Ways to write "yes" as an answer, apart by "|"; the first is shown.
+constexpr const char *kYesWords = VELTRIX_NOOP("Veltrix", "yes|y|it matches|matches|true");
+//: Ways to write "no" as an answer, apart by "|"; the first is shown.
+constexpr const char *kNoWords = VELTRIX_NOOP("Veltrix", "no|n|it does not match|does not match|false");
+//: Words a learner may write before a wildcard mask, apart by "|".
+constexpr const char *kWildcardWords = VELTRIX_NOOP("Veltrix", "wildcard mask|wildcard");
+//: Words a learner may write before a network, apart by "|".
+constexpr const char *kNetworkWords = VELTRIX_NOOP("Veltrix", "network|net|summary route|summary|route|block");
+
 std::string firstWord(const char *words)
 {
     const std::string translated = coreText("Veltrix", words);
@@ -102,6 +102,24 @@ bool isOneOf(const std::string &word, const char *words)
         }
     }
     return false;
+}
+
+// Any of the words before an answer left out ("wildcard 0.0.3.255"); they name no other answer.
+std::string withoutLeadingWords(std::string_view typed, const char *words)
+{
+    const std::string text = trimmed(typed);
+    const std::string plain = plainWords(text);
+    for (const std::string &list : {coreText("Veltrix", words), std::string{words}}) {
+        std::size_t from = 0;
+        while (from <= list.size()) {
+            const auto bar = std::min(list.find('|', from), list.size());
+            const std::string word = plainWords(std::string_view{list}.substr(from, bar - from));
+            from = bar + 1;
+            if (!word.empty() && plain.size() > word.size() && plain.starts_with(word + ' '))
+                return trimmed(text.substr(text.find_first_not_of(" \t", word.size())));
+        }
+    }
+    return text;
 }
 
 // A word before an answer or after it, as in "subnet 39", "zero subnet" or
@@ -252,11 +270,6 @@ std::string letterOf(AddressClass addressClass)
     return std::string(1, classLetterOf(addressClass));
 }
 
-void addField(Exercise &exercise, const char *name, AnswerForm form, std::string answer)
-{
-    exercise.fields.push_back({coreText("Veltrix", name), form, std::move(answer)});
-}
-
 void askClassAndMask(Exercise &exercise, AddressClass addressClass)
 {
     exercise.question
@@ -346,6 +359,24 @@ void askHostSubnet(Exercise &exercise, Draw &draw, const std::string &planned)
 
 } // namespace
 
+namespace practice {
+
+void addField(Exercise &exercise, const char *name, AnswerForm form, std::string answer)
+{
+    exercise.fields.push_back({coreText("Veltrix", name), form, std::move(answer)});
+}
+
+Outcome<ParsedNetwork> readNetworkAnswer(std::string_view typed)
+{
+    std::string text = withoutLeadingWords(typed, kNetworkWords);
+    // "10.1.8.0 255.255.248.0", as an access list or a route writes it.
+    if (const auto blank = text.find(' '); blank != std::string::npos && text.find('/') == std::string::npos)
+        text = text.substr(0, blank) + '/' + trimmed(text.substr(blank + 1));
+    return parseNetwork(text);
+}
+
+} // namespace practice
+
 std::string_view exerciseKindName(ExerciseKind kind)
 {
     for (const auto &named : kKindNames)
@@ -362,6 +393,21 @@ std::optional<ExerciseKind> exerciseKindNamed(std::string_view name)
     return std::nullopt;
 }
 
+std::optional<std::set<ExerciseKind>> exerciseKindsNamed(std::string_view names)
+{
+    std::set<ExerciseKind> kinds;
+    std::size_t from = 0;
+    while (from <= names.size()) {
+        const auto comma = std::min(names.find(',', from), names.size());
+        const auto kind = exerciseKindNamed(names.substr(from, comma - from));
+        if (!kind)
+            return std::nullopt;
+        kinds.insert(*kind);
+        from = comma + 1;
+    }
+    return kinds;
+}
+
 std::string zeroSubnetWord()
 {
     return firstWord(kZeroWords);
@@ -375,6 +421,21 @@ std::string allOnesSubnetWord()
 std::string otherNetworkWord()
 {
     return firstWord(kOtherNetworkWords);
+}
+
+std::string noneWord()
+{
+    return firstWord(kNoneWords);
+}
+
+std::string yesWord()
+{
+    return firstWord(kYesWords);
+}
+
+std::string noWord()
+{
+    return firstWord(kNoWords);
 }
 
 bool answerIsRight(const ExerciseField &field, std::string_view typed, std::string_view groupSeparator)
@@ -400,12 +461,47 @@ bool answerIsRight(const ExerciseField &field, std::string_view typed, std::stri
         const auto place = readSubnetPlace(typed, field.allOnesSubnet, groupSeparator);
         return place && place == readSubnetPlace(field.answer, field.allOnesSubnet, {});
     }
+    case AnswerForm::Wildcard: {
+        const auto wildcard = readAddress(withoutLeadingWords(typed, kWildcardWords));
+        return wildcard && dottedText(*wildcard) == field.answer;
+    }
+    case AnswerForm::Network:
+    case AnswerForm::DesignBlock: {
+        const auto network = practice::readNetworkAnswer(typed);
+        return network && !network->hostBitsSet && networkText(network->network) == field.answer;
+    }
+    case AnswerForm::AddressOrNone: {
+        if (field.answer == noneWord())
+            return isOneOf(plainWords(typed), kNoneWords);
+        const auto address = readAddress(typed);
+        return address && dottedText(*address) == field.answer;
+    }
+    case AnswerForm::YesNo: {
+        const std::string word = plainWords(typed);
+        return field.answer == yesWord() ? isOneOf(word, kYesWords) && !isOneOf(word, kNoWords)
+                                         : isOneOf(word, kNoWords) && !isOneOf(word, kYesWords);
+    }
+    case AnswerForm::Ipv6Text:
+        return plainWords(trimmed(typed)) == field.answer;
     }
     return false;
 }
 
+std::vector<FieldGrade> gradeAnswers(
+    const Exercise &exercise, const std::vector<std::string> &typed, std::string_view groupSeparator)
+{
+    if (exercise.design)
+        return practice::gradeDesign(exercise, typed);
+    std::vector<FieldGrade> grades(exercise.fields.size());
+    for (std::size_t i = 0; i < grades.size(); ++i)
+        grades[i].right = i < typed.size() && answerIsRight(exercise.fields[i], typed[i], groupSeparator);
+    return grades;
+}
+
 std::string explainExercise(const Exercise &exercise)
 {
+    if (!exercise.steps.empty())
+        return exercise.steps;
     if (!exercise.plan) {
         const auto first = static_cast<int>(exercise.address >> 24);
         const AddressClass addressClass = first < 128 ? AddressClass::A
@@ -450,11 +546,58 @@ ExerciseSet::ExerciseSet(
         m_kinds.assign(std::begin(kExerciseKinds), std::end(kExerciseKinds));
 }
 
+// The kind of an exercise: evenly, as sets have always drawn it, unless some
+// kinds weigh more than others.
+ExerciseKind ExerciseSet::drawKind(practice::Draw &draw) const
+{
+    std::vector<std::int64_t> weights;
+    for (const auto kind : m_kinds) {
+        const auto found = m_weights.find(kind);
+        weights.push_back(std::max(1, found == m_weights.end() ? 1 : found->second));
+    }
+    if (std::adjacent_find(weights.begin(), weights.end(), std::not_equal_to<>{}) == weights.end())
+        return m_kinds[static_cast<std::size_t>(draw.between(0, static_cast<std::int64_t>(m_kinds.size()) - 1))];
+    std::int64_t roll = draw.between(0, std::accumulate(weights.begin(), weights.end(), std::int64_t{0}) - 1);
+    std::size_t i = 0;
+    while (roll >= weights[i])
+        roll -= weights[i++];
+    return m_kinds[i];
+}
+
 Exercise ExerciseSet::exercise(std::uint64_t index) const
 {
     Draw draw(m_setNumber * 0x2545F4914F6CDD1Dull + index * 0x9E3779B97F4A7C15ull + 1);
     Exercise exercise;
-    exercise.kind = m_kinds[static_cast<std::size_t>(draw.between(0, static_cast<std::int64_t>(m_kinds.size()) - 1))];
+    exercise.kind = drawKind(draw);
+    using Ask = void (*)(Exercise &, Draw &, Difficulty);
+    Ask ask = nullptr;
+    switch (exercise.kind) {
+    case ExerciseKind::Classless:
+        ask = practice::askClassless;
+        break;
+    case ExerciseKind::Wildcard:
+        ask = practice::askWildcard;
+        break;
+    case ExerciseKind::VlsmDesign:
+        ask = practice::askVlsmDesign;
+        break;
+    case ExerciseKind::SummaryRoute:
+        ask = practice::askSummaryRoute;
+        break;
+    case ExerciseKind::Ipv6:
+        ask = practice::askIpv6;
+        break;
+    default:
+        break; // the classful kinds, below
+    }
+    if (ask) {
+        // The streams of neighbouring exercises are one step apart; these
+        // kinds draw from a seed of their own, so that neighbours share no
+        // numbers. (The classful kinds keep drawing as their sets always have.)
+        Draw own(draw.next());
+        ask(exercise, own, m_difficulty);
+        return exercise;
+    }
     const AddressClass addressClass = drawClass(draw, m_difficulty);
     exercise.address = drawAddress(draw, addressClass);
     if (exercise.kind == ExerciseKind::ClassAndMask) {
@@ -468,6 +611,11 @@ Exercise ExerciseSet::exercise(std::uint64_t index) const
         planned = filled(coreText("Veltrix", "%1, counting subnet zero"), {planned});
     switch (exercise.kind) {
     case ExerciseKind::ClassAndMask:
+    case ExerciseKind::Classless:
+    case ExerciseKind::Wildcard:
+    case ExerciseKind::VlsmDesign:
+    case ExerciseKind::SummaryRoute:
+    case ExerciseKind::Ipv6:
         break;
     case ExerciseKind::PlanFigures:
         askPlanFigures(exercise, planned);
@@ -524,15 +672,21 @@ std::optional<std::size_t> PracticeSession::firstBlank() const
     return std::nullopt;
 }
 
+void PracticeSession::weigh(std::map<ExerciseKind, int> weights)
+{
+    m_weights = std::move(weights);
+}
+
 bool PracticeSession::check()
 {
     if (m_graded || firstBlank())
         return false;
     bool allRight = true;
-    for (std::size_t i = 0; i < m_exercise.fields.size(); ++i) {
-        const bool right = answerIsRight(m_exercise.fields[i], m_typed[i], m_groupSeparator);
-        m_verdicts[i] = right;
-        allRight = allRight && right;
+    const auto grades = gradeAnswers(m_exercise, m_typed, m_groupSeparator);
+    for (std::size_t i = 0; i < grades.size(); ++i) {
+        m_verdicts[i] = grades[i].right;
+        m_reasons[i] = grades[i].why;
+        allRight = allRight && grades[i].right;
     }
     m_graded = true;
     ++m_asked;
@@ -556,11 +710,25 @@ void PracticeSession::next()
     load();
 }
 
+std::string PracticeSession::explanation() const
+{
+    if (!m_graded || std::all_of(m_verdicts.begin(), m_verdicts.end(), [](auto v) { return v == true; }))
+        return {};
+    std::string text;
+    for (const auto &reason : m_reasons)
+        if (!reason.empty())
+            text += reason + "\n";
+    return text + (text.empty() ? "" : "\n") + explainExercise(m_exercise);
+}
+
 void PracticeSession::load()
 {
-    m_exercise = ExerciseSet(m_setNumber, m_kinds, m_difficulty, m_counting).exercise(m_index);
+    ExerciseSet set(m_setNumber, m_kinds, m_difficulty, m_counting);
+    set.weigh(m_weights);
+    m_exercise = set.exercise(m_index);
     m_typed.assign(m_exercise.fields.size(), {});
     m_verdicts.assign(m_exercise.fields.size(), std::nullopt);
+    m_reasons.assign(m_exercise.fields.size(), {});
     m_graded = false;
 }
 

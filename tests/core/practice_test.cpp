@@ -16,7 +16,8 @@
 namespace veltrix::testing {
 namespace {
 
-const std::set<ExerciseKind> kAllKinds(std::begin(kExerciseKinds), std::end(kExerciseKinds));
+// The classful kinds, which the reference plan answers; the others have their own checks.
+const std::set<ExerciseKind> kAllKinds(std::begin(kClassfulKinds), std::end(kClassfulKinds));
 
 int classHostBitsOf(std::uint32_t address)
 {
@@ -74,7 +75,7 @@ std::vector<std::string> referenceAnswers(const Exercise &exercise, SubnetCounti
     }
     case ExerciseKind::AllOnesSubnet:
         return {dotted(reference.allOnesSubnet())};
-    case ExerciseKind::ClassAndMask:
+    default:
         break;
     }
     return {};
@@ -111,7 +112,7 @@ TEST(Practice, EveryKindOnEveryClassAndAlwaysAnAnswer)
                 EXPECT_FALSE(field.answer.empty()) << exercise.question;
         }
     }
-    for (const auto kind : kExerciseKinds)
+    for (const auto kind : kClassfulKinds)
         for (const int hostBits : {8, 16, 24})
             EXPECT_GT((seen[{kind, hostBits}]), 5) << exerciseKindName(kind) << " " << hostBits;
 }
@@ -448,7 +449,9 @@ TEST(Practice, AWrongClassIsExplainedByItsFirstOctet)
                 "default mask is 255.255.255.0 (/24)"}},
     };
     for (const auto &c : cases) {
-        Exercise exercise{ExerciseKind::ClassAndMask, {}, {}, std::nullopt, c.address};
+        Exercise exercise{};
+        exercise.kind = ExerciseKind::ClassAndMask;
+        exercise.address = c.address;
         const auto text = explainExercise(exercise);
         for (const char *part : c.says)
             EXPECT_NE(text.find(part), std::string::npos) << text;

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #include "headless_host.h"
 
+#include "veltrix/localization.h"
+
 namespace veltrix::scenario {
 
 HeadlessHost::HeadlessHost(ScenarioDialogs &dialogs, std::string makerAddress)
@@ -22,8 +24,10 @@ void HeadlessHost::act(const EventControl &control)
         m_explaining = true; // no window to close: the explanation is kept from the first Explain Plan on
         break;
     case UserEvent::Practice:
-        if (!m_practice)
+        if (!m_practice) {
             m_practice.emplace(1, countingInForce());
+            m_practice->setDigitGroupSeparator(numberGrouping()); // the language's, as the window takes its locale's
+        }
         break;
     case UserEvent::NetworkPlanner:
         // Made on first use and kept when closed, as the window is.
@@ -44,7 +48,8 @@ SubnetCounting HeadlessHost::countingInForce() const
 std::string HeadlessHost::stateLine()
 {
     return stateJson(shownOn(m_display), m_calculator, m_dialogs.clipboard(), m_explaining,
-        m_practice ? &*m_practice : nullptr, m_plannerOpen ? plannerJson(m_plannerForm, *m_planner) : std::string{});
+        m_practice ? &*m_practice : nullptr, m_exam.exam ? &*m_exam.exam : nullptr, m_exam.clock,
+        m_plannerOpen ? plannerJson(m_plannerForm, *m_planner) : std::string{});
 }
 
 bool HeadlessHost::practice(const std::string &argument)
@@ -53,6 +58,16 @@ bool HeadlessHost::practice(const std::string &argument)
     if (!command || !m_practice)
         return false;
     auto &session = *m_practice;
+    auto &exam = m_exam.exam;
+    // An exam's end is kept in the history, whose misses weigh the practice that follows.
+    const auto recordIfOver = [this, &session, &exam] {
+        if (!exam->finished())
+            return;
+        m_exam.history.add(dayNumberToday(), exam->byKind());
+        session.weigh(m_exam.history.weights(dayNumberToday()));
+    };
+    // While an exam is on show, Check and Next hand its answers in; once it is
+    // over, Next goes back to practice, as in the window.
     switch (command->verb) {
     case PracticeCommand::Verb::Kinds:
         session.choose(command->kinds, session.difficulty());
@@ -61,23 +76,60 @@ bool HeadlessHost::practice(const std::string &argument)
         session.choose(session.kinds(), command->difficulty);
         break;
     case PracticeCommand::Verb::Set:
+        exam.reset();
         session.startSet(command->setNumber, countingInForce());
         break;
     case PracticeCommand::Verb::Fill:
-        if (command->field < session.exercise().fields.size())
+        if (exam && command->field < exam->exercise().fields.size())
+            exam->type(command->field, command->text);
+        else if (!exam && command->field < session.exercise().fields.size())
             session.type(command->field, command->text);
         break;
     case PracticeCommand::Verb::Check:
-        session.check();
-        break;
-    case PracticeCommand::Verb::Reveal:
-        session.reveal();
+        if (exam && !exam->finished()) {
+            exam->handIn(m_exam.clock);
+            recordIfOver();
+        } else if (!exam) {
+            session.check();
+        }
         break;
     case PracticeCommand::Verb::Next:
-        session.next();
+        if (exam && !exam->finished()) {
+            exam->handIn(m_exam.clock);
+            recordIfOver();
+        } else if (exam) {
+            exam.reset();
+        } else {
+            session.next();
+        }
+        break;
+    case PracticeCommand::Verb::Reveal:
+        if (!exam)
+            session.reveal();
+        break;
+    case PracticeCommand::Verb::Exam:
+        exam.emplace(ExerciseSet(session.setNumber(), session.kinds(), session.difficulty(), countingInForce()),
+            command->examSize, command->examMinutes ? std::optional<double>{60.0 * command->examMinutes} : std::nullopt,
+            m_exam.clock, numberGrouping());
+        break;
+    case PracticeCommand::Verb::Wait:
+        m_exam.clock += command->seconds;
+        if (exam && !exam->finished()) {
+            exam->checkTime(m_exam.clock);
+            recordIfOver();
+        }
         break;
     }
     return true;
+}
+
+std::optional<std::string> HeadlessHost::practiceExplanation()
+{
+    if (!m_practice)
+        return std::nullopt;
+    if (m_exam.exam)
+        return m_exam.exam->finished() ? m_exam.exam->report() : std::string{};
+    return m_practice->explanation();
 }
 
 bool HeadlessHost::planner(const std::string &argument)

@@ -20,6 +20,7 @@ public:
     void act(const EventControl &control) override;
     std::string stateLine() override;
     bool practice(const std::string &argument) override;
+    std::optional<std::string> practiceExplanation() override;
     bool planner(const std::string &argument) override;
 
 private:
@@ -32,6 +33,7 @@ private:
     Calculator m_calculator;
     bool m_explaining = false;
     std::optional<PracticeSession> m_practice; // from the first Practice command on
+    ScriptedExam m_exam;
     // The planner, from its command until `planner close`: the form as typed, and the session.
     std::optional<PlannerSession> m_planner;
     bool m_plannerOpen = false;

@@ -2,7 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #include "headless_host.h"
 #include "scenario.h"
+#include "translations.h"
 #include "veltrix/build_settings.h"
+#include "veltrix/localization.h"
+
+#include <QLocale>
 
 #include <csignal>
 #include <iostream>
@@ -11,6 +15,18 @@
 #ifdef VELTRIX_SCENARIO_WINDOW
 #include "window_host.h"
 #endif
+
+namespace {
+
+void useLanguage(const char *language)
+{
+    const QLocale locale{QString::fromLatin1(language)};
+    QLocale::setDefault(locale);
+    veltrix::app::translateWhenNeeded();
+    veltrix::setNumberGrouping(locale.groupSeparator().toStdString());
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -22,8 +38,13 @@ int main(int argc, char **argv)
     ScenarioDialogs dialogs(io);
 
     const bool windowMode = argc > 1 && std::string_view{argv[1]} == "--window";
+    // Headless, the calculator's own texts may be read in another language.
+    if (argc == 3 && std::string_view{argv[1]} == "--language") {
+        useLanguage(argv[2]);
+        argc = 1;
+    }
     if (argc > 2 || (argc == 2 && !windowMode)) {
-        std::cerr << "usage: veltrix-scenario [--window] < script\n";
+        std::cerr << "usage: veltrix-scenario [--window | --language LANG] < script\n";
         return 2;
     }
     if (windowMode) {

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <istream>
@@ -116,6 +117,11 @@ int runScenario(ScenarioHost &host, ScenarioIo &io)
         } else if (command->verb == "state") {
             io.writeLine(host.stateLine());
             known = true;
+        } else if (command->verb == "practice" && command->argument == "explain") {
+            const auto text = host.practiceExplanation();
+            if (text)
+                io.writeLine(R"({"event":"explanation","text":)" + jsonString(*text) + "}");
+            known = text.has_value();
         } else if (command->verb == "practice") {
             known = host.practice(command->argument);
         } else if (command->verb == "planner") {
@@ -145,6 +151,8 @@ public:
     // Members already written as JSON text, without the braces.
     JsonObject &member(std::string_view rawMembers)
     {
+        if (rawMembers.empty())
+            return *this;
         m_text += m_text.size() > 1 ? "," : "";
         m_text += rawMembers;
         return *this;
@@ -209,15 +217,10 @@ std::optional<PracticeCommand> readPracticeCommand(const std::string &argument)
     }
     if (verb == "kinds") {
         command.verb = PracticeCommand::Verb::Kinds;
-        std::size_t from = 0;
-        while (from <= rest.size()) {
-            const auto comma = std::min(rest.find(',', from), rest.size());
-            const auto kind = exerciseKindNamed(std::string_view{rest}.substr(from, comma - from));
-            if (!kind)
-                return std::nullopt;
-            command.kinds.insert(*kind);
-            from = comma + 1;
-        }
+        const auto kinds = exerciseKindsNamed(rest);
+        if (!kinds)
+            return std::nullopt;
+        command.kinds = *kinds;
         return command;
     }
     if (verb == "classes" && (rest == "C" || rest == "B" || rest == "A")) {
@@ -233,10 +236,31 @@ std::optional<PracticeCommand> readPracticeCommand(const std::string &argument)
         command.setNumber = static_cast<std::uint64_t>(*number);
         return command;
     }
+    if (verb == "exam") {
+        const auto space = rest.find(' ');
+        const auto size = readWholeNumber(rest.substr(0, space), "");
+        const auto minutes
+            = space == std::string::npos ? std::optional<std::int64_t>{0} : readWholeNumber(rest.substr(space + 1), "");
+        if (!size || std::find(std::begin(kExamSizes), std::end(kExamSizes), *size) == std::end(kExamSizes) || !minutes
+            || *minutes < 0 || *minutes > 600)
+            return std::nullopt;
+        command.verb = PracticeCommand::Verb::Exam;
+        command.examSize = static_cast<int>(*size);
+        command.examMinutes = static_cast<int>(*minutes);
+        return command;
+    }
+    if (verb == "wait") {
+        const auto seconds = readWholeNumber(rest, "");
+        if (!seconds || *seconds < 0 || *seconds > 36000)
+            return std::nullopt;
+        command.verb = PracticeCommand::Verb::Wait;
+        command.seconds = static_cast<int>(*seconds);
+        return command;
+    }
     if (verb == "fill") {
         const auto space = rest.find(' ');
         const auto field = readWholeNumber(rest.substr(0, space), "");
-        if (!field || *field < 1 || *field > 4)
+        if (!field || *field < 1 || *field > kMostFields)
             return std::nullopt;
         command.verb = PracticeCommand::Verb::Fill;
         command.field = static_cast<std::size_t>(*field - 1);
@@ -246,7 +270,36 @@ std::optional<PracticeCommand> readPracticeCommand(const std::string &argument)
     return std::nullopt;
 }
 
-std::string practiceJson(const PracticeSession &session)
+std::string examJson(const Exam &exam, double now)
+{
+    const auto &exercise = exam.exercise();
+    std::vector<std::size_t> fields(exercise.fields.size());
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        fields[i] = i;
+    const auto field = [&](std::size_t i) {
+        return JsonObject{}.text("name", exercise.fields[i].name).text("typed", exam.typed()[i]).close();
+    };
+    const auto result = [](const KindResult &each) {
+        return JsonObject{}
+            .text("kind", exerciseKindName(each.kind))
+            .number("right", each.right)
+            .number("asked", each.asked)
+            .number("seconds", std::llround(each.seconds))
+            .close();
+    };
+    const auto left = exam.secondsLeft(now);
+    JsonObject json;
+    json.number("count", exam.count()).flag("finished", exam.finished());
+    json.member("secondsLeft", left ? decimalText(std::llround(*left)) : std::string{"null"});
+    if (!exam.finished())
+        json.number("exercise", static_cast<std::int64_t>(exam.index() + 1))
+            .text("kind", exerciseKindName(exercise.kind))
+            .text("question", exercise.question)
+            .member("fields", jsonArray(fields, field));
+    return json.member("results", jsonArray(exam.byKind(), result)).close();
+}
+
+std::string practiceJson(const PracticeSession &session, const Exam *exam, double now)
 {
     const auto &exercise = session.exercise();
     std::vector<std::string_view> kinds;
@@ -272,6 +325,7 @@ std::string practiceJson(const PracticeSession &session)
         .number("exercise", static_cast<std::int64_t>(session.index() + 1))
         .text("kind", exerciseKindName(exercise.kind))
         .text("question", exercise.question)
+        .member(exercise.task.empty() ? std::string{} : R"("task":)" + jsonString(exercise.task))
         .member("fields", jsonArray(fields, field))
         .member("score",
             JsonObject{}
@@ -279,6 +333,7 @@ std::string practiceJson(const PracticeSession &session)
                 .number("asked", session.asked())
                 .number("skipped", session.skipped())
                 .close())
+        .member(exam ? R"("exam":)" + examJson(*exam, now) : std::string{})
         .close();
 }
 
@@ -441,7 +496,8 @@ std::string displayJson(const ShownDisplay &fields)
 }
 
 std::string stateJson(const ShownDisplay &fields, const Calculator &calculator, std::string_view clipboard,
-    bool explaining, const PracticeSession *practice, std::string_view plannerMember, std::string_view windowsMember)
+    bool explaining, const PracticeSession *practice, const Exam *exam, double now, std::string_view plannerMember,
+    std::string_view windowsMember)
 {
     const auto &address = calculator.address().state();
     const auto &plan = calculator.planning().state();
@@ -491,7 +547,7 @@ std::string stateJson(const ShownDisplay &fields, const Calculator &calculator, 
         .text("clipboard", clipboard);
     const auto explanation = explaining ? calculator.explanation() : std::nullopt;
     line.member("explain", explanation ? explanationJson(*explanation) : std::string{"null"});
-    line.member("practice", practice ? practiceJson(*practice) : std::string{"null"});
+    line.member("practice", practice ? practiceJson(*practice, exam, now) : std::string{"null"});
     line.member("planner", plannerMember.empty() ? std::string_view{"null"} : plannerMember);
     if (!windowsMember.empty())
         line.member("windows", windowsMember);

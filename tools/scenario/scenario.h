@@ -13,6 +13,7 @@
 #include "veltrix/display_fields.h"
 #include "veltrix/planner_session.h"
 #include "veltrix/practice.h"
+#include "veltrix/practice_exam.h"
 
 #include <array>
 #include <iosfwd>
@@ -77,9 +78,11 @@ public:
     virtual std::string stateLine() = 0;
     // The window-only commands; false for a command the host does not know.
     virtual bool windowCommand(const Command &) { return false; }
-    // A practice command (`practice kinds …`, `classes`, `set`, `fill`, `check`, `reveal`, `next`);
-    // false when it is none, or no practice is open.
+    // A practice command (`practice kinds …`, `classes`, `set`, `fill`, `check`, `reveal`, `next`,
+    // `exam`, `wait`); false when it is none, or no practice is open.
     virtual bool practice(const std::string &argument) = 0;
+    // What the practice window's explanation shows; none while no practice is open.
+    virtual std::optional<std::string> practiceExplanation() = 0;
     // A planner command (`planner network …`, `mode`, `split`, `request`, `paste`, `clear`,
     // `p2p31`, `range`, `list`, `calculate`, `jump`, `select`, `copy`, `export`, `save`,
     // `open`, `close`); false when it is none, or no planner is open.
@@ -123,14 +126,25 @@ std::string plannerJson(const PlannerInput &form, const PlannerSession &session)
 
 // What a practice command asks for, read from its text; none for a text that is no practice command.
 struct PracticeCommand {
-    enum class Verb { Kinds, Classes, Set, Fill, Check, Reveal, Next } verb;
+    enum class Verb { Kinds, Classes, Set, Fill, Check, Reveal, Next, Exam, Wait } verb;
     std::set<ExerciseKind> kinds;
     Difficulty difficulty = Difficulty::UpToA;
     std::uint64_t setNumber = 0;
     std::size_t field = 0; // from 0
     std::string text;
+    int examSize = 0; // 10, 20 or 50
+    int examMinutes = 0; // 0: no time limit
+    int seconds = 0; // how long the learner waits
 };
 std::optional<PracticeCommand> readPracticeCommand(const std::string &argument);
+
+// The learner's side of an exam in a script: the exam and a clock that runs
+// only when the script waits, so that every run prints the same times.
+struct ScriptedExam {
+    std::optional<Exam> exam;
+    ExamHistory history;
+    double clock = 0;
+};
 
 // Runs the script to its end; returns the exit status.
 int runScenario(ScenarioHost &host, ScenarioIo &io);
@@ -184,9 +198,10 @@ template <typename Display> ShownDisplay shownOn(const Display &display)
 
 // The state line's members up to "model"; windowsMember, when not empty, is added as "windows".
 // clipboard is the text the program last put on the clipboard; explaining,
-// whether the explanation of the plan is on show; practice, the practice open, if any.
+// whether the explanation of the plan is on show; practice, the practice open, if any, and
+// exam its exam, if any, at the time now.
 std::string stateJson(const ShownDisplay &fields, const Calculator &calculator, std::string_view clipboard,
-    bool explaining, const PracticeSession *practice, std::string_view plannerMember,
+    bool explaining, const PracticeSession *practice, const Exam *exam, double now, std::string_view plannerMember,
     std::string_view windowsMember = {});
 // The explanation as the "explain" member shows it.
 std::string explanationJson(const PlanExplanation &explanation);

@@ -84,9 +84,28 @@ public:
         case PracticeCommand::Verb::Next:
             window->nextButton()->click();
             break;
+        case PracticeCommand::Verb::Exam:
+            window->setClock([this] { return m_clock; }); // the script's clock, which runs only on `wait`
+            window->examSizeBox()->setCurrentIndex(static_cast<int>(
+                std::find(std::begin(kExamSizes), std::end(kExamSizes), command->examSize) - std::begin(kExamSizes)));
+            window->examMinutesBox()->setValue(command->examMinutes);
+            window->startExamButton()->click();
+            break;
+        case PracticeCommand::Verb::Wait:
+            m_clock += command->seconds;
+            window->tick();
+            break;
         }
         testing::settle();
         return true;
+    }
+
+    std::optional<std::string> practiceExplanation() override
+    {
+        ui::PracticeWindow *window = m_program.practiceWindow();
+        if (!window)
+            return std::nullopt;
+        return window->explanationView()->toPlainText().toStdString();
     }
 
     // A planner command acts on the planner window's controls, as a user would.
@@ -201,8 +220,9 @@ public:
         const ui::PlannerWindow *planner = m_program.plannerWindow();
         if (planner && !planner->isVisible())
             planner = nullptr;
-        return stateJson(shownOn(main.display()), main.calculator(), m_dialogs.clipboard(), explaining, practice,
-            planner ? plannerJson(planner->input(), planner->session()) : std::string{}, windowsJson(windows));
+        const Exam *exam = m_program.practiceWindow() ? m_program.practiceWindow()->exam() : nullptr;
+        return stateJson(shownOn(main.display()), main.calculator(), m_dialogs.clipboard(), explaining, practice, exam,
+            m_clock, planner ? plannerJson(planner->input(), planner->session()) : std::string{}, windowsJson(windows));
     }
 
     bool windowCommand(const Command &command) override
@@ -249,6 +269,7 @@ public:
 private:
     ui::Program &m_program;
     const ScenarioDialogs &m_dialogs;
+    double m_clock = 0;
 };
 
 } // namespace
