@@ -16,11 +16,9 @@
 #include "veltrix/network_plan.h"
 #include "veltrix/planner_rows.h"
 
-#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string_view>
 #include <vector>
 
@@ -269,50 +267,76 @@ int runList(const Arguments &arguments, RowFormat format)
     if (arguments.operands.size() > 1)
         return usageError(coreText("veltrix::app::PlannerCommandLine", "give one FILE, or - for standard input"));
     const std::string source = arguments.operands.empty() ? "-" : arguments.operands.front();
-    std::string text;
     std::FILE *file = source == "-" ? stdin : std::fopen(source.c_str(), "rb");
     if (!file)
         return refusal(
             filled(coreText("veltrix::app::PlannerCommandLine", "cannot read %1: %2"), {source, std::strerror(errno)}));
-    std::error_code sizeUnknown;
-    if (file != stdin)
-        text.reserve(static_cast<std::size_t>(std::filesystem::file_size(source, sizeUnknown)) + 1);
-    std::array<char, 1 << 16> chunk;
-    std::size_t got = 0;
-    while ((got = std::fread(chunk.data(), 1, chunk.size(), file)) > 0)
-        text.append(chunk.data(), got);
-    const bool readFailed = std::ferror(file);
-    const int readError = errno;
+    // The list is read as a stream and kept compact; the rows go out in blocks as they are made.
+    ListLineReader reader(file);
+    NetworkSummarizer summarizer;
+    std::vector<ListEntry> entries;
+    const bool summarizing = arguments.command == Command::Summarize;
+    const ListReading reading = readNetworkList(reader, [&](const ListEntry &entry) {
+        if (summarizing)
+            summarizer.add(entry.network);
+        else
+            entries.push_back(entry);
+    });
     if (file != stdin)
         std::fclose(file);
-    if (readFailed)
-        return refusal(filled(
-            coreText("veltrix::app::PlannerCommandLine", "cannot read %1: %2"), {source, std::strerror(readError)}));
-    NetworkList list = parseNetworkList(text);
-    text = std::string();
-    for (const std::string &each : list.notes)
+    if (reading.readError != 0)
+        return refusal(filled(coreText("veltrix::app::PlannerCommandLine", "cannot read %1: %2"),
+            {source, std::strerror(reading.readError)}));
+    if (!reading.stopped.empty())
+        return refusal(
+            filled(coreText("veltrix::app::PlannerCommandLine", "cannot read %1: %2"), {source, reading.stopped}));
+    for (const std::string &each : reading.notes)
         note(each);
+    if (reading.noteCount > reading.notes.size())
+        note(filled(coreText("veltrix::app::PlannerCommandLine", "%1 more lines have host bits set"),
+            {std::to_string(reading.noteCount - reading.notes.size())}));
     StandardOutput output(VELTRIX_NOOP("veltrix::app::CommandLine", "the output could not be written"));
-    if (arguments.command == Command::Summarize) {
-        std::vector<Network> networks;
-        networks.reserve(list.entries.size());
-        for (const ListEntry &entry : list.entries)
-            networks.push_back(entry.network);
-        list.entries = {};
-        output.write(summaryRows(summarize(std::move(networks)), format));
+    std::string rows;
+    const auto flush = [&output, &rows](std::size_t atLeast) {
+        if (rows.size() >= atLeast) {
+            output.write(rows);
+            rows.clear();
+        }
+    };
+    constexpr std::size_t kBlockBytes = 256 * 1024;
+    if (summarizing) {
+        appendSummaryHeader(rows, format);
+        summarizer.collapse(
+            [&](const Network &block) {
+                appendCollapsedRow(rows, format, block);
+                flush(kBlockBytes);
+            },
+            [&](const FamilySummary &family) { appendSupernetRow(rows, format, family); });
     } else {
-        const auto overlaps = findOverlaps(list.entries);
-        if (overlaps.empty() && format == RowFormat::Text)
-            output.write("no overlaps\n");
+        OverlapTable overlaps(std::move(entries));
+        if (overlaps.size() == 0 && format == RowFormat::Text)
+            rows = "no overlaps\n";
         else
-            output.write(overlapRows(overlaps, format));
+            rows = overlapRows({}, format);
+        for (std::uint64_t k = 0; k < overlaps.size(); ++k) {
+            appendOverlapRow(rows, format, overlaps.pair(k));
+            flush(kBlockBytes);
+            if (rows.empty() && !output.write({}))
+                break; // a closed pipe or a full disk: the rest would go nowhere
+        }
     }
+    flush(0);
     const int written = output.finish();
-    for (const ListProblem &problem : list.problems)
+    for (const ListProblem &problem : reading.problems)
         std::fprintf(stderr, "veltrix: %s\n", problem.message.c_str());
+    if (reading.problemCount > reading.problems.size())
+        std::fprintf(stderr, "veltrix: %s\n",
+            filled(coreText("veltrix::app::PlannerCommandLine", "%1 more lines are not networks"),
+                {std::to_string(reading.problemCount - reading.problems.size())})
+                .c_str());
     if (written != 0)
         return written;
-    return list.problems.empty() ? 0 : kBadInput;
+    return reading.problemCount == 0 ? 0 : kBadInput;
 }
 
 } // namespace

@@ -530,6 +530,42 @@ void appendBlockRow(std::string &out, RowFormat format, const Network &block)
     }
 }
 
+void appendSummaryHeader(std::string &out, RowFormat format)
+{
+    if (format == RowFormat::Csv)
+        out += "network,prefix,supernet,exact\r\n";
+    else if (format == RowFormat::Tab)
+        out += "network\tprefix\tsupernet\texact\n";
+}
+
+void appendCollapsedRow(std::string &out, RowFormat format, const Network &block)
+{
+    appendBlockRow(out, format, block);
+    if (format == RowFormat::Csv || format == RowFormat::Tab)
+        out.insert(out.size() - (format == RowFormat::Csv ? 2 : 1), format == RowFormat::Csv ? ",," : "\t\t");
+}
+
+void appendSupernetRow(std::string &out, RowFormat format, const FamilySummary &summary)
+{
+    const std::string supernet = networkText(summary.supernet);
+    const char *exact = summary.exact ? "true" : "false";
+    switch (format) {
+    case RowFormat::Text:
+        out += "supernet " + supernet + (summary.exact ? " exact\n" : " (covers more than the list)\n");
+        break;
+    case RowFormat::Json:
+        out += "{\"supernet\": \"" + supernet + "\", \"exact\": " + exact + "}\n";
+        break;
+    case RowFormat::Csv:
+        out += ",," + supernet + "," + exact + "\r\n";
+        break;
+    case RowFormat::Tab: // the window's table and the clipboard, in the user's language
+        out += "\t\t" + supernet + "\t" + (summary.exact ? coreText("Planner", "yes") : coreText("Planner", "no"))
+            + "\n";
+        break;
+    }
+}
+
 std::string summaryRows(const std::vector<FamilySummary> &summaries, RowFormat format)
 {
     std::string out;
@@ -537,36 +573,11 @@ std::string summaryRows(const std::vector<FamilySummary> &summaries, RowFormat f
     for (const FamilySummary &summary : summaries)
         rows += summary.collapsed.size() + 1;
     out.reserve(rows * 48);
-    if (format == RowFormat::Csv)
-        out += "network,prefix,supernet,exact\r\n";
-    else if (format == RowFormat::Tab)
-        out += "network\tprefix\tsupernet\texact\n";
+    appendSummaryHeader(out, format);
     for (const FamilySummary &summary : summaries) {
-        for (const Network &block : summary.collapsed) {
-            if (format == RowFormat::Csv || format == RowFormat::Tab) {
-                appendBlockRow(out, format, block);
-                out.insert(out.size() - (format == RowFormat::Csv ? 2 : 1), format == RowFormat::Csv ? ",," : "\t\t");
-            } else {
-                appendBlockRow(out, format, block);
-            }
-        }
-        const std::string supernet = networkText(summary.supernet);
-        const char *exact = summary.exact ? "true" : "false";
-        switch (format) {
-        case RowFormat::Text:
-            out += "supernet " + supernet + (summary.exact ? " exact\n" : " (covers more than the list)\n");
-            break;
-        case RowFormat::Json:
-            out += "{\"supernet\": \"" + supernet + "\", \"exact\": " + exact + "}\n";
-            break;
-        case RowFormat::Csv:
-            out += ",," + supernet + "," + exact + "\r\n";
-            break;
-        case RowFormat::Tab: // the window's table and the clipboard, in the user's language
-            out += "\t\t" + supernet + "\t" + (summary.exact ? coreText("Planner", "yes") : coreText("Planner", "no"))
-                + "\n";
-            break;
-        }
+        for (const Network &block : summary.collapsed)
+            appendCollapsedRow(out, format, block);
+        appendSupernetRow(out, format, summary);
     }
     return out;
 }

@@ -447,7 +447,8 @@ std::vector<std::pair<Uint128, Uint128>> coverage(std::vector<Network> blocks)
     std::sort(blocks.begin(), blocks.end(), [](const Network &x, const Network &y) { return x.first() < y.first(); });
     std::vector<std::pair<Uint128, Uint128>> ranges;
     for (const Network &block : blocks) {
-        if (!ranges.empty() && block.first() <= ranges.back().second + 1)
+        // A range that reaches ffff:…:ffff takes in all that follows: one past it wraps to 0.
+        if (!ranges.empty() && (ranges.back().second == kUint128Max || block.first() <= ranges.back().second + 1))
             ranges.back().second = std::max(ranges.back().second, block.last());
         else
             ranges.emplace_back(block.first(), block.last());

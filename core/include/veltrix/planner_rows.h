@@ -72,6 +72,10 @@ void appendBlockRow(std::string &out, RowFormat format, const Network &block);
 // Each family's collapsed blocks, then its supernet:
 // text "supernet 10.0.0.0/23 exact"; JSON {"supernet": "10.0.0.0/23", "exact": true}.
 std::string summaryRows(const std::vector<FamilySummary> &summaries, RowFormat format);
+// The same a row at a time, for a summary handed out block by block.
+void appendSummaryHeader(std::string &out, RowFormat format);
+void appendCollapsedRow(std::string &out, RowFormat format, const Network &block);
+void appendSupernetRow(std::string &out, RowFormat format, const FamilySummary &summary);
 
 // ---- Overlaps ----
 

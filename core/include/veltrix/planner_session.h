@@ -14,6 +14,7 @@
 #include "veltrix/network_plan.h"
 #include "veltrix/planner_rows.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -159,5 +160,9 @@ inline constexpr int kPlanFileVersion = 1;
 std::string planFileText(const PlannerInput &input);
 // The plan a file holds, or why it holds none (not JSON, not a plan, a later version, a member of the wrong kind).
 Outcome<PlannerInput> readPlanFile(std::string_view text);
+// Why the file at path is not to be read as a plan at all (not a regular
+// file, larger than kLargestPlanFile), or nothing.
+inline constexpr std::uintmax_t kLargestPlanFile = 1024 * 1024;
+std::optional<std::string> planFileRefusal(std::string_view path);
 
 } // namespace veltrix
