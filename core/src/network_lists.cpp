@@ -10,6 +10,7 @@
 #include <cstring>
 #include <limits>
 #include <new>
+#include <tuple>
 #include <utility>
 
 namespace veltrix {
@@ -318,54 +319,68 @@ std::vector<FamilySummary> summarize(std::vector<Network> &&networks)
 
 // ---- Overlaps ----
 
-OverlapTable::OverlapTable(std::vector<ListEntry> entries) : m_sorted(std::move(entries))
+OverlapTable::OverlapTable(std::vector<ListEntry> entries)
 {
     // Places are 32-bit: a list of four billion entries would need hundreds of gigabytes before this.
-    if (m_sorted.size() >= std::numeric_limits<std::uint32_t>::max())
+    if (entries.size() >= std::numeric_limits<std::uint32_t>::max())
         throw std::bad_alloc();
-    std::sort(m_sorted.begin(), m_sorted.end(), [](const ListEntry &a, const ListEntry &b) {
-        if (a.network == b.network)
-            return a.line < b.line;
-        return blockBefore(a.network, b.network);
+    const auto byLine = [](const ListEntry &a, const ListEntry &b) { return a.line < b.line; };
+    if (!std::is_sorted(entries.begin(), entries.end(), byLine))
+        std::sort(entries.begin(), entries.end(), byLine);
+    const auto count = static_cast<std::uint32_t>(entries.size());
+    m_sorted.reserve(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const Network &network = entries[i].network;
+        m_sorted.push_back({network.first(), entries[i].line, i, static_cast<std::uint8_t>(network.family()),
+            static_cast<std::uint8_t>(network.prefix)});
+    }
+    entries = {};
+    std::sort(m_sorted.begin(), m_sorted.end(), [](const Entry &a, const Entry &b) {
+        return std::tie(a.family, a.first, a.prefix, a.read) < std::tie(b.family, b.first, b.prefix, b.read);
     });
-    const auto count = static_cast<std::uint32_t>(m_sorted.size());
+    m_outerAt.resize(count);
+    for (std::uint32_t at = 0; at < count; ++at)
+        m_outerAt[m_sorted[at].read] = at;
     // Blocks nest or are apart, so in this order what a block contains is the
     // run of entries after it up to the first that starts past its end: the
     // open blocks at any point form one chain, each inside the one before.
+    const auto lastOf = [](const Entry &entry) {
+        return entry.first | lowMask(addressBits(static_cast<AddressFamily>(entry.family)) - entry.prefix);
+    };
     m_end.assign(count, count);
     std::vector<std::uint32_t> open;
     for (std::uint32_t i = 0; i < count; ++i) {
-        const Network &network = m_sorted[i].network;
+        const Entry &entry = m_sorted[i];
         while (!open.empty()
-            && (m_sorted[open.back()].network.family() != network.family()
-                || m_sorted[open.back()].network.last() < network.first())) {
+            && (m_sorted[open.back()].family != entry.family || lastOf(m_sorted[open.back()]) < entry.first)) {
             m_end[open.back()] = i;
             open.pop_back();
         }
         open.push_back(i);
     }
     open = {};
-    m_outerAt.resize(count);
-    for (std::uint32_t i = 0; i < count; ++i)
-        m_outerAt[i] = i;
-    std::sort(m_outerAt.begin(), m_outerAt.end(),
-        [this](std::uint32_t a, std::uint32_t b) { return m_sorted[a].line < m_sorted[b].line; });
     m_pairsBefore.resize(std::size_t{count} + 1);
     for (std::uint32_t j = 0; j < count; ++j)
         m_pairsBefore[j + 1] = m_pairsBefore[j] + (m_end[m_outerAt[j]] - m_outerAt[j] - 1);
+}
+
+ListEntry OverlapTable::entryAt(std::uint32_t at) const
+{
+    const Entry &entry = m_sorted[at];
+    return {Network{IpAddress{static_cast<AddressFamily>(entry.family), entry.first}, entry.prefix}, entry.line};
 }
 
 void OverlapTable::openOuter(std::size_t outer)
 {
     m_openOuter = outer;
     const std::uint32_t at = m_outerAt[outer];
+    // The inner entries by their place in line order, which m_outerAt turns back into places in m_sorted.
     m_innerByLine.clear();
     for (std::uint32_t i = at + 1; i < m_end[at]; ++i)
-        m_innerByLine.push_back(i);
-    const auto byLine = [this](std::uint32_t a, std::uint32_t b) { return m_sorted[a].line < m_sorted[b].line; };
+        m_innerByLine.push_back(m_sorted[i].read);
     // Copies of one network are already in line order, and they are what makes the sets large.
-    if (!std::is_sorted(m_innerByLine.begin(), m_innerByLine.end(), byLine))
-        std::sort(m_innerByLine.begin(), m_innerByLine.end(), byLine);
+    if (!std::is_sorted(m_innerByLine.begin(), m_innerByLine.end()))
+        std::sort(m_innerByLine.begin(), m_innerByLine.end());
 }
 
 Overlap OverlapTable::pair(std::uint64_t k)
@@ -374,7 +389,7 @@ Overlap OverlapTable::pair(std::uint64_t k)
         const auto after = std::upper_bound(m_pairsBefore.begin(), m_pairsBefore.end(), k);
         openOuter(static_cast<std::size_t>(after - m_pairsBefore.begin()) - 1);
     }
-    return {m_sorted[m_outerAt[m_openOuter]], m_sorted[m_innerByLine[k - m_pairsBefore[m_openOuter]]]};
+    return {entryAt(m_outerAt[m_openOuter]), entryAt(m_outerAt[m_innerByLine[k - m_pairsBefore[m_openOuter]]])};
 }
 
 void forEachOverlap(std::vector<ListEntry> entries, const std::function<void(const Overlap &)> &each)

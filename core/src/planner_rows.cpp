@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <limits>
 
 namespace veltrix {
@@ -584,26 +585,46 @@ std::string summaryRows(const std::vector<FamilySummary> &summaries, RowFormat f
 
 void appendOverlapRow(std::string &out, RowFormat format, const Overlap &overlap)
 {
-    const std::string outer = networkText(overlap.outer.network);
-    const std::string inner = networkText(overlap.inner.network);
-    const std::string outerLine = std::to_string(overlap.outer.line);
-    const std::string innerLine = std::to_string(overlap.inner.line);
+    // Written in place: an overlap listing may run to millions of rows.
+    const auto line = [&out](std::size_t number) {
+        std::array<char, 24> digits{};
+        out.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr);
+    };
     switch (format) {
     case RowFormat::Text:
-        out += outer + " (line " + outerLine + ")"
-            + (overlap.outer.network == overlap.inner.network ? " is the same network as " : " contains ") + inner
-            + " (line " + innerLine + ")\n";
+        appendNetwork(out, overlap.outer.network);
+        out += " (line ";
+        line(overlap.outer.line);
+        out += overlap.outer.network == overlap.inner.network ? ") is the same network as " : ") contains ";
+        appendNetwork(out, overlap.inner.network);
+        out += " (line ";
+        line(overlap.inner.line);
+        out += ")\n";
         return;
     case RowFormat::Json:
-        out += "{\"outer\": \"" + outer + "\", \"outer_line\": " + outerLine + ", \"inner\": \"" + inner
-            + "\", \"inner_line\": " + innerLine + "}\n";
+        out += "{\"outer\": \"";
+        appendNetwork(out, overlap.outer.network);
+        out += "\", \"outer_line\": ";
+        line(overlap.outer.line);
+        out += ", \"inner\": \"";
+        appendNetwork(out, overlap.inner.network);
+        out += "\", \"inner_line\": ";
+        line(overlap.inner.line);
+        out += "}\n";
         return;
     case RowFormat::Csv:
-        out += outer + "," + outerLine + "," + inner + "," + innerLine + "\r\n";
+    case RowFormat::Tab: {
+        const char separator = format == RowFormat::Csv ? ',' : '\t';
+        appendNetwork(out, overlap.outer.network);
+        out += separator;
+        line(overlap.outer.line);
+        out += separator;
+        appendNetwork(out, overlap.inner.network);
+        out += separator;
+        line(overlap.inner.line);
+        out += format == RowFormat::Csv ? "\r\n" : "\n";
         return;
-    case RowFormat::Tab:
-        out += outer + "\t" + outerLine + "\t" + inner + "\t" + innerLine + "\n";
-        return;
+    }
     }
 }
 

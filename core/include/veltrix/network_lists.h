@@ -176,14 +176,23 @@ public:
     Overlap pair(std::uint64_t k);
 
 private:
+    // An entry in 32 bytes rather than 56: the pairs are looked up all over the list.
+    struct Entry {
+        Uint128 first;
+        std::uint64_t line;
+        std::uint32_t read; // its place in line order
+        std::uint8_t family;
+        std::uint8_t prefix;
+    };
     void openOuter(std::size_t outer);
+    ListEntry entryAt(std::uint32_t at) const;
 
-    std::vector<ListEntry> m_sorted; // address order; at one network, line order
+    std::vector<Entry> m_sorted; // address order, the larger block first at one address; copies in line order
     std::vector<std::uint32_t> m_end; // past the last sorted entry that m_sorted[i] contains
     std::vector<std::uint32_t> m_outerAt; // where the i-th entry read sits in m_sorted
     std::vector<std::uint64_t> m_pairsBefore; // pairs whose outer was read before the i-th entry, and the total
     std::size_t m_openOuter = static_cast<std::size_t>(-1);
-    std::vector<std::uint32_t> m_innerByLine; // m_openOuter's inner entries, as places in m_sorted, in line order
+    std::vector<std::uint32_t> m_innerByLine; // m_openOuter's inner entries, as places in the reading order, sorted
 };
 
 // Every overlapping pair to each, in the order of findOverlaps.
