@@ -211,19 +211,20 @@ void NetworkSummarizer::add(const Network &network)
 
 namespace {
 
-// Sorts by the high 32 bits, the first address, in two stable passes of 16 bits:
-// a million networks in a few milliseconds, where a comparison sort takes ten times as long.
-void sortByFirst(std::vector<std::uint64_t> &values)
+// Sorts by 16-bit digits of a key, lowest digit first, each pass stable: a
+// million networks in a few milliseconds, where a comparison sort takes ten times as long.
+template <typename T, typename DigitOf> void radixSort(std::vector<T> &values, int digits, DigitOf digitOf)
 {
-    std::vector<std::uint64_t> other(values.size());
-    for (const int shift : {32, 48}) {
-        std::vector<std::size_t> start(std::size_t{1} << 16 | 1);
-        for (const std::uint64_t value : values)
-            ++start[(value >> shift & 0xffff) + 1];
-        for (std::size_t digit = 1; digit < start.size(); ++digit)
-            start[digit] += start[digit - 1];
-        for (const std::uint64_t value : values)
-            other[start[value >> shift & 0xffff]++] = value;
+    std::vector<T> other(values.size());
+    std::vector<std::size_t> start((std::size_t{1} << 16) + 1);
+    for (int digit = 0; digit < digits; ++digit) {
+        std::fill(start.begin(), start.end(), 0);
+        for (const T &value : values)
+            ++start[digitOf(value, digit) + 1];
+        for (std::size_t i = 1; i < start.size(); ++i)
+            start[i] += start[i - 1];
+        for (const T &value : values)
+            other[start[digitOf(value, digit)]++] = value;
         values.swap(other);
     }
 }
@@ -274,7 +275,8 @@ void NetworkSummarizer::collapse(
     std::vector<Ipv6Block> ipv6 = std::move(m_ipv6);
     m_ipv4 = {};
     m_ipv6 = {};
-    sortByFirst(ipv4);
+    // IPv4 by the first address, the high half of each number.
+    radixSort(ipv4, 2, [](std::uint64_t block, int digit) { return block >> (32 + 16 * digit) & 0xffff; });
     collapseSorted(
         AddressFamily::IPv4, ipv4, [](std::uint64_t block) { return Uint128{block >> 32}; },
         [](std::uint64_t block) { return Uint128{block & 0xffffffffu}; }, eachBlock, eachFamily);
