@@ -376,10 +376,10 @@ void OverlapTable::openOuter(std::size_t outer)
 {
     m_openOuter = outer;
     const std::uint32_t at = m_outerAt[outer];
-    // The inner entries by their place in line order, which m_outerAt turns back into places in m_sorted.
+    // Each inner entry as its place in line order above its place in m_sorted, so that sorting puts them in line order.
     m_innerByLine.clear();
     for (std::uint32_t i = at + 1; i < m_end[at]; ++i)
-        m_innerByLine.push_back(m_sorted[i].read);
+        m_innerByLine.push_back(std::uint64_t{m_sorted[i].read} << 32 | i);
     // Copies of one network are already in line order, and they are what makes the sets large.
     if (!std::is_sorted(m_innerByLine.begin(), m_innerByLine.end()))
         std::sort(m_innerByLine.begin(), m_innerByLine.end());
@@ -391,7 +391,8 @@ Overlap OverlapTable::pair(std::uint64_t k)
         const auto after = std::upper_bound(m_pairsBefore.begin(), m_pairsBefore.end(), k);
         openOuter(static_cast<std::size_t>(after - m_pairsBefore.begin()) - 1);
     }
-    return {entryAt(m_outerAt[m_openOuter]), entryAt(m_outerAt[m_innerByLine[k - m_pairsBefore[m_openOuter]]])};
+    return {entryAt(m_outerAt[m_openOuter]),
+        entryAt(static_cast<std::uint32_t>(m_innerByLine[k - m_pairsBefore[m_openOuter]]))};
 }
 
 void forEachOverlap(std::vector<ListEntry> entries, const std::function<void(const Overlap &)> &each)

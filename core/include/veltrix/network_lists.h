@@ -192,7 +192,8 @@ private:
     std::vector<std::uint32_t> m_outerAt; // where the i-th entry read sits in m_sorted
     std::vector<std::uint64_t> m_pairsBefore; // pairs whose outer was read before the i-th entry, and the total
     std::size_t m_openOuter = static_cast<std::size_t>(-1);
-    std::vector<std::uint32_t> m_innerByLine; // m_openOuter's inner entries, as places in the reading order, sorted
+    std::vector<std::uint64_t>
+        m_innerByLine; // m_openOuter's inner entries in line order: place read << 32 | place sorted
 };
 
 // Every overlapping pair to each, in the order of findOverlaps.
