@@ -133,7 +133,8 @@ bool ListLineReader::fill()
 {
     // The unread part of the last chunk moves to the front; the file fills the rest.
     const std::size_t kept = m_rest.size();
-    std::memmove(m_buffer.data(), m_rest.data(), kept);
+    if (kept > 0) // before the first read there is nothing, not even a place
+        std::memmove(m_buffer.data(), m_rest.data(), kept);
     const std::size_t wanted = m_buffer.size() - kept;
     const std::size_t got = std::fread(m_buffer.data() + kept, 1, wanted, m_file);
     m_rest = std::string_view(m_buffer.data(), kept + got);

@@ -93,6 +93,7 @@ TEST_P(LongLines, StopAtTheLimitNamingTheLine)
 const std::string kLongest = "10.0.0.0/8 #" + std::string(kLongestListLine - 12, 'x');
 
 const LongLineCase kLongLines[] = {
+    {"Empty", "", 0, ""}, // the first read moves nothing: under the sanitizers, from no place at all
     {"AtTheLimit", "1.2.3.4\n" + kLongest + "\n", 2, ""},
     {"AtTheLimitWithCrLf", kLongest + "\r\n" + kLongest, 2, ""},
     {"OnePast", "1.2.3.4\n\n" + kLongest + "x\n5.6.7.8\n", 1, "line 3 is longer than 4096 characters"},

@@ -76,6 +76,11 @@ public:
     // The caller opens and closes the file.
     explicit ListLineReader(std::FILE *file);
     explicit ListLineReader(std::string_view text);
+    // The unread text points into the reader's own chunk, which a copy would not share.
+    ListLineReader(const ListLineReader &) = delete;
+    ListLineReader &operator=(const ListLineReader &) = delete;
+    ListLineReader(ListLineReader &&) = default;
+    ListLineReader &operator=(ListLineReader &&) = default;
 
     // The next line that is not empty once its comment and blanks are gone.
     // False at the end of the list, or when reading stopped (see problem() and readError()).
