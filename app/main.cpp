@@ -7,6 +7,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -48,7 +50,13 @@ int main(int argc, char **argv)
     // A file-size limit makes a save or the listing fail with its reason ("File too large"), not end the program.
     std::signal(SIGXFSZ, SIG_IGN);
     std::string address;
-    if (const auto status = veltrix::app::runCommandLine(argc, argv, address))
-        return *status;
+    try {
+        if (const auto status = veltrix::app::runCommandLine(argc, argv, address))
+            return *status;
+    } catch (const std::bad_alloc &) {
+        // A list larger than the memory there is: say so, not abort.
+        std::fputs("veltrix: there is not enough memory for this input\n", stderr);
+        return 1;
+    }
     return runWindow(argc, argv, address);
 }

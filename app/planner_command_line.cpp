@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -48,7 +49,13 @@ int usageError(const std::string &message)
 
 int refusal(const std::string &message)
 {
-    std::fprintf(stderr, "veltrix: %s\n", message.c_str());
+    // Each line of a reason on a line of its own, as every other message is.
+    std::string_view rest = message;
+    do {
+        const auto end = rest.find('\n');
+        std::fprintf(stderr, "veltrix: %.*s\n", static_cast<int>(rest.substr(0, end).size()), rest.data());
+        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+    } while (!rest.empty());
     return kBadInput;
 }
 
@@ -183,9 +190,12 @@ bool namesAFile(const std::string &operand)
     return operand == "-" || std::filesystem::exists(operand, unknown);
 }
 
+using OpenFile = std::unique_ptr<std::FILE, int (*)(std::FILE *)>;
+
 // The input the arguments ask for, or a usage error (status 2, with the hint)
-// or another refusal (status 2) said.
-std::optional<PlannerInput> inputOf(const Arguments &arguments, int &status)
+// or another refusal (status 2) said. A list to summarise or check for
+// overlaps is read from listFile as a stream, while the table is made.
+std::optional<PlannerInput> inputOf(const Arguments &arguments, OpenFile &listFile, int &status)
 {
     PlannerInput input;
     input.mode = arguments.mode;
@@ -286,18 +296,29 @@ std::optional<PlannerInput> inputOf(const Arguments &arguments, int &status)
         if (operands.size() > 2)
             return usage(coreText("veltrix::app::PlannerCommandLine",
                 "--range takes two addresses, as in --range 10.0.0.3 10.0.0.20, or a FILE of ranges"));
-        [[fallthrough]];
+        {
+            std::string problem;
+            auto text = readListText(operands.empty() ? "-" : operands.front(), problem);
+            if (!text) {
+                status = refusal(problem);
+                return std::nullopt;
+            }
+            input.list = std::move(*text);
+        }
+        return input;
     case PlannerMode::Summarize:
     case PlannerMode::Overlaps: {
         if (operands.size() > 1)
             return usage(coreText("veltrix::app::PlannerCommandLine", "give one FILE, or - for standard input"));
-        std::string problem;
-        auto text = readListText(operands.empty() ? "-" : operands.front(), problem);
-        if (!text) {
-            status = refusal(problem);
+        const std::string source = operands.empty() ? "-" : operands.front();
+        listFile = OpenFile(source == "-" ? stdin : std::fopen(source.c_str(), "rb"),
+            [](std::FILE *file) { return file == stdin ? 0 : std::fclose(file); });
+        if (!listFile) {
+            status = refusal(filled(
+                coreText("veltrix::app::PlannerCommandLine", "cannot read %1: %2"), {source, std::strerror(errno)}));
             return std::nullopt;
         }
-        input.list = std::move(*text);
+        input.listLines = std::make_shared<ListLineReader>(listFile.get());
         return input;
     }
     }
@@ -342,7 +363,8 @@ std::optional<std::pair<Uint128, std::optional<Uint128>>> sliceOf(
 int run(const Arguments &arguments, RowFormat format)
 {
     int status = 0;
-    auto input = inputOf(arguments, status);
+    OpenFile listFile(nullptr, std::fclose);
+    auto input = inputOf(arguments, listFile, status);
     if (!input)
         return status;
     if (arguments.used) {

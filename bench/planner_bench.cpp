@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <fstream>
 #include <random>
@@ -36,6 +38,42 @@ std::vector<Network> randomNetworks(AddressFamily family, std::size_t count, std
         networks.push_back(networkHolding(family, value, prefix));
     }
     return networks;
+}
+
+// A routing table's shape: the lengths of a public table's routes, mostly /24s, one route in
+// eight a more specific of one before it (traffic engineering), and one in ten IPv6.
+std::vector<Network> routingTable(std::size_t count, std::uint64_t seed)
+{
+    std::mt19937_64 random(seed);
+    std::vector<Network> routes;
+    routes.reserve(count);
+    while (routes.size() < count) {
+        if (!routes.empty() && random() % 8 == 0) {
+            const Network &outer = routes[random() % routes.size()];
+            const int bits = addressBits(outer.family());
+            if (outer.prefix < bits) {
+                const int prefix = outer.prefix + 1 + static_cast<int>(random() % std::min(8, bits - outer.prefix));
+                routes.push_back(
+                    networkHolding(outer.family(), outer.first() | (random() & outer.sizeLessOne()), prefix));
+                continue;
+            }
+        }
+        if (random() % 10 == 0) {
+            const int prefix = 32 + static_cast<int>(random() % 17); // /32 to /48
+            routes.push_back(networkHolding(
+                AddressFamily::IPv6, Uint128{0x2000 | random() % 0x1000} << 112 | Uint128{random()} << 48, prefix));
+            continue;
+        }
+        // Routes a million of a public table holds of each length, /8 to /24.
+        static constexpr std::array<int, 17> kRoutesOfLength{
+            15, 13, 40, 100, 300, 600, 1200, 2000, 13000, 8000, 13000, 25000, 40000, 50000, 120000, 110000, 570000};
+        auto draw = static_cast<int>(random() % 953'268);
+        int prefix = 8;
+        while (draw >= kRoutesOfLength[static_cast<std::size_t>(prefix - 8)])
+            draw -= kRoutesOfLength[static_cast<std::size_t>(prefix++ - 8)];
+        routes.push_back(networkHolding(AddressFamily::IPv4, Uint128{random() % 0xdf000000u + 0x01000000u}, prefix));
+    }
+    return routes;
 }
 
 std::string listText(const std::vector<Network> &networks)
@@ -110,6 +148,7 @@ int writeLists(const char *directory)
     std::ofstream(dir + "/ipv4-1m.txt") << listText(randomNetworks(AddressFamily::IPv4, 1'000'000, 11));
     std::ofstream(dir + "/ipv6-1m.txt") << listText(randomNetworks(AddressFamily::IPv6, 1'000'000, 11));
     std::ofstream(dir + "/mixed-100k.txt") << listText(randomNetworks(AddressFamily::IPv4, 100'000, 13));
+    std::ofstream(dir + "/routes-1m.txt") << listText(routingTable(1'000'000, 17));
     return 0;
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::uint64_t kTenToThe19 = 10'000'000'000'000'000'000ULL;
 
-int hexDigit(char c)
+inline int hexDigit(char c)
 {
     if (c >= '0' && c <= '9')
         return c - '0';
@@ -57,8 +57,8 @@ std::optional<Uint128> parseIpv6(std::string_view text)
             return std::nullopt;
         const std::size_t start = i;
         unsigned group = 0;
-        while (i < text.size() && hexDigit(text[i]) >= 0 && i - start < 4)
-            group = group << 4 | static_cast<unsigned>(hexDigit(text[i++]));
+        for (int digit = 0; i < text.size() && i - start < 4 && (digit = hexDigit(text[i])) >= 0; ++i)
+            group = group << 4 | static_cast<unsigned>(digit);
         if (i < text.size() && text[i] == '.') {
             // The last 32 bits as a dotted quad.
             if (count > 6)

@@ -12,19 +12,24 @@
 
 namespace veltrix {
 
+// What a line of a list says: "#" starts a comment, and the blanks around the
+// rest (a CR of a CR LF line among them) are dropped.
+inline std::string_view listLineContent(std::string_view line)
+{
+    line = line.substr(0, line.find('#')); // looked for in this line only: a list may run to millions of lines
+    return withoutBlanks(line);
+}
+
 // Every line of a typed or pasted list that says something, with its number
-// from 1: "#" starts a comment, blanks around the rest are dropped, and empty
-// lines are passed over (they still count for the numbers).
+// from 1; empty lines are passed over (they still count for the numbers).
 template <typename EachLine> void forEachListLine(std::string_view text, EachLine &&each)
 {
     std::size_t lineNumber = 0;
     while (!text.empty()) {
         ++lineNumber;
         const auto end = text.find('\n');
-        std::string_view line = text.substr(0, end);
+        const std::string_view line = listLineContent(text.substr(0, end));
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        line = line.substr(0, line.find('#')); // looked for in this line only: a list may run to millions of lines
-        line = withoutBlanks(line);
         if (!line.empty())
             each(lineNumber, line);
     }

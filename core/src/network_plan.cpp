@@ -4,6 +4,7 @@
 
 #include "free_block_index.h"
 #include "list_lines.h"
+#include "range_blocks.h"
 #include "veltrix/free_space.h"
 #include "wide_bits.h"
 
@@ -518,17 +519,7 @@ Outcome<VlsmPlan> planVlsm(const UsedBlocks &used, const std::vector<VlsmRequest
 
 void appendRangeBlocks(std::vector<Network> &out, AddressFamily family, Uint128 first, Uint128 last)
 {
-    const int bits = addressBits(family);
-    while (true) {
-        const Uint128 span = last - first; // the addresses left, less one
-        const int fitBits = span == kUint128Max ? 128 : bitLength(span + 1) - 1;
-        const int hostBits = std::min({trailingZeros(first), fitBits, bits});
-        out.push_back(Network{IpAddress{family, first}, bits - hostBits});
-        const Uint128 blockLast = first + lowMask(hostBits);
-        if (blockLast == last)
-            return;
-        first = blockLast + 1;
-    }
+    forEachRangeBlock(family, first, last, [&out](const Network &block) { out.push_back(block); });
 }
 
 Outcome<VlsmRequest> parseVlsmRequest(std::string_view text)

@@ -8,6 +8,7 @@
 #include "veltrix/localization.h"
 #include "veltrix/text_forms.h"
 
+#include <filesystem>
 #include <map>
 #include <memory>
 
@@ -357,6 +358,23 @@ Outcome<PlannerInput> readPlanFile(std::string_view text)
     if (!wellFormed)
         return Result::refused(notAPlan());
     return input;
+}
+
+std::optional<std::string> planFileRefusal(std::string_view path)
+{
+    // A FIFO with no writer would hold the window until one comes; a device never ends.
+    std::error_code error;
+    const auto status = std::filesystem::status(std::filesystem::path{std::string{path}}, error);
+    if (error)
+        return filled(coreText("Planner", "The plan %1 could not be read: %2."), {path, error.message()});
+    if (!std::filesystem::is_regular_file(status))
+        return filled(coreText("Planner", "%1 is not a plan file: it is not a regular file."), {path});
+    const auto size = std::filesystem::file_size(std::filesystem::path{std::string{path}}, error);
+    if (!error && size > kLargestPlanFile)
+        return filled(
+            coreText("Planner", "%1 is not a plan file: it is larger than %2 bytes, and plans are far smaller."),
+            {path, groupedDecimal(static_cast<std::int64_t>(kLargestPlanFile))});
+    return std::nullopt;
 }
 
 } // namespace veltrix

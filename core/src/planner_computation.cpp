@@ -11,6 +11,8 @@
 
 #include "list_lines.h"
 
+#include <cstring>
+
 namespace veltrix {
 
 namespace {
@@ -247,24 +249,70 @@ Result listsAgainstLists(const PlannerInput &input)
     return PlannerOutcome{countedBlocksTable(std::move(result)), std::move(notes), std::move(badLines)};
 }
 
+// Overlapping pairs made one at a time from the list, row k the k-th pair:
+// a list of nested blocks has pairs by the billion, and none is kept.
+class OverlapRows final : public RowSource {
+public:
+    explicit OverlapRows(std::vector<ListEntry> entries) : m_pairs(std::move(entries)) {}
+    std::optional<Uint128> lastRow() const override
+    {
+        if (m_pairs.size() == 0)
+            return std::nullopt;
+        return Uint128{m_pairs.size() - 1};
+    }
+    void fillRow(Row &row, Uint128 k) const override
+    {
+        row.cells.clear();
+        fillOverlapRow(row, m_pairs.pair(static_cast<std::uint64_t>(k)));
+    }
+
+private:
+    mutable OverlapTable m_pairs;
+};
+
 Result list(const PlannerInput &input)
 {
-    NetworkList list = parseNetworkList(input.list);
+    ListLineReader typed(input.list);
+    ListLineReader &reader = input.listLines ? *input.listLines : typed;
+    NetworkSummarizer summarizer;
+    std::vector<ListEntry> entries;
+    const bool summarizing = input.mode == PlannerMode::Summarize;
+    ListReading reading = readNetworkList(reader, [&](const ListEntry &entry) {
+        if (summarizing)
+            summarizer.add(entry.network);
+        else
+            entries.push_back(entry);
+    });
+    if (reading.readError != 0)
+        return Result::refused(std::strerror(reading.readError));
+    if (!reading.stopped.empty())
+        return Result::refused(reading.stopped);
     std::vector<std::string> badLines;
-    for (ListProblem &problem : list.problems)
+    for (ListProblem &problem : reading.problems)
         badLines.push_back(std::move(problem.message));
-    if (list.entries.empty())
+    if (reading.problemCount > reading.problems.size())
+        badLines.push_back(filled(coreText("Planner", "%1 more lines are not networks"),
+            {std::to_string(reading.problemCount - reading.problems.size())}));
+    if (reading.noteCount > reading.notes.size())
+        reading.notes.push_back(filled(coreText("Planner", "%1 more lines have host bits set"),
+            {std::to_string(reading.noteCount - reading.notes.size())}));
+    if (summarizer.size() == 0 && entries.empty())
         return Result::refused(
             badLines.empty() ? coreText("Planner", "Enter a list of networks, one a line.") : joinedLines(badLines));
-    if (input.mode == PlannerMode::Summarize) {
-        std::vector<Network> networks;
-        networks.reserve(list.entries.size());
-        for (const ListEntry &entry : list.entries)
-            networks.push_back(entry.network);
-        list.entries = {};
-        return PlannerOutcome{summaryTable(summarize(std::move(networks))), std::move(list.notes), std::move(badLines)};
+    if (summarizing) {
+        std::vector<FamilySummary> summaries;
+        std::vector<Network> collapsed;
+        summarizer.collapse([&collapsed](const Network &block) { collapsed.push_back(block); },
+            [&summaries, &collapsed](const FamilySummary &family) {
+                summaries.push_back(family);
+                summaries.back().collapsed = std::move(collapsed);
+                collapsed = {};
+            });
+        return PlannerOutcome{summaryTable(std::move(summaries)), std::move(reading.notes), std::move(badLines)};
     }
-    return PlannerOutcome{overlapTable(findOverlaps(list.entries)), std::move(list.notes), std::move(badLines)};
+    auto table
+        = std::make_shared<const PlannerTable>(overlapLayout(), std::make_unique<OverlapRows>(std::move(entries)));
+    return PlannerOutcome{std::move(table), std::move(reading.notes), std::move(badLines)};
 }
 
 } // namespace

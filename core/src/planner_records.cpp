@@ -217,17 +217,24 @@ std::shared_ptr<const PlannerTable> summaryTable(std::vector<FamilySummary> summ
     });
 }
 
+TableLayout overlapLayout()
+{
+    return {{{Column::Outer, 0}, {Column::OuterLine, 0}, {Column::Inner, 0}, {Column::InnerLine, 0}}, false,
+        "no overlaps", {}};
+}
+
+void fillOverlapRow(Row &row, const Overlap &overlap)
+{
+    row.shape = overlap.outer.network == overlap.inner.network ? TextShape::SameNetwork : TextShape::Overlap;
+    row.cells.push_back({Column::Outer, CellKind::Text, networkText(overlap.outer.network)});
+    row.cells.push_back({Column::OuterLine, CellKind::Number, std::to_string(overlap.outer.line)});
+    row.cells.push_back({Column::Inner, CellKind::Text, networkText(overlap.inner.network)});
+    row.cells.push_back({Column::InnerLine, CellKind::Number, std::to_string(overlap.inner.line)});
+}
+
 std::shared_ptr<const PlannerTable> overlapTable(std::vector<Overlap> overlaps)
 {
-    TableLayout layout{
-        {{Column::Outer, 0}, {Column::OuterLine, 0}, {Column::Inner, 0}, {Column::InnerLine, 0}}, false, "no overlaps"};
-    return recordTable(std::move(layout), std::move(overlaps), [](Row &row, const Overlap &overlap) {
-        row.shape = overlap.outer.network == overlap.inner.network ? TextShape::SameNetwork : TextShape::Overlap;
-        row.cells.push_back({Column::Outer, CellKind::Text, networkText(overlap.outer.network)});
-        row.cells.push_back({Column::OuterLine, CellKind::Number, std::to_string(overlap.outer.line)});
-        row.cells.push_back({Column::Inner, CellKind::Text, networkText(overlap.inner.network)});
-        row.cells.push_back({Column::InnerLine, CellKind::Number, std::to_string(overlap.inner.line)});
-    });
+    return recordTable(overlapLayout(), std::move(overlaps), fillOverlapRow);
 }
 
 std::string tableText(const PlannerTable &table, RowFormat format)

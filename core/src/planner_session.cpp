@@ -169,6 +169,10 @@ void PlannerSession::savePlan(std::string_view path, const PlannerInput &input)
 
 bool PlannerSession::openPlan(std::string_view path)
 {
+    if (const auto refused = planFileRefusal(path)) {
+        m_dialogs.messageBox(*refused, plannerTitle());
+        return false;
+    }
     std::ifstream file{std::string{path}, std::ios::binary};
     std::ostringstream text;
     text << file.rdbuf();

@@ -78,7 +78,9 @@ SubnetListing::Words::Words()
     // The second and third lines of an entry are indented with a tab; CR LF ends each.
     entry = {subnet[0], subnet[1], subnet[2] + "\r\n\t" + broadcast[0], broadcast[1] + "\r\n\t" + hosts[0], hosts[1],
         hosts[2] + "\r\n"};
-    status = coreText("Veltrix", "Subnets %1 - %2 of %3 usable subnets.");
+    const char *statusLine = VELTRIX_NOOP("Veltrix", "Subnets %1 - %2 of %3 usable subnets.");
+    status = coreText("Veltrix", statusLine);
+    groupNumbers = status != statusLine;
 }
 
 void SubnetListing::moveTo(const std::array<std::int16_t, 4> &address)
@@ -271,8 +273,11 @@ SubnetListing::EntrySpan SubnetListing::buildPage(std::int64_t markedSubnet)
         cursor.lastHost.assign(page, hosts.lastBegin, hosts.lastEnd - hosts.lastBegin);
     }
 
-    const std::string status
-        = filled(m_words.status, {decimalText(firstOnPage), decimalText(cursor.subnetNo), m_plan.subnetsText});
+    const auto number = [this](std::string_view digits) {
+        return m_words.groupNumbers ? groupedDigits(digits) : std::string{digits};
+    };
+    const std::string status = filled(m_words.status,
+        {number(decimalText(firstOnPage)), number(decimalText(cursor.subnetNo)), number(m_plan.subnetsText)});
 
     fields.setText(Field::SubnetList, page);
     fields.setText(Field::ListingStatus, status);

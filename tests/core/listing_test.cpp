@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #include "calculator_fixture.h"
 #include "reference_subnets.h"
+#include "veltrix/localization.h"
 
 #include <gtest/gtest.h>
 
@@ -210,6 +211,36 @@ TEST(Paging, BorrowThroughTwoOctets)
     EXPECT_EQ(rig.text(Field::ListingStatus), "Subnets 993 - 1054 of 262142 usable subnets.");
     EXPECT_EQ(entries.front().network, "10.0.248.64");
     EXPECT_EQ(entries.back().network, "10.1.7.128");
+}
+
+// In German the status line groups its numbers as the rest of the German texts do;
+// the classic English line keeps them plain (FirstPage above).
+class GermanStatusLine : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setTranslator([](const char *, const char *english) -> std::string {
+            return std::string_view{english} == "Subnets %1 - %2 of %3 usable subnets."
+                ? "Subnetze %1 - %2 von %3 nutzbaren Subnetzen."
+                : english;
+        });
+        setNumberGrouping(".");
+    }
+    void TearDown() override
+    {
+        setTranslator({});
+        setNumberGrouping(",");
+    }
+};
+
+TEST_F(GermanStatusLine, GroupsTheCountAndThePlaces)
+{
+    CalculatorRig rig;
+    rig.enterAddress("10.0.0.0");
+    rig.plan(PlanningMode::Bits, "22");
+    EXPECT_EQ(rig.text(Field::ListingStatus), "Subnetze 1 - 62 von 4.194.302 nutzbaren Subnetzen.");
+    rig.act(UserEvent::LastPage);
+    EXPECT_EQ(rig.text(Field::ListingStatus), "Subnetze 4.194.301 - 4.194.302 von 4.194.302 nutzbaren Subnetzen.");
 }
 
 } // namespace

@@ -67,6 +67,13 @@ const TextCase kTextCases[] = {
     {"0.0.0.0", "0.0.0.0"},
     {"255.255.255.255", "255.255.255.255"},
     {"1:2:3:4:5:6:7:8:9", nullptr},
+    {"1:2:3:4::5:6:7:8", nullptr}, // "::" stands for one zero group at least, and there is no room for one
+    {"::1:2:3:4:5:6:7:8", nullptr},
+    {"1:2:3:4:5:6:7:8::", nullptr},
+    {"::2:3:4:5:6:7:8", "0:2:3:4:5:6:7:8"}, // "::" for exactly one group
+    {"1:2:3:4:5:6:7:", nullptr}, // a single trailing ":"
+    {"1::8:", nullptr},
+    {"1:", nullptr},
     {"1::2::3", nullptr},
     {"12345::", nullptr},
     {":1::", nullptr},
@@ -220,6 +227,34 @@ TEST(EqualSplit, CountsEverySubnetEvenAtTheEdgesOfTheSpace)
     EXPECT_EQ(decimalText128(kUint128Max), "340282366920938463463374607431768211455");
 }
 
+// Splits into exactly 2^h subnets take every host bit they may, up to the family's last block.
+struct ExactSplit {
+    const char *network;
+    const char *subnets;
+    const char *lastSubnet;
+};
+
+class EqualSplitIntoAPowerOfTwo : public testing::TestWithParam<ExactSplit> {};
+
+TEST_P(EqualSplitIntoAPowerOfTwo, GivesThatManySubnets)
+{
+    const auto split = planEqualSplit(net(GetParam().network), SplitBy::Subnets, GetParam().subnets);
+    ASSERT_TRUE(split) << split.message();
+    EXPECT_EQ(decimalText128(split->lastIndex() + 1), GetParam().subnets);
+    EXPECT_EQ(networkText(split->subnet(split->lastIndex())), GetParam().lastSubnet);
+}
+
+const ExactSplit kExactSplits[] = {
+    {"10.0.0.0/30", "4", "10.0.0.3/32"},
+    {"10.0.0.0/30", "2", "10.0.0.2/31"},
+    {"255.255.255.254/31", "2", "255.255.255.255/32"},
+    {"0.0.0.0/0", "4294967296", "255.255.255.255/32"},
+    {"ffff:ffff:ffff:ffff:ffff:ffff:ffff:fffc/126", "4", "ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff/128"},
+    {"::/0", "2", "8000::/1"},
+    {"::/0", "170141183460469231731687303715884105728", "ffff:ffff:ffff:ffff:ffff:ffff:ffff:fffe/127"},
+};
+INSTANTIATE_TEST_SUITE_P(Planner, EqualSplitIntoAPowerOfTwo, testing::ValuesIn(kExactSplits));
+
 struct SplitRefusal {
     const char *network;
     SplitBy by;
@@ -274,6 +309,11 @@ TEST(Vlsm, Ipv6RequestsByPrefixOrByLans)
     EXPECT_EQ(networkText(plan->allocations[0].facts.network), "2001:db8::/56");
     EXPECT_EQ(networkText(plan->allocations[1].facts.network), "2001:db8:0:100::/60");
     EXPECT_EQ(networkText(plan->allocations[2].facts.network), "2001:db8:0:110::/64");
+    // A single address of its own, at the very top of the space.
+    const auto one = planVlsm(net("ffff:ffff:ffff:ffff:ffff:ffff:ffff:fffe/127"), {{"host", "/128"}, {"peer", "/128"}});
+    ASSERT_TRUE(one) << one.message();
+    EXPECT_EQ(networkText(one->allocations[1].facts.network), "ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff/128");
+    EXPECT_TRUE(one->unused.empty());
     const auto whole = planVlsm(net("::/0"), {{"all", "/0"}});
     ASSERT_TRUE(whole) << whole.message();
     EXPECT_TRUE(whole->unused.empty());
@@ -678,6 +718,16 @@ TEST(Rows, CsvQuotesNamesAndJsonEscapesThem)
     EXPECT_NE(tableText(*vlsmTable(*plan), RowFormat::Json).find("{\"name\": \"a \\\"b\\\", c\", \"hosts\": 2,"),
         std::string::npos);
     EXPECT_NE(tableText(*vlsmTable(*plan), RowFormat::Json).find("{\"unused\": \"10.0.0.4/30\"}\n"), std::string::npos);
+    // A backslash is escaped, not taken for an escape; a name with a line break is refused, and a
+    // cell that holds one stays inside its quoted field.
+    const auto slashed = planVlsm(net("10.0.0.0/29"), {{"b\\c", "2"}});
+    ASSERT_TRUE(slashed);
+    EXPECT_NE(tableText(*vlsmTable(*slashed), RowFormat::Json).find("{\"name\": \"b\\\\c\", "), std::string::npos);
+    EXPECT_FALSE(planVlsm(net("10.0.0.0/29"), {{"a\nb", "2"}}));
+    const TableLayout oneColumn{{{Column::Name, 0}}, false, {}, {}};
+    std::string csv2;
+    appendRow(csv2, RowFormat::Csv, oneColumn, Row{{{Column::Name, CellKind::UserText, "a\nb"}}});
+    EXPECT_EQ(csv2, "\"a\nb\"\r\n");
 }
 
 } // namespace

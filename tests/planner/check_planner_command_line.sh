@@ -78,6 +78,34 @@ check "host bits set" 0 $'subnet,network,prefix,mask,wildcard,first,last,broadca
 check "bad lines after the rest" 2 "10.0.0.0/24${nl}supernet 10.0.0.0/24 exact${nl}" "veltrix: note: line 3: 10.0.0.9/24 has host bits set; using 10.0.0.0/24, the network that holds it
 veltrix: line 2: 'nonsense' is not a network: 'nonsense' is not an IPv4 or IPv6 address" $'10.0.0.0/24 # a\nnonsense\n10.0.0.9/24\n' -- --summarize
 check "from past the end" 2 "" "veltrix: --from 4194304 is past the last subnet, number 4194303" -- --split 10.0.0.0/8 --prefix 30 --from 4194304
+# Subnet numbers past 2^128 - 1 are refused, not wrapped round to subnet 0; the last one of ::/0 is there.
+check "from past 2^128" 2 "" "veltrix: --from takes a subnet number from 0, not '340282366920938463463374607431768211456'${nl}Try 'veltrix --help' for more information." \
+  -- --split ::/0 --prefix 128 --from 340282366920938463463374607431768211456 --count 1 --format csv
+check "from past 2^64" 2 "" "veltrix: --from 18446744073709551616 is past the last subnet, number 4194303" \
+  -- --split 10.0.0.0/8 --prefix 30 --from 18446744073709551616
+check "from the last subnet of ::/0" 0 $'subnet,network,prefix,first,last,addresses\r\n340282366920938463463374607431768211455,ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff,128,ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff,ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff,1\r\n' "" \
+  -- --split ::/0 --prefix 128 --from 340282366920938463463374607431768211455 --format csv
+check "split into exactly 4" 0 $'subnet,network,prefix,mask,wildcard,first,last,broadcast,usable\r\n0,10.0.0.0,32,255.255.255.255,0.0.0.0,10.0.0.0,10.0.0.0,,1\r\n1,10.0.0.1,32,255.255.255.255,0.0.0.0,10.0.0.1,10.0.0.1,,1\r\n2,10.0.0.2,32,255.255.255.255,0.0.0.0,10.0.0.2,10.0.0.2,,1\r\n3,10.0.0.3,32,255.255.255.255,0.0.0.0,10.0.0.3,10.0.0.3,,1\r\n' "" \
+  -- --split 10.0.0.0/30 --subnets 4 --format csv
+# Lists that are no lists: a line without end, a line too long, more bad lines than are worth saying.
+check "a list of zeros" 2 "" "veltrix: line 1 is longer than 4096 characters" -- --summarize /dev/zero
+check "a line too long" 2 "" "veltrix: line 2 is longer than 4096 characters" \
+  "10.0.0.0/8${nl}$(printf '%04097d' 0)${nl}" -- --overlaps -
+check "two families never overlap" 0 "no overlaps$nl" "" $'10.0.0.0/8\n::a00:1/128\n0.0.0.0/32\n::/128\n' -- --overlaps
+bad_lines=$(for i in $(seq 1 150); do echo "bad$i"; done)
+"$veltrix" --summarize - <<<"$bad_lines" >/dev/null 2>"$scratch/err"; status=$?
+if [ $status -eq 2 ] && [ "$(wc -l <"$scratch/err")" -eq 101 ] && [ "$(tail -1 "$scratch/err")" == "veltrix: 50 more lines are not networks" ]; then
+  passed=$((passed + 1))
+else
+  failed=$((failed + 1)); printf 'FAILED: 150 bad lines: status %s, %s\n' $status "$(tail -2 "$scratch/err")"
+fi
+# More entries than memory allows is a message and status 1, not an abort.
+(ulimit -v 120000; yes 10.0.0.0/8 | head -n 3000000 | "$veltrix" --overlaps - >/dev/null 2>"$scratch/err"); status=$?
+if [ $status -eq 1 ] && [ "$(cat "$scratch/err")" == "veltrix: there is not enough memory for this input" ]; then
+  passed=$((passed + 1))
+else
+  failed=$((failed + 1)); printf 'FAILED: out of memory: status %s, %s\n' $status "$(cat "$scratch/err")"
+fi
 check "range backwards" 2 "" "veltrix: a range runs upwards: 10.0.0.9 comes after 10.0.0.3" -- --range 10.0.0.9 10.0.0.3
 check "range of two families" 2 "" "veltrix: a range runs between two addresses of one family, not from 10.0.0.1 to ::1" -- --range 10.0.0.1 ::1
 check "split needs one mode" 2 "" "veltrix: give one of --subnets, --hosts and --prefix with --split${nl}Try 'veltrix --help' for more information." -- --split 10.0.0.0/8

@@ -14,6 +14,8 @@
 #include "veltrix/ip_address.h"
 #include "veltrix/planner_input.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,5 +26,9 @@ inline constexpr int kPlanFileVersion = 1;
 std::string planFileText(const PlannerInput &input);
 // The plan a file holds, or why it holds none (not JSON, not a plan, a later version, a member of the wrong kind).
 Outcome<PlannerInput> readPlanFile(std::string_view text);
+// Why the file at path is not to be read as a plan at all (not a regular
+// file, larger than kLargestPlanFile), or nothing.
+inline constexpr std::uintmax_t kLargestPlanFile = 1024 * 1024;
+std::optional<std::string> planFileRefusal(std::string_view path);
 
 } // namespace veltrix

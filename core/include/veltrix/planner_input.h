@@ -7,9 +7,11 @@
 // driver all fill one PlannerInput, and a plan file keeps one. Text is kept
 // as typed; only the planner's computation reads it.
 
+#include "veltrix/network_lists.h"
 #include "veltrix/network_plan.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,6 +55,10 @@ struct PlannerInput {
     // ends are left empty.
     std::string list;
     std::string otherList; // except and common: the second list
+    // Where summarise and overlaps read their list when not from list: a
+    // stream read line by line, so a list of millions of lines is never held
+    // whole (the command line's file or standard input). Not kept in a plan file.
+    std::shared_ptr<ListLineReader> listLines;
     // What parts the groups of three in a typed number: the desktop's in the
     // window, "," on the command line, so a script means the same everywhere.
     // Not kept in a plan file.

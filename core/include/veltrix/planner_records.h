@@ -39,6 +39,9 @@ struct RangeBlock {
 std::shared_ptr<const PlannerTable> rangeListTable(std::vector<RangeBlock> blocks);
 std::shared_ptr<const PlannerTable> summaryTable(std::vector<FamilySummary> summaries);
 std::shared_ptr<const PlannerTable> overlapTable(std::vector<Overlap> overlaps);
+// The same made one pair at a time, for pairs that are not kept.
+TableLayout overlapLayout();
+void fillOverlapRow(Row &row, const Overlap &overlap);
 
 // "utilisation 2.3%: 1536 used, 64000 free, 65536 in all"; in JSON
 // {"utilisation": 2.3, "used": "1536", "free": "64000", "total": "65536"}.

@@ -66,6 +66,8 @@ private:
         Words();
         std::array<std::string, 6> entry;
         std::string status;
+        // The classic English status line keeps its numbers plain; a translation groups them as its language does.
+        bool groupNumbers = false;
     };
 
     MainScreen &m_screen;
