@@ -2302,107 +2302,107 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
 <context>
     <name>veltrix::ui::PlannerTableModel</name>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="22"/>
+        <location filename="../ui/planner_table_model.cpp" line="21"/>
         <source>Subnet</source>
         <translation>Subnetz</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="23"/>
+        <location filename="../ui/planner_table_model.cpp" line="22"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="24"/>
+        <location filename="../ui/planner_table_model.cpp" line="23"/>
         <source>Hosts asked</source>
         <translation>Gewünschte Hosts</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="25"/>
+        <location filename="../ui/planner_table_model.cpp" line="24"/>
         <source>Request</source>
         <translation>Anforderung</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="26"/>
+        <location filename="../ui/planner_table_model.cpp" line="25"/>
         <source>Network</source>
         <translation>Netz</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="27"/>
+        <location filename="../ui/planner_table_model.cpp" line="26"/>
         <source>Prefix</source>
         <translation>Präfix</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="28"/>
+        <location filename="../ui/planner_table_model.cpp" line="27"/>
         <source>Mask</source>
         <translation>Maske</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="29"/>
+        <location filename="../ui/planner_table_model.cpp" line="28"/>
         <source>Wildcard</source>
         <translation>Wildcard</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="30"/>
+        <location filename="../ui/planner_table_model.cpp" line="29"/>
         <source>First</source>
         <translation>Erste</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="31"/>
+        <location filename="../ui/planner_table_model.cpp" line="30"/>
         <source>Last</source>
         <translation>Letzte</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="32"/>
+        <location filename="../ui/planner_table_model.cpp" line="31"/>
         <source>Broadcast</source>
         <translation>Broadcast</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="33"/>
+        <location filename="../ui/planner_table_model.cpp" line="32"/>
         <source>Usable hosts</source>
         <translation>Nutzbare Hosts</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="34"/>
+        <location filename="../ui/planner_table_model.cpp" line="33"/>
         <source>Addresses</source>
         <translation>Adressen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="35"/>
+        <location filename="../ui/planner_table_model.cpp" line="34"/>
         <source>Spare</source>
         <translation>Frei</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="36"/>
+        <location filename="../ui/planner_table_model.cpp" line="35"/>
         <source>Reverse zone</source>
         <translation>Reverse-Zone</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="37"/>
+        <location filename="../ui/planner_table_model.cpp" line="36"/>
         <source>Outer</source>
         <translation>Äußeres Netz</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="38"/>
+        <location filename="../ui/planner_table_model.cpp" line="37"/>
         <source>Outer line</source>
         <translation>Zeile (außen)</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="39"/>
+        <location filename="../ui/planner_table_model.cpp" line="38"/>
         <source>Inner</source>
         <translation>Inneres Netz</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="40"/>
+        <location filename="../ui/planner_table_model.cpp" line="39"/>
         <source>Inner line</source>
         <translation>Zeile (innen)</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="41"/>
+        <location filename="../ui/planner_table_model.cpp" line="40"/>
         <source>Supernet</source>
         <translation>Supernetz</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="42"/>
+        <location filename="../ui/planner_table_model.cpp" line="41"/>
         <source>Exact</source>
         <translation>Genau</translation>
     </message>
@@ -2410,322 +2410,322 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
 <context>
     <name>veltrix::ui::PlannerWindow</name>
     <message>
-        <location filename="../ui/planner_window.cpp" line="44"/>
+        <location filename="../ui/planner_window.cpp" line="34"/>
         <source>Network plans (*.json)</source>
         <translation>Netzpläne (*.json)</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="65"/>
+        <location filename="../ui/planner_window_form.cpp" line="135"/>
         <source>Network Planner</source>
         <translation>Netzplaner</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="136"/>
+        <location filename="../ui/planner_window_form.cpp" line="184"/>
         <source>&amp;Network:</source>
         <translation>&amp;Netz:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="139"/>
+        <location filename="../ui/planner_window_form.cpp" line="187"/>
         <source>Network</source>
         <translation>Netz</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="140"/>
+        <location filename="../ui/planner_window_form.cpp" line="188"/>
         <source>An IPv4 or IPv6 network: 10.0.0.0/8, 172.16.0.0/255.240.0.0 or 2001:db8::/32.</source>
         <translation>Ein IPv4- oder IPv6-Netz: 10.0.0.0/8, 172.16.0.0/255.240.0.0 oder 2001:db8::/32.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="87"/>
+        <location filename="../ui/planner_window_form.cpp" line="142"/>
         <source>Kind of plan</source>
         <translation>Art des Plans</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="156"/>
+        <location filename="../ui/planner_window_form.cpp" line="80"/>
         <source>Number of subnets</source>
         <translation>Anzahl der Subnetze</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="156"/>
+        <location filename="../ui/planner_window_form.cpp" line="81"/>
         <source>Hosts per subnet</source>
         <translation>Hosts je Subnetz</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="156"/>
+        <location filename="../ui/planner_window_form.cpp" line="82"/>
         <source>New prefix length</source>
         <translation>Neue Präfixlänge</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="158"/>
+        <location filename="../ui/planner_window_form.cpp" line="228"/>
         <source>Split by</source>
         <translation>Aufteilen nach</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="161"/>
+        <location filename="../ui/planner_window_form.cpp" line="231"/>
         <source>Number</source>
         <translation>Zahl</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="162"/>
+        <location filename="../ui/planner_window_form.cpp" line="232"/>
         <source>The number of subnets, the hosts each needs, or the new prefix length (30 or /30).</source>
         <translation>Die Anzahl der Subnetze, die Hosts, die jedes braucht, oder die neue Präfixlänge (30 oder /30).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="164"/>
+        <location filename="../ui/planner_window_form.cpp" line="235"/>
         <source>Split &amp;by:</source>
         <translation>Aufteilen n&amp;ach:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="165"/>
+        <location filename="../ui/planner_window_form.cpp" line="236"/>
         <source>N&amp;umber:</source>
         <translation>&amp;Zahl:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="166"/>
+        <location filename="../ui/planner_window_form.cpp" line="375"/>
+        <source>A subnet number, from 0 (%1); Enter goes there.</source>
+        <translation>Eine Subnetznummer ab 0 (%1); die Eingabetaste springt dorthin.</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window_form.cpp" line="376"/>
+        <source>A row number, from 1 (%1); Enter goes there.</source>
+        <translation>Eine Zeilennummer ab 1 (%1); die Eingabetaste springt dorthin.</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window_form.cpp" line="46"/>
         <source>&amp;Equal Split</source>
         <translation>&amp;Gleich aufteilen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="176"/>
+        <location filename="../ui/planner_window_form.cpp" line="247"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="176"/>
+        <location filename="../ui/planner_window_form.cpp" line="248"/>
         <source>Hosts</source>
         <translation>Hosts</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="179"/>
+        <location filename="../ui/planner_window_form.cpp" line="251"/>
         <source>Requests</source>
         <translation>Anforderungen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="181"/>
+        <location filename="../ui/planner_window_form.cpp" line="252"/>
         <source>One request a row: a name and its hosts (IPv6: a prefix such as /56, or a number of /64 networks).</source>
         <translation>Eine Anforderung je Zeile: ein Name und seine Hosts (IPv6: ein Präfix wie /56 oder eine Anzahl von /64-Netzen).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="182"/>
+        <location filename="../ui/planner_window.cpp" line="86"/>
         <source>&amp;Add Request</source>
         <translation>Anforderung &amp;hinzufügen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="184"/>
+        <location filename="../ui/planner_window.cpp" line="91"/>
         <source>Re&amp;move Request</source>
         <translation>Anforderung en&amp;tfernen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="188"/>
+        <location filename="../ui/planner_window.cpp" line="99"/>
         <source>Adds the clipboard&apos;s lines as requests: &quot;name hosts&quot;, &quot;name,hosts&quot; or &quot;name=hosts&quot;.</source>
         <translation>Fügt die Zeilen der Zwischenablage als Anforderungen hinzu: „name hosts“, „name,hosts“ oder „name=hosts“.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="190"/>
+        <location filename="../ui/planner_window_form.cpp" line="257"/>
         <source>Give requests of 2 hosts a /&amp;31 (point-to-point links, RFC 3021)</source>
         <translation>Anforderungen mit 2 Hosts ein /&amp;31 geben (Punkt-zu-Punkt-Verbindungen, RFC 3021)</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="209"/>
+        <location filename="../ui/planner_window_form.cpp" line="47"/>
         <source>&amp;VLSM</source>
         <translation>&amp;VLSM</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="219"/>
+        <location filename="../ui/planner_window_form.cpp" line="277"/>
         <source>First address</source>
         <translation>Erste Adresse</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="222"/>
+        <location filename="../ui/planner_window_form.cpp" line="280"/>
         <source>Last address</source>
         <translation>Letzte Adresse</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="223"/>
+        <location filename="../ui/planner_window_form.cpp" line="281"/>
         <source>&amp;First address:</source>
         <translation>&amp;Erste Adresse:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="225"/>
+        <location filename="../ui/planner_window_form.cpp" line="48"/>
         <source>&amp;Range to CIDR</source>
         <translation>Bereich zu &amp;CIDR</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="231"/>
+        <location filename="../ui/planner_window_form.cpp" line="293"/>
         <source>One network or address a line, IPv4 or IPv6; # starts a comment.</source>
         <translation>Ein Netz oder eine Adresse je Zeile, IPv4 oder IPv6; # beginnt einen Kommentar.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="234"/>
+        <location filename="../ui/planner_window_form.cpp" line="210"/>
         <source>Networks to summarise</source>
         <translation>Zusammenzufassende Netze</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="236"/>
+        <location filename="../ui/planner_window_form.cpp" line="49"/>
         <source>&amp;Summarise</source>
         <translation>Zusa&amp;mmenfassen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="240"/>
+        <location filename="../ui/planner_window_form.cpp" line="213"/>
         <source>Networks to check</source>
         <translation>Zu prüfende Netze</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="248"/>
+        <location filename="../ui/planner_window.cpp" line="80"/>
         <source>&amp;Calculate</source>
         <translation>&amp;Berechnen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="250"/>
+        <location filename="../ui/planner_window.cpp" line="81"/>
         <source>Computes the table (Enter in a field).</source>
         <translation>Berechnet die Tabelle (Eingabetaste in einem Feld).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="284"/>
+        <location filename="../ui/planner_window_form.cpp" line="371"/>
         <source>&amp;Go to row:</source>
         <translation>Gehe zu Ze&amp;ile:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="284"/>
+        <location filename="../ui/planner_window_form.cpp" line="370"/>
         <source>&amp;Go to subnet:</source>
         <translation>Gehe zu &amp;Subnetz:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="285"/>
+        <location filename="../ui/planner_window_form.cpp" line="373"/>
         <source>Go to row</source>
         <translation>Gehe zu Zeile</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="297"/>
+        <location filename="../ui/planner_window_form.cpp" line="334"/>
         <source>Planner results</source>
         <translation>Ergebnisse des Planers</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="324"/>
+        <location filename="../ui/planner_window.cpp" line="109"/>
         <source>Cop&amp;y</source>
         <translation>&amp;Kopieren</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="324"/>
-        <source>Copies the selected rows as tab-separated text (Ctrl+C).</source>
-        <translation>Kopiert die ausgewählten Zeilen als tabulatorgetrennten Text (Strg+C).</translation>
-    </message>
-    <message>
-        <location filename="../ui/planner_window.cpp" line="325"/>
+        <location filename="../ui/planner_window.cpp" line="118"/>
         <source>E&amp;xport…</source>
         <translation>E&amp;xportieren…</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="325"/>
-        <source>Saves the table as CSV or JSON (Ctrl+E).</source>
-        <translation>Speichert die Tabelle als CSV oder JSON (Strg+E).</translation>
-    </message>
-    <message>
-        <location filename="../ui/planner_window.cpp" line="326"/>
-        <source>Saves the plan to open again later (Ctrl+S).</source>
-        <translation>Speichert den Plan, um ihn später wieder zu öffnen (Strg+S).</translation>
-    </message>
-    <message>
-        <location filename="../ui/planner_window.cpp" line="326"/>
+        <location filename="../ui/planner_window.cpp" line="125"/>
         <source>Save &amp;Plan…</source>
         <translation>Plan s&amp;peichern…</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="327"/>
+        <location filename="../ui/planner_window.cpp" line="132"/>
         <source>&amp;Open Plan…</source>
         <translation>Plan ö&amp;ffnen…</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="327"/>
-        <source>Opens a saved plan (Ctrl+O).</source>
-        <translation>Öffnet einen gespeicherten Plan (Strg+O).</translation>
-    </message>
-    <message>
-        <location filename="../ui/planner_window.cpp" line="329"/>
+        <location filename="../ui/planner_window.cpp" line="141"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="329"/>
-        <source>Closes the planner (Esc).</source>
-        <translation>Schließt den Planer (Esc).</translation>
+        <location filename="../ui/planner_window.cpp" line="113"/>
+        <source>Copies the selected rows as tab-separated text (%1).</source>
+        <translation>Kopiert die ausgewählten Zeilen als tabulatorgetrennten Text (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="333"/>
+        <location filename="../ui/planner_window.cpp" line="120"/>
+        <source>Saves the table as CSV or JSON (%1).</source>
+        <translation>Speichert die Tabelle als CSV oder JSON (%1).</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="127"/>
+        <source>Saves the plan to open again later (%1).</source>
+        <translation>Speichert den Plan, um ihn später wieder zu öffnen (%1).</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="134"/>
+        <source>Opens a saved plan (%1).</source>
+        <translation>Öffnet einen gespeicherten Plan (%1).</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="143"/>
+        <source>Closes the planner (%1).</source>
+        <translation>Schließt den Planer (%1).</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="256"/>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="334"/>
+        <location filename="../ui/planner_window.cpp" line="256"/>
         <source>JSON Lines files (*.json)</source>
         <translation>JSON-Lines-Dateien (*.json)</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="336"/>
+        <location filename="../ui/planner_window.cpp" line="257"/>
         <source>Export Table</source>
         <translation>Tabelle exportieren</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="345"/>
+        <location filename="../ui/planner_window.cpp" line="265"/>
         <source>Save Plan</source>
         <translation>Plan speichern</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="352"/>
+        <location filename="../ui/planner_window.cpp" line="273"/>
         <source>Open Plan</source>
         <translation>Plan öffnen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="130"/>
+        <location filename="../ui/planner_window.cpp" line="46"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="186"/>
+        <location filename="../ui/planner_window.cpp" line="96"/>
         <source>Paste L&amp;ines</source>
         <translation>Zeilen &amp;einfügen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="224"/>
+        <location filename="../ui/planner_window_form.cpp" line="282"/>
         <source>Las&amp;t address:</source>
         <translation>&amp;Letzte Adresse:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="242"/>
+        <location filename="../ui/planner_window_form.cpp" line="50"/>
         <source>Over&amp;laps</source>
         <translation>Überschneid&amp;ungen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="285"/>
+        <location filename="../ui/planner_window_form.cpp" line="372"/>
         <source>Go to subnet</source>
         <translation>Gehe zu Subnetz</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="286"/>
-        <source>A subnet number, from 0 (Ctrl+G); Enter goes there.</source>
-        <translation>Eine Subnetznummer ab 0 (Strg+G); die Eingabetaste springt dorthin.</translation>
-    </message>
-    <message>
-        <location filename="../ui/planner_window.cpp" line="287"/>
-        <source>A row number, from 1 (Ctrl+G); Enter goes there.</source>
-        <translation>Eine Zeilennummer ab 1 (Strg+G); die Eingabetaste springt dorthin.</translation>
-    </message>
-    <message>
-        <location filename="../ui/planner_window.cpp" line="478"/>
+        <location filename="../ui/planner_window.cpp" line="284"/>
         <source>There are no request lines to paste: copy lines such as lan=100, one a line.</source>
         <translation>Es gibt keine Anforderungszeilen zum Einfügen: Kopieren Sie Zeilen wie lan=100, eine je Zeile.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="483"/>
+        <location filename="../ui/planner_window.cpp" line="289"/>
         <source>1 request pasted.</source>
         <translation>1 Anforderung eingefügt.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="484"/>
+        <location filename="../ui/planner_window.cpp" line="290"/>
         <source>%1 requests pasted.</source>
         <translation>%1 Anforderungen eingefügt.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="541"/>
+        <location filename="../ui/planner_window.cpp" line="347"/>
         <source>No rows.</source>
         <translation>Keine Zeilen.</translation>
     </message>
@@ -2986,17 +2986,17 @@ Der Rechner arbeitet weiter.
 <context>
     <name>veltrix::ui::QtDialogs</name>
     <message>
-        <location filename="../ui/qt_dialogs.cpp" line="84"/>
+        <location filename="../ui/qt_dialogs.cpp" line="85"/>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
-        <location filename="../ui/qt_dialogs.cpp" line="85"/>
+        <location filename="../ui/qt_dialogs.cpp" line="86"/>
         <source>Text files (*.txt)</source>
         <translation>Textdateien (*.txt)</translation>
     </message>
     <message>
-        <location filename="../ui/qt_dialogs.cpp" line="99"/>
+        <location filename="../ui/qt_dialogs.cpp" line="138"/>
         <source>Listing saved to %1 (%2 subnets)</source>
         <translation>Liste gespeichert in %1 (%2 Subnetze)</translation>
     </message>

@@ -4,8 +4,6 @@
 
 #include "qt_texts.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 #include <string_view>
 
@@ -13,7 +11,8 @@ namespace veltrix::ui {
 
 namespace {
 
-// The planner's column names, as its writers head CSV and text, shown as titles.
+// The one table of the planner's column titles: the keys its writers head CSV
+// and JSON with, and the title each shows under in the window.
 struct ColumnTitle {
     std::string_view key;
     const char *title;
@@ -42,15 +41,25 @@ constexpr ColumnTitle kColumnTitles[] = {
     {"exact", QT_TRANSLATE_NOOP("veltrix::ui::PlannerTableModel", "Exact")},
 };
 
-QString columnTitle(const std::string &key)
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < std::size(kColumnTitles); ++i)
+            for (std::size_t j = i + 1; j < std::size(kColumnTitles); ++j)
+                if (kColumnTitles[i].key == kColumnTitles[j].key)
+                    return false;
+        return true;
+    }(),
+    "a key has one title");
+
+} // namespace
+
+std::optional<QString> PlannerTableModel::columnTitle(std::string_view key)
 {
     for (const auto &column : kColumnTitles)
         if (column.key == key)
-            return QCoreApplication::translate("veltrix::ui::PlannerTableModel", column.title);
-    return qtText(key);
+            return tr(column.title);
+    return std::nullopt;
 }
-
-} // namespace
 
 void PlannerTableModel::setTable(std::shared_ptr<const PlannerTable> table)
 {
@@ -63,7 +72,7 @@ void PlannerTableModel::setTable(std::shared_ptr<const PlannerTable> table)
     m_cachedRow = -1;
     if (m_table) {
         for (const auto &key : m_table->header())
-            m_header.append(columnTitle(key));
+            m_header.append(columnTitle(key).value_or(qtText(key)));
         if (const auto last = m_table->lastRow()) {
             const Uint128 window = kWindowRows;
             m_rows = *last < window ? static_cast<int>(*last) + 1 : kWindowRows;

@@ -8,6 +8,8 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace veltrix::ui {
@@ -29,6 +31,10 @@ public:
     static constexpr int kWindowRows = 1 << 16;
 
     explicit PlannerTableModel(QObject *parent = nullptr) : QAbstractTableModel(parent) {}
+
+    // A column's title in the user's language, by the key the core's writers
+    // head it with ("usable": "Usable hosts"); none for a key without a title.
+    static std::optional<QString> columnTitle(std::string_view key);
 
     void setTable(std::shared_ptr<const PlannerTable> table);
     const PlannerTable *table() const { return m_table.get(); }

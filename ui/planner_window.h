@@ -1,48 +1,67 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
+//
+// How the planner window works: PlannerWindowForm builds and names the
+// widgets and reads them into a PlannerInput; PlannerWindow creates every
+// command (Calculate, Copy, Export, …) as one QAction from one table, with its
+// key, and binds the form's buttons to those actions; each command hands the
+// input to the core's PlannerSession and shows what the session did: the
+// table through PlannerTableModel, the status, and its outcome where a screen
+// reader hears it. Files are chosen through the DialogServices, so a script or
+// a test answers for the user.
 #pragma once
 
 #include "planner_table_model.h"
+#include "planner_window_form.h"
 #include "veltrix/planner_session.h"
 
+#include <QKeySequence>
+#include <QList>
 #include <QMainWindow>
 #include <QPointer>
 
 #include <array>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QTabWidget;
-class QTableView;
-class QTableWidget;
-class QVBoxLayout;
+class QAction;
 
 namespace veltrix::ui {
 
 // The Network Planner: a network of either family split equally or by a
 // variable-length plan, a range as CIDR blocks, a list summarised or checked
-// for overlaps, in one table. The form is read into a PlannerInput and the
-// PlannerSession computes, copies, exports, saves and opens; the window only
-// shows what it did. Not modal; Escape closes it.
+// for overlaps, in one table. Not modal; Escape closes it.
 class PlannerWindow final : public QMainWindow {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PlannerWindow)
 
 public:
+    // Everything a user can command in the planner, each one action.
+    enum class Command {
+        Calculate,
+        AddRequest,
+        RemoveRequest,
+        PasteRequests,
+        GoTo,
+        Copy,
+        Export,
+        SavePlan,
+        OpenPlan,
+        Close,
+    };
+    static constexpr std::size_t kCommandCount = 10;
+    static_assert(static_cast<std::size_t>(Command::Close) + 1 == kCommandCount, "Close comes last");
+
     explicit PlannerWindow(DialogServices &dialogs, QWidget *parent = nullptr);
 
     // The plan as the form holds it now.
-    PlannerInput input() const;
+    PlannerInput input() const { return m_form.input(); }
     // Fills the form with a plan (as a plan file or a script gives it).
-    void showInput(const PlannerInput &input);
+    void showInput(const PlannerInput &input) { m_form.showInput(input); }
     const PlannerSession &session() const { return m_session; }
     const PlannerTableModel &model() const { return m_model; }
+    QAction *action(Command command) const { return m_actions[static_cast<std::size_t>(command)]; }
 
-    // The actions of the window's buttons, with a file already chosen where they need one.
+    // What the commands do once their file is chosen or their text is given,
+    // for a script that has no dialogs to answer.
     bool calculate();
     // Pasted lines of requests, added to the request table.
     void pasteRequests(const QString &text);
@@ -54,65 +73,52 @@ public:
     void savePlanTo(const QString &path);
     void openPlanFrom(const QString &path);
 
-    // The controls a script or a test drives.
-    QLineEdit *networkField() const { return m_network; }
-    QTabWidget *modeTabs() const { return m_modes; }
-    QComboBox *splitByBox() const { return m_splitBy; }
-    QLineEdit *amountField() const { return m_amount; }
-    QTableWidget *requestTable() const { return m_requests; }
-    QCheckBox *pointToPointBox() const { return m_pointToPoint; }
-    QLineEdit *rangeFirstField() const { return m_rangeFirst; }
-    QLineEdit *rangeLastField() const { return m_rangeLast; }
-    QPlainTextEdit *listField(PlannerMode mode) const;
-    QPushButton *calculateButton() const { return m_calculate; }
-    QLineEdit *jumpField() const { return m_jump; }
-    QTableView *tableView() const { return m_view; }
+    // The controls a script or a test drives, and the widgets' indexes of the core's choices.
+    QLineEdit *networkField() const { return m_form.network; }
+    QTabWidget *modeTabs() const { return m_form.modeTabs; }
+    static int tabIndexOf(PlannerMode mode) { return PlannerWindowForm::tabIndexOf(mode); }
+    PlannerMode mode() const { return m_form.mode(); }
+    QComboBox *splitByBox() const { return m_form.splitBy; }
+    static int splitByIndexOf(SplitBy by) { return PlannerWindowForm::splitByIndexOf(by); }
+    QLineEdit *amountField() const { return m_form.amount; }
+    QTableWidget *requestTable() const { return m_form.requests; }
+    QCheckBox *pointToPointBox() const { return m_form.pointToPoint; }
+    QLineEdit *rangeFirstField() const { return m_form.rangeFirst; }
+    QLineEdit *rangeLastField() const { return m_form.rangeLast; }
+    QPlainTextEdit *listField(PlannerMode mode) const { return m_form.listField(mode); }
+    QPushButton *calculateButton() const { return m_form.calculate; }
+    QLineEdit *jumpField() const { return m_form.jump; }
+    QTableView *tableView() const { return m_form.view; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void buildForm();
-    void buildNetworkRow(QWidget *central, QVBoxLayout *layout);
-    void buildSplitTab();
-    void buildVlsmTab();
-    void buildRangeTab();
-    void buildListTabs();
-    void buildCalculateRow(QWidget *central, QVBoxLayout *layout);
-    void buildJumpRow(QWidget *central, QVBoxLayout *layout);
-    void nameJumpField(bool subnets);
-    void fitColumnsToLastRow();
-    void buildTableView(QWidget *central, QVBoxLayout *layout);
-    void buildButtons(QWidget *central, QVBoxLayout *layout);
-    void buildActions();
+    void createCommands();
+    void connectFields();
+    // The commands that ask the user first.
+    void addRequest();
+    void removeRequest();
+    void goToJump();
+    void exportToChosenFile();
+    void savePlanToChosenFile();
+    void openChosenPlan();
+
     void showTable();
+    void fitColumnsToLastRow();
     void showCurrentRow();
     void followSelection();
     void slideAtEdge(int value);
     void announce(const QString &text);
-    void addRequestRow(const QString &name, const QString &amount);
     std::optional<std::pair<Uint128, Uint128>> selectedRows() const;
 
     DialogServices &m_dialogs;
     PlannerSession m_session;
     PlannerTableModel m_model;
-    QLineEdit *m_network = nullptr;
-    QTabWidget *m_modes = nullptr;
-    QComboBox *m_splitBy = nullptr;
-    QLineEdit *m_amount = nullptr;
-    QTableWidget *m_requests = nullptr;
-    QCheckBox *m_pointToPoint = nullptr;
-    QLineEdit *m_rangeFirst = nullptr;
-    QLineEdit *m_rangeLast = nullptr;
-    QPlainTextEdit *m_summaryList = nullptr;
-    QPlainTextEdit *m_overlapList = nullptr;
-    QPushButton *m_calculate = nullptr;
-    QLabel *m_note = nullptr;
-    QLabel *m_jumpLabel = nullptr;
-    QLineEdit *m_jump = nullptr;
-    QLabel *m_rows = nullptr;
-    QTableView *m_view = nullptr;
+    PlannerWindowForm m_form;
+    std::array<QAction *, kCommandCount> m_actions{};
+    QList<QKeySequence> m_windowKeys; // the keys of the commands that work anywhere in the window
     QPointer<QWidget> m_described; // the control whose description last carried an announcement
     QString m_describedBefore;
     bool m_sliding = false;

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -89,6 +90,44 @@ std::string QtDialogs::saveFileBox(std::string_view title, std::string_view sugg
     // A name without an ending takes the ending of the kind of file chosen.
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
         path += chosenFilter == text ? QStringLiteral(".txt") : QStringLiteral(".csv");
+    return path.toStdString();
+}
+
+namespace {
+
+// The kinds of file as the platform's dialog takes them: "CSV files (*.csv);;Text files (*.txt)".
+QString filterText(std::span<const FileKind> kinds)
+{
+    QStringList filters;
+    for (const auto &kind : kinds)
+        filters.append(qtText(kind.filter));
+    return filters.join(QStringLiteral(";;"));
+}
+
+} // namespace
+
+std::optional<std::string> QtDialogs::chooseFileToSave(
+    std::string_view title, std::string_view suggestedName, std::span<const FileKind> kinds)
+{
+    QString chosenFilter = kinds.empty() ? QString() : qtText(kinds.front().filter);
+    QString path = QFileDialog::getSaveFileName(
+        owner(), displayText(title), QDir::home().filePath(qtText(suggestedName)), filterText(kinds), &chosenFilter);
+    if (path.isEmpty())
+        return std::nullopt;
+    // A name without an ending takes the ending of the kind of file chosen (the first, if the dialog says none).
+    if (QFileInfo(path).suffix().isEmpty() && !kinds.empty()) {
+        const auto chosen = std::find_if(kinds.begin(), kinds.end(),
+            [&chosenFilter](const FileKind &kind) { return qtText(kind.filter) == chosenFilter; });
+        path += qtText(chosen == kinds.end() ? kinds.front().ending : chosen->ending);
+    }
+    return path.toStdString();
+}
+
+std::optional<std::string> QtDialogs::chooseFileToOpen(std::string_view title, std::span<const FileKind> kinds)
+{
+    const QString path = QFileDialog::getOpenFileName(owner(), displayText(title), QDir::homePath(), filterText(kinds));
+    if (path.isEmpty())
+        return std::nullopt;
     return path.toStdString();
 }
 

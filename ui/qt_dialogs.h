@@ -18,7 +18,8 @@ QString displayText(std::string_view text);
 
 // The dialogs in Qt: the message box and input box modal to every window of
 // the program, the message box with an OK button and no icon; the platform's
-// save dialog; files written with a progress dialog; the desktop's clipboard.
+// save and open dialogs, in the home folder; files written with a progress
+// dialog; the desktop's clipboard.
 class QtDialogs final : public DialogServices {
 public:
     explicit QtDialogs(std::function<void()> endProgram) : m_endProgram(std::move(endProgram)) {}
@@ -32,6 +33,9 @@ public:
     void messageBox(std::string_view text, std::string_view title) override;
     std::string inputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) override;
     std::string saveFileBox(std::string_view title, std::string_view suggestedName) override;
+    std::optional<std::string> chooseFileToSave(
+        std::string_view title, std::string_view suggestedName, std::span<const FileKind> kinds) override;
+    std::optional<std::string> chooseFileToOpen(std::string_view title, std::span<const FileKind> kinds) override;
     SaveOutcome saveFile(std::string_view path, BlockSource &contents) override;
     void copyToClipboard(std::string_view text) override;
     void endProgram() override { m_endProgram(); }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,8 @@ namespace veltrix::testing {
 
 // Dialogs answered from a script: each input box takes the next answer
 // (std::nullopt presses Cancel; with no answer left it is cancelled too);
-// a save dialog takes the next answer as the file's path. Every box shown is
+// a save or open dialog takes the next answer as the file's path (an empty
+// one, or none, cancels a file chooser). Every box shown is
 // recorded in order. A saved file is kept in savedFiles, whole or not at all;
 // cancelAfterBlocks presses Cancel after that many blocks, and saveFailure,
 // when set, is the system's reason for failing after the first block. onEnd,
@@ -23,10 +25,10 @@ namespace veltrix::testing {
 class ScriptedDialogs : public DialogServices {
 public:
     struct Shown {
-        enum class Kind { Message, Input, SaveFile } kind;
+        enum class Kind { Message, Input, SaveFile, OpenFile } kind;
         std::string title;
-        std::string text; // message text, or the prompt
-        std::string defaultText;
+        std::string text; // message text, the prompt, or the kinds of file a file chooser offers, one a line
+        std::string defaultText; // an input's default text, or the name a save dialog suggests
     };
 
     void answer(std::optional<std::string> reply) { m_replies.push_back(std::move(reply)); }
@@ -56,6 +58,22 @@ public:
         if (recording)
             shown.push_back({Shown::Kind::SaveFile, std::string{title}, {}, std::string{suggestedName}});
         return nextReply();
+    }
+
+    std::optional<std::string> chooseFileToSave(
+        std::string_view title, std::string_view suggestedName, std::span<const FileKind> kinds) override
+    {
+        if (recording)
+            shown.push_back(
+                {Shown::Kind::SaveFile, std::string{title}, filterLines(kinds), std::string{suggestedName}});
+        return nextFile();
+    }
+
+    std::optional<std::string> chooseFileToOpen(std::string_view title, std::span<const FileKind> kinds) override
+    {
+        if (recording)
+            shown.push_back({Shown::Kind::OpenFile, std::string{title}, filterLines(kinds), {}});
+        return nextFile();
     }
 
     SaveOutcome saveFile(std::string_view path, BlockSource &contents) override
@@ -88,6 +106,20 @@ public:
         auto reply = std::move(m_replies.front());
         m_replies.pop_front();
         return reply.value_or(std::string{});
+    }
+
+    std::optional<std::string> nextFile()
+    {
+        std::string path = nextReply();
+        return path.empty() ? std::nullopt : std::optional<std::string>{std::move(path)};
+    }
+
+    static std::string filterLines(std::span<const FileKind> kinds)
+    {
+        std::string lines;
+        for (const auto &kind : kinds)
+            lines += (lines.empty() ? "" : "\n") + kind.filter;
+        return lines;
     }
 
     void endProgram() override

@@ -5,7 +5,10 @@
 // subnet k, jumps anywhere in splits of millions and billions of rows, a plan
 // saved and opened again, damaged files that change nothing, and what a
 // screen reader finds: every control named, the window a window, and an
-// action's outcome spoken where the focus is.
+// action's outcome spoken where the focus is. Its buttons and keys as a user
+// presses them, the file dialogs answered by the scripted dialogs; the Tab
+// order of every page; every kind of plan and way to split on its own entry;
+// a title for every column.
 #include "main_window.h"
 #include "mnemonics.h"
 #include "planner_window.h"
@@ -16,19 +19,28 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <set>
 
 using veltrix::Uint128;
+using veltrix::testing::ScriptedDialogs;
 using veltrix::ui::PlannerWindow;
+using Command = PlannerWindow::Command;
 
 namespace {
 
@@ -53,11 +65,60 @@ QStringList shownRows(const PlannerWindow &window)
 
 void planVlsm(PlannerWindow &window, bool pointToPoint31)
 {
-    window.modeTabs()->setCurrentIndex(static_cast<int>(veltrix::PlannerMode::Vlsm));
+    window.modeTabs()->setCurrentIndex(PlannerWindow::tabIndexOf(veltrix::PlannerMode::Vlsm));
     window.networkField()->setText(QStringLiteral("192.168.10.0/23"));
     window.pasteRequests(QStringLiteral("lan=100\noffice,50\nlab 50\nmgmt=10\nwan1=2\nwan2=2\nwan3=2\n"));
     window.pointToPointBox()->setChecked(pointToPoint31);
     QVERIFY(window.calculate());
+}
+
+// A file's whole contents, as the scripted dialogs would keep them.
+std::string wholeOf(veltrix::BlockSource &source)
+{
+    std::string whole, block;
+    while (source.nextBlock(block))
+        whole += block;
+    return whole;
+}
+
+void writeFile(const QString &path, const QByteArray &contents)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+}
+
+// The window shown and active, so that its keys work as a user's do.
+void showActive(PlannerWindow &window)
+{
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+// A plan of a kind, with what fill types into it.
+template <typename Fill> veltrix::PlannerInput planOf(veltrix::PlannerMode mode, Fill fill)
+{
+    veltrix::PlannerInput input;
+    input.mode = mode;
+    fill(input);
+    return input;
+}
+
+QStringList names(std::initializer_list<const char *> texts)
+{
+    QStringList list;
+    for (const char *text : texts)
+        list.append(QString::fromUtf8(text));
+    return list;
+}
+
+QPushButton *button(const PlannerWindow &window, const char *objectName)
+{
+    auto *found = window.findChild<QPushButton *>(QLatin1StringView(objectName));
+    if (!found)
+        qFatal("no button %s", objectName);
+    return found;
 }
 
 } // namespace
@@ -371,6 +432,408 @@ private slots:
                 qPrintable(each + QStringLiteral(" shares its name")));
         QCOMPARE(QAccessible::queryAccessibleInterface(window.tableView())->text(QAccessible::Name),
             QStringLiteral("Planner results"));
+    }
+
+    // The keyboard goes through each page from top to bottom: the network
+    // (for the kinds of plan that have one), the tabs, the page, Calculate,
+    // the jump, the results and the buttons. The note takes no Tab while it is empty.
+    void tabOrderFollowsTheForm_data()
+    {
+        QTest::addColumn<veltrix::PlannerMode>("mode");
+        QTest::addColumn<QStringList>("page");
+        using veltrix::PlannerMode;
+        QTest::newRow("equal split") << PlannerMode::Split
+                                     << names({"plannerNetwork", "qt_tabwidget_tabbar", "plannerSplitBy",
+                                            "plannerAmount"});
+        QTest::newRow("VLSM") << PlannerMode::Vlsm
+                              << names({"plannerNetwork", "qt_tabwidget_tabbar", "plannerRequests", "plannerAddRequest",
+                                     "plannerRemoveRequest", "plannerPasteRequests", "plannerP2p31"});
+        QTest::newRow("range") << PlannerMode::Range
+                               << names({"qt_tabwidget_tabbar", "plannerRangeFirst", "plannerRangeLast"});
+        QTest::newRow("summarise") << PlannerMode::Summarize << names({"qt_tabwidget_tabbar", "plannerSummaryList"});
+        QTest::newRow("overlaps") << PlannerMode::Overlaps << names({"qt_tabwidget_tabbar", "plannerOverlapList"});
+    }
+    void tabOrderFollowsTheForm()
+    {
+        QFETCH(veltrix::PlannerMode, mode);
+        QFETCH(QStringList, page);
+        ScriptedDialogs dialogs;
+        PlannerWindow window(dialogs);
+        showActive(window);
+        window.modeTabs()->setCurrentIndex(PlannerWindow::tabIndexOf(mode));
+        const QStringList expected = page
+            + names({"plannerCalculate", "plannerJump", "plannerTable", "plannerCopy", "plannerExport", "plannerSave",
+                "plannerOpen", "plannerClose"});
+        QWidget *first = window.findChild<QWidget *>(expected.front());
+        if (!first)
+            first = window.modeTabs()->tabBar();
+        first->setFocus(Qt::TabFocusReason);
+        QStringList reached;
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            reached.append(QApplication::focusWidget()->objectName());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(reached, expected);
+        QCOMPARE(QApplication::focusWidget(), first); // round again
+    }
+
+    // Each button is the face of its command's action: the action's caption
+    // and tip, the key in the tip as the desktop writes it, and a click runs the action.
+    void buttonsShowTheirCommands_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<Command>("command");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::newRow("Calculate") << "plannerCalculate" << Command::Calculate << "&Calculate"
+                                   << "Computes the table (Enter in a field)." << QKeySequence();
+        QTest::newRow("Add Request") << "plannerAddRequest" << Command::AddRequest << "&Add Request"
+                                     << "" << QKeySequence();
+        QTest::newRow("Remove Request") << "plannerRemoveRequest" << Command::RemoveRequest << "Re&move Request"
+                                        << "" << QKeySequence();
+        QTest::newRow("Paste Lines") << "plannerPasteRequests" << Command::PasteRequests << "Paste L&ines"
+                                     << "Adds the clipboard's lines as requests: \"name hosts\", \"name,hosts\" or "
+                                        "\"name=hosts\"."
+                                     << QKeySequence(QKeySequence::Paste);
+        QTest::newRow("Copy") << "plannerCopy" << Command::Copy << "Cop&y"
+                              << "Copies the selected rows as tab-separated text (Ctrl+C)."
+                              << QKeySequence(QKeySequence::Copy);
+        QTest::newRow("Export") << "plannerExport" << Command::Export << "E&xport…"
+                                << "Saves the table as CSV or JSON (Ctrl+E)." << QKeySequence(Qt::CTRL | Qt::Key_E);
+        QTest::newRow("Save Plan") << "plannerSave" << Command::SavePlan << "Save &Plan…"
+                                   << "Saves the plan to open again later (Ctrl+S)."
+                                   << QKeySequence(QKeySequence::Save);
+        QTest::newRow("Open Plan") << "plannerOpen" << Command::OpenPlan << "&Open Plan…"
+                                   << "Opens a saved plan (Ctrl+O)." << QKeySequence(QKeySequence::Open);
+        QTest::newRow("Close") << "plannerClose" << Command::Close << "Close"
+                               << "Closes the planner (Esc)." << QKeySequence(Qt::CTRL | Qt::Key_W);
+    }
+    void buttonsShowTheirCommands()
+    {
+        QFETCH(QString, button);
+        QFETCH(Command, command);
+        QFETCH(QString, caption);
+        QFETCH(QString, tip);
+        QFETCH(QKeySequence, keys);
+        ScriptedDialogs dialogs;
+        PlannerWindow window(dialogs);
+        QAction *action = window.action(command);
+        auto *pushButton = window.findChild<QPushButton *>(button);
+        QVERIFY(pushButton);
+        QCOMPARE(action->text(), caption);
+        QCOMPARE(pushButton->text(), caption);
+        QCOMPARE(pushButton->toolTip(), tip);
+        QCOMPARE(pushButton->accessibleDescription(), tip);
+        QCOMPARE(action->shortcut(), keys);
+        QSignalSpy triggered(action, &QAction::triggered);
+        action->setEnabled(false);
+        QVERIFY(!pushButton->isEnabled());
+        pushButton->click();
+        QCOMPARE(triggered.size(), 0);
+        action->setEnabled(true);
+        QVERIFY(pushButton->isEnabled());
+        // A click outside the VLSM page, of Close or Paste Lines, has effects of its own, harmless here.
+        pushButton->click();
+        QCOMPARE(triggered.size(), 1);
+    }
+
+    // Export, Save Plan and Open Plan from their keys, wherever the keyboard
+    // is in the form: the window's keys win over a text field's own (on X11
+    // Ctrl+E is a line edit's end of line).
+    void fileKeysWorkFromEveryField_data()
+    {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("Ctrl+E") << QKeySequence(Qt::CTRL | Qt::Key_E) << "Export Table";
+        QTest::newRow("Ctrl+S") << QKeySequence(Qt::CTRL | Qt::Key_S) << "Save Plan";
+        QTest::newRow("Ctrl+O") << QKeySequence(Qt::CTRL | Qt::Key_O) << "Open Plan";
+    }
+    void fileKeysWorkFromEveryField()
+    {
+        QFETCH(QKeySequence, keys);
+        QFETCH(QString, title);
+        ScriptedDialogs dialogs;
+        PlannerWindow window(dialogs);
+        showActive(window);
+        planVlsm(window, false);
+        dialogs.clear();
+        int fields = 0;
+        for (const auto mode : veltrix::kPlannerModes) {
+            window.modeTabs()->setCurrentIndex(PlannerWindow::tabIndexOf(mode));
+            for (QWidget *field : window.findChildren<QWidget *>()) {
+                if ((!qobject_cast<QLineEdit *>(field) && !qobject_cast<QPlainTextEdit *>(field)) || !field->isVisible()
+                    || !field->isEnabled())
+                    continue;
+                field->setFocus(Qt::OtherFocusReason);
+                // The window keeps the key from the field, whatever the desktop's keys for editing (the
+                // offscreen platform's line edits take no Ctrl+E, so the key press alone would not tell).
+                QKeyEvent override(QEvent::ShortcutOverride, keys[0].key(), keys[0].keyboardModifiers());
+                override.ignore();
+                QVERIFY2(static_cast<QObject &>(window).eventFilter(field, &override) && !override.isAccepted(),
+                    qPrintable(field->objectName()));
+                QTest::keyClick(field, keys[0].key(), keys[0].keyboardModifiers());
+                QVERIFY2(!dialogs.shown.empty() && dialogs.shown.back().title == title.toStdString(),
+                    qPrintable(field->objectName()));
+                ++fields;
+                dialogs.clear(); // the dialog was cancelled: no answer in the script
+            }
+        }
+        QCOMPARE(
+            fields, 12); // the network on two pages, the number, both range fields, both lists, the jump on every page
+        QVERIFY(dialogs.savedFiles.empty());
+    }
+
+    // Export asks for a file and writes the table there, as CSV or, for a
+    // name ending in .json, as JSON Lines.
+    void exportButtonWritesTheChosenFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<veltrix::RowFormat>("format");
+        QTest::newRow("CSV") << "table.csv" << veltrix::RowFormat::Csv;
+        QTest::newRow("JSON Lines") << "table.json" << veltrix::RowFormat::Json;
+    }
+    void exportButtonWritesTheChosenFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(veltrix::RowFormat, format);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(name);
+        ScriptedDialogs dialogs;
+        PlannerWindow window(dialogs);
+        planVlsm(window, false);
+        dialogs.clear();
+        dialogs.answer(path.toStdString());
+        button(window, "plannerExport")->click();
+        QCOMPARE(dialogs.shown.size(), 1u);
+        const auto &asked = dialogs.shown.front();
+        QCOMPARE(asked.kind, ScriptedDialogs::Shown::Kind::SaveFile);
+        QCOMPARE(asked.title, std::string{"Export Table"});
+        QCOMPARE(asked.text, std::string{"CSV files (*.csv)\nJSON Lines files (*.json)"});
+        QCOMPARE(asked.defaultText, std::string{"plan.csv"});
+        QCOMPARE(dialogs.savedFiles.size(), 1u);
+        const auto expected = window.session().table()->exportRows(format);
+        QCOMPARE(dialogs.savedFiles.at(path.toStdString()), wholeOf(*expected));
+        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Table exported to %1 (11 rows).").arg(path));
+    }
+
+    void exportCancelledWritesNothing()
+    {
+        ScriptedDialogs dialogs;
+        PlannerWindow window(dialogs);
+        planVlsm(window, false);
+        const QString status = window.statusBar()->currentMessage();
+        dialogs.clear();
+        dialogs.answer(std::nullopt);
+        button(window, "plannerExport")->click();
+        QCOMPARE(dialogs.shown.size(), 1u);
+        QVERIFY(dialogs.scriptUsedUp());
+        QVERIFY(dialogs.savedFiles.empty());
+        QCOMPARE(window.statusBar()->currentMessage(), status);
+    }
+
+    // Save Plan asks for a file and keeps the form there as a plan file.
+    void savePlanButtonSavesTheFormToTheChosenFile()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("office.json"));
+        ScriptedDialogs dialogs;
+        PlannerWindow window(dialogs);
+        planVlsm(window, true);
+        dialogs.clear();
+        dialogs.answer(path.toStdString());
+        button(window, "plannerSave")->click();
+        QCOMPARE(dialogs.shown.size(), 1u);
+        QCOMPARE(dialogs.shown.front().kind, ScriptedDialogs::Shown::Kind::SaveFile);
+        QCOMPARE(dialogs.shown.front().title, std::string{"Save Plan"});
+        QCOMPARE(dialogs.shown.front().text, std::string{"Network plans (*.json)"});
+        QCOMPARE(dialogs.shown.front().defaultText, std::string{"plan.json"});
+        QCOMPARE(dialogs.savedFiles.at(path.toStdString()), veltrix::planFileText(window.input()));
+        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Plan saved to %1.").arg(path));
+    }
+
+    // Open Plan: a cancelled dialog changes nothing and says nothing; a file
+    // that is no plan is said so and the plan shown stays; a plan file is
+    // shown, its form and its table.
+    void openPlanButton_data()
+    {
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<bool>("opens");
+        const auto range = planOf(veltrix::PlannerMode::Range, [](auto &plan) {
+            plan.rangeFirst = "10.0.0.3";
+            plan.rangeLast = "10.0.0.20";
+        });
+        QTest::newRow("cancelled") << false << QByteArray() << false;
+        QTest::newRow("no plan") << true << QByteArray("network,prefix\r\n10.0.0.0,8\r\n") << false;
+        QTest::newRow("a plan") << true << QByteArray::fromStdString(veltrix::planFileText(range)) << true;
+    }
+    void openPlanButton()
+    {
+        QFETCH(bool, chosen);
+        QFETCH(QByteArray, contents);
+        QFETCH(bool, opens);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("chosen.json"));
+        writeFile(path, contents);
+        ScriptedDialogs dialogs;
+        PlannerWindow window(dialogs);
+        planVlsm(window, false);
+        const QStringList before = shownRows(window);
+        const auto input = window.input();
+        const QString status = window.statusBar()->currentMessage();
+        dialogs.clear();
+        dialogs.answer(chosen ? std::optional<std::string>{path.toStdString()} : std::nullopt);
+        button(window, "plannerOpen")->click();
+        QCOMPARE(dialogs.shown.front().kind, ScriptedDialogs::Shown::Kind::OpenFile);
+        QCOMPARE(dialogs.shown.front().title, std::string{"Open Plan"});
+        QCOMPARE(dialogs.shown.front().text, std::string{"Network plans (*.json)"});
+        if (opens) {
+            QCOMPARE(dialogs.shown.size(), 1u);
+            QCOMPARE(window.mode(), veltrix::PlannerMode::Range);
+            QCOMPARE(window.rangeFirstField()->text(), QStringLiteral("10.0.0.3"));
+            QCOMPARE(shownRows(window).size(), 5);
+            QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Plan opened from %1.").arg(path));
+            return;
+        }
+        QCOMPARE(dialogs.messageTexts().size(), chosen ? 1u : 0u);
+        if (chosen)
+            QVERIFY(QString::fromStdString(dialogs.messageTexts().front())
+                        .endsWith(QStringLiteral("The plan shown stays as it is.")));
+        QCOMPARE(shownRows(window), before);
+        QVERIFY(window.input() == input);
+        QCOMPARE(window.statusBar()->currentMessage(), status);
+    }
+
+    // The request table's buttons and Paste's key, as a user presses them.
+    void requestButtonsEditTheTable()
+    {
+        ScriptedDialogs dialogs;
+        PlannerWindow window(dialogs);
+        showActive(window);
+        window.modeTabs()->setCurrentIndex(PlannerWindow::tabIndexOf(veltrix::PlannerMode::Vlsm));
+        QTableWidget *requests = window.requestTable();
+        button(window, "plannerAddRequest")->click();
+        QCOMPARE(requests->rowCount(), 1);
+        QCOMPARE(QApplication::focusWidget()->parentWidget()->parentWidget(), requests); // editing the new name
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("lan"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(requests->item(0, 0)->text(), QStringLiteral("lan")); // committed once the editor closes
+        QApplication::clipboard()->setText(QStringLiteral("wan1=2\nwan2=2\n"));
+        requests->setFocus();
+        QTest::keyClick(requests, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(requests->rowCount(), 3);
+        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("2 requests pasted."));
+        button(window, "plannerPasteRequests")->click();
+        QCOMPARE(requests->rowCount(), 5);
+        requests->setCurrentCell(1, 0);
+        button(window, "plannerRemoveRequest")->click();
+        QCOMPARE(requests->rowCount(), 4);
+        QCOMPARE(requests->item(1, 0)->text(), QStringLiteral("wan2"));
+    }
+
+    // Ctrl+G takes the keyboard to the jump, Enter there goes to the row, Escape and Ctrl+W close.
+    void goToAndCloseKeys()
+    {
+        ScriptedDialogs dialogs;
+        PlannerWindow window(dialogs);
+        showActive(window);
+        planVlsm(window, false);
+        window.networkField()->setFocus();
+        QTest::keyClick(window.networkField(), Qt::Key_G, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), window.jumpField());
+        QTest::keyClicks(window.jumpField(), QStringLiteral("3"));
+        QTest::keyClick(window.jumpField(), Qt::Key_Return);
+        QCOMPARE(window.model().rowNumber(window.tableView()->currentIndex().row()), Uint128{2});
+        QCOMPARE(QApplication::focusWidget(), window.tableView());
+        QTest::keyClick(window.tableView(), Qt::Key_W, Qt::ControlModifier);
+        QTRY_VERIFY(!window.isVisible());
+        showActive(window);
+        window.networkField()->setFocus();
+        QTest::keyClick(window.networkField(), Qt::Key_Escape);
+        QTRY_VERIFY(!window.isVisible());
+    }
+
+    // Every kind of plan has a tab of its own and every way to split an entry
+    // of its own, and the form gives back what it was given.
+    void everyChoiceHasItsOwnEntry()
+    {
+        ScriptedDialogs dialogs;
+        PlannerWindow window(dialogs);
+        QCOMPARE(window.modeTabs()->count(), static_cast<int>(std::size(veltrix::kPlannerModes)));
+        std::set<int> tabs;
+        for (const auto mode : veltrix::kPlannerModes) {
+            const int tab = PlannerWindow::tabIndexOf(mode);
+            QVERIFY(tab >= 0 && tab < window.modeTabs()->count());
+            tabs.insert(tab);
+            for (const auto by : {veltrix::SplitBy::Subnets, veltrix::SplitBy::Hosts, veltrix::SplitBy::Prefix}) {
+                const auto input = planOf(mode, [by](auto &plan) {
+                    plan.network = "10.0.0.0/8";
+                    plan.splitBy = by;
+                    plan.amount = "4";
+                    plan.list = "10.0.0.0/24\n";
+                });
+                window.showInput(input);
+                QCOMPARE(window.modeTabs()->currentIndex(), tab);
+                QCOMPARE(window.mode(), mode);
+                QCOMPARE(window.splitByBox()->currentIndex(), PlannerWindow::splitByIndexOf(by));
+                QVERIFY(window.input() == input);
+            }
+        }
+        QCOMPARE(tabs.size(), std::size(veltrix::kPlannerModes));
+        QStringList captions;
+        for (int i = 0; i < window.splitByBox()->count(); ++i)
+            captions.append(window.splitByBox()->itemText(i));
+        QCOMPARE(captions, (names({"Number of subnets", "Hosts per subnet", "New prefix length"})));
+        QCOMPARE(window.splitByBox()->currentIndex(), PlannerWindow::splitByIndexOf(veltrix::SplitBy::Prefix));
+    }
+
+    // Every column of every kind of table has a title, never its bare key.
+    void everyColumnHasATitle_data()
+    {
+        QTest::addColumn<veltrix::PlannerInput>("input");
+        using veltrix::PlannerMode;
+        QTest::newRow("IPv4 split") << planOf(PlannerMode::Split, [](auto &plan) {
+            plan.network = "10.0.0.0/8";
+            plan.amount = "24";
+        });
+        QTest::newRow("IPv6 split") << planOf(PlannerMode::Split, [](auto &plan) {
+            plan.network = "2001:db8::/32";
+            plan.amount = "48";
+        });
+        QTest::newRow("IPv4 VLSM") << planOf(PlannerMode::Vlsm, [](auto &plan) {
+            plan.network = "192.168.10.0/23";
+            plan.requests = {{"lan", "100"}, {"wan", "2"}};
+        });
+        QTest::newRow("IPv6 VLSM") << planOf(PlannerMode::Vlsm, [](auto &plan) {
+            plan.network = "2001:db8::/48";
+            plan.requests = {{"lan", "/56"}, {"lab", "3"}};
+        });
+        QTest::newRow("range") << planOf(PlannerMode::Range, [](auto &plan) {
+            plan.rangeFirst = "10.0.0.3";
+            plan.rangeLast = "10.0.0.20";
+        });
+        QTest::newRow("summary") << planOf(
+            PlannerMode::Summarize, [](auto &plan) { plan.list = "10.0.0.0/24\n10.0.1.0/24\n2001:db8::/33\n"; });
+        QTest::newRow("overlaps") << planOf(
+            PlannerMode::Overlaps, [](auto &plan) { plan.list = "10.0.0.0/24\n10.0.0.128/25\n"; });
+    }
+    void everyColumnHasATitle()
+    {
+        QFETCH(veltrix::PlannerInput, input);
+        ScriptedDialogs dialogs;
+        PlannerWindow window(dialogs);
+        window.showInput(input);
+        QVERIFY(window.calculate());
+        const auto header = window.session().table()->header();
+        QVERIFY(!header.empty());
+        QCOMPARE(window.model().columnCount(), static_cast<int>(header.size()));
+        for (std::size_t column = 0; column < header.size(); ++column) {
+            const auto title = veltrix::ui::PlannerTableModel::columnTitle(header[column]);
+            QVERIFY2(title.has_value(), header[column].c_str());
+            QCOMPARE(window.model().headerData(static_cast<int>(column), Qt::Horizontal, Qt::DisplayRole).toString(),
+                *title);
+        }
     }
 
     // Copy's outcome is spoken where the focus is, and the rows are on the clipboard tab-separated.

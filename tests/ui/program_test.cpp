@@ -16,6 +16,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
@@ -463,7 +465,8 @@ private slots:
 };
 
 // The Qt dialogs: the message box has OK only and no icon, the input box gives
-// the typed text on OK and empty text on Cancel, and CR LF shows as a line break.
+// the typed text on OK and empty text on Cancel, and CR LF shows as a line break;
+// the file choosers give the file chosen, or nothing on Cancel.
 class QtDialogsTest final : public QObject {
     Q_OBJECT
 
@@ -609,6 +612,79 @@ private slots:
         });
         dialogs.inputBox("Nummer:", title.toStdString(), "");
         QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
+    }
+
+    // A save dialog offers the kinds of file, the first at first; a name typed
+    // without an ending takes the ending of the kind chosen; Cancel gives nothing.
+    void saveDialogGivesTheFileWithItsEnding_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("first kind") << "table" << 0 << true << "table.csv";
+        QTest::newRow("second kind") << "table" << 1 << true << "table.json";
+        QTest::newRow("an ending of its own") << "table.txt" << 1 << true << "table.txt";
+        QTest::newRow("Cancel") << "table" << 0 << false << "";
+    }
+    void saveDialogGivesTheFileWithItsEnding()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, kind);
+        QFETCH(bool, confirm);
+        QFETCH(QString, expected);
+        const QTemporaryDir folder;
+        const veltrix::FileKind kinds[] = {{"CSV files (*.csv)", ".csv"}, {"JSON Lines files (*.json)", ".json"}};
+        veltrix::ui::QtDialogs dialogs([] {});
+        whenOpen<QFileDialog>([&](QFileDialog *box) {
+            QCOMPARE(box->windowTitle(), QStringLiteral("Export Table"));
+            QCOMPARE(box->acceptMode(), QFileDialog::AcceptSave);
+            QCOMPARE(box->nameFilters(),
+                (QStringList{QStringLiteral("CSV files (*.csv)"), QStringLiteral("JSON Lines files (*.json)")}));
+            QCOMPARE(box->selectedNameFilter(), QStringLiteral("CSV files (*.csv)"));
+            QCOMPARE(box->selectedFiles().value(0), QDir::home().filePath(QStringLiteral("plan.csv")));
+            box->selectNameFilter(box->nameFilters().at(kind));
+            box->setDirectory(folder.path());
+            box->selectFile(folder.filePath(typed));
+            // QFileDialog::accept, which checks the name, as its button calls it.
+            confirm ? static_cast<QDialog *>(box)->accept() : box->reject();
+        });
+        const auto chosen = dialogs.chooseFileToSave("Export Table", "plan.csv", kinds);
+        if (expected.isEmpty())
+            QVERIFY(!chosen);
+        else
+            QCOMPARE(QString::fromStdString(chosen.value_or("")), folder.filePath(expected));
+    }
+
+    void openDialogGivesTheFileChosen_data()
+    {
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("Open") << true;
+        QTest::newRow("Cancel") << false;
+    }
+    void openDialogGivesTheFileChosen()
+    {
+        QFETCH(bool, confirm);
+        const QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("office.json"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const veltrix::FileKind kinds[] = {{"Network plans (*.json)", ".json"}};
+        veltrix::ui::QtDialogs dialogs([] {});
+        whenOpen<QFileDialog>([&](QFileDialog *box) {
+            QCOMPARE(box->windowTitle(), QStringLiteral("Open Plan"));
+            QCOMPARE(box->acceptMode(), QFileDialog::AcceptOpen);
+            QCOMPARE(box->nameFilters(), QStringList{QStringLiteral("Network plans (*.json)")});
+            QCOMPARE(QDir(box->directory()), QDir::home());
+            box->setDirectory(folder.path());
+            box->selectFile(path);
+            confirm ? static_cast<QDialog *>(box)->accept() : box->reject();
+        });
+        const auto chosen = dialogs.chooseFileToOpen("Open Plan", kinds);
+        QCOMPARE(chosen.has_value(), confirm);
+        if (confirm)
+            QCOMPARE(QString::fromStdString(*chosen), path);
     }
 };
 

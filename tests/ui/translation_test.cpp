@@ -64,18 +64,62 @@ private slots:
         veltrix::ui::PlannerWindow window(dialogs);
         window.show();
         QCOMPARE(veltrix::testing::clashingMnemonics(&window), QStringList{});
-        window.modeTabs()->setCurrentIndex(static_cast<int>(veltrix::PlannerMode::Split));
+        window.modeTabs()->setCurrentIndex(veltrix::ui::PlannerWindow::tabIndexOf(veltrix::PlannerMode::Split));
         window.networkField()->setText(QStringLiteral("10.0.0.0/8"));
         window.amountField()->setText(QStringLiteral("x"));
         QVERIFY(!window.calculate());
         QCOMPARE(QString::fromStdString(dialogs.messageTexts().back()),
             QStringLiteral("Die neue Präfixlänge für 10.0.0.0/8 reicht von /8 bis /32, nicht 'x'."));
-        window.modeTabs()->setCurrentIndex(static_cast<int>(veltrix::PlannerMode::Summarize));
+        window.modeTabs()->setCurrentIndex(veltrix::ui::PlannerWindow::tabIndexOf(veltrix::PlannerMode::Summarize));
         window.listField(veltrix::PlannerMode::Summarize)->setPlainText(QStringLiteral("10.0.0.0/24\n10.0.1.0/24\n"));
         QVERIFY(window.calculate());
         const auto &model = window.model();
         QCOMPARE(model.headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Genau"));
         QCOMPARE(model.data(model.index(1, 3), Qt::DisplayRole).toString(), QStringLiteral("ja"));
+    }
+
+    // The planner's tips name their keys as a German desktop writes them.
+    void germanPlannerTips_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("Copy") << "plannerCopy"
+                              << "Kopiert die ausgewählten Zeilen als tabulatorgetrennten Text (Strg+C).";
+        QTest::newRow("Export") << "plannerExport"
+                                << "Speichert die Tabelle als CSV oder JSON (Strg+E).";
+        QTest::newRow("Save Plan") << "plannerSave"
+                                   << "Speichert den Plan, um ihn später wieder zu öffnen (Strg+S).";
+        QTest::newRow("Open Plan") << "plannerOpen"
+                                   << "Öffnet einen gespeicherten Plan (Strg+O).";
+        QTest::newRow("Close") << "plannerClose"
+                               << "Schließt den Planer (Esc).";
+        QTest::newRow("Calculate") << "plannerCalculate"
+                                   << "Berechnet die Tabelle (Eingabetaste in einem Feld).";
+        QTest::newRow("Go to row") << "plannerJump"
+                                   << "Eine Zeilennummer ab 1 (Strg+G); die Eingabetaste springt dorthin.";
+    }
+    void germanPlannerTips()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, tip);
+        veltrix::testing::ScriptedDialogs dialogs;
+        veltrix::ui::PlannerWindow window(dialogs);
+        QWidget *widget = window.findChild<QWidget *>(control);
+        QVERIFY(widget);
+        QCOMPARE(widget->toolTip(), tip);
+        QCOMPARE(widget->accessibleDescription(), tip);
+    }
+
+    void germanPlannerJumpToASubnet()
+    {
+        veltrix::testing::ScriptedDialogs dialogs;
+        veltrix::ui::PlannerWindow window(dialogs);
+        window.networkField()->setText(QStringLiteral("10.0.0.0/8"));
+        window.amountField()->setText(QStringLiteral("16"));
+        QVERIFY(window.calculate());
+        QCOMPARE(window.jumpField()->toolTip(),
+            QStringLiteral("Eine Subnetznummer ab 0 (Strg+G); die Eingabetaste springt dorthin."));
+        QCOMPARE(window.jumpField()->accessibleName(), QStringLiteral("Gehe zu Subnetz"));
     }
 
     // Qt's own catalogue: the standard buttons of the dialogs.

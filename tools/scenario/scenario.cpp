@@ -74,6 +74,25 @@ std::string ScenarioDialogs::saveFileBox(std::string_view title, std::string_vie
     return scriptedAnswer();
 }
 
+// The planner's file choosers, as Save Listing's dialog: a `file` line, then the path or Cancel.
+std::optional<std::string> ScenarioDialogs::chooseFileToSave(
+    std::string_view title, std::string_view, std::span<const FileKind>)
+{
+    return chosenFile(title);
+}
+
+std::optional<std::string> ScenarioDialogs::chooseFileToOpen(std::string_view title, std::span<const FileKind>)
+{
+    return chosenFile(title);
+}
+
+std::optional<std::string> ScenarioDialogs::chosenFile(std::string_view title)
+{
+    m_io.writeLine(R"({"event":"file","title":)" + jsonString(title) + "}");
+    std::string path = scriptedAnswer();
+    return path.empty() ? std::nullopt : std::optional<std::string>{std::move(path)};
+}
+
 SaveOutcome ScenarioDialogs::saveFile(std::string_view path, BlockSource &contents)
 {
     return ui::writeFileSafely(QString::fromStdString(std::string{path}), contents);

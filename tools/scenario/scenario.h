@@ -53,6 +53,9 @@ public:
     void messageBox(std::string_view text, std::string_view title) override;
     std::string inputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) override;
     std::string saveFileBox(std::string_view title, std::string_view suggestedName) override;
+    std::optional<std::string> chooseFileToSave(
+        std::string_view title, std::string_view suggestedName, std::span<const FileKind> kinds) override;
+    std::optional<std::string> chooseFileToOpen(std::string_view title, std::span<const FileKind> kinds) override;
     SaveOutcome saveFile(std::string_view path, BlockSource &contents) override;
     void copyToClipboard(std::string_view text) override { m_clipboard = text; }
     void endProgram() override;
@@ -63,6 +66,8 @@ public:
 private:
     // The next command must answer the dialog just opened: its text, or empty for Cancel.
     std::string scriptedAnswer();
+    // A file chooser's `file` line and its answer; nothing for Cancel.
+    std::optional<std::string> chosenFile(std::string_view title);
 
     ScenarioIo &m_io;
     std::string m_clipboard;

@@ -122,10 +122,10 @@ public:
             window->networkField()->setText(text);
             break;
         case Mode:
-            window->modeTabs()->setCurrentIndex(static_cast<int>(command->mode));
+            window->modeTabs()->setCurrentIndex(ui::PlannerWindow::tabIndexOf(command->mode));
             break;
         case Split:
-            window->splitByBox()->setCurrentIndex(static_cast<int>(command->splitBy));
+            window->splitByBox()->setCurrentIndex(ui::PlannerWindow::splitByIndexOf(command->splitBy));
             window->amountField()->setText(QString::fromStdString(command->second));
             break;
         case Request: {
@@ -152,8 +152,7 @@ public:
             window->rangeLastField()->setText(QString::fromStdString(command->second));
             break;
         case List:
-            window->listField(kPlannerModes[static_cast<std::size_t>(window->modeTabs()->currentIndex())])
-                ->appendPlainText(text);
+            window->listField(window->mode())->appendPlainText(text);
             break;
         case Calculate:
             window->calculateButton()->click();

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -23,6 +25,14 @@ struct SaveOutcome {
     std::string reason; // the system's words, when it failed
 };
 
+// A kind of file a file dialog offers: its filter as the dialog lists it, in
+// the user's language ("CSV files (*.csv)"), and the ending a name chosen
+// without one is given (".csv").
+struct FileKind {
+    std::string filter;
+    std::string ending;
+};
+
 // The modal dialogs, the clipboard and the end of the program, as the
 // calculator uses them. inputBox() gives the typed text, or empty text when
 // the user cancels: callers treat a cancelled prompt and an empty answer alike.
@@ -34,6 +44,13 @@ public:
     virtual std::string inputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) = 0;
     // A save dialog: the chosen file, or empty text when the user cancels.
     virtual std::string saveFileBox(std::string_view title, std::string_view suggestedName) = 0;
+    // A save dialog offering kinds of file, the first at first: the chosen file,
+    // with its kind's ending added to a name that has none; nothing when the user cancels.
+    virtual std::optional<std::string> chooseFileToSave(
+        std::string_view title, std::string_view suggestedName, std::span<const FileKind> kinds)
+        = 0;
+    // An open dialog for files of those kinds: the chosen file; nothing when the user cancels.
+    virtual std::optional<std::string> chooseFileToOpen(std::string_view title, std::span<const FileKind> kinds) = 0;
     // Writes a whole file; an old file of that name stays whole until the new
     // one is complete, and a failure or a Cancel leaves no partial file.
     virtual SaveOutcome saveFile(std::string_view path, BlockSource &contents) = 0;

@@ -1,0 +1,443 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
+#include "planner_window_form.h"
+
+#include "qt_texts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <iterator>
+
+namespace veltrix::ui {
+
+namespace {
+
+// The form's words are the window's, as a Designer form's are: one context in the catalogue.
+QString text(const char *english)
+{
+    return QCoreApplication::translate("veltrix::ui::PlannerWindow", english);
+}
+
+struct ModeTab {
+    PlannerMode mode;
+    const char *caption;
+};
+// One tab per kind of plan, in the order of kPlannerModes.
+constexpr ModeTab kModeTabs[] = {
+    {PlannerMode::Split, QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "&Equal Split")},
+    {PlannerMode::Vlsm, QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "&VLSM")},
+    {PlannerMode::Range, QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "&Range to CIDR")},
+    {PlannerMode::Summarize, QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "&Summarise")},
+    {PlannerMode::Overlaps, QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Over&laps")},
+};
+static_assert(std::size(kModeTabs) == std::size(kPlannerModes));
+static_assert([] {
+    for (std::size_t i = 0; i < std::size(kPlannerModes); ++i)
+        if (kModeTabs[i].mode != kPlannerModes[i])
+            return false;
+    return true;
+}());
+
+// The split-by list's entry of each way to split: the compiler checks that every way has one.
+constexpr int splitChoiceOf(SplitBy by)
+{
+    switch (by) {
+    case SplitBy::Subnets:
+        return 0;
+    case SplitBy::Hosts:
+        return 1;
+    case SplitBy::Prefix:
+        return 2;
+    }
+    return 0;
+}
+
+struct SplitChoice {
+    SplitBy by;
+    const char *caption;
+};
+// The split-by list, in the order splitChoiceOf gives.
+constexpr SplitChoice kSplitChoices[] = {
+    {SplitBy::Subnets, QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Number of subnets")},
+    {SplitBy::Hosts, QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Hosts per subnet")},
+    {SplitBy::Prefix, QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "New prefix length")},
+};
+static_assert([] {
+    for (std::size_t i = 0; i < std::size(kSplitChoices); ++i)
+        if (splitChoiceOf(kSplitChoices[i].by) != static_cast<int>(i))
+            return false;
+    return true;
+}());
+
+// An entry of a table indexed by a widget's index; the first for an index that is none (-1 while empty).
+template <typename Row, std::size_t N> const Row &rowAt(const Row (&rows)[N], int index)
+{
+    return rows[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(N) - 1))];
+}
+
+// A button whose caption and tip come from the command it is bound to.
+QPushButton *commandButton(QWidget *parent, const char *objectName)
+{
+    auto *button = new QPushButton(parent);
+    button->setObjectName(QLatin1StringView(objectName));
+    return button;
+}
+
+} // namespace
+
+int PlannerWindowForm::tabIndexOf(PlannerMode mode)
+{
+    const auto *tab = std::find_if(
+        std::begin(kModeTabs), std::end(kModeTabs), [mode](const ModeTab &each) { return each.mode == mode; });
+    return static_cast<int>(tab - std::begin(kModeTabs));
+}
+
+PlannerMode PlannerWindowForm::modeAt(int tabIndex)
+{
+    return rowAt(kModeTabs, tabIndex).mode;
+}
+
+int PlannerWindowForm::splitByIndexOf(SplitBy by)
+{
+    return splitChoiceOf(by);
+}
+
+SplitBy PlannerWindowForm::splitByAt(int index)
+{
+    return rowAt(kSplitChoices, index).by;
+}
+
+// Every control is made in the order of the Tab key, which is the order Qt
+// gives them: QWidget::setTabOrder on the tab widget (a focus proxy of its tab
+// bar, over pages that are hidden) loses the pages' controls on Qt 6.4.
+PlannerWindowForm::PlannerWindowForm(QMainWindow *window, QAbstractItemModel *results)
+{
+    window->setObjectName(QStringLiteral("plannerWindow"));
+    window->setWindowTitle(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Network Planner")));
+    window->setAccessibleName(window->windowTitle());
+    auto *central = new QWidget(window);
+    auto *layout = new QVBoxLayout(central);
+    addNetworkRow(central);
+    modeTabs = new QTabWidget(central);
+    modeTabs->setObjectName(QStringLiteral("plannerModes"));
+    modeTabs->setAccessibleName(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Kind of plan")));
+    for (const auto &tab : kModeTabs)
+        modeTabs->addTab(addPage(tab.mode), text(tab.caption));
+    // The form and the results share the height: the results take all the
+    // form does not need, and the user may move the line between them.
+    splitter = new QSplitter(Qt::Vertical, central);
+    splitter->setObjectName(QStringLiteral("plannerSplitter"));
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(modeTabs);
+    auto *resultsPane = new QWidget(splitter);
+    splitter->addWidget(resultsPane);
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    layout->addWidget(splitter, 1);
+    addResults(resultsPane, results);
+    addButtons(central);
+
+    // One list for both: a list pasted to summarise is checked for overlaps with a click.
+    for (auto [from, to] : {std::pair{summaryList, overlapList}, std::pair{overlapList, summaryList}})
+        QObject::connect(from, &QPlainTextEdit::textChanged, to, [from, to] {
+            if (to->toPlainText() != from->toPlainText())
+                to->setPlainText(from->toPlainText());
+        });
+    // The network belongs to the split and the variable-length plan only.
+    QObject::connect(modeTabs, &QTabWidget::currentChanged, network, [field = network](int tab) {
+        const PlannerMode shown = modeAt(tab);
+        field->setEnabled(shown == PlannerMode::Split || shown == PlannerMode::Vlsm);
+    });
+
+    // On a small screen or with a large font the form may not fit: it scrolls, every control in reach.
+    scroller = new QScrollArea(window);
+    scroller->setObjectName(QStringLiteral("plannerScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setFocusPolicy(Qt::NoFocus); // the controls take the focus, and the view follows it
+    scroller->setWidget(central);
+    window->setCentralWidget(scroller);
+}
+
+void PlannerWindowForm::addNetworkRow(QWidget *central)
+{
+    auto *row = new QHBoxLayout;
+    auto *label = new QLabel(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "&Network:")), central);
+    network = new QLineEdit(central);
+    network->setObjectName(QStringLiteral("plannerNetwork"));
+    network->setAccessibleName(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Network")));
+    network->setToolTip(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow",
+        "An IPv4 or IPv6 network: 10.0.0.0/8, 172.16.0.0/255.240.0.0 or 2001:db8::/32.")));
+    network->setAccessibleDescription(network->toolTip());
+    network->setPlaceholderText(QStringLiteral("192.168.10.0/24"));
+    label->setBuddy(network);
+    row->addWidget(label);
+    row->addWidget(network, 1);
+    static_cast<QVBoxLayout *>(central->layout())->addLayout(row);
+}
+
+// The page of a kind of plan.
+QWidget *PlannerWindowForm::addPage(PlannerMode mode)
+{
+    switch (mode) {
+    case PlannerMode::Split:
+        return addSplitPage();
+    case PlannerMode::Vlsm:
+        return addVlsmPage();
+    case PlannerMode::Range:
+        return addRangePage();
+    case PlannerMode::Summarize:
+        return addListPage(summaryList, QStringLiteral("plannerSummaryList"),
+            text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Networks to summarise")));
+    case PlannerMode::Overlaps:
+        return addListPage(overlapList, QStringLiteral("plannerOverlapList"),
+            text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Networks to check")));
+    }
+    return nullptr;
+}
+
+// Equal split.
+QWidget *PlannerWindowForm::addSplitPage()
+{
+    auto *page = new QWidget(modeTabs);
+    auto *form = new QFormLayout(page);
+    splitBy = new QComboBox(page);
+    splitBy->setObjectName(QStringLiteral("plannerSplitBy"));
+    for (const auto &choice : kSplitChoices)
+        splitBy->addItem(text(choice.caption));
+    splitBy->setCurrentIndex(splitByIndexOf(PlannerInput{}.splitBy));
+    splitBy->setAccessibleName(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Split by")));
+    amount = new QLineEdit(page);
+    amount->setObjectName(QStringLiteral("plannerAmount"));
+    amount->setAccessibleName(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Number")));
+    amount->setToolTip(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow",
+        "The number of subnets, the hosts each needs, or the new prefix length (30 or /30).")));
+    amount->setAccessibleDescription(amount->toolTip());
+    form->addRow(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Split &by:")), splitBy);
+    form->addRow(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "N&umber:")), amount);
+    return page;
+}
+
+// Variable-length plan: the request table and its buttons.
+QWidget *PlannerWindowForm::addVlsmPage()
+{
+    auto *page = new QWidget(modeTabs);
+    auto *grid = new QGridLayout(page);
+    requests = new QTableWidget(0, 2, page);
+    requests->setObjectName(QStringLiteral("plannerRequests"));
+    requests->setHorizontalHeaderLabels({text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Name")),
+        text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Hosts"))});
+    requests->horizontalHeader()->setStretchLastSection(true);
+    requests->setTabKeyNavigation(false);
+    requests->setAccessibleName(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Requests")));
+    requests->setAccessibleDescription(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow",
+        "One request a row: a name and its hosts (IPv6: a prefix such as /56, or a number of /64 networks).")));
+    addRequest = commandButton(page, "plannerAddRequest");
+    removeRequest = commandButton(page, "plannerRemoveRequest");
+    pasteRequests = commandButton(page, "plannerPasteRequests");
+    pointToPoint = new QCheckBox(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow",
+                                     "Give requests of 2 hosts a /&31 (point-to-point links, RFC 3021)")),
+        page);
+    pointToPoint->setObjectName(QStringLiteral("plannerP2p31"));
+    grid->addWidget(requests, 0, 0, 4, 1);
+    grid->addWidget(addRequest, 0, 1);
+    grid->addWidget(removeRequest, 1, 1);
+    grid->addWidget(pasteRequests, 2, 1);
+    grid->addWidget(pointToPoint, 4, 0, 1, 2);
+    grid->setRowStretch(3, 1);
+    return page;
+}
+
+// A range as CIDR blocks.
+QWidget *PlannerWindowForm::addRangePage()
+{
+    auto *page = new QWidget(modeTabs);
+    auto *form = new QFormLayout(page);
+    rangeFirst = new QLineEdit(page);
+    rangeFirst->setObjectName(QStringLiteral("plannerRangeFirst"));
+    rangeFirst->setAccessibleName(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "First address")));
+    rangeLast = new QLineEdit(page);
+    rangeLast->setObjectName(QStringLiteral("plannerRangeLast"));
+    rangeLast->setAccessibleName(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Last address")));
+    form->addRow(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "&First address:")), rangeFirst);
+    form->addRow(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Las&t address:")), rangeLast);
+    return page;
+}
+
+// A list to summarise or to check for overlaps.
+QWidget *PlannerWindowForm::addListPage(QPlainTextEdit *&list, const QString &objectName, const QString &name)
+{
+    auto *page = new QWidget(modeTabs);
+    list = new QPlainTextEdit(page);
+    list->setObjectName(objectName);
+    list->setAccessibleName(name);
+    const QString hint = text(QT_TRANSLATE_NOOP(
+        "veltrix::ui::PlannerWindow", "One network or address a line, IPv4 or IPv6; # starts a comment."));
+    list->setAccessibleDescription(hint);
+    list->setPlaceholderText(hint);
+    list->setTabChangesFocus(true);
+    (new QVBoxLayout(page))->addWidget(list);
+    return page;
+}
+
+// Calculate with its note, the jump with where the current row stands, and the table of rows.
+void PlannerWindowForm::addResults(QWidget *results, QAbstractItemModel *model)
+{
+    auto *layout = new QVBoxLayout(results);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    auto *calculateRow = new QHBoxLayout;
+    calculate = commandButton(results, "plannerCalculate");
+    note = new QLabel(results);
+    note->setObjectName(QStringLiteral("plannerNote"));
+    note->setWordWrap(true);
+    note->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    calculateRow->addWidget(calculate);
+    calculateRow->addWidget(note, 1);
+    layout->addLayout(calculateRow);
+
+    auto *jumpRow = new QHBoxLayout;
+    jumpLabel = new QLabel(results);
+    jump = new QLineEdit(results);
+    jump->setObjectName(QStringLiteral("plannerJump"));
+    jumpLabel->setBuddy(jump);
+    rows = new QLabel(results);
+    rows->setObjectName(QStringLiteral("plannerRows"));
+    jumpRow->addWidget(jumpLabel);
+    jumpRow->addWidget(jump);
+    jumpRow->addWidget(rows, 1);
+    layout->addLayout(jumpRow);
+
+    // The table of rows, computed as they are shown.
+    view = new QTableView(results);
+    view->setObjectName(QStringLiteral("plannerTable"));
+    view->setModel(model);
+    view->setAccessibleName(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Planner results")));
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setTabKeyNavigation(false);
+    view->setWordWrap(false);
+    view->verticalHeader()->setVisible(false);
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    view->horizontalHeader()->setStretchLastSection(true);
+    layout->addWidget(view, 1);
+}
+
+// Copy, Export, Save Plan and Open Plan at the start, Close at the end.
+void PlannerWindowForm::addButtons(QWidget *central)
+{
+    auto *row = new QHBoxLayout;
+    copy = commandButton(central, "plannerCopy");
+    exportTable = commandButton(central, "plannerExport");
+    savePlan = commandButton(central, "plannerSave");
+    openPlan = commandButton(central, "plannerOpen");
+    close = commandButton(central, "plannerClose");
+    for (QPushButton *each : {copy, exportTable, savePlan, openPlan})
+        row->addWidget(each);
+    row->addStretch(1);
+    row->addWidget(close);
+    static_cast<QVBoxLayout *>(central->layout())->addLayout(row);
+}
+
+void PlannerWindowForm::finish()
+{
+    splitter->setSizes({modeTabs->minimumSizeHint().height(), QWIDGETSIZE_MAX});
+}
+
+void PlannerWindowForm::nameJump(bool subnets, const QKeySequence &goToKeys)
+{
+    jumpLabel->setText(subnets ? text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "&Go to subnet:"))
+                               : text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "&Go to row:")));
+    jump->setAccessibleName(subnets ? text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Go to subnet"))
+                                    : text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Go to row")));
+    jump->setToolTip((subnets
+            ? text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "A subnet number, from 0 (%1); Enter goes there."))
+            : text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "A row number, from 1 (%1); Enter goes there.")))
+                         .arg(goToKeys.toString(QKeySequence::NativeText)));
+    jump->setAccessibleDescription(jump->toolTip());
+}
+
+PlannerMode PlannerWindowForm::mode() const
+{
+    return modeAt(modeTabs->currentIndex());
+}
+
+QPlainTextEdit *PlannerWindowForm::listField(PlannerMode mode) const
+{
+    return mode == PlannerMode::Overlaps ? overlapList : summaryList;
+}
+
+std::array<QWidget *, 7> PlannerWindowForm::textFields() const
+{
+    return {network, amount, rangeFirst, rangeLast, summaryList, overlapList, jump};
+}
+
+PlannerInput PlannerWindowForm::input() const
+{
+    PlannerInput input;
+    input.mode = mode();
+    input.network = network->text().toStdString();
+    input.splitBy = splitByAt(splitBy->currentIndex());
+    input.amount = amount->text().toStdString();
+    for (int row = 0; row < requests->rowCount(); ++row) {
+        const auto cell = [&](int column) {
+            const QTableWidgetItem *item = requests->item(row, column);
+            return item ? item->text().trimmed().toStdString() : std::string{};
+        };
+        VlsmRequest request{cell(0), cell(1)};
+        if (!request.name.empty() || !request.amount.empty())
+            input.requests.push_back(std::move(request));
+    }
+    input.pointToPoint31 = pointToPoint->isChecked();
+    input.rangeFirst = rangeFirst->text().toStdString();
+    input.rangeLast = rangeLast->text().toStdString();
+    input.list = listField(input.mode)->toPlainText().toStdString();
+    return input;
+}
+
+void PlannerWindowForm::showInput(const PlannerInput &input)
+{
+    modeTabs->setCurrentIndex(tabIndexOf(input.mode));
+    network->setText(qtText(input.network));
+    splitBy->setCurrentIndex(splitByIndexOf(input.splitBy));
+    amount->setText(qtText(input.amount));
+    requests->setRowCount(0);
+    for (const auto &request : input.requests)
+        addRequestRow(qtText(request.name), qtText(request.amount));
+    pointToPoint->setChecked(input.pointToPoint31);
+    rangeFirst->setText(qtText(input.rangeFirst));
+    rangeLast->setText(qtText(input.rangeLast));
+    summaryList->setPlainText(qtText(input.list));
+    overlapList->setPlainText(qtText(input.list));
+}
+
+void PlannerWindowForm::addRequestRow(const QString &name, const QString &amount)
+{
+    const int row = requests->rowCount();
+    requests->insertRow(row);
+    requests->setItem(row, 0, new QTableWidgetItem(name));
+    requests->setItem(row, 1, new QTableWidgetItem(amount));
+}
+
+} // namespace veltrix::ui
