@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <tuple>
 
 namespace veltrix::ui {
 
@@ -41,21 +42,50 @@ struct ModeTab {
     PlannerMode mode;
     const char *caption;
 };
-// One tab per kind of plan, in the order of kPlannerModes.
+// One tab per kind of plan, in the order of kPlannerModes, but for the three
+// operations of lists against lists, which share the last tab and a choice on it.
 constexpr ModeTab kModeTabs[] = {
     {PlannerMode::Split, QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "&Equal Split")},
     {PlannerMode::Vlsm, QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "&VLSM")},
     {PlannerMode::Range, QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "&Range to CIDR")},
     {PlannerMode::Summarize, QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "&Summarise")},
     {PlannerMode::Overlaps, QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Over&laps")},
+    {PlannerMode::Free, QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Free Bloc&ks")},
+    {PlannerMode::Exclude, QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "List Mat&hs")},
 };
-static_assert(std::size(kModeTabs) == std::size(kPlannerModes));
+struct ListOperation {
+    PlannerMode mode;
+    const char *caption;
+};
+// The choice on the lists' tab.
+constexpr ListOperation kListOperations[] = {
+    {PlannerMode::Exclude, QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "The network less the first list")},
+    {PlannerMode::Except,
+        QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "What the first list covers and the second does not")},
+    {PlannerMode::Common, QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "What both lists cover")},
+};
+static_assert(std::size(kModeTabs) + std::size(kListOperations) - 1 == std::size(kPlannerModes));
 static_assert([] {
-    for (std::size_t i = 0; i < std::size(kPlannerModes); ++i)
+    for (std::size_t i = 0; i < std::size(kModeTabs); ++i)
         if (kModeTabs[i].mode != kPlannerModes[i])
+            return false;
+    for (std::size_t i = 0; i < std::size(kListOperations); ++i)
+        if (kListOperations[i].mode != kPlannerModes[std::size(kModeTabs) - 1 + i])
             return false;
     return true;
 }());
+
+struct CloudChoice {
+    const char *key; // as the core names the provider; empty: none
+    const char *caption;
+};
+constexpr CloudChoice kCloudChoices[] = {
+    {"", QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "No cloud")},
+    {"aws", "Amazon Web Services"},
+    {"azure", "Microsoft Azure"},
+    {"gcp", "Google Cloud"},
+    {"oci", "Oracle Cloud"},
+};
 
 // The split-by list's entry of each way to split: the compiler checks that every way has one.
 constexpr int splitChoiceOf(SplitBy by)
@@ -106,6 +136,8 @@ QPushButton *commandButton(QWidget *parent, const char *objectName)
 
 int PlannerWindowForm::tabIndexOf(PlannerMode mode)
 {
+    if (mode == PlannerMode::Except || mode == PlannerMode::Common)
+        mode = PlannerMode::Exclude; // the lists' tab
     const auto *tab = std::find_if(
         std::begin(kModeTabs), std::end(kModeTabs), [mode](const ModeTab &each) { return each.mode == mode; });
     return static_cast<int>(tab - std::begin(kModeTabs));
@@ -137,6 +169,7 @@ PlannerWindowForm::PlannerWindowForm(QMainWindow *window, QAbstractItemModel *re
     auto *central = new QWidget(window);
     auto *layout = new QVBoxLayout(central);
     addNetworkRow(central);
+    addUsedRow(central);
     modeTabs = new QTabWidget(central);
     modeTabs->setObjectName(QStringLiteral("plannerModes"));
     modeTabs->setAccessibleName(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Kind of plan")));
@@ -162,10 +195,12 @@ PlannerWindowForm::PlannerWindowForm(QMainWindow *window, QAbstractItemModel *re
             if (to->toPlainText() != from->toPlainText())
                 to->setPlainText(from->toPlainText());
         });
-    // The network belongs to the split and the variable-length plan only.
-    QObject::connect(modeTabs, &QTabWidget::currentChanged, network, [field = network](int tab) {
+    // The network belongs to the kinds of plan inside one network; the blocks in use to those that plan around them.
+    QObject::connect(modeTabs, &QTabWidget::currentChanged, network, [this](int tab) {
         const PlannerMode shown = modeAt(tab);
-        field->setEnabled(shown == PlannerMode::Split || shown == PlannerMode::Vlsm);
+        network->setEnabled(shown == PlannerMode::Split || shown == PlannerMode::Vlsm || shown == PlannerMode::Free
+            || shown == PlannerMode::Exclude);
+        used->setEnabled(shown == PlannerMode::Split || shown == PlannerMode::Vlsm || shown == PlannerMode::Free);
     });
 
     // On a small screen or with a large font the form may not fit: it scrolls, every control in reach.
@@ -195,6 +230,26 @@ void PlannerWindowForm::addNetworkRow(QWidget *central)
     static_cast<QVBoxLayout *>(central->layout())->addLayout(row);
 }
 
+// The blocks already in use inside the network, under it.
+void PlannerWindowForm::addUsedRow(QWidget *central)
+{
+    auto *row = new QHBoxLayout;
+    auto *label = new QLabel(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "In use:")), central);
+    used = new QPlainTextEdit(central);
+    used->setObjectName(QStringLiteral("plannerUsed"));
+    used->setAccessibleName(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Blocks in use")));
+    const QString hint = text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow",
+        "Blocks already in use inside the network, one a line with an optional name: 10.20.4.0/22 servers."));
+    used->setAccessibleDescription(hint);
+    used->setPlaceholderText(hint);
+    used->setTabChangesFocus(true);
+    used->setFixedHeight(used->fontMetrics().lineSpacing() * 3 + 12);
+    label->setBuddy(used);
+    row->addWidget(label);
+    row->addWidget(used, 1);
+    static_cast<QVBoxLayout *>(central->layout())->addLayout(row);
+}
+
 // The page of a kind of plan.
 QWidget *PlannerWindowForm::addPage(PlannerMode mode)
 {
@@ -211,6 +266,12 @@ QWidget *PlannerWindowForm::addPage(PlannerMode mode)
     case PlannerMode::Overlaps:
         return addListPage(overlapList, QStringLiteral("plannerOverlapList"),
             text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Networks to check")));
+    case PlannerMode::Free:
+        return addFreePage();
+    case PlannerMode::Exclude:
+    case PlannerMode::Except:
+    case PlannerMode::Common:
+        return addListsPage();
     }
     return nullptr;
 }
@@ -264,6 +325,99 @@ QWidget *PlannerWindowForm::addVlsmPage()
     grid->addWidget(pasteRequests, 2, 1);
     grid->addWidget(pointToPoint, 4, 0, 1, 2);
     grid->setRowStretch(3, 1);
+
+    // How teams size a plan: the order of the blocks, room to grow, a cloud's rules.
+    auto *options = new QHBoxLayout;
+    order = new QComboBox(page);
+    order->setObjectName(QStringLiteral("plannerOrder"));
+    order->addItem(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Largest first")));
+    order->addItem(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "As listed")));
+    order->setAccessibleName(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Order of the blocks")));
+    growth = new QLineEdit(page);
+    growth->setObjectName(QStringLiteral("plannerGrowth"));
+    growth->setAccessibleName(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Growth in percent")));
+    growth->setToolTip(text(QT_TRANSLATE_NOOP(
+        "veltrix::ui::PlannerWindow", "Each request grown by this many percent before its block is sized.")));
+    growth->setAccessibleDescription(growth->toolTip());
+    growth->setPlaceholderText(QStringLiteral("0"));
+    cloud = new QComboBox(page);
+    cloud->setObjectName(QStringLiteral("plannerCloud"));
+    for (const auto &choice : kCloudChoices)
+        cloud->addItem(*choice.key ? QString::fromUtf8(choice.caption) : text(choice.caption));
+    cloud->setAccessibleName(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Cloud rules")));
+    cloud->setToolTip(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow",
+        "Each block also holds the addresses the provider keeps, and keeps to its subnet sizes.")));
+    for (const auto &[label, field] :
+        {std::pair{QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Order:"), static_cast<QWidget *>(order)},
+            std::pair{QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Growth %:"), static_cast<QWidget *>(growth)},
+            std::pair{QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Cloud:"), static_cast<QWidget *>(cloud)}}) {
+        auto *caption = new QLabel(text(label), page);
+        caption->setBuddy(field);
+        options->addWidget(caption);
+        options->addWidget(field);
+    }
+    options->addStretch(1);
+    grid->addLayout(options, 5, 0, 1, 2);
+    return page;
+}
+
+// The first free blocks of a size.
+QWidget *PlannerWindowForm::addFreePage()
+{
+    auto *page = new QWidget(modeTabs);
+    auto *form = new QFormLayout(page);
+    freeBy = new QComboBox(page);
+    freeBy->setObjectName(QStringLiteral("plannerFreeBy"));
+    freeBy->addItem(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Prefix length")));
+    freeBy->addItem(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Hosts per block")));
+    freeBy->setAccessibleName(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Size by")));
+    freeSize = new QLineEdit(page);
+    freeSize->setObjectName(QStringLiteral("plannerFreeSize"));
+    freeSize->setAccessibleName(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Size")));
+    freeSize->setToolTip(text(QT_TRANSLATE_NOOP(
+        "veltrix::ui::PlannerWindow", "The prefix length of the blocks (24 or /24), or their hosts.")));
+    freeSize->setAccessibleDescription(freeSize->toolTip());
+    freeCount = new QLineEdit(page);
+    freeCount->setObjectName(QStringLiteral("plannerFreeCount"));
+    freeCount->setAccessibleName(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "How many blocks")));
+    freeCount->setPlaceholderText(QStringLiteral("1"));
+    form->addRow(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Size by:")), freeBy);
+    form->addRow(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Si&ze:")), freeSize);
+    form->addRow(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Ho&w many:")), freeCount);
+    return page;
+}
+
+// Lists against lists: the network less a list, one list less another, what two lists share.
+QWidget *PlannerWindowForm::addListsPage()
+{
+    auto *page = new QWidget(modeTabs);
+    auto *form = new QFormLayout(page);
+    listOperation = new QComboBox(page);
+    listOperation->setObjectName(QStringLiteral("plannerListOperation"));
+    for (const auto &operation : kListOperations)
+        listOperation->addItem(text(operation.caption));
+    listOperation->setAccessibleName(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Operation")));
+    const QString hint = text(QT_TRANSLATE_NOOP(
+        "veltrix::ui::PlannerWindow", "One network or address a line, IPv4 or IPv6; # starts a comment."));
+    for (auto [list, name, objectName] :
+        {std::tuple{&firstList, QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "First list"), "plannerFirstList"},
+            std::tuple{
+                &secondList, QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Second list"), "plannerSecondList"}}) {
+        *list = new QPlainTextEdit(page);
+        (*list)->setObjectName(QLatin1StringView(objectName));
+        (*list)->setAccessibleName(text(name));
+        (*list)->setAccessibleDescription(hint);
+        (*list)->setPlaceholderText(hint);
+        (*list)->setTabChangesFocus(true);
+    }
+    form->addRow(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Operation:")), listOperation);
+    form->addRow(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "First list:")), firstList);
+    form->addRow(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Second list:")), secondList);
+    // The second list is for the two operations between lists.
+    QObject::connect(listOperation, &QComboBox::currentIndexChanged, secondList, [second = secondList](int index) {
+        second->setEnabled(rowAt(kListOperations, index).mode != PlannerMode::Exclude);
+    });
+    secondList->setEnabled(false);
     return page;
 }
 
@@ -380,7 +534,8 @@ void PlannerWindowForm::nameJump(bool subnets, const QKeySequence &goToKeys)
 
 PlannerMode PlannerWindowForm::mode() const
 {
-    return modeAt(modeTabs->currentIndex());
+    const PlannerMode shown = modeAt(modeTabs->currentIndex());
+    return shown == PlannerMode::Exclude ? rowAt(kListOperations, listOperation->currentIndex()).mode : shown;
 }
 
 QPlainTextEdit *PlannerWindowForm::listField(PlannerMode mode) const
@@ -388,9 +543,10 @@ QPlainTextEdit *PlannerWindowForm::listField(PlannerMode mode) const
     return mode == PlannerMode::Overlaps ? overlapList : summaryList;
 }
 
-std::array<QWidget *, 7> PlannerWindowForm::textFields() const
+std::array<QWidget *, 13> PlannerWindowForm::textFields() const
 {
-    return {network, amount, rangeFirst, rangeLast, summaryList, overlapList, jump};
+    return {network, used, amount, growth, rangeFirst, rangeLast, summaryList, overlapList, freeSize, freeCount,
+        firstList, secondList, jump};
 }
 
 PlannerInput PlannerWindowForm::input() const
@@ -413,6 +569,19 @@ PlannerInput PlannerWindowForm::input() const
     input.rangeFirst = rangeFirst->text().toStdString();
     input.rangeLast = rangeLast->text().toStdString();
     input.list = listField(input.mode)->toPlainText().toStdString();
+    input.used = used->toPlainText().toStdString();
+    input.order = order->currentIndex() == 1 ? VlsmOrder::AsListed : VlsmOrder::LargestFirst;
+    input.growth = growth->text().toStdString();
+    input.cloud = rowAt(kCloudChoices, cloud->currentIndex()).key;
+    if (input.mode == PlannerMode::Free) {
+        input.splitBy = freeBy->currentIndex() == 1 ? SplitBy::Hosts : SplitBy::Prefix;
+        input.amount = freeSize->text().toStdString();
+        input.freeCount = freeCount->text().toStdString();
+    }
+    if (input.mode == PlannerMode::Exclude || input.mode == PlannerMode::Except || input.mode == PlannerMode::Common) {
+        input.list = firstList->toPlainText().toStdString();
+        input.otherList = secondList->toPlainText().toStdString();
+    }
     return input;
 }
 
@@ -430,6 +599,25 @@ void PlannerWindowForm::showInput(const PlannerInput &input)
     rangeLast->setText(qtText(input.rangeLast));
     summaryList->setPlainText(qtText(input.list));
     overlapList->setPlainText(qtText(input.list));
+    used->setPlainText(qtText(input.used));
+    order->setCurrentIndex(input.order == VlsmOrder::AsListed ? 1 : 0);
+    growth->setText(qtText(input.growth));
+    const auto *choice = std::find_if(std::begin(kCloudChoices), std::end(kCloudChoices),
+        [&input](const CloudChoice &each) { return input.cloud == each.key; });
+    cloud->setCurrentIndex(
+        choice == std::end(kCloudChoices) ? 0 : static_cast<int>(choice - std::begin(kCloudChoices)));
+    if (input.mode == PlannerMode::Free) {
+        freeBy->setCurrentIndex(input.splitBy == SplitBy::Hosts ? 1 : 0);
+        freeSize->setText(qtText(input.amount));
+        freeCount->setText(qtText(input.freeCount));
+    }
+    const auto *operation = std::find_if(std::begin(kListOperations), std::end(kListOperations),
+        [&input](const ListOperation &each) { return each.mode == input.mode; });
+    if (operation != std::end(kListOperations)) {
+        listOperation->setCurrentIndex(static_cast<int>(operation - std::begin(kListOperations)));
+        firstList->setPlainText(qtText(input.list));
+        secondList->setPlainText(qtText(input.otherList));
+    }
 }
 
 void PlannerWindowForm::addRequestRow(const QString &name, const QString &amount)

@@ -52,7 +52,7 @@ struct PlannerWindowForm final {
     void addRequestRow(const QString &name, const QString &amount);
     QPlainTextEdit *listField(PlannerMode mode) const;
     // The fields a user types in: the window's command keys must win over their editing keys.
-    std::array<QWidget *, 7> textFields() const;
+    std::array<QWidget *, 13> textFields() const;
     // The jump as the table shown reads it: a split's subnet by its number, other tables' rows by
     // their place; goToKeys is the key that brings the keyboard to it.
     void nameJump(bool subnets, const QKeySequence &goToKeys);
@@ -62,6 +62,7 @@ struct PlannerWindowForm final {
     QScrollArea *scroller = nullptr; // the whole form, where the screen is too small for it
     QSplitter *splitter = nullptr; // between the kinds of plan and the results
     QLineEdit *network = nullptr;
+    QPlainTextEdit *used = nullptr; // blocks already in use inside the network
     QTabWidget *modeTabs = nullptr;
     QComboBox *splitBy = nullptr;
     QLineEdit *amount = nullptr;
@@ -70,6 +71,15 @@ struct PlannerWindowForm final {
     QPushButton *removeRequest = nullptr;
     QPushButton *pasteRequests = nullptr;
     QCheckBox *pointToPoint = nullptr;
+    QComboBox *order = nullptr;
+    QLineEdit *growth = nullptr;
+    QComboBox *cloud = nullptr;
+    QComboBox *freeBy = nullptr;
+    QLineEdit *freeSize = nullptr;
+    QLineEdit *freeCount = nullptr;
+    QComboBox *listOperation = nullptr;
+    QPlainTextEdit *firstList = nullptr;
+    QPlainTextEdit *secondList = nullptr;
     QLineEdit *rangeFirst = nullptr;
     QLineEdit *rangeLast = nullptr;
     QPlainTextEdit *summaryList = nullptr;
@@ -88,6 +98,9 @@ struct PlannerWindowForm final {
 
 private:
     void addNetworkRow(QWidget *central);
+    void addUsedRow(QWidget *central);
+    QWidget *addFreePage();
+    QWidget *addListsPage();
     QWidget *addPage(PlannerMode mode);
     QWidget *addSplitPage();
     QWidget *addVlsmPage();

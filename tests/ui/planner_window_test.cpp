@@ -15,6 +15,8 @@
 #include "program.h"
 #include "scripted_dialogs.h"
 
+#include "veltrix/plan_file.h"
+
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -443,11 +445,18 @@ private slots:
         QTest::addColumn<QStringList>("page");
         using veltrix::PlannerMode;
         QTest::newRow("equal split") << PlannerMode::Split
-                                     << names({"plannerNetwork", "qt_tabwidget_tabbar", "plannerSplitBy",
+                                     << names({"plannerNetwork", "plannerUsed", "qt_tabwidget_tabbar", "plannerSplitBy",
                                             "plannerAmount"});
         QTest::newRow("VLSM") << PlannerMode::Vlsm
-                              << names({"plannerNetwork", "qt_tabwidget_tabbar", "plannerRequests", "plannerAddRequest",
-                                     "plannerRemoveRequest", "plannerPasteRequests", "plannerP2p31"});
+                              << names({"plannerNetwork", "plannerUsed", "qt_tabwidget_tabbar", "plannerRequests",
+                                     "plannerAddRequest", "plannerRemoveRequest", "plannerPasteRequests",
+                                     "plannerP2p31", "plannerOrder", "plannerGrowth", "plannerCloud"});
+        QTest::newRow("next free") << PlannerMode::Free
+                                   << names({"plannerNetwork", "plannerUsed", "qt_tabwidget_tabbar", "plannerFreeBy",
+                                          "plannerFreeSize", "plannerFreeCount"});
+        QTest::newRow("lists against lists")
+            << PlannerMode::Exclude
+            << names({"plannerNetwork", "qt_tabwidget_tabbar", "plannerListOperation", "plannerFirstList"});
         QTest::newRow("range") << PlannerMode::Range
                                << names({"qt_tabwidget_tabbar", "plannerRangeFirst", "plannerRangeLast"});
         QTest::newRow("summarise") << PlannerMode::Summarize << names({"qt_tabwidget_tabbar", "plannerSummaryList"});
@@ -579,8 +588,9 @@ private slots:
                 dialogs.clear(); // the dialog was cancelled: no answer in the script
             }
         }
-        QCOMPARE(
-            fields, 12); // the network on two pages, the number, both range fields, both lists, the jump on every page
+        // Per kind of plan: the network where it has one, the blocks in use where it plans around them, the
+        // fields of its page and the jump; the lists' tab three times, once for each of its operations.
+        QCOMPARE(fields, 4 + 4 + 3 + 2 + 2 + 5 + 3 * 3);
         QVERIFY(dialogs.savedFiles.empty());
     }
 
@@ -612,7 +622,7 @@ private slots:
         QCOMPARE(asked.text, std::string{"CSV files (*.csv)\nJSON Lines files (*.json)"});
         QCOMPARE(asked.defaultText, std::string{"plan.csv"});
         QCOMPARE(dialogs.savedFiles.size(), 1u);
-        const auto expected = window.session().table()->exportRows(format);
+        const auto expected = window.session().table()->rows(format);
         QCOMPARE(dialogs.savedFiles.at(path.toStdString()), wholeOf(*expected));
         QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Table exported to %1 (11 rows).").arg(path));
     }
@@ -760,13 +770,16 @@ private slots:
     {
         ScriptedDialogs dialogs;
         PlannerWindow window(dialogs);
-        QCOMPARE(window.modeTabs()->count(), static_cast<int>(std::size(veltrix::kPlannerModes)));
+        // The three operations of lists against lists share one tab, and a choice on it.
+        QCOMPARE(window.modeTabs()->count(), static_cast<int>(std::size(veltrix::kPlannerModes)) - 2);
         std::set<int> tabs;
         for (const auto mode : veltrix::kPlannerModes) {
             const int tab = PlannerWindow::tabIndexOf(mode);
             QVERIFY(tab >= 0 && tab < window.modeTabs()->count());
             tabs.insert(tab);
             for (const auto by : {veltrix::SplitBy::Subnets, veltrix::SplitBy::Hosts, veltrix::SplitBy::Prefix}) {
+                if (mode == veltrix::PlannerMode::Free && by == veltrix::SplitBy::Subnets)
+                    continue; // free blocks are sized by prefix or by hosts
                 const auto input = planOf(mode, [by](auto &plan) {
                     plan.network = "10.0.0.0/8";
                     plan.splitBy = by;
@@ -780,7 +793,7 @@ private slots:
                 QVERIFY(window.input() == input);
             }
         }
-        QCOMPARE(tabs.size(), std::size(veltrix::kPlannerModes));
+        QCOMPARE(tabs.size(), std::size(veltrix::kPlannerModes) - 2);
         QStringList captions;
         for (int i = 0; i < window.splitByBox()->count(); ++i)
             captions.append(window.splitByBox()->itemText(i));
