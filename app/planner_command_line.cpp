@@ -215,8 +215,8 @@ std::optional<PlannerInput> inputOf(const Arguments &arguments, OpenFile &listFi
                 "24"));
         if (free) {
             input.network = operands.front();
-            input.splitBy = arguments.hosts ? SplitBy::Hosts : SplitBy::Prefix;
-            input.amount = arguments.hosts ? *arguments.hosts : *arguments.prefix;
+            input.freeBy = arguments.hosts ? SplitBy::Hosts : SplitBy::Prefix;
+            input.freeSize = arguments.hosts ? *arguments.hosts : *arguments.prefix;
             input.freeCount = arguments.count.value_or("");
             return input;
         }

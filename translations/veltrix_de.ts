@@ -9,22 +9,22 @@
         <translation>Diese Datei ist kein Veltrix-Netzplan, oder sie ist beschädigt.</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_file.cpp" line="301"/>
+        <location filename="../core/src/plan_file.cpp" line="317"/>
         <source>This plan was saved by a later Veltrix (plan file version %1); this Veltrix reads version %2.</source>
         <translation>Dieser Plan wurde von einem neueren Veltrix gespeichert (Plandatei-Version %1); dieses Veltrix liest Version %2.</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_file.cpp" line="369"/>
+        <location filename="../core/src/plan_file.cpp" line="395"/>
         <source>The plan %1 could not be read: %2.</source>
         <translation>Der Plan %1 konnte nicht gelesen werden: %2.</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_file.cpp" line="371"/>
+        <location filename="../core/src/plan_file.cpp" line="397"/>
         <source>%1 is not a plan file: it is not a regular file.</source>
         <translation>%1 ist keine Plandatei: Es ist keine gewöhnliche Datei.</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_file.cpp" line="375"/>
+        <location filename="../core/src/plan_file.cpp" line="401"/>
         <source>%1 is not a plan file: it is larger than %2 bytes, and plans are far smaller.</source>
         <translation>%1 ist keine Plandatei: Sie ist größer als %2 Bytes, und Pläne sind viel kleiner.</translation>
     </message>
@@ -101,89 +101,104 @@
         <translation>Netzplaner</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="70"/>
+        <location filename="../core/src/planner_session.cpp" line="68"/>
+        <source>Utilisation %1: %2 of %3 addresses in use.</source>
+        <translation>Auslastung %1: %2 von %3 Adressen belegt.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner_session.cpp" line="69"/>
+        <source>%1.%2%</source>
+        <translation>%1,%2 %</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner_session.cpp" line="72"/>
+        <source>%1: %2 addresses.</source>
+        <translation>%1: %2 Adressen.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner_session.cpp" line="88"/>
         <source>1 row.</source>
         <translation>1 Zeile.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="71"/>
+        <location filename="../core/src/planner_session.cpp" line="89"/>
         <source>%1 rows.</source>
         <translation>%1 Zeilen.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="79"/>
+        <location filename="../core/src/planner_session.cpp" line="99"/>
         <source>These lines are left out of the table:
 %1</source>
         <translation>Diese Zeilen sind nicht in der Tabelle:
 %1</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="104"/>
+        <location filename="../core/src/planner_session.cpp" line="124"/>
         <source>The table has no rows.</source>
         <translation>Die Tabelle hat keine Zeilen.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="106"/>
+        <location filename="../core/src/planner_session.cpp" line="126"/>
         <source>Enter a subnet number from 0 to %1.</source>
         <translation>Geben Sie eine Subnetznummer von 0 bis %1 ein.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="107"/>
+        <location filename="../core/src/planner_session.cpp" line="127"/>
         <source>Enter a row number from 1 to %1.</source>
         <translation>Geben Sie eine Zeilennummer von 1 bis %1 ein.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="122"/>
+        <location filename="../core/src/planner_session.cpp" line="142"/>
         <source>Subnet %1: row %2 of %3.</source>
         <translation>Subnetz %1: Zeile %2 von %3.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="124"/>
+        <location filename="../core/src/planner_session.cpp" line="144"/>
         <source>Row %1 of %2.</source>
         <translation>Zeile %1 von %2.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="133"/>
+        <location filename="../core/src/planner_session.cpp" line="153"/>
         <source>1 row copied.</source>
         <translation>1 Zeile kopiert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="134"/>
+        <location filename="../core/src/planner_session.cpp" line="154"/>
         <source>%1 rows copied.</source>
         <translation>%1 Zeilen kopiert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="145"/>
+        <location filename="../core/src/planner_session.cpp" line="165"/>
         <source>The table could not be exported to %1: %2</source>
         <translation>Die Tabelle konnte nicht nach %1 exportiert werden: %2</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="151"/>
+        <location filename="../core/src/planner_session.cpp" line="171"/>
         <source>Table exported to %1 (%2 rows).</source>
         <translation>Tabelle nach %1 exportiert (%2 Zeilen).</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="162"/>
+        <location filename="../core/src/planner_session.cpp" line="182"/>
         <source>The plan could not be saved to %1: %2</source>
         <translation>Der Plan konnte nicht in %1 gespeichert werden: %2</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="167"/>
+        <location filename="../core/src/planner_session.cpp" line="187"/>
         <source>Plan saved to %1.</source>
         <translation>Plan in %1 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="180"/>
+        <location filename="../core/src/planner_session.cpp" line="200"/>
         <source>The plan %1 could not be read.</source>
         <translation>Der Plan %1 konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="185"/>
+        <location filename="../core/src/planner_session.cpp" line="205"/>
         <source>%1 cannot be opened: %2 The plan shown stays as it is.</source>
         <translation>%1 kann nicht geöffnet werden: %2 Der angezeigte Plan bleibt unverändert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="192"/>
+        <location filename="../core/src/planner_session.cpp" line="212"/>
         <source>Plan opened from %1.</source>
         <translation>Plan aus %1 geöffnet.</translation>
     </message>
@@ -2563,27 +2578,27 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Netzpläne (*.json)</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="166"/>
+        <location filename="../ui/planner_window_form.cpp" line="167"/>
         <source>Network Planner</source>
         <translation>Netzplaner</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="218"/>
+        <location filename="../ui/planner_window_form.cpp" line="219"/>
         <source>&amp;Network:</source>
         <translation>&amp;Netz:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="221"/>
+        <location filename="../ui/planner_window_form.cpp" line="222"/>
         <source>Network</source>
         <translation>Netz</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="222"/>
+        <location filename="../ui/planner_window_form.cpp" line="223"/>
         <source>An IPv4 or IPv6 network: 10.0.0.0/8, 172.16.0.0/255.240.0.0 or 2001:db8::/32.</source>
         <translation>Ein IPv4- oder IPv6-Netz: 10.0.0.0/8, 172.16.0.0/255.240.0.0 oder 2001:db8::/32.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="174"/>
+        <location filename="../ui/planner_window_form.cpp" line="175"/>
         <source>Kind of plan</source>
         <translation>Art des Plans</translation>
     </message>
@@ -2603,142 +2618,142 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Das Netz ohne die erste Liste</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="63"/>
+        <location filename="../ui/planner_window_form.cpp" line="64"/>
         <source>What the first list covers and the second does not</source>
         <translation>Was die erste Liste abdeckt und die zweite nicht</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="64"/>
+        <location filename="../ui/planner_window_form.cpp" line="65"/>
         <source>What both lists cover</source>
         <translation>Was beide Listen abdecken</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="82"/>
+        <location filename="../ui/planner_window_form.cpp" line="83"/>
         <source>No cloud</source>
         <translation>Keine Cloud</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="109"/>
+        <location filename="../ui/planner_window_form.cpp" line="110"/>
         <source>Number of subnets</source>
         <translation>Anzahl der Subnetze</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="110"/>
+        <location filename="../ui/planner_window_form.cpp" line="111"/>
         <source>Hosts per subnet</source>
         <translation>Hosts je Subnetz</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="111"/>
+        <location filename="../ui/planner_window_form.cpp" line="112"/>
         <source>New prefix length</source>
         <translation>Neue Präfixlänge</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="236"/>
+        <location filename="../ui/planner_window_form.cpp" line="237"/>
         <source>In use:</source>
         <translation>Belegt:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="239"/>
+        <location filename="../ui/planner_window_form.cpp" line="240"/>
         <source>Blocks in use</source>
         <translation>Belegte Blöcke</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="240"/>
+        <location filename="../ui/planner_window_form.cpp" line="241"/>
         <source>Blocks already in use inside the network, one a line with an optional name: 10.20.4.0/22 servers.</source>
         <translation>Blöcke, die im Netz schon belegt sind, einer je Zeile, mit einem Namen, wenn gewünscht: 10.20.4.0/22 server.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="288"/>
+        <location filename="../ui/planner_window_form.cpp" line="289"/>
         <source>Split by</source>
         <translation>Aufteilen nach</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="291"/>
+        <location filename="../ui/planner_window_form.cpp" line="292"/>
         <source>Number</source>
         <translation>Zahl</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="292"/>
+        <location filename="../ui/planner_window_form.cpp" line="293"/>
         <source>The number of subnets, the hosts each needs, or the new prefix length (30 or /30).</source>
         <translation>Die Anzahl der Subnetze, die Hosts, die jedes braucht, oder die neue Präfixlänge (30 oder /30).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="295"/>
+        <location filename="../ui/planner_window_form.cpp" line="296"/>
         <source>Split &amp;by:</source>
         <translation>Aufteilen n&amp;ach:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="296"/>
+        <location filename="../ui/planner_window_form.cpp" line="297"/>
         <source>N&amp;umber:</source>
         <translation>&amp;Zahl:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="332"/>
+        <location filename="../ui/planner_window_form.cpp" line="333"/>
         <source>Largest first</source>
         <translation>Größte zuerst</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="333"/>
+        <location filename="../ui/planner_window_form.cpp" line="334"/>
         <source>As listed</source>
         <translation>Wie aufgeführt</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="334"/>
+        <location filename="../ui/planner_window_form.cpp" line="335"/>
         <source>Order of the blocks</source>
         <translation>Reihenfolge der Blöcke</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="337"/>
+        <location filename="../ui/planner_window_form.cpp" line="338"/>
         <source>Growth in percent</source>
         <translation>Wachstum in Prozent</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="338"/>
+        <location filename="../ui/planner_window_form.cpp" line="339"/>
         <source>Each request grown by this many percent before its block is sized.</source>
         <translation>Jede Anforderung wächst um so viel Prozent, bevor ihr Block bemessen wird.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="346"/>
+        <location filename="../ui/planner_window_form.cpp" line="347"/>
         <source>Cloud rules</source>
         <translation>Cloud-Regeln</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="347"/>
+        <location filename="../ui/planner_window_form.cpp" line="348"/>
         <source>Each block also holds the addresses the provider keeps, and keeps to its subnet sizes.</source>
         <translation>Jeder Block fasst auch die Adressen, die der Anbieter für sich behält, und hält sich an dessen Subnetzgrößen.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="349"/>
+        <location filename="../ui/planner_window_form.cpp" line="351"/>
         <source>Order:</source>
         <translation>Reihenfolge:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="351"/>
+        <location filename="../ui/planner_window_form.cpp" line="352"/>
         <source>Growth %:</source>
         <translation>Wachstum %:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="352"/>
+        <location filename="../ui/planner_window_form.cpp" line="353"/>
         <source>Cloud:</source>
         <translation>Cloud:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="370"/>
+        <location filename="../ui/planner_window_form.cpp" line="371"/>
         <source>Prefix length</source>
         <translation>Präfixlänge</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="371"/>
+        <location filename="../ui/planner_window_form.cpp" line="372"/>
         <source>Hosts per block</source>
         <translation>Hosts je Block</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="372"/>
+        <location filename="../ui/planner_window_form.cpp" line="373"/>
         <source>Size by</source>
         <translation>Größe nach</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="375"/>
+        <location filename="../ui/planner_window_form.cpp" line="376"/>
         <source>Size</source>
         <translation>Größe</translation>
     </message>
@@ -2748,62 +2763,62 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Die Präfixlänge der Blöcke (24 oder /24) oder ihre Hosts.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="381"/>
+        <location filename="../ui/planner_window_form.cpp" line="382"/>
         <source>How many blocks</source>
         <translation>Wie viele Blöcke</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="383"/>
+        <location filename="../ui/planner_window_form.cpp" line="384"/>
         <source>Size by:</source>
         <translation>Größe nach:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="384"/>
+        <location filename="../ui/planner_window_form.cpp" line="385"/>
         <source>Si&amp;ze:</source>
         <translation>Größe:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="385"/>
+        <location filename="../ui/planner_window_form.cpp" line="386"/>
         <source>Ho&amp;w many:</source>
         <translation>&amp;Wie viele:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="398"/>
+        <location filename="../ui/planner_window_form.cpp" line="399"/>
         <source>Operation</source>
         <translation>Vorgang</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="402"/>
+        <location filename="../ui/planner_window_form.cpp" line="403"/>
         <source>First list</source>
         <translation>Erste Liste</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="403"/>
+        <location filename="../ui/planner_window_form.cpp" line="405"/>
         <source>Second list</source>
         <translation>Zweite Liste</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="412"/>
+        <location filename="../ui/planner_window_form.cpp" line="413"/>
         <source>Operation:</source>
         <translation>Vorgang:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="413"/>
+        <location filename="../ui/planner_window_form.cpp" line="414"/>
         <source>First list:</source>
         <translation>Erste Liste:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="414"/>
+        <location filename="../ui/planner_window_form.cpp" line="415"/>
         <source>Second list:</source>
         <translation>Zweite Liste:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="527"/>
+        <location filename="../ui/planner_window_form.cpp" line="529"/>
         <source>A subnet number, from 0 (%1); Enter goes there.</source>
         <translation>Eine Subnetznummer ab 0 (%1); die Eingabetaste springt dorthin.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="528"/>
+        <location filename="../ui/planner_window_form.cpp" line="530"/>
         <source>A row number, from 1 (%1); Enter goes there.</source>
         <translation>Eine Zeilennummer ab 1 (%1); die Eingabetaste springt dorthin.</translation>
     </message>
@@ -2813,22 +2828,22 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>&amp;Gleich aufteilen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="307"/>
+        <location filename="../ui/planner_window_form.cpp" line="308"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="308"/>
+        <location filename="../ui/planner_window_form.cpp" line="309"/>
         <source>Hosts</source>
         <translation>Hosts</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="311"/>
+        <location filename="../ui/planner_window_form.cpp" line="312"/>
         <source>Requests</source>
         <translation>Anforderungen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="312"/>
+        <location filename="../ui/planner_window_form.cpp" line="313"/>
         <source>One request a row: a name and its hosts (IPv6: a prefix such as /56, or a number of /64 networks).</source>
         <translation>Eine Anforderung je Zeile: ein Name und seine Hosts (IPv6: ein Präfix wie /56 oder eine Anzahl von /64-Netzen).</translation>
     </message>
@@ -2848,7 +2863,7 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Fügt die Zeilen der Zwischenablage als Anforderungen hinzu: „name hosts“, „name,hosts“ oder „name=hosts“.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="317"/>
+        <location filename="../ui/planner_window_form.cpp" line="318"/>
         <source>Give requests of 2 hosts a /&amp;31 (point-to-point links, RFC 3021)</source>
         <translation>Anforderungen mit 2 Hosts ein /&amp;31 geben (Punkt-zu-Punkt-Verbindungen, RFC 3021)</translation>
     </message>
@@ -2858,17 +2873,17 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>&amp;VLSM</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="429"/>
+        <location filename="../ui/planner_window_form.cpp" line="431"/>
         <source>First address</source>
         <translation>Erste Adresse</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="432"/>
+        <location filename="../ui/planner_window_form.cpp" line="434"/>
         <source>Last address</source>
         <translation>Letzte Adresse</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="433"/>
+        <location filename="../ui/planner_window_form.cpp" line="435"/>
         <source>&amp;First address:</source>
         <translation>&amp;Erste Adresse:</translation>
     </message>
@@ -2878,13 +2893,13 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Bereich zu &amp;CIDR</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="399"/>
-        <location filename="../ui/planner_window_form.cpp" line="445"/>
+        <location filename="../ui/planner_window_form.cpp" line="400"/>
+        <location filename="../ui/planner_window_form.cpp" line="447"/>
         <source>One network or address a line, IPv4 or IPv6; # starts a comment.</source>
         <translation>Ein Netz oder eine Adresse je Zeile, IPv4 oder IPv6; # beginnt einen Kommentar.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="264"/>
+        <location filename="../ui/planner_window_form.cpp" line="265"/>
         <source>Networks to summarise</source>
         <translation>Zusammenzufassende Netze</translation>
     </message>
@@ -2894,7 +2909,7 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Zusa&amp;mmenfassen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="267"/>
+        <location filename="../ui/planner_window_form.cpp" line="268"/>
         <source>Networks to check</source>
         <translation>Zu prüfende Netze</translation>
     </message>
@@ -2909,22 +2924,22 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Berechnet die Tabelle (Eingabetaste in einem Feld).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="523"/>
+        <location filename="../ui/planner_window_form.cpp" line="525"/>
         <source>&amp;Go to row:</source>
         <translation>Gehe zu Ze&amp;ile:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="522"/>
+        <location filename="../ui/planner_window_form.cpp" line="524"/>
         <source>&amp;Go to subnet:</source>
         <translation>Gehe zu &amp;Subnetz:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="525"/>
+        <location filename="../ui/planner_window_form.cpp" line="527"/>
         <source>Go to row</source>
         <translation>Gehe zu Zeile</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="486"/>
+        <location filename="../ui/planner_window_form.cpp" line="488"/>
         <source>Planner results</source>
         <translation>Ergebnisse des Planers</translation>
     </message>
@@ -3014,7 +3029,7 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Zeilen &amp;einfügen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="434"/>
+        <location filename="../ui/planner_window_form.cpp" line="436"/>
         <source>Las&amp;t address:</source>
         <translation>&amp;Letzte Adresse:</translation>
     </message>
@@ -3024,7 +3039,7 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Überschneid&amp;ungen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="524"/>
+        <location filename="../ui/planner_window_form.cpp" line="526"/>
         <source>Go to subnet</source>
         <translation>Gehe zu Subnetz</translation>
     </message>

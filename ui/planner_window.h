@@ -86,6 +86,8 @@ public:
     QLineEdit *rangeFirstField() const { return m_form.rangeFirst; }
     QLineEdit *rangeLastField() const { return m_form.rangeLast; }
     QPlainTextEdit *listField(PlannerMode mode) const { return m_form.listField(mode); }
+    // The form's widgets, for the driver and the tests.
+    PlannerWindowForm &form() { return m_form; }
     QPushButton *calculateButton() const { return m_form.calculate; }
     QLineEdit *jumpField() const { return m_form.jump; }
     QTableView *tableView() const { return m_form.view; }

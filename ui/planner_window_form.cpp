@@ -540,7 +540,37 @@ PlannerMode PlannerWindowForm::mode() const
 
 QPlainTextEdit *PlannerWindowForm::listField(PlannerMode mode) const
 {
-    return mode == PlannerMode::Overlaps ? overlapList : summaryList;
+    switch (mode) {
+    case PlannerMode::Overlaps:
+        return overlapList;
+    case PlannerMode::Exclude:
+    case PlannerMode::Except:
+    case PlannerMode::Common:
+        return firstList;
+    case PlannerMode::Split:
+    case PlannerMode::Vlsm:
+    case PlannerMode::Range:
+    case PlannerMode::Summarize:
+    case PlannerMode::Free:
+        break;
+    }
+    return summaryList;
+}
+
+void PlannerWindowForm::showListOperation(PlannerMode mode)
+{
+    const auto *operation = std::find_if(std::begin(kListOperations), std::end(kListOperations),
+        [mode](const ListOperation &each) { return each.mode == mode; });
+    if (operation != std::end(kListOperations))
+        listOperation->setCurrentIndex(static_cast<int>(operation - std::begin(kListOperations)));
+}
+
+void PlannerWindowForm::showCloud(const std::string &key)
+{
+    const auto *choice = std::find_if(std::begin(kCloudChoices), std::end(kCloudChoices),
+        [&key](const CloudChoice &each) { return key == each.key; });
+    cloud->setCurrentIndex(
+        choice == std::end(kCloudChoices) ? 0 : static_cast<int>(choice - std::begin(kCloudChoices)));
 }
 
 std::array<QWidget *, 13> PlannerWindowForm::textFields() const
@@ -573,15 +603,12 @@ PlannerInput PlannerWindowForm::input() const
     input.order = order->currentIndex() == 1 ? VlsmOrder::AsListed : VlsmOrder::LargestFirst;
     input.growth = growth->text().toStdString();
     input.cloud = rowAt(kCloudChoices, cloud->currentIndex()).key;
-    if (input.mode == PlannerMode::Free) {
-        input.splitBy = freeBy->currentIndex() == 1 ? SplitBy::Hosts : SplitBy::Prefix;
-        input.amount = freeSize->text().toStdString();
-        input.freeCount = freeCount->text().toStdString();
-    }
-    if (input.mode == PlannerMode::Exclude || input.mode == PlannerMode::Except || input.mode == PlannerMode::Common) {
+    input.freeBy = freeBy->currentIndex() == 1 ? SplitBy::Hosts : SplitBy::Prefix;
+    input.freeSize = freeSize->text().toStdString();
+    input.freeCount = freeCount->text().toStdString();
+    if (input.mode == PlannerMode::Exclude || input.mode == PlannerMode::Except || input.mode == PlannerMode::Common)
         input.list = firstList->toPlainText().toStdString();
-        input.otherList = secondList->toPlainText().toStdString();
-    }
+    input.otherList = secondList->toPlainText().toStdString();
     return input;
 }
 
@@ -602,22 +629,14 @@ void PlannerWindowForm::showInput(const PlannerInput &input)
     used->setPlainText(qtText(input.used));
     order->setCurrentIndex(input.order == VlsmOrder::AsListed ? 1 : 0);
     growth->setText(qtText(input.growth));
-    const auto *choice = std::find_if(std::begin(kCloudChoices), std::end(kCloudChoices),
-        [&input](const CloudChoice &each) { return input.cloud == each.key; });
-    cloud->setCurrentIndex(
-        choice == std::end(kCloudChoices) ? 0 : static_cast<int>(choice - std::begin(kCloudChoices)));
-    if (input.mode == PlannerMode::Free) {
-        freeBy->setCurrentIndex(input.splitBy == SplitBy::Hosts ? 1 : 0);
-        freeSize->setText(qtText(input.amount));
-        freeCount->setText(qtText(input.freeCount));
-    }
-    const auto *operation = std::find_if(std::begin(kListOperations), std::end(kListOperations),
-        [&input](const ListOperation &each) { return each.mode == input.mode; });
-    if (operation != std::end(kListOperations)) {
-        listOperation->setCurrentIndex(static_cast<int>(operation - std::begin(kListOperations)));
+    showCloud(input.cloud);
+    freeBy->setCurrentIndex(input.freeBy == SplitBy::Hosts ? 1 : 0);
+    freeSize->setText(qtText(input.freeSize));
+    freeCount->setText(qtText(input.freeCount));
+    showListOperation(input.mode);
+    if (input.mode == PlannerMode::Exclude || input.mode == PlannerMode::Except || input.mode == PlannerMode::Common)
         firstList->setPlainText(qtText(input.list));
-        secondList->setPlainText(qtText(input.otherList));
-    }
+    secondList->setPlainText(qtText(input.otherList));
 }
 
 void PlannerWindowForm::addRequestRow(const QString &name, const QString &amount)

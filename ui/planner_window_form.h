@@ -51,6 +51,9 @@ struct PlannerWindowForm final {
     void showInput(const PlannerInput &input);
     void addRequestRow(const QString &name, const QString &amount);
     QPlainTextEdit *listField(PlannerMode mode) const;
+    // The lists' tab's operation for one of its kinds of plan; the cloud of a key ("aws"; empty: none).
+    void showListOperation(PlannerMode mode);
+    void showCloud(const std::string &key);
     // The fields a user types in: the window's command keys must win over their editing keys.
     std::array<QWidget *, 13> textFields() const;
     // The jump as the table shown reads it: a split's subnet by its number, other tables' rows by

@@ -277,6 +277,24 @@ std::string planFileText(const PlannerInput &input)
     appendJsonString(out, input.rangeLast);
     out += "},\n  \"list\": ";
     appendJsonString(out, input.list);
+    // What plans around blocks in use add, written only where it is set, so
+    // that a plan without it reads as it always did.
+    const auto member = [&out](std::string_view name, std::string_view value) {
+        if (value.empty())
+            return;
+        out += ",\n  ";
+        appendJsonString(out, name);
+        out += ": ";
+        appendJsonString(out, value);
+    };
+    member("used", input.used);
+    member("order", input.order == VlsmOrder::AsListed ? "listed" : "");
+    member("growth", input.growth);
+    member("cloud", input.cloud);
+    member("free_by", input.freeBy == SplitBy::Hosts ? "hosts" : "");
+    member("free_size", input.freeSize);
+    member("count", input.freeCount);
+    member("other_list", input.otherList);
     out += "\n}\n";
     return out;
 }
@@ -355,6 +373,22 @@ Outcome<PlannerInput> readPlanFile(std::string_view text)
         readText(range->member("last"), input.rangeLast);
     }
     readText(plan.member("list"), input.list);
+    readText(plan.member("used"), input.used);
+    std::string order;
+    readText(plan.member("order"), order);
+    if (!order.empty() && order != "listed" && order != "largest")
+        return Result::refused(notAPlan());
+    input.order = order == "listed" ? VlsmOrder::AsListed : VlsmOrder::LargestFirst;
+    readText(plan.member("growth"), input.growth);
+    readText(plan.member("cloud"), input.cloud);
+    std::string freeBy;
+    readText(plan.member("free_by"), freeBy);
+    if (!freeBy.empty() && freeBy != "hosts" && freeBy != "prefix")
+        return Result::refused(notAPlan());
+    input.freeBy = freeBy == "hosts" ? SplitBy::Hosts : SplitBy::Prefix;
+    readText(plan.member("free_size"), input.freeSize);
+    readText(plan.member("count"), input.freeCount);
+    readText(plan.member("other_list"), input.otherList);
     if (!wellFormed)
         return Result::refused(notAPlan());
     return input;

@@ -144,16 +144,16 @@ Result nextFreeBlocks(const PlannerInput &input)
     if (!cloud)
         return Result::refused(cloud.message());
     Outcome<FreeBlocks> free = Outcome<FreeBlocks>::refused({});
-    if (input.splitBy == SplitBy::Hosts) {
-        free = nextFreeForHosts(taken, withoutBlanks(input.amount), count, *cloud);
+    if (input.freeBy == SplitBy::Hosts) {
+        free = nextFreeForHosts(taken, withoutBlanks(input.freeSize), count, *cloud);
     } else {
-        std::string_view typed = withoutBlanks(input.amount);
+        std::string_view typed = withoutBlanks(input.freeSize);
         if (typed.starts_with('/'))
             typed.remove_prefix(1);
         const auto prefix = parseDecimal128(typed);
         if (!prefix || *prefix > 128)
             return Result::refused(
-                filled(coreText("Planner", "%1 is not a prefix length"), {quotedInput(input.amount)}));
+                filled(coreText("Planner", "%1 is not a prefix length"), {quotedInput(input.freeSize)}));
         free = nextFree(taken, static_cast<int>(*prefix), count);
     }
     if (!free)

@@ -53,6 +53,25 @@ std::string plannerTitle()
 {
     return coreText("Planner", "Network Planner");
 }
+
+// What follows a table's rows in a file, as the status line says it: the
+// utilisation of the network, or how many addresses a family's blocks hold.
+std::string trailerSentence(const Row &row)
+{
+    const auto value = [&row](Column column) {
+        const Cell *cell = row.cell(column);
+        return cell ? cell->value : std::string{};
+    };
+    if (row.shape == TextShape::Utilisation) {
+        const std::string percent = value(Column::Utilisation); // "4.3"
+        const auto point = percent.find('.');
+        return filled(coreText("Planner", "Utilisation %1: %2 of %3 addresses in use."),
+            {filled(coreText("Planner", "%1.%2%"), {percent.substr(0, point), percent.substr(point + 1)}),
+                groupedDigits(value(Column::Used)), groupedDigits(value(Column::Total))});
+    }
+    return filled(
+        coreText("Planner", "%1: %2 addresses."), {value(Column::Family), groupedDigits(value(Column::Addresses))});
+}
 } // namespace
 
 bool PlannerSession::calculate(const PlannerInput &input)
@@ -69,6 +88,8 @@ bool PlannerSession::calculate(const PlannerInput &input)
     m_status = m_table->rowCountText() == "1"
         ? coreText("Planner", "1 row.")
         : filled(coreText("Planner", "%1 rows."), {groupedDigits(m_table->rowCountText())});
+    for (const Row &each : m_table->layout().trailer)
+        m_status += ' ' + trailerSentence(each);
     if (!m_note.empty())
         m_status += ' ' + m_note;
     if (!outcome->badLines.empty()) {

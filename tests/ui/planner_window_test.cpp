@@ -778,8 +778,6 @@ private slots:
             QVERIFY(tab >= 0 && tab < window.modeTabs()->count());
             tabs.insert(tab);
             for (const auto by : {veltrix::SplitBy::Subnets, veltrix::SplitBy::Hosts, veltrix::SplitBy::Prefix}) {
-                if (mode == veltrix::PlannerMode::Free && by == veltrix::SplitBy::Subnets)
-                    continue; // free blocks are sized by prefix or by hosts
                 const auto input = planOf(mode, [by](auto &plan) {
                     plan.network = "10.0.0.0/8";
                     plan.splitBy = by;

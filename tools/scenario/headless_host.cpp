@@ -161,6 +161,28 @@ bool HeadlessHost::planner(const std::string &argument)
     case Clear:
         form.requests.clear();
         form.list.clear();
+        form.used.clear();
+        form.otherList.clear();
+        break;
+    case Used:
+        form.used += (form.used.empty() ? "" : "\n") + command->text;
+        break;
+    case Order:
+        form.order = command->on ? VlsmOrder::AsListed : VlsmOrder::LargestFirst;
+        break;
+    case Grow:
+        form.growth = command->text;
+        break;
+    case Cloud:
+        form.cloud = command->text;
+        break;
+    case Free:
+        form.freeBy = command->splitBy;
+        form.freeSize = command->second;
+        form.freeCount = command->text;
+        break;
+    case Other:
+        form.otherList += (form.otherList.empty() ? "" : "\n") + command->text;
         break;
     case PointToPoint31:
         form.pointToPoint31 = command->on;

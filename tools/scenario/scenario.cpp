@@ -367,7 +367,8 @@ std::optional<PlannerCommand> readPlannerCommand(const std::string &argument)
     static const std::pair<std::string_view, PlannerCommand::Verb> kVerbs[] = {{"network", Network}, {"mode", Mode},
         {"split", Split}, {"request", Request}, {"paste", Paste}, {"clear", Clear}, {"p2p31", PointToPoint31},
         {"range", Range}, {"list", List}, {"calculate", Calculate}, {"jump", Jump}, {"select", Select}, {"copy", Copy},
-        {"export", Export}, {"save", Save}, {"open", Open}, {"close", Close}};
+        {"export", Export}, {"save", Save}, {"open", Open}, {"close", Close}, {"used", Used}, {"order", Order},
+        {"grow", Grow}, {"cloud", Cloud}, {"free", Free}, {"other", Other}};
     const auto *found = std::find_if(
         std::begin(kVerbs), std::end(kVerbs), [&verb = verb](const auto &each) { return each.first == verb; });
     if (found == std::end(kVerbs))
@@ -400,6 +401,28 @@ std::optional<PlannerCommand> readPlannerCommand(const std::string &argument)
             return std::nullopt;
         command.on = rest == "on";
         break;
+    case Order:
+        if (rest != "largest" && rest != "listed")
+            return std::nullopt;
+        command.on = rest == "listed";
+        break;
+    case Cloud:
+        if (rest == "none")
+            command.text.clear();
+        break;
+    case Free: {
+        // "free prefix 24 3": the size of the blocks, and how many (none: one).
+        const auto by = first == "prefix" ? std::optional{SplitBy::Prefix}
+            : first == "hosts"            ? std::optional{SplitBy::Hosts}
+                                          : std::nullopt;
+        if (!by)
+            return std::nullopt;
+        command.splitBy = *by;
+        const auto [size, count] = split(second);
+        command.second = size;
+        command.text = count;
+        break;
+    }
     case Select: {
         const auto from = parseDecimal128(first);
         const auto to = parseDecimal128(second);
@@ -427,17 +450,27 @@ std::string plannerJson(const PlannerInput &form, const PlannerSession &session)
     const auto request = [](const VlsmRequest &each) {
         return JsonObject{}.text("name", each.name).text("amount", each.amount).close();
     };
-    const std::string formJson = JsonObject{}
-                                     .text("mode", plannerModeName(form.mode))
-                                     .text("network", form.network)
-                                     .text("splitBy", splitByName(form.splitBy))
-                                     .text("amount", form.amount)
-                                     .member("requests", jsonArray(form.requests, request))
-                                     .flag("p2p31", form.pointToPoint31)
-                                     .text("rangeFirst", form.rangeFirst)
-                                     .text("rangeLast", form.rangeLast)
-                                     .text("list", form.list)
-                                     .close();
+    JsonObject formJson = JsonObject{}
+                              .text("mode", plannerModeName(form.mode))
+                              .text("network", form.network)
+                              .text("splitBy", splitByName(form.splitBy))
+                              .text("amount", form.amount)
+                              .member("requests", jsonArray(form.requests, request))
+                              .flag("p2p31", form.pointToPoint31)
+                              .text("rangeFirst", form.rangeFirst)
+                              .text("rangeLast", form.rangeLast)
+                              .text("list", form.list);
+    // What plans around blocks in use add, shown where it is set.
+    for (const auto &[name, value] : {std::pair{"used", &form.used}, std::pair{"growth", &form.growth},
+             std::pair{"cloud", &form.cloud}, std::pair{"freeSize", &form.freeSize},
+             std::pair{"count", &form.freeCount}, std::pair{"otherList", &form.otherList}})
+        if (!value->empty())
+            formJson.text(name, *value);
+    if (form.order == VlsmOrder::AsListed)
+        formJson.text("order", "listed");
+    if (form.freeBy == SplitBy::Hosts)
+        formJson.text("freeBy", "hosts");
+    const std::string formText = formJson.close();
     std::string tableJson = "null";
     if (const auto &table = session.table()) {
         // The current row and the few after it, as the table shows them.
@@ -457,7 +490,7 @@ std::string plannerJson(const PlannerInput &form, const PlannerSession &session)
                   .close();
     }
     return JsonObject{}
-        .member("form", formJson)
+        .member("form", formText)
         .member("table", tableJson)
         .text("note", session.note())
         .text("status", session.status())

@@ -113,10 +113,16 @@ struct PlannerCommand {
         Export,
         Save,
         Open,
-        Close
+        Close,
+        Used,
+        Order,
+        Grow,
+        Cloud,
+        Free,
+        Other
     } verb;
     std::string text; // the network, a request's name, a pasted or list line, a row, a path, a range's first address
-    std::string second; // a request's amount, a split's amount, a range's last address
+    std::string second; // a request's amount, a split's amount, a range's last address, a free block's size
     PlannerMode mode = PlannerMode::Split;
     SplitBy splitBy = SplitBy::Prefix;
     bool on = false;

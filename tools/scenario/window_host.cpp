@@ -123,6 +123,7 @@ public:
             break;
         case Mode:
             window->modeTabs()->setCurrentIndex(ui::PlannerWindow::tabIndexOf(command->mode));
+            window->form().showListOperation(command->mode);
             break;
         case Split:
             window->splitByBox()->setCurrentIndex(ui::PlannerWindow::splitByIndexOf(command->splitBy));
@@ -141,8 +142,30 @@ public:
             break;
         case Clear:
             window->requestTable()->setRowCount(0);
-            for (const auto mode : {PlannerMode::Summarize, PlannerMode::Overlaps})
+            for (const auto mode : {PlannerMode::Summarize, PlannerMode::Overlaps, PlannerMode::Exclude})
                 window->listField(mode)->clear();
+            window->form().used->clear();
+            window->form().secondList->clear();
+            break;
+        case Used:
+            window->form().used->appendPlainText(text);
+            break;
+        case Order:
+            window->form().order->setCurrentIndex(command->on ? 1 : 0);
+            break;
+        case Grow:
+            window->form().growth->setText(text);
+            break;
+        case Cloud:
+            window->form().showCloud(command->text);
+            break;
+        case Free:
+            window->form().freeBy->setCurrentIndex(command->splitBy == SplitBy::Hosts ? 1 : 0);
+            window->form().freeSize->setText(QString::fromStdString(command->second));
+            window->form().freeCount->setText(text);
+            break;
+        case Other:
+            window->form().secondList->appendPlainText(text);
             break;
         case PointToPoint31:
             window->pointToPointBox()->setChecked(command->on);

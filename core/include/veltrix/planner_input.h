@@ -37,7 +37,7 @@ struct PlannerInput {
     PlannerMode mode = PlannerMode::Split;
     std::string network; // split, VLSM, next free and exclude
     SplitBy splitBy = SplitBy::Prefix;
-    std::string amount; // the split's number of subnets, hosts or the new prefix; next free's hosts or prefix
+    std::string amount; // the split's number of subnets, hosts or the new prefix
     std::vector<VlsmRequest> requests;
     bool pointToPoint31 = false;
     // Blocks already in use inside the network, one a line with an optional
@@ -46,7 +46,10 @@ struct PlannerInput {
     VlsmOrder order = VlsmOrder::LargestFirst;
     std::string growth; // VLSM: each request grown by this many percent ("25"); empty: none
     std::string cloud; // "aws", "azure", "gcp" or "oci": that provider's reserved addresses and limits; empty: none
-    std::string freeCount; // next free: how many blocks; empty: one
+    // Next free: blocks of a prefix length or of a number of hosts, and how many of them (empty: one).
+    SplitBy freeBy = SplitBy::Prefix;
+    std::string freeSize;
+    std::string freeCount;
     // A range's two ends; or the whole range in the first ("10.0.0.3 - 10.0.0.20").
     std::string rangeFirst;
     std::string rangeLast;
