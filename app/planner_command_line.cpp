@@ -445,24 +445,39 @@ std::optional<int> runPlannerCommandLine(int argc, char **argv)
 std::string plannerHelpText()
 {
     return coreText("veltrix::app::PlannerCommandLine",
-        "\n"
-        "Network planner (any IPv4 or IPv6 network; --format text, csv or json, JSON Lines):\n"
-        "  --split NETWORK (--subnets N | --hosts N | --prefix P) [--from K] [--count C]\n"
-        "                     Split NETWORK (a.b.c.d/p, a.b.c.d/m.m.m.m or x:x::/p) into\n"
-        "                     equal subnets, every subnet counted from 0; --from and\n"
-        "                     --count print a slice. --hosts is for IPv4.\n"
-        "  --vlsm NETWORK NAME=HOSTS... [--p2p-31]\n"
-        "                     A variable-length plan: each request in the smallest\n"
-        "                     block that holds it, largest first, then the unused rest.\n"
-        "                     IPv6 requests are NAME=/P or NAME=LANS (a number of /64s).\n"
-        "                     --p2p-31 gives requests of 2 hosts a /31.\n"
-        "  --range A B        The fewest CIDR blocks from address A to address B.\n"
-        "  --summarize [FILE|-]\n"
-        "                     Collapse a list of networks (one a line, # comments) and\n"
-        "                     give the smallest block that covers each family.\n"
-        "  --overlaps [FILE|-]\n"
-        "                     Every pair of networks in a list that overlap, with their\n"
-        "                     line numbers.\n");
+               "\n"
+               "Network planner (any IPv4 or IPv6 network; --format text, csv or json, JSON Lines):\n"
+               "  --split NETWORK (--subnets N | --hosts N | --prefix P) [--from K] [--count C]\n"
+               "                     Split NETWORK (a.b.c.d/p, a.b.c.d/m.m.m.m or x:x::/p) into\n"
+               "                     equal subnets, every subnet counted from 0; --from and\n"
+               "                     --count print a slice. --hosts is for IPv4.\n"
+               "  --vlsm NETWORK NAME=HOSTS... [--p2p-31]\n"
+               "                     A variable-length plan: each request in the smallest\n"
+               "                     block that holds it, largest first, then the unused rest.\n"
+               "                     IPv6 requests are NAME=/P or NAME=LANS (a number of /64s).\n"
+               "                     --p2p-31 gives requests of 2 hosts a /31.\n"
+               "  --range A B        The fewest CIDR blocks from address A to address B.\n"
+               "  --summarize [FILE|-]\n"
+               "                     Collapse a list of networks (one a line, # comments) and\n"
+               "                     give the smallest block that covers each family.\n"
+               "  --overlaps [FILE|-]\n"
+               "                     Every pair of networks in a list that overlap, with their\n"
+               "                     line numbers.\n")
+        + coreText("veltrix::app::PlannerCommandLine",
+            "\n"
+            "Planning around what exists:\n"
+            "  --used FILE|-      With --split, --vlsm and --free: the blocks already in use\n"
+            "                     inside NETWORK, one a line with an optional name.\n"
+            "  --order largest|listed, --grow PERCENT, --cloud aws|azure|gcp|oci\n"
+            "                     With --vlsm: the order of the blocks, room to grow, and a\n"
+            "                     cloud's reserved addresses and subnet sizes.\n"
+            "  --free NETWORK (--prefix P | --hosts N) [--count K]\n"
+            "                     The first K free blocks of that size, in address order.\n"
+            "  --range FILE|-     One range a line (A - B), each range's blocks.\n"
+            "  --exclude NETWORK [FILE|-]\n"
+            "                     NETWORK less every listed block, as the fewest blocks.\n"
+            "  --except A B, --common A B\n"
+            "                     What list A covers and list B does not; what both cover.\n");
 }
 
 } // namespace veltrix::app

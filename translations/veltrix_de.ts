@@ -9,22 +9,22 @@
         <translation>Diese Datei ist kein Veltrix-Netzplan, oder sie ist beschädigt.</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_file.cpp" line="317"/>
+        <location filename="../core/src/plan_file.cpp" line="319"/>
         <source>This plan was saved by a later Veltrix (plan file version %1); this Veltrix reads version %2.</source>
         <translation>Dieser Plan wurde von einem neueren Veltrix gespeichert (Plandatei-Version %1); dieses Veltrix liest Version %2.</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_file.cpp" line="395"/>
+        <location filename="../core/src/plan_file.cpp" line="403"/>
         <source>The plan %1 could not be read: %2.</source>
         <translation>Der Plan %1 konnte nicht gelesen werden: %2.</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_file.cpp" line="397"/>
+        <location filename="../core/src/plan_file.cpp" line="405"/>
         <source>%1 is not a plan file: it is not a regular file.</source>
         <translation>%1 ist keine Plandatei: Es ist keine gewöhnliche Datei.</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_file.cpp" line="401"/>
+        <location filename="../core/src/plan_file.cpp" line="409"/>
         <source>%1 is not a plan file: it is larger than %2 bytes, and plans are far smaller.</source>
         <translation>%1 ist keine Plandatei: Sie ist größer als %2 Bytes, und Pläne sind viel kleiner.</translation>
     </message>
@@ -111,94 +111,94 @@
         <translation>%1,%2 %</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="72"/>
+        <location filename="../core/src/planner_session.cpp" line="73"/>
         <source>%1: %2 addresses.</source>
         <translation>%1: %2 Adressen.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="88"/>
+        <location filename="../core/src/planner_session.cpp" line="89"/>
         <source>1 row.</source>
         <translation>1 Zeile.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="89"/>
+        <location filename="../core/src/planner_session.cpp" line="90"/>
         <source>%1 rows.</source>
         <translation>%1 Zeilen.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="99"/>
+        <location filename="../core/src/planner_session.cpp" line="100"/>
         <source>These lines are left out of the table:
 %1</source>
         <translation>Diese Zeilen sind nicht in der Tabelle:
 %1</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="124"/>
+        <location filename="../core/src/planner_session.cpp" line="125"/>
         <source>The table has no rows.</source>
         <translation>Die Tabelle hat keine Zeilen.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="126"/>
+        <location filename="../core/src/planner_session.cpp" line="127"/>
         <source>Enter a subnet number from 0 to %1.</source>
         <translation>Geben Sie eine Subnetznummer von 0 bis %1 ein.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="127"/>
+        <location filename="../core/src/planner_session.cpp" line="128"/>
         <source>Enter a row number from 1 to %1.</source>
         <translation>Geben Sie eine Zeilennummer von 1 bis %1 ein.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="142"/>
+        <location filename="../core/src/planner_session.cpp" line="143"/>
         <source>Subnet %1: row %2 of %3.</source>
         <translation>Subnetz %1: Zeile %2 von %3.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="144"/>
+        <location filename="../core/src/planner_session.cpp" line="145"/>
         <source>Row %1 of %2.</source>
         <translation>Zeile %1 von %2.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="153"/>
+        <location filename="../core/src/planner_session.cpp" line="154"/>
         <source>1 row copied.</source>
         <translation>1 Zeile kopiert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="154"/>
+        <location filename="../core/src/planner_session.cpp" line="155"/>
         <source>%1 rows copied.</source>
         <translation>%1 Zeilen kopiert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="165"/>
+        <location filename="../core/src/planner_session.cpp" line="166"/>
         <source>The table could not be exported to %1: %2</source>
         <translation>Die Tabelle konnte nicht nach %1 exportiert werden: %2</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="171"/>
+        <location filename="../core/src/planner_session.cpp" line="172"/>
         <source>Table exported to %1 (%2 rows).</source>
         <translation>Tabelle nach %1 exportiert (%2 Zeilen).</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="182"/>
+        <location filename="../core/src/planner_session.cpp" line="183"/>
         <source>The plan could not be saved to %1: %2</source>
         <translation>Der Plan konnte nicht in %1 gespeichert werden: %2</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="187"/>
+        <location filename="../core/src/planner_session.cpp" line="188"/>
         <source>Plan saved to %1.</source>
         <translation>Plan in %1 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="200"/>
+        <location filename="../core/src/planner_session.cpp" line="201"/>
         <source>The plan %1 could not be read.</source>
         <translation>Der Plan %1 konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="205"/>
+        <location filename="../core/src/planner_session.cpp" line="206"/>
         <source>%1 cannot be opened: %2 The plan shown stays as it is.</source>
         <translation>%1 kann nicht geöffnet werden: %2 Der angezeigte Plan bleibt unverändert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="212"/>
+        <location filename="../core/src/planner_session.cpp" line="213"/>
         <source>Plan opened from %1.</source>
         <translation>Plan aus %1 geöffnet.</translation>
     </message>
@@ -1821,6 +1821,39 @@ ADDRESS darf in CIDR-Schreibweise stehen (A.B.C.D/n), die nach geborgten Bits pl
         <location filename="../app/planner_command_line.cpp" line="429"/>
         <source>--from goes with --split</source>
         <translation>--from gehört zu --split</translation>
+    </message>
+    <message>
+        <location filename="../app/planner_command_line.cpp" line="466"/>
+        <source>
+Planning around what exists:
+  --used FILE|-      With --split, --vlsm and --free: the blocks already in use
+                     inside NETWORK, one a line with an optional name.
+  --order largest|listed, --grow PERCENT, --cloud aws|azure|gcp|oci
+                     With --vlsm: the order of the blocks, room to grow, and a
+                     cloud&apos;s reserved addresses and subnet sizes.
+  --free NETWORK (--prefix P | --hosts N) [--count K]
+                     The first K free blocks of that size, in address order.
+  --range FILE|-     One range a line (A - B), each range&apos;s blocks.
+  --exclude NETWORK [FILE|-]
+                     NETWORK less every listed block, as the fewest blocks.
+  --except A B, --common A B
+                     What list A covers and list B does not; what both cover.
+</source>
+        <translation>
+Planen um Bestehendes herum:
+  --used DATEI|-     Mit --split, --vlsm und --free: die Blöcke, die im NETZ schon
+                     belegt sind, einer je Zeile, mit einem Namen, wenn gewünscht.
+  --order largest|listed, --grow PROZENT, --cloud aws|azure|gcp|oci
+                     Mit --vlsm: die Reihenfolge der Blöcke, Raum zum Wachsen und
+                     die reservierten Adressen und Subnetzgrößen einer Cloud.
+  --free NETZ (--prefix P | --hosts N) [--count K]
+                     Die ersten K freien Blöcke dieser Größe, nach Adressen geordnet.
+  --range DATEI|-    Ein Bereich je Zeile (A - B), die Blöcke jedes Bereichs.
+  --exclude NETZ [DATEI|-]
+                     NETZ ohne jeden aufgeführten Block, als wenigste Blöcke.
+  --except A B, --common A B
+                     Was Liste A abdeckt und Liste B nicht; was beide abdecken.
+</translation>
     </message>
     <message>
         <location filename="../app/planner_command_line.cpp" line="243"/>
