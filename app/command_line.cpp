@@ -12,10 +12,10 @@
 #include "translations.h"
 #include "worksheet_command_line.h"
 
-#include "veltrix/address_handling.h"
-#include "veltrix/listing_writer.h"
-#include "veltrix/plan_computation.h"
-#include "veltrix/text_forms.h"
+#include "veltrix/classic/address_handling.h"
+#include "veltrix/classic/listing_writer.h"
+#include "veltrix/classic/plan_computation.h"
+#include "veltrix/shared/text_forms.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -12,10 +12,10 @@
 #include "standard_output.h"
 #include "translations.h"
 
-#include "veltrix/dialog_services.h"
-#include "veltrix/localization.h"
-#include "veltrix/planner_computation.h"
-#include "veltrix/text_forms.h"
+#include "veltrix/planner/planner_computation.h"
+#include "veltrix/shared/dialog_services.h"
+#include "veltrix/shared/localization.h"
+#include "veltrix/shared/text_forms.h"
 
 #include <array>
 #include <cerrno>

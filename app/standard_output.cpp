@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #include "standard_output.h"
 
-#include "veltrix/localization.h"
+#include "veltrix/shared/localization.h"
 
 #include <cerrno>
 #include <cstdio>

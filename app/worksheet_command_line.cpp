@@ -10,9 +10,9 @@
 #include "translations.h"
 #include "window_module.h"
 
-#include "veltrix/localization.h"
-#include "veltrix/practice_exam.h"
-#include "veltrix/text_forms.h"
+#include "veltrix/practice/practice_exam.h"
+#include "veltrix/shared/localization.h"
+#include "veltrix/shared/text_forms.h"
 
 #include <cstdio>
 #include <string_view>

@@ -6,7 +6,7 @@
 // requests around 10,000 used blocks, and except and common of two lists of
 // a million IPv4 prefixes. `veltrix_free_space_bench --lists DIR` instead
 // writes those two lists as files, for timing whole processes.
-#include "veltrix/free_space.h"
+#include "veltrix/planner/free_space.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,9 +5,9 @@
 // a million random prefixes of each family, overlaps in 100,000, and a row
 // of a split far down. `veltrix_planner_bench --lists DIR` instead writes the
 // random lists as files, for timing the whole command-line process.
-#include "veltrix/network_lists.h"
-#include "veltrix/network_plan.h"
-#include "veltrix/planner_rows.h"
+#include "veltrix/planner/network_lists.h"
+#include "veltrix/planner/network_plan.h"
+#include "veltrix/planner/planner_rows.h"
 
 #include <benchmark/benchmark.h>
 

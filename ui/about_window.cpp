@@ -6,7 +6,7 @@
 #include "window_layout.h"
 
 #include "veltrix/build_settings.h"
-#include "veltrix/display_fields.h"
+#include "veltrix/classic/display_fields.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #pragma once
 
-#include "veltrix/plan_explanation.h"
+#include "veltrix/classic/plan_explanation.h"
 
 #include <QDialog>
 

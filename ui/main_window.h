@@ -11,7 +11,7 @@
 
 #include "main_window_display.h"
 #include "main_window_form.h"
-#include "veltrix/calculator.h"
+#include "veltrix/classic/calculator.h"
 
 #include <QKeySequence>
 #include <QList>

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #pragma once
 
-#include "veltrix/display_fields.h"
+#include "veltrix/classic/display_fields.h"
 
 #include <map>
 #include <string>

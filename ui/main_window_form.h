@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #pragma once
 
-#include "veltrix/display_fields.h"
-#include "veltrix/user_events.h"
+#include "veltrix/classic/display_fields.h"
+#include "veltrix/classic/user_events.h"
 
 #include <QString>
 

@@ -13,7 +13,7 @@
 
 #include "planner_table_model.h"
 #include "planner_window_form.h"
-#include "veltrix/planner_session.h"
+#include "veltrix/planner/planner_session.h"
 
 #include <QKeySequence>
 #include <QList>

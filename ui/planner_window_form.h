@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #pragma once
 
-#include "veltrix/planner_session.h"
+#include "veltrix/planner/planner_session.h"
 
 #include <array>
 

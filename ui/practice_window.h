@@ -3,8 +3,8 @@
 #pragma once
 
 #include "practice_window_form.h"
-#include "veltrix/practice.h"
-#include "veltrix/practice_exam.h"
+#include "veltrix/practice/practice.h"
+#include "veltrix/practice/practice_exam.h"
 #include "worksheet_dialog.h"
 
 #include <QPointer>

@@ -3,7 +3,7 @@
 #include "practice_window_form.h"
 
 #include "qt_texts.h"
-#include "veltrix/practice_exam.h"
+#include "veltrix/practice/practice_exam.h"
 #include "window_layout.h"
 
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #pragma once
 
-#include "veltrix/practice.h"
+#include "veltrix/practice/practice.h"
 
 #include <array>
 #include <iterator>

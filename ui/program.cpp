@@ -8,7 +8,7 @@
 #include "qt_dialogs.h"
 #include "qt_texts.h"
 #include "veltrix/build_settings.h"
-#include "veltrix/calculator.h"
+#include "veltrix/classic/calculator.h"
 #include "web_window.h"
 #include "window_layout.h"
 

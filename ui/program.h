@@ -8,8 +8,8 @@
 #include "explanation_window.h"
 #include "planner_window.h"
 #include "practice_window.h"
-#include "veltrix/calculator.h"
-#include "veltrix/dialog_services.h"
+#include "veltrix/classic/calculator.h"
+#include "veltrix/shared/dialog_services.h"
 
 #include <QObject>
 #include <QPointer>

@@ -4,7 +4,7 @@
 
 #include "qt_texts.h"
 
-#include "veltrix/localization.h"
+#include "veltrix/shared/localization.h"
 
 #include <QCoreApplication>
 #include <QFile>

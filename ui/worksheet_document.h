@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #pragma once
 
-#include "veltrix/practice_exam.h"
+#include "veltrix/practice/practice_exam.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #include "calculator_fixture.h"
-#include "veltrix/localization.h"
-#include "veltrix/plan_tables.h"
-#include "veltrix/text_forms.h"
+#include "veltrix/classic/plan_tables.h"
+#include "veltrix/shared/localization.h"
+#include "veltrix/shared/text_forms.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "all_plans.h"
 #include "calculator_fixture.h"
 #include "reference_subnets.h"
-#include "veltrix/text_forms.h"
+#include "veltrix/shared/text_forms.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 // placement that tries every aligned block in address order.
 // VELTRIX_PLANNER_ROUNDS sets the random rounds (default 300) and
 // VELTRIX_PLANNER_SEED the seed.
-#include "veltrix/cloud_rules.h"
-#include "veltrix/free_space.h"
-#include "veltrix/network_lists.h"
+#include "veltrix/planner/cloud_rules.h"
+#include "veltrix/planner/free_space.h"
+#include "veltrix/planner/network_lists.h"
 
 #include "planner_test_support.h"
 

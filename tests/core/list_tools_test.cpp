@@ -5,11 +5,11 @@
 // length limit, messages kept to a bound, overlapping pairs found from their
 // number and in the order of the whole list, and the plan-file reader's
 // JSON. VELTRIX_PLANNER_SEED sets the seed of the random lists.
-#include "veltrix/network_lists.h"
-#include "veltrix/plan_file.h"
-#include "veltrix/planner_records.h"
-#include "veltrix/planner_rows.h"
-#include "veltrix/planner_session.h"
+#include "veltrix/planner/network_lists.h"
+#include "veltrix/planner/plan_file.h"
+#include "veltrix/planner/planner_records.h"
+#include "veltrix/planner/planner_rows.h"
+#include "veltrix/planner/planner_session.h"
 
 #include <gtest/gtest.h>
 

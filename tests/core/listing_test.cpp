@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #include "calculator_fixture.h"
 #include "reference_subnets.h"
-#include "veltrix/localization.h"
+#include "veltrix/shared/localization.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "all_plans.h"
 #include "calculator_fixture.h"
 #include "reference_subnets.h"
-#include "veltrix/listing_writer.h"
+#include "veltrix/classic/listing_writer.h"
 
 #include <gtest/gtest.h>
 

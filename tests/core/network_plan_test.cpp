@@ -5,10 +5,10 @@
 // of both families, and random plans, ranges, summaries and overlaps checked
 // against properties and a brute-force comparison. VELTRIX_PLANNER_ROUNDS
 // sets how many random rounds (default 1000) and VELTRIX_PLANNER_SEED the seed.
-#include "veltrix/network_lists.h"
-#include "veltrix/network_plan.h"
-#include "veltrix/planner_records.h"
-#include "veltrix/planner_rows.h"
+#include "veltrix/planner/network_lists.h"
+#include "veltrix/planner/network_plan.h"
+#include "veltrix/planner/planner_records.h"
+#include "veltrix/planner/planner_rows.h"
 
 #include "planner_test_support.h"
 

@@ -3,7 +3,7 @@
 //
 // What the planner's form becomes: a table, or the reason there is none, as
 // the window shows it (whole sentences), and the forms a user types.
-#include "veltrix/planner_session.h"
+#include "veltrix/planner/planner_session.h"
 
 #include <gtest/gtest.h>
 

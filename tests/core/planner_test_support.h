@@ -5,7 +5,7 @@
 // What the planner's tests share: a network from its text, and the seed and
 // rounds of the random tests (VELTRIX_PLANNER_SEED, VELTRIX_PLANNER_ROUNDS).
 
-#include "veltrix/network_plan.h"
+#include "veltrix/planner/network_plan.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 // designs graded by their rules rather than by one layout, and the draw of
 // kinds that missed kinds weigh. The answers themselves are held to Python's
 // ipaddress by tests/practice/check_practice.py on whole sets.
-#include "veltrix/practice.h"
+#include "veltrix/practice/practice.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 // the grading, held to the independent 32-bit reference with right answers,
 // wrong ones and the lenient forms a learner may write.
 #include "reference_subnets.h"
-#include "veltrix/localization.h"
-#include "veltrix/practice.h"
+#include "veltrix/practice/practice.h"
+#include "veltrix/shared/localization.h"
 
 #include <gtest/gtest.h>
 

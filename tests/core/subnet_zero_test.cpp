@@ -5,7 +5,7 @@
 // while a plan is shown, and the listing numbered from 0.
 #include "calculator_fixture.h"
 #include "reference_subnets.h"
-#include "veltrix/text_forms.h"
+#include "veltrix/shared/text_forms.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // Arbitrary bytes typed at the address prompt of a window that already shows
 // an address and a listed plan.
 #include "fuzz_checks.h"
-#include "veltrix/text_forms.h"
+#include "veltrix/shared/text_forms.h"
 
 #include <algorithm>
 #include <cstdint>

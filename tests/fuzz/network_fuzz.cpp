@@ -5,7 +5,7 @@
 // a prefix is required. What is read is written back and read again the same.
 #include "fuzz_checks.h"
 
-#include "veltrix/network_plan.h"
+#include "veltrix/planner/network_plan.h"
 
 #include <cstdint>
 

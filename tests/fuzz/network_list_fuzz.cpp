@@ -7,7 +7,7 @@
 // every pair finds, in their order.
 #include "fuzz_checks.h"
 
-#include "veltrix/network_lists.h"
+#include "veltrix/planner/network_lists.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -6,7 +6,7 @@
 // the requests their lines give one by one.
 #include "fuzz_checks.h"
 
-#include "veltrix/network_plan.h"
+#include "veltrix/planner/network_plan.h"
 
 #include <cstdint>
 

@@ -136,6 +136,8 @@ check "vlsm around used blocks in a cloud" 0 '{"name": "wifi", "hosts": 1000, "s
 check "next free" 0 "10.20.0.0/24${nl}10.20.1.0/24${nl}10.20.2.0/24${nl}" "" -- --free 10.20.0.0/16 --used "$scratch/used" --prefix 24 --count 3
 check "next free, fewer than asked" 0 "10.0.0.2/31${nl}" "veltrix: note: only 1 free blocks of that size are left" "10.0.0.0/31${nl}" -- --free 10.0.0.0/30 --used - --prefix 31 --count 2
 check "used block outside" 2 "" "veltrix: line 1: 10.30.0.0/24 is not inside 10.20.0.0/16" "10.30.0.0/24${nl}" -- --vlsm 10.20.0.0/16 --used - a=10
+check "exclude the blocks in use, names and all" 0 "10.20.0.0/22${nl}10.20.8.0/21${nl}IPv4: 3072 addresses${nl}" "" -- --exclude 10.20.0.0/20 "$scratch/used"
+check "exclude everything" 0 "IPv4: 0 addresses${nl}" "" "10.0.0.0/25${nl}10.0.0.128/25${nl}" -- --exclude 10.0.0.0/24 -
 check "exclude" 0 "10.0.0.0/25${nl}10.0.0.192/26${nl}IPv4: 192 addresses${nl}" "" "10.0.0.128/26${nl}" -- --exclude 10.0.0.0/24 -
 check "common" 0 "10.1.0.0/16${nl}IPv4: 65536 addresses${nl}" "" "10.1.0.0/16${nl}::/1${nl}" -- --common <(printf '10.0.0.0/8\n') -
 check "except of the whole space" 0 "::/1${nl}IPv6: 170141183460469231731687303715884105728 addresses${nl}" "" "8000::/1${nl}" -- --except <(printf '::/0\n') -

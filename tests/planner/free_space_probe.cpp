@@ -8,8 +8,8 @@
 //   less NET | except | common | count | nextfree NET PREFIX COUNT
 //   vlsm NET largest|listed GROWTH none|aws|azure|gcp|oci   (used blocks -- name=amount lines)
 //   cloud PROVIDER SUBNET
-#include "veltrix/cloud_rules.h"
-#include "veltrix/free_space.h"
+#include "veltrix/planner/cloud_rules.h"
+#include "veltrix/planner/free_space.h"
 
 #include <iostream>
 #include <sstream>

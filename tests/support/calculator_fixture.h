@@ -4,7 +4,7 @@
 
 #include "memory_display.h"
 #include "scripted_dialogs.h"
-#include "veltrix/calculator.h"
+#include "veltrix/classic/calculator.h"
 
 #include <string>
 

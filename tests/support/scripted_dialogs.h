@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #pragma once
 
-#include "veltrix/dialog_services.h"
+#include "veltrix/shared/dialog_services.h"
 
 #include <deque>
 #include <functional>

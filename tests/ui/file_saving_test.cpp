@@ -7,7 +7,7 @@
 // printed, not held to a time.
 #include "file_saving.h"
 #include "file_writing.h"
-#include "veltrix/listing_writer.h"
+#include "veltrix/classic/listing_writer.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -15,7 +15,7 @@
 #include "program.h"
 #include "scripted_dialogs.h"
 
-#include "veltrix/plan_file.h"
+#include "veltrix/planner/plan_file.h"
 
 #include <QAccessible>
 #include <QAction>

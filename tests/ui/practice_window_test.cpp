@@ -10,7 +10,7 @@
 #include "practice_window.h"
 #include "program.h"
 #include "scripted_dialogs.h"
-#include "veltrix/localization.h"
+#include "veltrix/shared/localization.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #include "headless_host.h"
 
-#include "veltrix/localization.h"
+#include "veltrix/shared/localization.h"
 
 namespace veltrix::scenario {
 

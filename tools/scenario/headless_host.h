@@ -4,7 +4,7 @@
 
 #include "memory_display.h"
 #include "scenario.h"
-#include "veltrix/calculator.h"
+#include "veltrix/classic/calculator.h"
 
 #include <optional>
 #include <string>

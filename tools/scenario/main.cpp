@@ -4,7 +4,7 @@
 #include "scenario.h"
 #include "translations.h"
 #include "veltrix/build_settings.h"
-#include "veltrix/localization.h"
+#include "veltrix/shared/localization.h"
 
 #include <QLocale>
 

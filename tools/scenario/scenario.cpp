@@ -4,7 +4,7 @@
 
 #include "file_writing.h"
 
-#include "veltrix/text_forms.h"
+#include "veltrix/shared/text_forms.h"
 
 #include <QString>
 

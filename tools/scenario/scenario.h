@@ -8,12 +8,12 @@
 // the same script gives the same transcript in both modes.
 #pragma once
 
-#include "veltrix/calculator.h"
-#include "veltrix/dialog_services.h"
-#include "veltrix/display_fields.h"
-#include "veltrix/planner_session.h"
-#include "veltrix/practice.h"
-#include "veltrix/practice_exam.h"
+#include "veltrix/classic/calculator.h"
+#include "veltrix/classic/display_fields.h"
+#include "veltrix/planner/planner_session.h"
+#include "veltrix/practice/practice.h"
+#include "veltrix/practice/practice_exam.h"
+#include "veltrix/shared/dialog_services.h"
 
 #include <array>
 #include <iosfwd>

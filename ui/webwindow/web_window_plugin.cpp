@@ -7,7 +7,7 @@
 #include "web_window.h"
 #include "window_layout.h"
 
-#include "veltrix/display_fields.h"
+#include "veltrix/classic/display_fields.h"
 
 #include <QObject>
 #include <QUrl>

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
+#pragma once
+
+// A plan file is a small JSON document that keeps what the user typed, so
+// that opening it computes the identical table again:
+//   {"format": "veltrix-network-plan", "version": 1, "mode": "vlsm",
+//    "network": "192.168.10.0/23", "split": {"by": "prefix", "amount": "30"},
+//    "requests": [{"name": "lan", "amount": "100"}], "p2p31": false,
+//    "range": {"first": "", "last": ""}, "list": ""}
+// Every member but format and version may be left out (empty, or the default).
+// A later version is refused rather than half read.
+
+#include "veltrix/planner/ip_address.h"
+#include "veltrix/planner/planner_input.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace veltrix {
+
+inline constexpr int kPlanFileVersion = 1;
+
+std::string planFileText(const PlannerInput &input);
+// The plan a file holds, or why it holds none (not JSON, not a plan, a later version, a member of the wrong kind).
+Outcome<PlannerInput> readPlanFile(std::string_view text);
+// Why the file at path is not to be read as a plan at all (not a regular
+// file, larger than kLargestPlanFile), or nothing.
+inline constexpr std::uintmax_t kLargestPlanFile = 1024 * 1024;
+std::optional<std::string> planFileRefusal(std::string_view path);
+
+} // namespace veltrix

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
+#pragma once
+
+// The one road into the planner: an input in, its table out, or the reason
+// there is none. The window, the command line and the scenario driver all
+// come this way, so a table on screen, on standard output and in a
+// transcript are the same rows.
+
+#include "veltrix/planner/ip_address.h"
+#include "veltrix/planner/planner_input.h"
+#include "veltrix/planner/planner_table.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace veltrix {
+
+struct PlannerOutcome {
+    std::shared_ptr<const PlannerTable> table;
+    // What to tell the user beside the table: the network used for an address
+    // with host bits set, list entries read that way; one a line, each a sentence.
+    std::vector<std::string> notes;
+    // Lines of a list that are no network, each "line 4: …": the table is
+    // made of the others, and the user is told of every one.
+    std::vector<std::string> badLines;
+};
+
+// The table of the input's mode, or what is wrong with the input. Messages
+// are the core's own words ("10.0.0.300 is not an IPv4 or IPv6 address"), to
+// follow "veltrix: " on the command line; asSentences() makes them sentences
+// for the window.
+Outcome<PlannerOutcome> computePlannerTable(const PlannerInput &input);
+
+// Each line a sentence of its own: a capital first, a full stop last.
+std::string asSentences(std::string_view text);
+std::string joinedLines(const std::vector<std::string> &lines);
+
+} // namespace veltrix
