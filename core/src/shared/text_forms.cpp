@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #include "veltrix/shared/text_forms.h"
 
-#include "veltrix/classic/display_fields.h"
 #include "veltrix/shared/localization.h"
 
 #include <algorithm>
@@ -99,28 +98,6 @@ std::optional<std::int64_t> readWholeNumber(std::string_view text, std::string_v
     if (!run || run->digits == 0 || run->digits > 18 || run->length != text.size())
         return std::nullopt;
     return run->value;
-}
-
-std::string openingText(Field field)
-{
-    switch (field) {
-    case Field::SubnetMask:
-    case Field::NetworkAddress:
-        return "000.000.000.000";
-    case Field::UsableSubnets:
-    case Field::UsableHosts:
-    case Field::BitsBorrowed:
-        return "0";
-    case Field::ListingStatus:
-        return coreText("Veltrix", "Subnet 0 - 0 of 0 usable subnets.");
-    case Field::AllOnesSubnet:
-        return "255.255.255.255";
-    case Field::IpAddress:
-    case Field::BinaryAddress:
-    case Field::SubnetList:
-        break;
-    }
-    return "";
 }
 
 namespace {
