@@ -61,16 +61,24 @@ Outcome<std::optional<CloudProvider>> cloudOf(const PlannerInput &input)
     return CloudResult{provider};
 }
 
-Result splitOrVlsm(const PlannerInput &input)
+// The network typed, with a note where it had host bits set.
+Outcome<ParsedNetwork> networkOf(const PlannerInput &input, std::vector<std::string> &notes)
 {
     if (isEmpty(input.network))
-        return Result::refused(coreText("Planner", "Enter a network, such as 10.0.0.0/8 or 2001:db8::/32."));
-    const auto parsed = parseNetwork(input.network);
+        return Outcome<ParsedNetwork>::refused(
+            coreText("Planner", "Enter a network, such as 10.0.0.0/8 or 2001:db8::/32."));
+    auto parsed = parseNetwork(input.network);
+    if (parsed && parsed->hostBitsSet)
+        notes.push_back(hostBitsNote(*parsed));
+    return parsed;
+}
+
+Result splitOrVlsm(const PlannerInput &input)
+{
+    std::vector<std::string> notes;
+    const auto parsed = networkOf(input, notes);
     if (!parsed)
         return Result::refused(parsed.message());
-    std::vector<std::string> notes;
-    if (parsed->hostBitsSet)
-        notes.push_back(hostBitsNote(*parsed));
     if (input.mode == PlannerMode::Split) {
         if (isEmpty(input.amount))
             return Result::refused(coreText(
@@ -117,14 +125,10 @@ Result splitOrVlsm(const PlannerInput &input)
 
 Result nextFreeBlocks(const PlannerInput &input)
 {
-    if (isEmpty(input.network))
-        return Result::refused(coreText("Planner", "Enter a network, such as 10.0.0.0/8 or 2001:db8::/32."));
-    const auto parsed = parseNetwork(input.network);
+    std::vector<std::string> notes;
+    const auto parsed = networkOf(input, notes);
     if (!parsed)
         return Result::refused(parsed.message());
-    std::vector<std::string> notes;
-    if (parsed->hostBitsSet)
-        notes.push_back(hostBitsNote(*parsed));
     const auto used = usedBlocksOf(input, parsed->network);
     if (!used)
         return Result::refused(used.message());
@@ -245,13 +249,9 @@ Result listsAgainstLists(const PlannerInput &input)
     std::vector<std::string> badLines;
     std::vector<Network> result;
     if (input.mode == PlannerMode::Exclude) {
-        if (isEmpty(input.network))
-            return Result::refused(coreText("Planner", "Enter a network, such as 10.0.0.0/8 or 2001:db8::/32."));
-        const auto parsed = parseNetwork(input.network);
+        const auto parsed = networkOf(input, notes);
         if (!parsed)
             return Result::refused(parsed.message());
-        if (parsed->hostBitsSet)
-            notes.push_back(hostBitsNote(*parsed));
         result = networkLess(parsed->network, networksOf(blocksWithoutNames(input.list), notes, badLines));
         return PlannerOutcome{
             countedBlocksTable(std::move(result), parsed->network.family()), std::move(notes), std::move(badLines)};

@@ -88,6 +88,22 @@ std::string cellText(const Cell &cell, RowFormat format)
 
 namespace {
 
+// The columns a format shows, each written by each, parted by commas (CSV) or tabs, with the line end.
+template <typename EachColumn>
+void appendSeparated(std::string &out, RowFormat format, const TableLayout &layout, EachColumn &&each)
+{
+    bool first = true;
+    for (const ColumnSpec &spec : layout.columns) {
+        if (!shownIn(spec.formats, format))
+            continue;
+        if (!first)
+            out += format == RowFormat::Csv ? ',' : '\t';
+        first = false;
+        each(spec);
+    }
+    out += format == RowFormat::Csv ? "\r\n" : "\n";
+}
+
 struct PlacedCell {
     const ColumnSpec *spec;
     const Cell *cell;
@@ -189,17 +205,7 @@ void appendHeader(std::string &out, RowFormat format, const TableLayout &layout)
         appendTextColumns(out, placed, true);
         return;
     }
-    const char separator = format == RowFormat::Csv ? ',' : '\t';
-    bool first = true;
-    for (const ColumnSpec &spec : layout.columns) {
-        if (!shownIn(spec.formats, format))
-            continue;
-        if (!first)
-            out += separator;
-        first = false;
-        out += columnKey(spec.column);
-    }
-    out += format == RowFormat::Csv ? "\r\n" : "\n";
+    appendSeparated(out, format, layout, [&out](const ColumnSpec &spec) { out += columnKey(spec.column); });
 }
 
 void appendRow(std::string &out, RowFormat format, const TableLayout &layout, const Row &row)
@@ -252,22 +258,13 @@ void appendRow(std::string &out, RowFormat format, const TableLayout &layout, co
         return;
     }
     case RowFormat::Csv:
-    case RowFormat::Tab: {
-        const char separator = format == RowFormat::Csv ? ',' : '\t';
-        bool first = true;
-        for (const ColumnSpec &spec : layout.columns) {
-            if (!shownIn(spec.formats, format))
-                continue;
-            if (!first)
-                out += separator;
-            first = false;
+    case RowFormat::Tab:
+        appendSeparated(out, format, layout, [&](const ColumnSpec &spec) {
             const Cell *cell = row.cell(spec.column);
             if (cell && shownIn(cell->formats, format))
-                appendSeparatedField(out, cellText(*cell, format), separator);
-        }
-        out += format == RowFormat::Csv ? "\r\n" : "\n";
+                appendSeparatedField(out, cellText(*cell, format), format == RowFormat::Csv ? ',' : '\t');
+        });
         return;
-    }
     case RowFormat::Text: {
         if (row.shape != TextShape::Columns) {
             appendTextSentence(out, row);
