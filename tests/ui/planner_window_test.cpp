@@ -125,10 +125,61 @@ QPushButton *button(const PlannerWindow &window, const char *objectName)
 
 } // namespace
 
+// Dialogs on a desktop whose language groups digits with this separator.
+class GroupingDialogs final : public ScriptedDialogs {
+public:
+    explicit GroupingDialogs(std::string separator) : m_separator(std::move(separator)) {}
+    std::string digitGroupSeparator() const override { return m_separator; }
+
+private:
+    std::string m_separator;
+};
+
 class PlannerWindowTest final : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every number the planner reads is taken plain or grouped as the
+    // desktop's language groups it, and not grouped the other way.
+    void numbersAreReadAsTheLanguageGroupsThem_data()
+    {
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("other");
+        QTest::newRow("English") << QStringLiteral(",") << QStringLiteral(".");
+        QTest::newRow("German") << QStringLiteral(".") << QStringLiteral(",");
+    }
+    void numbersAreReadAsTheLanguageGroupsThem()
+    {
+        QFETCH(QString, separator);
+        QFETCH(QString, other);
+        GroupingDialogs dialogs(separator.toStdString());
+        PlannerWindow window(dialogs);
+        const auto grouped
+            = [&separator](const char *digits) { return QString::fromLatin1(digits).replace(u',', separator); };
+        window.modeTabs()->setCurrentIndex(PlannerWindow::tabIndexOf(veltrix::PlannerMode::Split));
+        window.networkField()->setText(QStringLiteral("10.0.0.0/8"));
+        window.splitByBox()->setCurrentIndex(PlannerWindow::splitByIndexOf(veltrix::SplitBy::Subnets));
+        window.amountField()->setText(grouped("1,024"));
+        QVERIFY(window.calculate());
+        QCOMPARE(window.session().table()->rowCountText(), std::string("1024"));
+        window.jumpTo(grouped("1,000"));
+        QCOMPARE(window.session().currentRow(), std::optional<veltrix::Uint128>{1000});
+        window.amountField()->setText(QStringLiteral("1") + other + QStringLiteral("024"));
+        QVERIFY(!window.calculate()); // grouped the other language's way: refused
+        window.amountField()->setText(grouped("10,24"));
+        QVERIFY(!window.calculate());
+        window.modeTabs()->setCurrentIndex(PlannerWindow::tabIndexOf(veltrix::PlannerMode::Vlsm));
+        window.networkField()->setText(QStringLiteral("10.0.0.0/16"));
+        window.form().addRequestRow(QStringLiteral("lan"), grouped("1,000"));
+        QVERIFY(window.calculate());
+        QCOMPARE(window.session().table()->cells(0).at(1), std::string("1000"));
+        window.modeTabs()->setCurrentIndex(PlannerWindow::tabIndexOf(veltrix::PlannerMode::Free));
+        window.form().freeSize->setText(QStringLiteral("24"));
+        window.form().freeCount->setText(grouped("1,000"));
+        QVERIFY(window.calculate());
+        QCOMPARE(window.session().table()->rowCountText(), std::string("256"));
+    }
+
     void createdOnFirstUseEscapeClosesAndTheWorkStays()
     {
         veltrix::testing::ScriptedDialogs dialogs;

@@ -76,7 +76,10 @@ std::string trailerSentence(const Row &row)
 
 bool PlannerSession::calculate(const PlannerInput &input)
 {
-    auto outcome = computePlannerTable(input);
+    // Numbers are typed as the desktop's language groups them.
+    PlannerInput typed = input;
+    typed.groupSeparator = m_dialogs.digitGroupSeparator();
+    auto outcome = computePlannerTable(typed);
     if (!outcome) {
         m_dialogs.messageBox(asSentences(outcome.message()), plannerTitle());
         return false;
@@ -118,7 +121,7 @@ bool PlannerSession::jumpTo(std::string_view rowText)
         return false;
     const auto last = m_table->lastRow();
     const bool subnets = m_table->rowsAreSubnets();
-    auto row = parseDecimal128(rowText);
+    auto row = parseDecimal128(withoutBlanks(rowText), m_dialogs.digitGroupSeparator());
     if (row && !subnets)
         row = *row == 0 ? std::nullopt : std::optional<Uint128>{*row - 1};
     if (!last || !row || *row > *last) {
