@@ -319,15 +319,14 @@ Result list(const PlannerInput &input)
         return Result::refused(
             badLines.empty() ? coreText("Planner", "Enter a list of networks, one a line.") : joinedLines(badLines));
     if (summarizing) {
-        std::vector<FamilySummary> summaries;
-        std::vector<Network> collapsed;
-        summarizer.collapse([&collapsed](const Network &block) { collapsed.push_back(block); },
-            [&summaries, &collapsed](const FamilySummary &family) {
-                summaries.push_back(family);
-                summaries.back().collapsed = std::move(collapsed);
-                collapsed = {};
-            });
-        return PlannerOutcome{summaryTable(std::move(summaries)), std::move(reading.notes), std::move(badLines)};
+        SummaryBlocks blocks;
+        // The fewest blocks are never more than the entries, so the room is made once.
+        blocks.ipv4.reserve(summarizer.ipv4Count());
+        blocks.ipv6.reserve(summarizer.ipv6Count());
+        blocks.ipv6Prefixes.reserve(summarizer.ipv6Count());
+        summarizer.collapse([&blocks](const Network &block) { blocks.add(block); },
+            [&blocks](const FamilySummary &family) { blocks.supernets.push_back(family); });
+        return PlannerOutcome{summaryTable(std::move(blocks)), std::move(reading.notes), std::move(badLines)};
     }
     auto table
         = std::make_shared<const PlannerTable>(overlapLayout(), std::make_unique<OverlapRows>(std::move(entries)));

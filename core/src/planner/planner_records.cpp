@@ -187,36 +187,77 @@ std::shared_ptr<const PlannerTable> rangeListTable(std::vector<RangeBlock> block
     });
 }
 
+void SummaryBlocks::add(const Network &block)
+{
+    if (block.family() == AddressFamily::IPv4)
+        ipv4.push_back(static_cast<std::uint64_t>(block.first()) << 8 | static_cast<std::uint64_t>(block.prefix));
+    else {
+        ipv6.push_back(block.first());
+        ipv6Prefixes.push_back(static_cast<std::uint8_t>(block.prefix));
+    }
+}
+
 namespace {
 
-struct SummaryRecord {
-    Network block; // a collapsed block, or the family's supernet
-    bool supernet = false;
-    bool exact = false;
+// A summary's rows from its compact blocks: IPv4's blocks, its supernet, then IPv6's.
+class SummaryRows final : public RowSource {
+public:
+    explicit SummaryRows(SummaryBlocks blocks) : m_blocks(std::move(blocks)) {}
+    std::optional<Uint128> lastRow() const override
+    {
+        const std::size_t rows = m_blocks.ipv4.size() + m_blocks.ipv6.size() + m_blocks.supernets.size();
+        if (rows == 0)
+            return std::nullopt;
+        return Uint128{rows - 1};
+    }
+    void fillRow(Row &row, Uint128 k) const override
+    {
+        row.cells.clear();
+        row.shape = TextShape::Columns;
+        auto at = static_cast<std::size_t>(k);
+        for (const FamilySummary &family : m_blocks.supernets) {
+            const bool ipv4 = family.family == AddressFamily::IPv4;
+            const std::size_t blocks = ipv4 ? m_blocks.ipv4.size() : m_blocks.ipv6.size();
+            if (at < blocks) {
+                addBlockCells(row,
+                    ipv4 ? Network{IpAddress{family.family, m_blocks.ipv4[at] >> 8},
+                        static_cast<int>(m_blocks.ipv4[at] & 0xff)}
+                         : Network{IpAddress{family.family, m_blocks.ipv6[at]}, m_blocks.ipv6Prefixes[at]});
+                return;
+            }
+            if (at == blocks) {
+                row.shape = TextShape::Supernet;
+                row.cells.push_back({Column::Supernet, CellKind::Text, networkText(family.supernet)});
+                row.cells.push_back({Column::Exact, CellKind::Bool, family.exact ? "true" : "false"});
+                return;
+            }
+            at -= blocks + 1;
+        }
+    }
+
+private:
+    SummaryBlocks m_blocks;
 };
 
 } // namespace
 
-std::shared_ptr<const PlannerTable> summaryTable(std::vector<FamilySummary> summaries)
+std::shared_ptr<const PlannerTable> summaryTable(SummaryBlocks blocks)
 {
     TableLayout layout{
         {{Column::Network, 0}, {Column::Prefix, 0}, {Column::Supernet, 0}, {Column::Exact, 0}}, false, {}};
-    std::vector<SummaryRecord> records;
+    return std::make_shared<const PlannerTable>(std::move(layout), std::make_unique<SummaryRows>(std::move(blocks)));
+}
+
+std::shared_ptr<const PlannerTable> summaryTable(std::vector<FamilySummary> summaries)
+{
+    SummaryBlocks blocks;
     for (FamilySummary &summary : summaries) {
         for (const Network &block : summary.collapsed)
-            records.push_back({block});
+            blocks.add(block);
         summary.collapsed = {};
-        records.push_back({summary.supernet, true, summary.exact});
+        blocks.supernets.push_back(std::move(summary));
     }
-    return recordTable(std::move(layout), std::move(records), [](Row &row, const SummaryRecord &record) {
-        if (!record.supernet) {
-            addBlockCells(row, record.block);
-            return;
-        }
-        row.shape = TextShape::Supernet;
-        row.cells.push_back({Column::Supernet, CellKind::Text, networkText(record.block)});
-        row.cells.push_back({Column::Exact, CellKind::Bool, record.exact ? "true" : "false"});
-    });
+    return summaryTable(std::move(blocks));
 }
 
 TableLayout overlapLayout()

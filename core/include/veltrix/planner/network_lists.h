@@ -136,6 +136,8 @@ class NetworkSummarizer final {
 public:
     void add(const Network &network);
     std::size_t size() const { return m_ipv4.size() + m_ipv6.size(); }
+    std::size_t ipv4Count() const { return m_ipv4.size(); }
+    std::size_t ipv6Count() const { return m_ipv6.size(); }
 
     // Each family's collapsed blocks in address order to eachBlock, then its
     // supernet to eachFamily (with collapsed left empty); IPv4 first. Empties the summarizer.

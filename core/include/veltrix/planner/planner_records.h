@@ -18,7 +18,9 @@
 #include "veltrix/planner/network_plan.h"
 #include "veltrix/planner/planner_table.h"
 
+#include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace veltrix {
@@ -38,6 +40,16 @@ struct RangeBlock {
 };
 std::shared_ptr<const PlannerTable> rangeListTable(std::vector<RangeBlock> blocks);
 std::shared_ptr<const PlannerTable> summaryTable(std::vector<FamilySummary> summaries);
+// A summary's blocks kept compact, 8 bytes an IPv4 block: a list of a million
+// networks may collapse to hundreds of thousands of blocks.
+struct SummaryBlocks {
+    std::vector<std::uint64_t> ipv4; // first address << 8 | prefix
+    std::vector<Uint128> ipv6; // first addresses
+    std::vector<std::uint8_t> ipv6Prefixes;
+    std::vector<FamilySummary> supernets; // one a family present, IPv4 first; their collapsed blocks left empty
+    void add(const Network &block);
+};
+std::shared_ptr<const PlannerTable> summaryTable(SummaryBlocks blocks);
 std::shared_ptr<const PlannerTable> overlapTable(std::vector<Overlap> overlaps);
 // The same made one pair at a time, for pairs that are not kept.
 TableLayout overlapLayout();
