@@ -19,16 +19,6 @@ namespace veltrix {
 
 namespace {
 
-// Address order; at one address the larger block first.
-bool blockBefore(const Network &a, const Network &b)
-{
-    if (a.family() != b.family())
-        return a.family() < b.family();
-    if (a.first() != b.first())
-        return a.first() < b.first();
-    return a.prefix < b.prefix;
-}
-
 ListReading readNetworkListKeeping(
     ListLineReader &reader, const std::function<void(const ListEntry &)> &each, std::size_t keep)
 {

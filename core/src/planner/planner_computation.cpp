@@ -208,14 +208,18 @@ Result range(const PlannerInput &input)
 std::vector<Network> networksOf(
     std::string_view text, std::vector<std::string> &notes, std::vector<std::string> &badLines)
 {
-    NetworkList list = parseNetworkList(text);
-    for (ListProblem &problem : list.problems)
-        badLines.push_back(std::move(problem.message));
-    notes.insert(notes.end(), list.notes.begin(), list.notes.end());
+    ListLineReader lines(text);
     std::vector<Network> networks;
-    networks.reserve(list.entries.size());
-    for (const ListEntry &entry : list.entries)
-        networks.push_back(entry.network);
+    ListReading reading
+        = readNetworkList(lines, [&networks](const ListEntry &entry) { networks.push_back(entry.network); });
+    for (ListProblem &problem : reading.problems)
+        badLines.push_back(std::move(problem.message));
+    if (reading.problemCount > reading.problems.size())
+        badLines.push_back(filled(coreText("Planner", "%1 more lines are not networks"),
+            {std::to_string(reading.problemCount - reading.problems.size())}));
+    if (!reading.stopped.empty())
+        badLines.push_back(reading.stopped);
+    notes.insert(notes.end(), reading.notes.begin(), reading.notes.end());
     return networks;
 }
 

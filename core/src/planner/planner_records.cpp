@@ -180,7 +180,7 @@ std::shared_ptr<const PlannerTable> rangeListTable(std::vector<RangeBlock> block
     int rangeWidth = 0;
     for (const RangeBlock &each : blocks)
         rangeWidth = std::max(rangeWidth, static_cast<int>(each.range.size()));
-    TableLayout layout{{{Column::Range, rangeWidth}, {Column::Network, 0}, {Column::Prefix, 0}}, false, {}};
+    TableLayout layout{{{Column::Range, rangeWidth}, {Column::Network, 0}, {Column::Prefix, 0}}, false, {}, {}};
     return recordTable(std::move(layout), std::move(blocks), [](Row &row, const RangeBlock &each) {
         row.cells.push_back({Column::Range, CellKind::Text, each.range});
         addBlockCells(row, each.block);
@@ -244,7 +244,7 @@ private:
 std::shared_ptr<const PlannerTable> summaryTable(SummaryBlocks blocks)
 {
     TableLayout layout{
-        {{Column::Network, 0}, {Column::Prefix, 0}, {Column::Supernet, 0}, {Column::Exact, 0}}, false, {}};
+        {{Column::Network, 0}, {Column::Prefix, 0}, {Column::Supernet, 0}, {Column::Exact, 0}}, false, {}, {}};
     return std::make_shared<const PlannerTable>(std::move(layout), std::make_unique<SummaryRows>(std::move(blocks)));
 }
 

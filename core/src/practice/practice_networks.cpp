@@ -284,7 +284,9 @@ void askVlsmDesign(Exercise &exercise, Draw &draw, Difficulty difficulty)
         std::swap(
             task.requests[i], task.requests[static_cast<std::size_t>(draw.between(0, static_cast<std::int64_t>(i)))]);
 
-    const auto plan = planVlsm(task.network, task.requests, {pointToPoint31});
+    VlsmOptions options;
+    options.pointToPoint31 = pointToPoint31;
+    const auto plan = planVlsm(task.network, task.requests, options);
     assert(plan && "the requests are drawn to fit");
     exercise.task = pointToPoint31 ? "vlsm.p2p31" : "vlsm";
     exercise.address = static_cast<Address>(task.network.first());
@@ -329,7 +331,9 @@ void askVlsmDesign(Exercise &exercise, Draw &draw, Difficulty difficulty)
 std::vector<FieldGrade> gradeDesign(const Exercise &exercise, const std::vector<std::string> &typed)
 {
     const DesignTask &task = *exercise.design;
-    const auto plan = planVlsm(task.network, task.requests, {task.pointToPoint31});
+    VlsmOptions options;
+    options.pointToPoint31 = task.pointToPoint31;
+    const auto plan = planVlsm(task.network, task.requests, options);
     std::vector<const VlsmAllocation *> byOrder(task.requests.size());
     for (const auto &allocation : plan->allocations)
         byOrder[allocation.order] = &allocation;
