@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #include "headless_host.h"
 #include "scenario.h"
+#ifdef VELTRIX_SCENARIO_TRANSLATIONS
 #include "translations.h"
+#endif
 #include "veltrix/build_settings.h"
 #include "veltrix/shared/localization.h"
 
@@ -18,6 +20,7 @@
 
 namespace {
 
+#ifdef VELTRIX_SCENARIO_TRANSLATIONS
 void useLanguage(const char *language)
 {
     const QLocale locale{QString::fromLatin1(language)};
@@ -25,6 +28,7 @@ void useLanguage(const char *language)
     veltrix::app::translateWhenNeeded();
     veltrix::setNumberGrouping(locale.groupSeparator().toStdString());
 }
+#endif
 
 } // namespace
 
@@ -39,10 +43,12 @@ int main(int argc, char **argv)
 
     const bool windowMode = argc > 1 && std::string_view{argv[1]} == "--window";
     // Headless, the calculator's own texts may be read in another language.
+#ifdef VELTRIX_SCENARIO_TRANSLATIONS
     if (argc == 3 && std::string_view{argv[1]} == "--language") {
         useLanguage(argv[2]);
         argc = 1;
     }
+#endif
     if (argc > 2 || (argc == 2 && !windowMode)) {
         std::cerr << "usage: veltrix-scenario [--window | --language LANG] < script\n";
         return 2;
