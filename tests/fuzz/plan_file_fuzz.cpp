@@ -5,7 +5,7 @@
 // as the same plan, and writing that again gives the same text.
 #include "fuzz_checks.h"
 
-#include "veltrix/planner/planner_session.h"
+#include "veltrix/planner/plan_file.h"
 
 #include <cstdint>
 
