@@ -289,6 +289,7 @@ const PlanFileCase kPlanFiles[] = {
     {"ShortEscape", planWith(R"(, "network": "\u00e")"), false, ""},
     {"UnknownEscape", planWith(R"(, "network": "\x41")"), false, ""},
     {"RawLineBreakInString", planWith(", \"network\": \"a\nb\""), false, ""},
+    {"ByteThatIsNoUtf8", planWith(", \"network\": \"10.0.0.0/8\xf1\""), false, ""},
     {"Nested", planWith(R"(, "requests": [{"name": "lan", "amount": "100", "extra": [[{"a": [1, 2, {}]}]]}])"), true,
         ""},
     {"TooDeep", planWith(R"(, "x": )" + std::string(40, '[') + std::string(40, ']')), false, ""},

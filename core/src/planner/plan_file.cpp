@@ -302,6 +302,9 @@ std::string planFileText(const PlannerInput &input)
 Outcome<PlannerInput> readPlanFile(std::string_view text)
 {
     using Result = Outcome<PlannerInput>;
+    // JSON is UTF-8: a file with other bytes is damaged, and its text could not be written back as it was.
+    if (!isUtf8(text))
+        return Result::refused(notAPlan());
     const auto document = JsonReader(text).document();
     if (!document || document->kind != JsonValue::Kind::Object)
         return Result::refused(notAPlan());

@@ -148,9 +148,10 @@ std::optional<std::string> plainDigits(std::string_view text, std::string_view g
 
 std::string_view withoutBlanks(std::string_view text)
 {
-    while (!text.empty() && isBlank(text.front()))
+    const auto blankOrLineEnd = [](char c) { return isBlank(c) || c == '\r' || c == '\n'; };
+    while (!text.empty() && blankOrLineEnd(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
+    while (!text.empty() && blankOrLineEnd(text.back()))
         text.remove_suffix(1);
     return text;
 }

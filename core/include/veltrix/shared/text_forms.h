@@ -116,11 +116,12 @@ std::optional<std::int64_t> readWholeNumber(std::string_view text, std::string_v
 // readDigitRun reads them, and nothing else; the groups' separators dropped.
 std::optional<std::string> plainDigits(std::string_view text, std::string_view groupSeparator);
 
-// Blanks, as every reader of typed text takes them: spaces, tabs and line ends.
+// Blanks, as every reader of typed text takes them: spaces and tabs.
 constexpr bool isBlank(char c)
 {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+    return c == ' ' || c == '\t';
 }
+// Text without the blanks around it, nor a line end (the CR of a CR LF line among them).
 std::string_view withoutBlanks(std::string_view text);
 
 // Whether text is well-formed UTF-8 (no overlong forms, no surrogates, nothing past U+10FFFF).
