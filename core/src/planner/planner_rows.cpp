@@ -93,19 +93,19 @@ template <typename EachColumn>
 void appendSeparated(std::string &out, RowFormat format, const TableLayout &layout, EachColumn &&each)
 {
     bool first = true;
-    for (const ColumnSpec &spec : layout.columns) {
-        if (!shownIn(spec.formats, format))
+    for (const TableColumn &column : layout.columns) {
+        if (!shownIn(column.formats, format))
             continue;
         if (!first)
             out += format == RowFormat::Csv ? ',' : '\t';
         first = false;
-        each(spec);
+        each(column);
     }
     out += format == RowFormat::Csv ? "\r\n" : "\n";
 }
 
 struct PlacedCell {
-    const ColumnSpec *spec;
+    const TableColumn *column;
     const Cell *cell;
 };
 
@@ -113,9 +113,9 @@ void appendTextColumns(std::string &out, const std::vector<PlacedCell> &placed, 
 {
     for (std::size_t i = 0; i < placed.size(); ++i) {
         std::string column
-            = header ? std::string(columnKey(placed[i].spec->column)) : cellText(*placed[i].cell, RowFormat::Text);
-        int width = placed[i].spec->textWidth;
-        if (i + 1 < placed.size() && placed[i + 1].spec->column == Column::Prefix) {
+            = header ? std::string(columnKey(placed[i].column->column)) : cellText(*placed[i].cell, RowFormat::Text);
+        int width = placed[i].column->textWidth;
+        if (i + 1 < placed.size() && placed[i + 1].column->column == Column::Prefix) {
             if (!header) {
                 column += '/';
                 column += placed[i + 1].cell->value;
@@ -199,13 +199,13 @@ void appendHeader(std::string &out, RowFormat format, const TableLayout &layout)
         return;
     if (format == RowFormat::Text) {
         std::vector<PlacedCell> placed;
-        for (const ColumnSpec &spec : layout.columns)
-            if (shownIn(spec.formats, format))
-                placed.push_back({&spec, nullptr});
+        for (const TableColumn &column : layout.columns)
+            if (shownIn(column.formats, format))
+                placed.push_back({&column, nullptr});
         appendTextColumns(out, placed, true);
         return;
     }
-    appendSeparated(out, format, layout, [&out](const ColumnSpec &spec) { out += columnKey(spec.column); });
+    appendSeparated(out, format, layout, [&out](const TableColumn &column) { out += columnKey(column.column); });
 }
 
 void appendRow(std::string &out, RowFormat format, const TableLayout &layout, const Row &row)
@@ -259,8 +259,8 @@ void appendRow(std::string &out, RowFormat format, const TableLayout &layout, co
     }
     case RowFormat::Csv:
     case RowFormat::Tab:
-        appendSeparated(out, format, layout, [&](const ColumnSpec &spec) {
-            const Cell *cell = row.cell(spec.column);
+        appendSeparated(out, format, layout, [&](const TableColumn &column) {
+            const Cell *cell = row.cell(column.column);
             if (cell && shownIn(cell->formats, format))
                 appendSeparatedField(out, cellText(*cell, format), format == RowFormat::Csv ? ',' : '\t');
         });
@@ -275,12 +275,12 @@ void appendRow(std::string &out, RowFormat format, const TableLayout &layout, co
         std::vector<PlacedCell> placed;
         static const Cell kBlank{Column::Name, CellKind::Text, {}, kEverywhere};
         std::size_t filled = 0;
-        for (const ColumnSpec &spec : layout.columns) {
-            if (!shownIn(spec.formats, format))
+        for (const TableColumn &column : layout.columns) {
+            if (!shownIn(column.formats, format))
                 continue;
-            const Cell *cell = row.cell(spec.column);
+            const Cell *cell = row.cell(column.column);
             const bool shown = cell && shownIn(cell->formats, format);
-            placed.push_back({&spec, shown ? cell : &kBlank});
+            placed.push_back({&column, shown ? cell : &kBlank});
             if (shown)
                 filled = placed.size();
         }
@@ -291,7 +291,7 @@ void appendRow(std::string &out, RowFormat format, const TableLayout &layout, co
     }
 }
 
-void appendFactColumns(std::vector<ColumnSpec> &columns, AddressFamily family, unsigned formats)
+void appendFactColumns(std::vector<TableColumn> &columns, AddressFamily family, unsigned formats)
 {
     const int width = addressWidth(family);
     columns.push_back({Column::Network, width, formats});

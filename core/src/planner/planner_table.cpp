@@ -135,7 +135,7 @@ std::shared_ptr<const PlannerTable> PlannerTable::ofSplit(
     const EqualSplit &split, std::shared_ptr<const UsedBlocks> used, std::vector<Row> trailer)
 {
     TableLayout layout = splitLayout(split, std::max(6, static_cast<int>(decimalText128(split.lastIndex()).size())));
-    layout.columns.insert(layout.columns.begin() + 1, ColumnSpec{Column::Status, 11, kInColumns});
+    layout.columns.insert(layout.columns.begin() + 1, TableColumn{Column::Status, 11, kInColumns});
     layout.trailer = std::move(trailer);
     auto table = std::make_shared<PlannerTable>(std::move(layout), std::make_unique<SplitRows>(split, std::move(used)));
     table->m_split = std::make_unique<const EqualSplit>(split);
@@ -159,9 +159,9 @@ Row PlannerTable::row(Uint128 k) const
 std::vector<Column> PlannerTable::shownColumns() const
 {
     std::vector<Column> columns;
-    for (const ColumnSpec &spec : m_layout.columns)
-        if (shownIn(spec.formats, RowFormat::Tab))
-            columns.push_back(spec.column);
+    for (const TableColumn &column : m_layout.columns)
+        if (shownIn(column.formats, RowFormat::Tab))
+            columns.push_back(column.column);
     return columns;
 }
 

@@ -114,7 +114,7 @@ struct Row {
     const Cell *cell(Column column) const;
 };
 
-struct ColumnSpec {
+struct TableColumn {
     Column column;
     int textWidth = 0; // text pads the column to this many characters
     unsigned formats = kInColumns;
@@ -122,7 +122,7 @@ struct ColumnSpec {
 
 // What a table's rows are laid out under.
 struct TableLayout {
-    std::vector<ColumnSpec> columns;
+    std::vector<TableColumn> columns;
     bool textHeader = true; // text has a header line (a table of bare blocks or sentences has none)
     std::string emptyText; // what text says of a table without rows ("no overlaps"); empty: nothing
     // Rows after the table's own in text and JSON only (utilisation, address
