@@ -62,8 +62,11 @@ std::optional<DigitRun> readDigitRun(std::string_view text, std::string_view gro
     DigitRun run;
     const auto isDigit = [&text](std::size_t at) { return at < text.size() && text[at] >= '0' && text[at] <= '9'; };
     const auto take = [&](std::size_t count) {
-        for (std::size_t i = 0; i < count; ++i, ++run.length, ++run.digits)
-            run.value = std::min(run.value * 10 + (text[run.length] - '0'), cap);
+        for (std::size_t i = 0; i < count; ++i, ++run.length, ++run.digits) {
+            // Past the cap the run only needs to stay at the cap; working it out first would overflow.
+            const std::int64_t digit = text[run.length] - '0';
+            run.value = run.value > (cap - digit) / 10 ? cap : std::min(run.value * 10 + digit, cap);
+        }
     };
     std::size_t first = 0;
     while (isDigit(first))
