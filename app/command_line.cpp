@@ -7,6 +7,7 @@
 // the same writer as Save Listing As.
 #include "command_line.h"
 
+#include "argument_reader.h"
 #include "planner_command_line.h"
 #include "standard_output.h"
 #include "translations.h"
@@ -15,9 +16,9 @@
 #include "veltrix/classic/address_handling.h"
 #include "veltrix/classic/listing_writer.h"
 #include "veltrix/classic/plan_computation.h"
+#include "veltrix/shared/localization.h"
 #include "veltrix/shared/text_forms.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QLocale>
 
@@ -36,19 +37,6 @@ namespace veltrix::app {
 namespace {
 
 constexpr int kBadInput = 2;
-
-QString cliText(const char *text)
-{
-    return QCoreApplication::translate("veltrix::app::CommandLine", text);
-}
-
-int usageError(const QString &message)
-{
-    std::fprintf(stderr, "veltrix: %s\n%s\n", qPrintable(message),
-        qPrintable(
-            cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine", "Try 'veltrix --help' for more information."))));
-    return kBadInput;
-}
 
 // Qt's own options for a window; with them the arguments are for the window.
 bool isWindowOption(const QString &argument)
@@ -96,16 +84,16 @@ bool argumentsAreForTheWindow(int argc, char **argv, std::string &address)
     return true;
 }
 
-int printed(const QString &text)
+int printed(const std::string &text)
 {
-    StandardOutput output(QT_TRANSLATE_NOOP("veltrix::app::CommandLine", "the output could not be written"));
-    output.write(text.toLocal8Bit().toStdString()); // as the terminal takes it
+    StandardOutput output(VELTRIX_NOOP("veltrix::app::CommandLine", "the output could not be written"));
+    output.write(text);
     return output.finish();
 }
 
 int writeListing(const SubnetPlan &plan, ListingFormat format)
 {
-    StandardOutput output(QT_TRANSLATE_NOOP("veltrix::app::CommandLine", "the listing could not be written"));
+    StandardOutput output(VELTRIX_NOOP("veltrix::app::CommandLine", "the listing could not be written"));
     ListingWriter writer(plan, format);
     std::string block;
     while (writer.nextBlock(block))
@@ -127,10 +115,10 @@ enum class PlanBy { None, Subnets, Hosts, Bits };
 
 // What the arguments ask for, once they have been read and found whole.
 struct ListingRequest {
-    QString address;
+    std::string address;
     PlanBy planBy = PlanBy::None;
-    QString number;
-    QString numberOption; // as the user typed it: "--bits"
+    std::string number;
+    std::string numberOption; // as messages name it: "--bits"
     ListingFormat format = ListingFormat::Text;
     SubnetCounting counting = SubnetCounting::Classic;
 };
@@ -140,139 +128,112 @@ struct ParsedArguments {
     ListingRequest request;
 };
 
-// The listing command line's options, declared on its parser.
-struct ListingOptions {
-    QCommandLineOption list, subnets, hosts, bits, format, subnetZero, help, version;
+constexpr std::array kListingOptions{
+    OptionDeclaration{"list", OptionValue::Required},
+    OptionDeclaration{"subnets", OptionValue::Required},
+    OptionDeclaration{"hosts", OptionValue::Required},
+    OptionDeclaration{"bits", OptionValue::Required},
+    OptionDeclaration{"format", OptionValue::Required},
+    OptionDeclaration{"subnet-zero", OptionValue::None},
+    OptionDeclaration{"help", OptionValue::None, "h"},
+    OptionDeclaration{"version", OptionValue::None, "v"},
 };
 
-ListingOptions declareOptions(QCommandLineParser &parser)
+std::string helpText(const char *programName)
 {
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine",
-        "Veltrix, a subnet calculator and network planner for IPv4 and IPv6.\n"
-        "Without options it opens its window; with an ADDRESS (or A.B.C.D/n) it opens\n"
-        "the window with that address entered. With --list it prints every usable\n"
-        "subnet of a plan, as Save Listing As writes it, and needs no display.\n"
-        "ADDRESS may be in CIDR notation (A.B.C.D/n), which plans by bits borrowed.")));
-    const QCommandLineOption list(QStringLiteral("list"),
-        cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine", "List the usable subnets of a plan for ADDRESS.")),
-        QStringLiteral("ADDRESS"));
-    const QCommandLineOption subnets(QStringLiteral("subnets"),
-        cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine", "Plan for at least N usable subnets.")),
-        QStringLiteral("N"));
-    const QCommandLineOption hosts(QStringLiteral("hosts"),
-        cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine", "Plan for at least N usable hosts per subnet.")),
-        QStringLiteral("N"));
-    const QCommandLineOption bits(QStringLiteral("bits"),
-        cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine", "Plan by borrowing N bits.")), QStringLiteral("N"));
-    const QCommandLineOption format(QStringLiteral("format"),
-        cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine",
-            "text (three lines a subnet: its network address, broadcast address and usable hosts, in English "
-            "whatever the language of the window) or csv (RFC 4180). The default is text.")),
-        QStringLiteral("FORMAT"), QStringLiteral("text"));
-    const QCommandLineOption subnetZero(QStringLiteral("subnet-zero"),
-        cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine",
-            "Count subnet zero and the all-ones subnet: n borrowed bits give 2^n subnets, numbered from 0. "
-            "Without it, the classic 2^n - 2, numbered from 1.")));
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
-        cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine", "Displays help on commandline options.")));
-    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
-        cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine", "Displays version information.")));
-
-    ListingOptions options{list, subnets, hosts, bits, format, subnetZero, help, version};
-    parser.addOptions({list, subnets, hosts, bits, format, subnetZero});
-    parser.addOption(help);
-    parser.addOption(version);
-    return options;
-}
-
-// Every option once, and every value given: otherwise what is wrong.
-std::optional<QString> repeatedOrEmptyOption(const QCommandLineParser &parser)
-{
-    for (const QString &name : parser.optionNames()) {
-        const QString shown = name.size() == 1 ? QStringLiteral("-") + name : QStringLiteral("--") + name;
-        if (parser.optionNames().count(name) > 1)
-            return cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine", "%1 is given more than once")).arg(shown);
-        const bool takesValue = name != QLatin1String("h") && name != QLatin1String("help")
-            && name != QLatin1String("v") && name != QLatin1String("version") && name != QLatin1String("subnet-zero");
-        if (takesValue && parser.value(name).trimmed().isEmpty())
-            return cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine", "%1 needs a value")).arg(shown);
-    }
-    return std::nullopt;
+    const std::array<OptionHelp, 8> options{{
+        {"--list <ADDRESS>", coreText("veltrix::app::CommandLine", "List the usable subnets of a plan for ADDRESS.")},
+        {"--subnets <N>", coreText("veltrix::app::CommandLine", "Plan for at least N usable subnets.")},
+        {"--hosts <N>", coreText("veltrix::app::CommandLine", "Plan for at least N usable hosts per subnet.")},
+        {"--bits <N>", coreText("veltrix::app::CommandLine", "Plan by borrowing N bits.")},
+        {"--format <FORMAT>",
+            coreText("veltrix::app::CommandLine",
+                "text (three lines a subnet: its network address, broadcast address and usable hosts, in English "
+                "whatever the language of the window) or csv (RFC 4180). The default is text.")},
+        {"--subnet-zero",
+            coreText("veltrix::app::CommandLine",
+                "Count subnet zero and the all-ones subnet: n borrowed bits give 2^n subnets, numbered from 0. "
+                "Without it, the classic 2^n - 2, numbered from 1.")},
+        {"-h, --help", coreText("veltrix::app::CommandLine", "Displays help on commandline options.")},
+        {"-v, --version", coreText("veltrix::app::CommandLine", "Displays version information.")},
+    }};
+    return filled(coreText("veltrix::app::CommandLine", "Usage: %1 [options]"), {programName}) + '\n'
+        + coreText("veltrix::app::CommandLine",
+            "Veltrix, a subnet calculator and network planner for IPv4 and IPv6.\n"
+            "Without options it opens its window; with an ADDRESS (or A.B.C.D/n) it opens\n"
+            "the window with that address entered. With --list it prints every usable\n"
+            "subnet of a plan, as Save Listing As writes it, and needs no display.\n"
+            "ADDRESS may be in CIDR notation (A.B.C.D/n), which plans by bits borrowed.")
+        + "\n\n" + coreText("veltrix::app::CommandLine", "Options:") + '\n' + optionsHelpText(options)
+        + plannerHelpText() + worksheetHelpText();
 }
 
 // The plan, the format and the count a --list asks for, or why they are refused.
-ParsedArguments readListingRequest(const QCommandLineParser &parser, const ListingOptions &options)
+ParsedArguments readListingRequest(const GivenArguments &given)
 {
     ParsedArguments parsed;
-    auto refuse = [&parsed](const QString &message) {
+    auto refuse = [&parsed](const std::string &message) {
         parsed.finished = usageError(message);
         return parsed;
     };
     auto &request = parsed.request;
-    request.address = parser.value(options.list);
-    const std::array<std::tuple<const QCommandLineOption *, PlanBy, const char *>, 3> modes{{
-        {&options.subnets, PlanBy::Subnets, "--subnets"},
-        {&options.hosts, PlanBy::Hosts, "--hosts"},
-        {&options.bits, PlanBy::Bits, "--bits"},
+    request.address = given.value("list").value_or("");
+    const std::array<std::pair<PlanBy, const char *>, 3> modes{{
+        {PlanBy::Subnets, "subnets"},
+        {PlanBy::Hosts, "hosts"},
+        {PlanBy::Bits, "bits"},
     }};
-    for (const auto &[option, planBy, name] : modes) {
-        if (!parser.isSet(*option))
+    for (const auto &[planBy, name] : modes) {
+        if (!given.has(name))
             continue;
         if (request.planBy != PlanBy::None)
-            return refuse(
-                cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine", "give one of --subnets, --hosts and --bits")));
+            return refuse(coreText("veltrix::app::CommandLine", "give one of --subnets, --hosts and --bits"));
         request.planBy = planBy;
-        request.number = parser.value(*option);
-        request.numberOption = QLatin1String(name);
+        request.number = *given.value(name);
+        request.numberOption = std::string{"--"} + name;
     }
-    const bool cidr = request.address.contains(QLatin1Char('/'));
+    const bool cidr = request.address.find('/') != std::string::npos;
     if (request.planBy == PlanBy::None && !cidr)
-        return refuse(cliText(QT_TRANSLATE_NOOP(
-            "veltrix::app::CommandLine", "give one of --subnets, --hosts and --bits, or ADDRESS with a prefix")));
+        return refuse(coreText(
+            "veltrix::app::CommandLine", "give one of --subnets, --hosts and --bits, or ADDRESS with a prefix"));
     if (request.planBy != PlanBy::None && cidr)
-        return refuse(cliText(QT_TRANSLATE_NOOP(
-            "veltrix::app::CommandLine", "give either ADDRESS with a prefix or one of --subnets, --hosts and --bits")));
-    const QString formatName = parser.value(options.format);
-    if (formatName != QLatin1String("text") && formatName != QLatin1String("csv"))
-        return refuse(cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine", "--format takes text or csv, not '%1'"))
-                          .arg(formatName));
-    request.format = formatName == QLatin1String("csv") ? ListingFormat::Csv : ListingFormat::Text;
-    request.counting = parser.isSet(options.subnetZero) ? SubnetCounting::SubnetZero : SubnetCounting::Classic;
+        return refuse(coreText(
+            "veltrix::app::CommandLine", "give either ADDRESS with a prefix or one of --subnets, --hosts and --bits"));
+    const std::string formatName = given.value("format").value_or("text");
+    if (formatName != "text" && formatName != "csv")
+        return refuse(
+            filled(coreText("veltrix::app::CommandLine", "--format takes text or csv, not '%1'"), {formatName}));
+    request.format = formatName == "csv" ? ListingFormat::Csv : ListingFormat::Text;
+    request.counting = given.has("subnet-zero") ? SubnetCounting::SubnetZero : SubnetCounting::Classic;
     return parsed;
 }
 
-ParsedArguments parseArguments()
+ParsedArguments parseArguments(int argc, char **argv)
 {
-    QCommandLineParser parser;
-    const ListingOptions options = declareOptions(parser);
-    const auto &help = options.help;
-    const auto &version = options.version;
     ParsedArguments parsed;
-    auto refuse = [&parsed](const QString &message) {
+    auto refuse = [&parsed](const std::string &message) {
         parsed.finished = usageError(message);
         return parsed;
     };
-    if (!parser.parse(QCoreApplication::arguments()))
-        return refuse(parser.errorText());
-    if (const auto wrong = repeatedOrEmptyOption(parser))
-        return refuse(*wrong);
-    if (parser.isSet(help) || parser.isSet(version)) {
-        if (parser.optionNames().size() > 1 || !parser.positionalArguments().isEmpty())
-            return refuse(cliText(QT_TRANSLATE_NOOP(
-                "veltrix::app::CommandLine", "--help and --version go alone, without other options")));
-        parsed.finished = parser.isSet(help)
-            ? printed(parser.helpText() + QString::fromStdString(plannerHelpText() + worksheetHelpText()))
-            : printed(QStringLiteral("veltrix %1\n").arg(QStringLiteral(VELTRIX_VERSION)));
+    const auto reading = readArguments(argc, argv, kListingOptions);
+    if (reading.problem)
+        return refuse(*reading.problem);
+    const auto &given = reading.given;
+    const bool help = given.has("help");
+    if (help || given.has("version")) {
+        if (given.options.size() > 1 || !given.operands.empty())
+            return refuse(
+                coreText("veltrix::app::CommandLine", "--help and --version go alone, without other options"));
+        parsed.finished = help ? printed(helpText(argv[0])) : printed(std::string{"veltrix "} + VELTRIX_VERSION + '\n');
         return parsed;
     }
-    if (!parser.positionalArguments().isEmpty())
-        return refuse(cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine", "unexpected argument '%1'"))
-                          .arg(parser.positionalArguments().front()));
-    if (!parser.isSet(options.list))
-        return refuse(cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine", "--list ADDRESS is needed")));
+    if (!given.operands.empty())
+        return refuse(
+            filled(coreText("veltrix::app::CommandLine", "unexpected argument '%1'"), {given.operands.front()}));
+    if (!given.has("list"))
+        return refuse(coreText("veltrix::app::CommandLine", "--list ADDRESS is needed"));
 
-    return readListingRequest(parser, options);
+    return readListingRequest(given);
 }
 
 PlanningMode planningModeOf(PlanBy planBy)
@@ -316,7 +277,7 @@ private:
 std::optional<SubnetPlan> planFor(const ListingRequest &request)
 {
     MessagePrinter messages;
-    const auto reading = readAddressAnswer(request.address.toStdString(), request.counting);
+    const auto reading = readAddressAnswer(request.address, request.counting);
     for (const auto &message : reading.messages)
         messages.print(message);
     if (!reading.accepted || reading.askAgain)
@@ -325,19 +286,19 @@ std::optional<SubnetPlan> planFor(const ListingRequest &request)
     const auto addressClass = classOfAddress(octets[0]);
     if (!addressClass) {
         // The window's note on a loopback address speaks of the window; here it is said for a script.
-        usageError(cliText(QT_TRANSLATE_NOOP("veltrix::app::CommandLine",
-                               "%1 is a loopback address (127.x.x.x), which cannot be subnetted; give another address"))
-                       .arg(request.address));
+        usageError(filled(coreText("veltrix::app::CommandLine",
+                              "%1 is a loopback address (127.x.x.x), which cannot be subnetted; give another address"),
+            {request.address}));
         return std::nullopt;
     }
     const bool byPrefix = request.planBy == PlanBy::None;
     if (byPrefix && !reading.bitsBorrowed)
         return std::nullopt;
-    const std::string number = byPrefix ? decimalText(*reading.bitsBorrowed) : request.number.toStdString();
+    const std::string number = byPrefix ? decimalText(*reading.bitsBorrowed) : request.number;
     const auto outcome = computePlan(addressOf(octets[0], octets[1], octets[2], octets[3]), *addressClass,
         planningModeOf(request.planBy), number, request.counting);
     if (!outcome.plan)
-        messages.print(outcome.refusal, byPrefix ? std::string{} : request.numberOption.toStdString() + ": ");
+        messages.print(outcome.refusal, byPrefix ? std::string{} : request.numberOption + ": ");
     return outcome.plan;
 }
 
@@ -359,7 +320,7 @@ std::optional<int> runCommandLine(int argc, char **argv, std::string &windowAddr
     QCoreApplication::setApplicationVersion(QStringLiteral(VELTRIX_VERSION));
     installTranslations(application, QLocale());
 
-    const auto parsed = parseArguments();
+    const auto parsed = parseArguments(argc, argv);
     if (parsed.finished)
         return parsed.finished;
     const auto plan = planFor(parsed.request);

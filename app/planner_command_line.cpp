@@ -9,6 +9,7 @@
 // write to standard output is status 1.
 #include "planner_command_line.h"
 
+#include "argument_reader.h"
 #include "standard_output.h"
 #include "translations.h"
 
@@ -40,13 +41,6 @@ struct Arguments {
     bool pointToPoint31 = false;
 };
 
-int usageError(const std::string &message)
-{
-    std::fprintf(stderr, "veltrix: %s\n%s\n", message.c_str(),
-        coreText("veltrix::app::CommandLine", "Try 'veltrix --help' for more information.").c_str());
-    return kBadInput;
-}
-
 int refusal(const std::string &message)
 {
     // Each line of a reason on a line of its own, as every other message is.
@@ -65,95 +59,69 @@ void note(const std::string &message)
         stderr, "veltrix: %s\n", filled(coreText("veltrix::app::PlannerCommandLine", "note: %1"), {message}).c_str());
 }
 
-// "--split" and the like: the planner's modes by their names.
-std::optional<PlannerMode> commandNamed(std::string_view name)
+// "--split" (or "-split") and the like: the planner's modes by their names.
+std::optional<PlannerMode> commandNamed(std::string_view argument)
 {
-    if (!name.starts_with("--"))
+    if (!argument.starts_with('-'))
         return std::nullopt;
-    return plannerModeNamed(name.substr(2));
-}
-
-std::string_view optionName(std::string_view argument)
-{
-    return argument.substr(0, argument.find('='));
+    argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
+    return plannerModeNamed(argument.substr(0, argument.find('=')));
 }
 
 bool asksForThePlanner(int argc, char **argv)
 {
-    for (int i = 1; i < argc; ++i)
-        if (commandNamed(optionName(argv[i])))
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view{argv[i]} == "--")
+            return false;
+        if (commandNamed(argv[i]))
             return true;
+    }
     return false;
+}
+
+// The planner's options: its modes, each with the operands that follow it, and their settings.
+std::vector<OptionDeclaration> plannerOptions()
+{
+    std::vector<OptionDeclaration> options;
+    for (const PlannerMode mode : kPlannerModes)
+        options.push_back({plannerModeName(mode), OptionValue::Operands});
+    for (const std::string_view name :
+        {"subnets", "hosts", "prefix", "from", "count", "used", "order", "grow", "cloud", "format"})
+        options.push_back({name, OptionValue::Required});
+    options.push_back({"p2p-31", OptionValue::None});
+    return options;
 }
 
 // Reads the arguments; on a usage error returns its message.
 std::optional<std::string> readArguments(int argc, char **argv, Arguments &arguments)
 {
-    bool commandSeen = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        const std::string_view name = optionName(argument);
-        const bool inlineValue = name.size() != argument.size();
-        std::optional<std::string> value;
-        if (inlineValue)
-            value = std::string(argument.substr(name.size() + 1));
-        const auto take = [&](std::optional<std::string> &slot) -> std::optional<std::string> {
-            if (slot)
-                return filled(coreText("veltrix::app::PlannerCommandLine", "%1 is given twice"), {name});
-            if (!value) {
-                if (i + 1 >= argc)
-                    return filled(coreText("veltrix::app::CommandLine", "%1 needs a value"), {name});
-                value = argv[++i];
-            }
-            slot = value;
-            return std::nullopt;
-        };
-        if (const auto command = commandNamed(name)) {
-            if (commandSeen)
-                return coreText("veltrix::app::PlannerCommandLine",
-                    "give one of --split, --vlsm, --range, --summarize, --overlaps, --free, --exclude, --except "
-                    "and --common");
-            commandSeen = true;
-            arguments.mode = *command;
-            if (value)
-                arguments.operands.push_back(*value);
-            continue;
+    const auto reading = app::readArguments(argc, argv, plannerOptions());
+    if (reading.problem)
+        return reading.problem;
+    const GivenArguments &given = reading.given;
+    int commands = 0;
+    for (const PlannerMode mode : kPlannerModes) {
+        if (given.has(plannerModeName(mode))) {
+            ++commands;
+            arguments.mode = mode;
         }
-        std::optional<std::string> problem;
-        if (name == "--subnets")
-            problem = take(arguments.subnets);
-        else if (name == "--hosts")
-            problem = take(arguments.hosts);
-        else if (name == "--prefix")
-            problem = take(arguments.prefix);
-        else if (name == "--from")
-            problem = take(arguments.from);
-        else if (name == "--count")
-            problem = take(arguments.count);
-        else if (name == "--used")
-            problem = take(arguments.used);
-        else if (name == "--order")
-            problem = take(arguments.order);
-        else if (name == "--grow")
-            problem = take(arguments.grow);
-        else if (name == "--cloud")
-            problem = take(arguments.cloud);
-        else if (name == "--format") {
-            std::optional<std::string> format;
-            problem = take(format);
-            if (format)
-                arguments.format = *format;
-        } else if (name == "--p2p-31" && !inlineValue)
-            arguments.pointToPoint31 = true;
-        else if (argument.starts_with("--"))
-            return filled(coreText("veltrix::app::PlannerCommandLine", "unknown option '%1'"), {name.substr(2)});
-        else if (argument.starts_with("-") && argument != "-")
-            return filled(coreText("veltrix::app::PlannerCommandLine", "unknown option '%1'"), {argument.substr(1)});
-        else
-            arguments.operands.emplace_back(argument);
-        if (problem)
-            return problem;
     }
+    if (commands != 1)
+        return coreText("veltrix::app::PlannerCommandLine",
+            "give one of --split, --vlsm, --range, --summarize, --overlaps, --free, --exclude, --except "
+            "and --common");
+    arguments.operands = given.operands;
+    arguments.subnets = given.value("subnets");
+    arguments.hosts = given.value("hosts");
+    arguments.prefix = given.value("prefix");
+    arguments.from = given.value("from");
+    arguments.count = given.value("count");
+    arguments.used = given.value("used");
+    arguments.order = given.value("order");
+    arguments.grow = given.value("grow");
+    arguments.cloud = given.value("cloud");
+    arguments.format = given.value("format").value_or("text");
+    arguments.pointToPoint31 = given.has("p2p-31");
     return std::nullopt;
 }
 

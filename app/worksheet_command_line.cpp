@@ -6,6 +6,7 @@
 // output from here; a PDF is drawn by the window's module, loaded only then.
 #include "worksheet_command_line.h"
 
+#include "argument_reader.h"
 #include "standard_output.h"
 #include "translations.h"
 #include "window_module.h"
@@ -14,6 +15,7 @@
 #include "veltrix/shared/localization.h"
 #include "veltrix/shared/text_forms.h"
 
+#include <array>
 #include <cstdio>
 #include <string_view>
 
@@ -22,15 +24,6 @@
 namespace veltrix::app {
 
 namespace {
-
-constexpr int kBadInput = 2;
-
-int usageError(const std::string &message)
-{
-    std::fprintf(stderr, "veltrix: %s\n%s\n", message.c_str(),
-        coreText("veltrix::app::CommandLine", "Try 'veltrix --help' for more information.").c_str());
-    return kBadInput;
-}
 
 struct WorksheetArguments {
     WorksheetRequest request;
@@ -49,79 +42,69 @@ std::optional<Difficulty> levelNamed(std::string_view name)
     return std::nullopt;
 }
 
+constexpr std::array kWorksheetOptions{
+    OptionDeclaration{"worksheet", OptionValue::None},
+    OptionDeclaration{"answers", OptionValue::None},
+    OptionDeclaration{"set", OptionValue::Required},
+    OptionDeclaration{"kinds", OptionValue::Required},
+    OptionDeclaration{"count", OptionValue::Required},
+    OptionDeclaration{"variants", OptionValue::Required},
+    OptionDeclaration{"level", OptionValue::Required},
+    OptionDeclaration{"output", OptionValue::Required, "o"},
+};
+
 // Reads the arguments; on a usage error returns its message.
 std::optional<std::string> readArguments(int argc, char **argv, WorksheetArguments &arguments)
 {
-    auto &request = arguments.request;
-    bool setGiven = false;
-    bool kindsGiven = false;
-    bool countGiven = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument == "--worksheet")
-            continue;
-        if (argument == "--answers") {
-            request.answers = true;
-            continue;
-        }
-        const auto eq = argument.find('=');
-        const std::string_view name = argument.substr(0, eq);
-        std::string value;
-        if (eq != std::string_view::npos)
-            value = std::string{argument.substr(eq + 1)};
-        else if (i + 1 < argc)
-            value = argv[++i];
-        else
-            return filled(coreText("veltrix::app::WorksheetCommandLine", "%1 needs a value"), {std::string{name}});
-        const auto number = [&](int low, int high) -> std::optional<std::int64_t> {
-            const auto read = readWholeNumber(value, "");
-            if (!read || *read < low || *read > high)
-                return std::nullopt;
-            return read;
-        };
-        const std::string bad = filled(
-            coreText("veltrix::app::WorksheetCommandLine", "%1 does not take '%2'"), {std::string{name}, value});
-        if (name == "--set") {
-            const auto read = number(1, 999999);
-            if (!read)
-                return bad;
-            request.setNumber = static_cast<std::uint64_t>(*read);
-            setGiven = true;
-        } else if (name == "--count") {
-            const auto read = number(1, 200);
-            if (!read)
-                return bad;
-            request.count = static_cast<int>(*read);
-            countGiven = true;
-        } else if (name == "--variants") {
-            const auto read = number(1, 26);
-            if (!read)
-                return bad;
-            request.variants = static_cast<int>(*read);
-        } else if (name == "--kinds") {
-            const auto kinds = exerciseKindsNamed(value);
-            if (!kinds)
-                return filled(coreText("veltrix::app::WorksheetCommandLine",
-                                  "--kinds takes class, plan, range, host, allones, classless, wildcard, vlsm, "
-                                  "summary and ipv6, apart by commas, not '%1'"),
-                    {value});
-            request.kinds = *kinds;
-            arguments.kinds = value;
-            kindsGiven = true;
-        } else if (name == "--level") {
-            const auto level = levelNamed(value);
-            if (!level)
-                return bad;
-            request.difficulty = *level;
-        } else if (name == "-o" || name == "--output") {
-            arguments.output = value;
-        } else {
-            return filled(
-                coreText("veltrix::app::WorksheetCommandLine", "%1 does not go with --worksheet"), {std::string{name}});
-        }
-    }
-    if (!setGiven || !kindsGiven || !countGiven)
+    const auto reading = app::readArguments(argc, argv, kWorksheetOptions);
+    if (reading.problem)
+        return reading.problem;
+    const GivenArguments &given = reading.given;
+    if (!given.operands.empty())
+        return filled(coreText("veltrix::app::CommandLine", "unexpected argument '%1'"), {given.operands.front()});
+    if (!given.has("set") || !given.has("kinds") || !given.has("count"))
         return coreText("veltrix::app::WorksheetCommandLine", "--worksheet needs --set, --kinds and --count");
+    const auto number = [&given](const char *name, int low, int high) -> std::optional<std::int64_t> {
+        const auto read = readWholeNumber(given.value(name).value_or(""), "");
+        if (!read || *read < low || *read > high)
+            return std::nullopt;
+        return read;
+    };
+    const auto bad = [&given](const char *name) {
+        return filled(coreText("veltrix::app::WorksheetCommandLine", "%1 does not take '%2'"),
+            {std::string{"--"} + name, given.value(name).value_or("")});
+    };
+    auto &request = arguments.request;
+    request.answers = given.has("answers");
+    const auto set = number("set", 1, 999999);
+    if (!set)
+        return bad("set");
+    request.setNumber = static_cast<std::uint64_t>(*set);
+    const auto count = number("count", 1, 200);
+    if (!count)
+        return bad("count");
+    request.count = static_cast<int>(*count);
+    if (given.has("variants")) {
+        const auto variants = number("variants", 1, 26);
+        if (!variants)
+            return bad("variants");
+        request.variants = static_cast<int>(*variants);
+    }
+    arguments.kinds = *given.value("kinds");
+    const auto kinds = exerciseKindsNamed(arguments.kinds);
+    if (!kinds)
+        return filled(coreText("veltrix::app::WorksheetCommandLine",
+                          "--kinds takes class, plan, range, host, allones, classless, wildcard, vlsm, "
+                          "summary and ipv6, apart by commas, not '%1'"),
+            {arguments.kinds});
+    request.kinds = *kinds;
+    if (given.has("level")) {
+        const auto level = levelNamed(*given.value("level"));
+        if (!level)
+            return bad("level");
+        request.difficulty = *level;
+    }
+    arguments.output = given.value("output").value_or("");
     return std::nullopt;
 }
 

@@ -63,6 +63,14 @@ check "one dash and a word" 0 "Subnet 1: Network Address - 192.168.1.64" "" -- -
 check "compacted letters" 2 "" "veltrix: Unknown option 'hv'.${nl}$try" -- -hv
 check "a word" 2 "" "veltrix: unexpected argument 'hello'${nl}$try" -- hello
 check "help-all is not offered" 2 "" "veltrix: Unknown option 'help-all'.${nl}$try" -- --help-all
+# Every command reads its arguments by the same rules and says what is wrong in the same words.
+check "planner: unknown option" 2 "" "veltrix: Unknown option 'bogus'.${nl}$try" -- --split 10.0.0.0/8 --bogus
+check "planner: repeated option" 2 "" "veltrix: --prefix is given more than once${nl}$try" -- --split 10.0.0.0/8 --prefix 9 --prefix 10
+check "planner: blank value" 2 "" "veltrix: --prefix needs a value${nl}$try" -- --split 10.0.0.0/8 --prefix " "
+check "planner: one dash and a word" 0 "subnet  network              mask             wildcard         first            last             broadcast        usable" "" -- -split 10.0.0.0/30 -prefix 31
+check "worksheet: missing value" 2 "" "veltrix: Missing value after '--set'.${nl}$try" -- --worksheet --set
+check "worksheet: a switch with a value" 2 "" "veltrix: Unexpected value after '--answers'.${nl}$try" -- --worksheet --answers=yes --set 1 --kinds class --count 1
+check "worksheet: a word" 2 "" "veltrix: unexpected argument 'extra'${nl}$try" -- --worksheet --set 1 --kinds class --count 1 extra
 check "an address without a display" 1 "" "veltrix: there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).${nl}veltrix --list prints a plan without one; try 'veltrix --help' for more information." -- 192.168.1.77
 check "version" 0 "veltrix 1.0" "" -- --version
 check "help" 0 "Usage: $veltrix [options]" "" -- --help

@@ -36,12 +36,10 @@ constexpr NamedKind kKindNames[] = {{ExerciseKind::ClassAndMask, "class"}, {Exer
     {ExerciseKind::SummaryRoute, "summary"}, {ExerciseKind::Ipv6, "ipv6"}};
 static_assert(std::size(kKindNames) == std::size(kExerciseKinds));
 
+// An answer as typed, without the blanks around it.
 std::string trimmed(std::string_view text)
 {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return std::string{text.substr(first, text.find_last_not_of(" \t") - first + 1)};
+    return std::string{withoutBlanks(text)};
 }
 
 // A word as answers are compared: lower case, with hyphens, tabs and runs of

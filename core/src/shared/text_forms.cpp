@@ -90,10 +90,9 @@ std::optional<DigitRun> readDigitRun(std::string_view text, std::string_view gro
 
 std::optional<std::int64_t> readWholeNumber(std::string_view text, std::string_view groupSeparator)
 {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
+    text = withoutBlanks(text);
+    if (text.empty())
         return std::nullopt;
-    text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
     if (text.front() == '+')
         text.remove_prefix(1);
     constexpr std::int64_t kEighteenNines = 999'999'999'999'999'999;
