@@ -65,7 +65,7 @@ std::optional<std::string> readArguments(int argc, char **argv, WorksheetArgumen
     if (!given.has("set") || !given.has("kinds") || !given.has("count"))
         return coreText("veltrix::app::WorksheetCommandLine", "--worksheet needs --set, --kinds and --count");
     const auto number = [&given](const char *name, int low, int high) -> std::optional<std::int64_t> {
-        const auto read = readWholeNumber(given.value(name).value_or(""), "");
+        const auto read = readWholeNumber(given.value(name).value_or(""), ",");
         if (!read || *read < low || *read > high)
             return std::nullopt;
         return read;

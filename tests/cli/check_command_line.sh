@@ -84,6 +84,26 @@ got=$(LC_ALL=de_DE.UTF-8 "$veltrix" --list 10.1.2.3 --hosts 4,194,302 2>&1 | hea
 if [ "$got" == "Subnet 1: Network Address - 10.64.0.0" ]; then
   passed=$((passed + 1)); else failed=$((failed + 1)); printf 'FAILED: grouped number on a German desktop %q\n' "$got"; fi
 
+# Every number option takes plain digits or English grouping, on an English and a German desktop alike.
+same_as_plain() {
+  local name=$1 grouped=$2 plain=$3 locale
+  for locale in C de_DE.UTF-8; do
+    # shellcheck disable=SC2086 # the arguments are words apart on purpose
+    if [ "$(LC_ALL=$locale "$veltrix" $grouped 2>&1; echo "status $?")" == "$(LC_ALL=$locale "$veltrix" $plain 2>&1; echo "status $?")" ] \
+      && [ "$(LC_ALL=$locale "$veltrix" $plain 2>/dev/null | head -c 1)" != "" ]; then
+      passed=$((passed + 1)); else failed=$((failed + 1)); printf 'FAILED: grouped %s under %s\n' "$name" "$locale"; fi
+  done
+}
+same_as_plain "--list --subnets" "--list 10.1.2.3 --subnets 1,000" "--list 10.1.2.3 --subnets 1000"
+same_as_plain "--split --subnets" "--split 10.0.0.0/8 --subnets 1,024 --count 3" "--split 10.0.0.0/8 --subnets 1024 --count 3"
+same_as_plain "--split --hosts" "--split 10.0.0.0/8 --hosts 1,000 --count 3" "--split 10.0.0.0/8 --hosts 1000 --count 3"
+same_as_plain "--from and --count" "--split 2001:db8::/32 --prefix 64 --from 4,294,966,295 --count 1,000" \
+  "--split 2001:db8::/32 --prefix 64 --from 4294966295 --count 1000"
+same_as_plain "--vlsm request" "--vlsm 10.0.0.0/8 a=1,000 b=2" "--vlsm 10.0.0.0/8 a=1000 b=2"
+same_as_plain "--grow" "--vlsm 10.0.0.0/8 a=100 --grow 1,000" "--vlsm 10.0.0.0/8 a=100 --grow 1000"
+same_as_plain "--free --hosts and --count" "--free 10.0.0.0/8 --hosts 1,000 --count 1,000" "--free 10.0.0.0/8 --hosts 1000 --count 1000"
+same_as_plain "--worksheet --set" "--worksheet --set 1,000 --kinds class --count 2" "--worksheet --set 1000 --kinds class --count 2"
+
 # A full or closed standard output fails with the system's reason, for the listing, the help and the version.
 full() {
   local name=$1 err=$2; shift 2

@@ -7,6 +7,7 @@
 #include "planner/wide_bits.h"
 #include "veltrix/planner/network_lists.h"
 #include "veltrix/shared/localization.h"
+#include "veltrix/shared/text_forms.h"
 
 #include <algorithm>
 #include <array>
@@ -417,10 +418,7 @@ Outcome<FreeBlocks> nextFreeForHosts(
     using Result = Outcome<FreeBlocks>;
     if (used.within().family() != AddressFamily::IPv4)
         return Result::refused(coreText("Planner", "free IPv6 blocks are found by prefix length, not by hosts"));
-    while (!hosts.empty() && (hosts.front() == ' ' || hosts.front() == '\t'))
-        hosts.remove_prefix(1);
-    while (!hosts.empty() && (hosts.back() == ' ' || hosts.back() == '\t'))
-        hosts.remove_suffix(1);
+    hosts = withoutBlanks(hosts);
     const auto number = parseDecimal128(hosts);
     if (!number)
         return Result::refused(

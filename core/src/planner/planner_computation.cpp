@@ -100,7 +100,7 @@ Result splitOrVlsm(const PlannerInput &input)
     options.groupSeparator = input.groupSeparator;
     options.order = input.order;
     if (!isEmpty(input.growth)) {
-        const auto growth = parseDecimal128(withoutBlanks(input.growth));
+        const auto growth = parseDecimal128(withoutBlanks(input.growth), input.groupSeparator);
         if (!growth || *growth > 1000)
             return Result::refused(filled(
                 coreText("Planner", "the growth is a percentage from 0 to 1000, not %1"), {quotedInput(input.growth)}));
@@ -149,7 +149,10 @@ Result nextFreeBlocks(const PlannerInput &input)
         return Result::refused(cloud.message());
     Outcome<FreeBlocks> free = Outcome<FreeBlocks>::refused({});
     if (input.freeBy == SplitBy::Hosts) {
-        free = nextFreeForHosts(taken, withoutBlanks(input.freeSize), count, *cloud);
+        // Hosts are read plain or grouped, as every number the planner takes.
+        const std::string_view typed = withoutBlanks(input.freeSize);
+        const auto plain = plainDigits(typed, input.groupSeparator);
+        free = nextFreeForHosts(taken, plain ? std::string_view{*plain} : typed, count, *cloud);
     } else {
         std::string_view typed = withoutBlanks(input.freeSize);
         if (typed.starts_with('/'))
