@@ -4,27 +4,27 @@
 <context>
     <name>Planner</name>
     <message>
-        <location filename="../core/src/planner/plan_file.cpp" line="246"/>
+        <location filename="../core/src/planner/plan_file.cpp" line="248"/>
         <source>This file is not a Veltrix network plan, or it is damaged.</source>
         <translation>Diese Datei ist kein Veltrix-Netzplan, oder sie ist beschädigt.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_file.cpp" line="322"/>
+        <location filename="../core/src/planner/plan_file.cpp" line="347"/>
         <source>This plan was saved by a later Veltrix (plan file version %1); this Veltrix reads version %2.</source>
         <translation>Dieser Plan wurde von einem neueren Veltrix gespeichert (Plandatei-Version %1); dieses Veltrix liest Version %2.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_file.cpp" line="406"/>
+        <location filename="../core/src/planner/plan_file.cpp" line="556"/>
         <source>The plan %1 could not be read: %2.</source>
         <translation>Der Plan %1 konnte nicht gelesen werden: %2.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_file.cpp" line="408"/>
+        <location filename="../core/src/planner/plan_file.cpp" line="558"/>
         <source>%1 is not a plan file: it is not a regular file.</source>
         <translation>%1 ist keine Plandatei: Es ist keine gewöhnliche Datei.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_file.cpp" line="412"/>
+        <location filename="../core/src/planner/plan_file.cpp" line="562"/>
         <source>%1 is not a plan file: it is larger than %2 bytes, and plans are far smaller.</source>
         <translation>%1 ist keine Plandatei: Sie ist größer als %2 Bytes, und Pläne sind viel kleiner.</translation>
     </message>
@@ -39,58 +39,63 @@
         <translation>Geben Sie ein Netz ein, etwa 10.0.0.0/8 oder 2001:db8::/32.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_computation.cpp" line="84"/>
+        <location filename="../core/src/planner/planner_computation.cpp" line="113"/>
         <source>Enter the number to split by: subnets, hosts per subnet or the new prefix length.</source>
         <translation>Geben Sie die Zahl an, nach der geteilt wird: Subnetze, Hosts je Subnetz oder die neue Präfixlänge.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_computation.cpp" line="106"/>
+        <location filename="../core/src/planner/planner_computation.cpp" line="89"/>
         <source>the growth is a percentage from 0 to 1000, not %1</source>
         <translation>das Wachstum ist ein Prozentsatz von 0 bis 1000, nicht %1</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_computation.cpp" line="143"/>
+        <location filename="../core/src/planner/planner_computation.cpp" line="151"/>
         <source>the number of blocks is from 1 to 1,000,000, not %1</source>
         <translation>die Zahl der Blöcke reicht von 1 bis 1.000.000, nicht %1</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_computation.cpp" line="160"/>
+        <location filename="../core/src/planner/planner_computation.cpp" line="171"/>
         <source>%1 is not a prefix length</source>
         <translation>%1 ist keine Präfixlänge</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_computation.cpp" line="167"/>
+        <location filename="../core/src/planner/planner_computation.cpp" line="178"/>
         <source>only %1 free blocks of that size are left</source>
         <translation>nur %1 freie Blöcke dieser Größe sind übrig</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_computation.cpp" line="188"/>
+        <location filename="../core/src/planner/planner_computation.cpp" line="199"/>
         <source>%1 is not a range: give two addresses, as in 10.0.0.3 - 10.0.0.20</source>
         <translation>%1 ist kein Bereich: Geben Sie zwei Adressen an, etwa 10.0.0.3 - 10.0.0.20</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_computation.cpp" line="202"/>
+        <location filename="../core/src/planner/planner_computation.cpp" line="213"/>
         <source>Enter a range, such as 10.0.0.3 - 10.0.0.20.</source>
         <translation>Geben Sie einen Bereich ein, etwa 10.0.0.3 - 10.0.0.20.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_computation.cpp" line="267"/>
+        <location filename="../core/src/planner/planner_computation.cpp" line="278"/>
         <source>second list, %1</source>
         <translation>zweite Liste, %1</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_computation.cpp" line="218"/>
-        <location filename="../core/src/planner/planner_computation.cpp" line="317"/>
+        <location filename="../core/src/planner/planner_computation.cpp" line="358"/>
+        <source>Only a split or a VLSM plan holds blocks to keep as a plan.</source>
+        <translation>Nur eine Teilung oder ein VLSM-Plan enthält Blöcke, die sich als Plan festhalten lassen.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_computation.cpp" line="229"/>
+        <location filename="../core/src/planner/planner_computation.cpp" line="328"/>
         <source>%1 more lines are not networks</source>
         <translation>%1 weitere Zeilen sind keine Netze</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_computation.cpp" line="320"/>
+        <location filename="../core/src/planner/planner_computation.cpp" line="331"/>
         <source>%1 more lines have host bits set</source>
         <translation>in %1 weiteren Zeilen sind Host-Bits gesetzt</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_computation.cpp" line="324"/>
+        <location filename="../core/src/planner/planner_computation.cpp" line="335"/>
         <source>Enter a list of networks, one a line.</source>
         <translation>Geben Sie eine Liste von Netzen ein, eines je Zeile.</translation>
     </message>
@@ -193,11 +198,12 @@
     </message>
     <message>
         <location filename="../core/src/planner/planner_session.cpp" line="209"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="216"/>
         <source>%1 cannot be opened: %2 The plan shown stays as it is.</source>
         <translation>%1 kann nicht geöffnet werden: %2 Der angezeigte Plan bleibt unverändert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="216"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="224"/>
         <source>Plan opened from %1.</source>
         <translation>Plan aus %1 geöffnet.</translation>
     </message>
@@ -272,7 +278,7 @@
         <translation>die Zahl der Subnetze muss eine ganze Zahl sein, nicht %1</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/free_space.cpp" line="427"/>
+        <location filename="../core/src/planner/free_space.cpp" line="425"/>
         <location filename="../core/src/planner/network_plan.cpp" line="267"/>
         <source>the number of hosts must be a whole number, not %1</source>
         <translation>die Zahl der Hosts muss eine ganze Zahl sein, nicht %1</translation>
@@ -283,7 +289,7 @@
         <translation>die Zahl der Subnetze muss mindestens 1 sein</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/free_space.cpp" line="429"/>
+        <location filename="../core/src/planner/free_space.cpp" line="427"/>
         <location filename="../core/src/planner/network_plan.cpp" line="271"/>
         <source>the number of hosts must be at least 1</source>
         <translation>die Zahl der Hosts muss mindestens 1 sein</translation>
@@ -299,7 +305,7 @@
         <translation>ein IPv6-Netz wird nach Subnetzen oder nach Präfixlänge geteilt, nicht nach Hosts</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/free_space.cpp" line="443"/>
+        <location filename="../core/src/planner/free_space.cpp" line="441"/>
         <location filename="../core/src/planner/network_plan.cpp" line="285"/>
         <source>a subnet of %1 hosts needs more addresses than an IPv4 network has</source>
         <translation>ein Subnetz mit %1 Hosts braucht mehr Adressen, als ein IPv4-Netz hat</translation>
@@ -400,17 +406,17 @@
         <translation>%1 hat keine Zahl, etwa lan=100</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_rows.cpp" line="71"/>
+        <location filename="../core/src/planner/planner_rows.cpp" line="79"/>
         <source>(unused)</source>
         <translation>(frei)</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_rows.cpp" line="74"/>
+        <location filename="../core/src/planner/planner_rows.cpp" line="82"/>
         <source>yes</source>
         <translation>ja</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_rows.cpp" line="74"/>
+        <location filename="../core/src/planner/planner_rows.cpp" line="82"/>
         <source>no</source>
         <translation>nein</translation>
     </message>
@@ -426,37 +432,37 @@
         <translation>%1 erlaubt Subnetze von /%2 bis /%3, nicht %4</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/free_space.cpp" line="275"/>
+        <location filename="../core/src/planner/free_space.cpp" line="276"/>
         <source>%1 is not inside %2</source>
         <translation>%1 liegt nicht in %2</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/free_space.cpp" line="285"/>
+        <location filename="../core/src/planner/free_space.cpp" line="286"/>
         <source>%1 overlaps %2</source>
         <translation>%1 überschneidet sich mit %2</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/free_space.cpp" line="287"/>
+        <location filename="../core/src/planner/free_space.cpp" line="288"/>
         <source>%1 overlaps %2 on line %3</source>
         <translation>%1 überschneidet sich mit %2 aus Zeile %3</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/free_space.cpp" line="378"/>
+        <location filename="../core/src/planner/free_space.cpp" line="379"/>
         <source>a free block of %1 is from /%2 to /%3, not /%4</source>
         <translation>ein freier Block in %1 ist ein /%2 bis /%3, nicht /%4</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/free_space.cpp" line="410"/>
+        <location filename="../core/src/planner/free_space.cpp" line="411"/>
         <source>no free /%1 is left in %2</source>
         <translation>in %2 ist kein freies /%1 mehr übrig</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/free_space.cpp" line="419"/>
+        <location filename="../core/src/planner/free_space.cpp" line="420"/>
         <source>free IPv6 blocks are found by prefix length, not by hosts</source>
         <translation>freie IPv6-Blöcke werden nach Präfixlänge gesucht, nicht nach Hosts</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/free_space.cpp" line="434"/>
+        <location filename="../core/src/planner/free_space.cpp" line="432"/>
         <source>%1 allows subnets from /%2 to /%3; none holds %4 hosts</source>
         <translation>%1 erlaubt Subnetze von /%2 bis /%3; keines fasst %4 Hosts</translation>
     </message>
@@ -496,6 +502,109 @@
         <location filename="../core/src/planner/planner_table.cpp" line="33"/>
         <source>partly used</source>
         <translation>teils belegt</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/plan_document.cpp" line="58"/>
+        <source>(VLAN %1)</source>
+        <translation>(VLAN %1)</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/plan_document.cpp" line="69"/>
+        <source>%1 has VLAN %2; a VLAN is a number from 1 to 4094</source>
+        <translation>%1 hat VLAN %2; ein VLAN ist eine Zahl von 1 bis 4094</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/plan_document.cpp" line="73"/>
+        <source>the name or note of %1 holds a control character</source>
+        <translation>Name oder Notiz von %1 enthält ein Steuerzeichen</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/plan_document.cpp" line="81"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="88"/>
+        <source>the blocks inside %1 do not fill it exactly, one after another</source>
+        <translation>die Blöcke in %1 füllen es nicht genau, einer nach dem anderen</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/plan_document.cpp" line="95"/>
+        <location filename="../core/src/planner/planner_computation.cpp" line="371"/>
+        <source>A plan holds at most %1 blocks.</source>
+        <translation>Ein Plan fasst höchstens %1 Blöcke.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/plan_document.cpp" line="231"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="513"/>
+        <source>%1 overlaps %2, which is in the plan already</source>
+        <translation>%1 überschneidet %2, das schon im Plan ist</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/plan_document.cpp" line="244"/>
+        <source>There is no such network in the plan.</source>
+        <translation>Dieses Netz ist nicht im Plan.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/plan_document.cpp" line="254"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="284"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="319"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="381"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="417"/>
+        <source>Choose a block of the plan first.</source>
+        <translation>Wählen Sie zuerst einen Block des Plans.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/plan_document.cpp" line="257"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="287"/>
+        <source>%1 is divided already; split one of its blocks, or join them first</source>
+        <translation>%1 ist schon aufgeteilt; teilen Sie einen seiner Blöcke oder fügen Sie sie zuerst zusammen</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/plan_document.cpp" line="260"/>
+        <source>A block splits into 2, 4, 8, … or 65,536 equal parts.</source>
+        <translation>Ein Block teilt sich in 2, 4, 8, … oder 65.536 gleiche Teile.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/plan_document.cpp" line="263"/>
+        <source>%1 is too small to split into %2 parts</source>
+        <translation>%1 ist zu klein für %2 Teile</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/plan_document.cpp" line="321"/>
+        <source>%1 is a network of the plan; only blocks inside it join</source>
+        <translation>%1 ist ein Netz des Plans; nur Blöcke darin lassen sich zusammenfügen</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/plan_document.cpp" line="331"/>
+        <source>%1 cannot join: its other half, %2, is divided differently</source>
+        <translation>%1 lässt sich nicht zusammenfügen: Seine andere Hälfte, %2, ist anders aufgeteilt</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/plan_document.cpp" line="335"/>
+        <source>Join the blocks inside %1 and %2 first</source>
+        <translation>Fügen Sie zuerst die Blöcke in %1 und %2 zusammen</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/plan_document.cpp" line="386"/>
+        <source>A name or a note is one line of text, without tabs.</source>
+        <translation>Ein Name oder eine Notiz ist eine Zeile Text, ohne Tabulatoren.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/plan_document.cpp" line="393"/>
+        <source>A VLAN is a number from 1 to 4094, not %1.</source>
+        <translation>Ein VLAN ist eine Zahl von 1 bis 4094, nicht %1.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/plan_document.cpp" line="403"/>
+        <source>A colour is written #rrggbb, as in #3a7bd5, not %1.</source>
+        <translation>Eine Farbe wird #rrggbb geschrieben, etwa #3a7bd5, nicht %1.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/plan_document.cpp" line="434"/>
+        <source>%1 takes in several blocks of the plan; mark them one by one</source>
+        <translation>%1 umfasst mehrere Blöcke des Plans; markieren Sie sie einzeln</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/plan_document.cpp" line="440"/>
+        <source>%1 is divided already; mark the blocks inside it</source>
+        <translation>%1 ist schon aufgeteilt; markieren Sie die Blöcke darin</translation>
     </message>
 </context>
 <context>
@@ -648,28 +757,28 @@
     </message>
     <message>
         <location filename="../core/src/classic/plan_explanation.cpp" line="31"/>
-        <location filename="../core/src/practice/practice.cpp" line="278"/>
+        <location filename="../core/src/practice/practice.cpp" line="276"/>
         <source>Default mask</source>
         <translation>Standardmaske</translation>
     </message>
     <message>
         <location filename="../core/src/classic/plan_explanation.cpp" line="31"/>
-        <location filename="../core/src/practice/practice.cpp" line="289"/>
+        <location filename="../core/src/practice/practice.cpp" line="287"/>
         <location filename="../core/src/practice/practice_networks.cpp" line="165"/>
         <source>Subnet mask</source>
         <translation>Subnetzmaske</translation>
     </message>
     <message>
         <location filename="../core/src/classic/plan_explanation.cpp" line="32"/>
-        <location filename="../core/src/practice/practice.cpp" line="321"/>
+        <location filename="../core/src/practice/practice.cpp" line="319"/>
         <location filename="../core/src/practice/practice_networks.cpp" line="106"/>
         <source>Network address</source>
         <translation>Netzadresse</translation>
     </message>
     <message>
         <location filename="../core/src/classic/plan_explanation.cpp" line="32"/>
-        <location filename="../core/src/practice/practice.cpp" line="141"/>
-        <location filename="../core/src/practice/practice.cpp" line="356"/>
+        <location filename="../core/src/practice/practice.cpp" line="139"/>
+        <location filename="../core/src/practice/practice.cpp" line="354"/>
         <source>Subnet</source>
         <translation>Subnetz</translation>
     </message>
@@ -680,7 +789,7 @@
     </message>
     <message>
         <location filename="../core/src/classic/plan_explanation.cpp" line="33"/>
-        <location filename="../core/src/practice/practice.cpp" line="632"/>
+        <location filename="../core/src/practice/practice.cpp" line="630"/>
         <source>All-ones subnet</source>
         <translation>Einsen-Subnetz</translation>
     </message>
@@ -880,154 +989,154 @@
         <translation>Subnetz 0 - 0 von 0 nutzbaren Subnetzen.</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="259"/>
+        <location filename="../core/src/practice/practice.cpp" line="257"/>
         <source>for %1 subnets</source>
         <translation>für %1 Subnetze</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="261"/>
+        <location filename="../core/src/practice/practice.cpp" line="259"/>
         <source>for %1 hosts per subnet</source>
         <translation>für %1 Hosts je Subnetz</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="265"/>
+        <location filename="../core/src/practice/practice.cpp" line="263"/>
         <source>by borrowing %1 bits</source>
         <translation>mit %1 geliehenen Bits</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="276"/>
+        <location filename="../core/src/practice/practice.cpp" line="274"/>
         <source>What are the class and the default mask of %1?</source>
         <translation>Welche Klasse und welche Standardmaske hat %1?</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="199"/>
-        <location filename="../core/src/practice/practice.cpp" line="277"/>
+        <location filename="../core/src/practice/practice.cpp" line="197"/>
+        <location filename="../core/src/practice/practice.cpp" line="275"/>
         <source>Class</source>
         <translation>Klasse</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="69"/>
+        <location filename="../core/src/practice/practice.cpp" line="67"/>
         <source>zero</source>
         <extracomment>Ways to write &quot;subnet zero&quot; as an answer, apart by &quot;|&quot;; the first is shown in questions and answers.</extracomment>
         <translation>null|nullsubnetz|subnetz null</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="71"/>
+        <location filename="../core/src/practice/practice.cpp" line="69"/>
         <source>all-ones|all ones|allones</source>
         <extracomment>Ways to write &quot;the all-ones subnet&quot; as an answer, apart by &quot;|&quot;; the first is shown in questions and answers.</extracomment>
         <translation>alle Einsen|Einsen|lauter Einsen</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="73"/>
+        <location filename="../core/src/practice/practice.cpp" line="71"/>
         <source>other network|another network|other|none|outside</source>
         <extracomment>Ways to write &quot;in another network&quot; as an answer, apart by &quot;|&quot;; the first is shown in questions and answers.</extracomment>
         <translation>anderes Netz|anderes Netzwerk|ein anderes Netz|anderes|keins|keines|außerhalb</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="520"/>
+        <location filename="../core/src/practice/practice.cpp" line="518"/>
         <source>%1 is a Class %2 address: its first octet, %3, is %4 in binary, and Class %2 takes the first octets from %5 to %6, whose bits start with %7.</source>
         <translation>%1 ist eine Adresse der Klasse %2: Ihr erstes Oktett, %3, lautet binär %4, und zur Klasse %2 gehören die ersten Oktette von %5 bis %6, deren Bits mit %7 beginnen.</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="526"/>
+        <location filename="../core/src/practice/practice.cpp" line="524"/>
         <source>Class %1 keeps the first %2 bits for the network, so its default mask is %3 (/%2).</source>
         <translation>Klasse %1 hält die ersten %2 Bits für das Netz, daher ist ihre Standardmaske %3 (/%2).</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="609"/>
+        <location filename="../core/src/practice/practice.cpp" line="607"/>
         <source>%1 planned %2</source>
         <translation>%1, geplant %2</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="285"/>
+        <location filename="../core/src/practice/practice.cpp" line="283"/>
         <source>%1: what are the subnet mask, the bits borrowed, the usable subnets and the usable hosts per subnet?</source>
         <translation>%1: Wie lauten Subnetzmaske, geliehene Bits, nutzbare Subnetze und nutzbare Hosts je Subnetz?</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="77"/>
+        <location filename="../core/src/practice/practice.cpp" line="75"/>
         <source>none|no broadcast|no|-</source>
         <extracomment>Ways to write that a block has no such address (a /31 or /32 has no broadcast address), apart by &quot;|&quot;; the first is shown.</extracomment>
         <translation>keine|keine Broadcast-Adresse|kein|-</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="79"/>
+        <location filename="../core/src/practice/practice.cpp" line="77"/>
         <source>yes|y|it matches|matches|true</source>
         <extracomment>Ways to write &quot;yes&quot; as an answer, apart by &quot;|&quot;; the first is shown.</extracomment>
         <translation>ja|j|passt|trifft zu|wahr</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="81"/>
+        <location filename="../core/src/practice/practice.cpp" line="79"/>
         <source>no|n|it does not match|does not match|false</source>
         <extracomment>Ways to write &quot;no&quot; as an answer, apart by &quot;|&quot;; the first is shown.</extracomment>
         <translation>nein|n|passt nicht|trifft nicht zu|falsch</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="83"/>
+        <location filename="../core/src/practice/practice.cpp" line="81"/>
         <source>wildcard mask|wildcard</source>
         <extracomment>Words a learner may write before a wildcard mask, apart by &quot;|&quot;.</extracomment>
         <translation>Platzhaltermaske|Wildcard-Maske|Wildcard</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="85"/>
+        <location filename="../core/src/practice/practice.cpp" line="83"/>
         <source>network|net|summary route|summary|route|block</source>
         <extracomment>Words a learner may write before a network, apart by &quot;|&quot;.</extracomment>
         <translation>Netz|Netzwerk|Summenroute|Sammelroute|Route|Block</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="290"/>
+        <location filename="../core/src/practice/practice.cpp" line="288"/>
         <source>Bits borrowed</source>
         <translation>Geliehene Bits</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="292"/>
+        <location filename="../core/src/practice/practice.cpp" line="290"/>
         <source>Usable subnets</source>
         <translation>Nutzbare Subnetze</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="293"/>
+        <location filename="../core/src/practice/practice.cpp" line="291"/>
         <source>Usable hosts per subnet</source>
         <translation>Nutzbare Hosts je Subnetz</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="317"/>
+        <location filename="../core/src/practice/practice.cpp" line="315"/>
         <source>%1: what are the network address, the broadcast address and the host range of subnet %2?</source>
         <translation>%1: Wie lauten Netzadresse, Broadcast-Adresse und Host-Bereich von Subnetz %2?</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="323"/>
+        <location filename="../core/src/practice/practice.cpp" line="321"/>
         <location filename="../core/src/practice/practice_networks.cpp" line="107"/>
         <source>Broadcast address</source>
         <translation>Broadcast-Adresse</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="325"/>
+        <location filename="../core/src/practice/practice.cpp" line="323"/>
         <location filename="../core/src/practice/practice_networks.cpp" line="109"/>
         <source>First host</source>
         <translation>Erster Host</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="327"/>
+        <location filename="../core/src/practice/practice.cpp" line="325"/>
         <location filename="../core/src/practice/practice_networks.cpp" line="110"/>
         <source>Last host</source>
         <translation>Letzter Host</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="352"/>
+        <location filename="../core/src/practice/practice.cpp" line="350"/>
         <source>%1: which subnet holds %2? (a number from 0, or %3)</source>
         <translation>%1: Welches Subnetz enthält %2? (eine Zahl ab 0, oder %3)</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="354"/>
+        <location filename="../core/src/practice/practice.cpp" line="352"/>
         <source>%1: which subnet holds %2? (a number, or %3, %4 or %5)</source>
         <translation>%1: Welches Subnetz enthält %2? (eine Zahl, oder %3, %4 oder %5)</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="611"/>
+        <location filename="../core/src/practice/practice.cpp" line="609"/>
         <source>%1, counting subnet zero</source>
         <translation>%1, Subnetz null mitgezählt</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="631"/>
+        <location filename="../core/src/practice/practice.cpp" line="629"/>
         <source>%1: what is the network address of the all-ones subnet?</source>
         <translation>%1: Wie lautet die Netzadresse des Einsen-Subnetzes?</translation>
     </message>
@@ -1626,18 +1735,19 @@
         <translation>Weitere Informationen mit „veltrix --help“.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="89"/>
+        <location filename="../app/command_line.cpp" line="90"/>
+        <location filename="../app/plan_document_command_line.cpp" line="95"/>
         <location filename="../app/planner_command_line.cpp" line="356"/>
         <source>the output could not be written</source>
         <translation>die Ausgabe konnte nicht geschrieben werden</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="96"/>
+        <location filename="../app/command_line.cpp" line="97"/>
         <source>the listing could not be written</source>
         <translation>die Liste konnte nicht geschrieben werden</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="161"/>
+        <location filename="../app/command_line.cpp" line="162"/>
         <source>Veltrix, a subnet calculator and network planner for IPv4 and IPv6.
 Without options it opens its window; with an ADDRESS (or A.B.C.D/n) it opens
 the window with that address entered. With --list it prints every usable
@@ -1650,42 +1760,42 @@ eines Plans aus, wie „Liste speichern unter“ es schreibt, und braucht keine 
 ADDRESS darf in CIDR-Schreibweise stehen (A.B.C.D/n), die nach geborgten Bits plant.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="145"/>
+        <location filename="../app/command_line.cpp" line="146"/>
         <source>List the usable subnets of a plan for ADDRESS.</source>
         <translation>Die nutzbaren Subnetze eines Plans für ADDRESS auflisten.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="146"/>
+        <location filename="../app/command_line.cpp" line="147"/>
         <source>Plan for at least N usable subnets.</source>
         <translation>Für mindestens N nutzbare Subnetze planen.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="147"/>
+        <location filename="../app/command_line.cpp" line="148"/>
         <source>Plan for at least N usable hosts per subnet.</source>
         <translation>Für mindestens N nutzbare Hosts je Subnetz planen.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="148"/>
+        <location filename="../app/command_line.cpp" line="149"/>
         <source>Plan by borrowing N bits.</source>
         <translation>Mit N geborgten Bits planen.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="150"/>
+        <location filename="../app/command_line.cpp" line="151"/>
         <source>text (three lines a subnet: its network address, broadcast address and usable hosts, in English whatever the language of the window) or csv (RFC 4180). The default is text.</source>
         <translation>text (drei Zeilen je Subnetz: Netzwerkadresse, Broadcast-Adresse und nutzbare Hosts, auf Englisch, in welcher Sprache das Fenster auch erscheint) oder csv (RFC 4180). Vorgabe ist text.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="154"/>
+        <location filename="../app/command_line.cpp" line="155"/>
         <source>Count subnet zero and the all-ones subnet: n borrowed bits give 2^n subnets, numbered from 0. Without it, the classic 2^n - 2, numbered from 1.</source>
         <translation>Subnetz null und das Alle-Einsen-Subnetz mitzählen: n geliehene Bits ergeben 2^n Subnetze, von 0 an nummeriert. Ohne diese Option die klassischen 2^n - 2, von 1 an nummeriert.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="157"/>
+        <location filename="../app/command_line.cpp" line="158"/>
         <source>Displays help on commandline options.</source>
         <translation>Zeigt die Hilfe zu den Befehlszeilenoptionen an.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="158"/>
+        <location filename="../app/command_line.cpp" line="159"/>
         <source>Displays version information.</source>
         <translation>Zeigt die Versionsinformationen an.</translation>
     </message>
@@ -1715,53 +1825,54 @@ ADDRESS darf in CIDR-Schreibweise stehen (A.B.C.D/n), die nach geborgten Bits pl
         <translation>%1 braucht einen Wert</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="226"/>
+        <location filename="../app/command_line.cpp" line="227"/>
         <source>--help and --version go alone, without other options</source>
         <translation>--help und --version stehen allein, ohne andere Optionen</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="232"/>
+        <location filename="../app/command_line.cpp" line="233"/>
+        <location filename="../app/plan_document_command_line.cpp" line="76"/>
         <location filename="../app/worksheet_command_line.cpp" line="64"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>unerwartetes Argument „%1“</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="234"/>
+        <location filename="../app/command_line.cpp" line="235"/>
         <source>--list ADDRESS is needed</source>
         <translation>--list ADDRESS wird benötigt</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="190"/>
+        <location filename="../app/command_line.cpp" line="191"/>
         <source>give one of --subnets, --hosts and --bits</source>
         <translation>geben Sie eine von --subnets, --hosts und --bits an</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="160"/>
+        <location filename="../app/command_line.cpp" line="161"/>
         <source>Usage: %1 [options]</source>
         <translation>Aufruf: %1 [Optionen]</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="167"/>
+        <location filename="../app/command_line.cpp" line="168"/>
         <source>Options:</source>
         <translation>Optionen:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="197"/>
+        <location filename="../app/command_line.cpp" line="198"/>
         <source>give one of --subnets, --hosts and --bits, or ADDRESS with a prefix</source>
         <translation>geben Sie eine von --subnets, --hosts und --bits an, oder ADDRESS mit Präfix</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="200"/>
+        <location filename="../app/command_line.cpp" line="201"/>
         <source>give either ADDRESS with a prefix or one of --subnets, --hosts and --bits</source>
         <translation>geben Sie entweder ADDRESS mit Präfix oder eine von --subnets, --hosts und --bits an</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="205"/>
+        <location filename="../app/command_line.cpp" line="206"/>
         <source>--format takes text or csv, not &apos;%1&apos;</source>
         <translation>--format nimmt text oder csv, nicht „%1“</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="289"/>
+        <location filename="../app/command_line.cpp" line="290"/>
         <source>%1 is a loopback address (127.x.x.x), which cannot be subnetted; give another address</source>
         <translation>%1 ist eine Loopback-Adresse (127.x.x.x), die sich nicht in Subnetze teilen lässt; geben Sie eine andere Adresse an</translation>
     </message>
@@ -1769,6 +1880,47 @@ ADDRESS darf in CIDR-Schreibweise stehen (A.B.C.D/n), die nach geborgten Bits pl
         <location filename="../app/worksheet_command_line.cpp" line="141"/>
         <source>the worksheet could not be written</source>
         <translation>das Arbeitsblatt konnte nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>veltrix::app::PlanCommandLine</name>
+    <message>
+        <location filename="../app/plan_document_command_line.cpp" line="80"/>
+        <source>--format takes text, csv, json, netbox, terraform, markdown or svg, not &apos;%1&apos;</source>
+        <translation>--format nimmt text, csv, json, netbox, terraform, markdown oder svg, nicht „%1“</translation>
+    </message>
+    <message>
+        <location filename="../app/plan_document_command_line.cpp" line="91"/>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../app/plan_document_command_line.cpp" line="94"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../app/plan_document_command_line.cpp" line="102"/>
+        <source>
+Plan documents (a saved plan&apos;s blocks, for the places teams keep plans):
+  --plan FILE [--format text|csv|json|netbox|terraform|markdown|svg]
+                     The blocks of a plan file: a tree as text, CSV with a
+                     parent column, JSON Lines, NetBox&apos;s prefix import CSV,
+                     a Terraform locals map of names to blocks, a Markdown
+                     table or an SVG picture drawn to scale. A split or VLSM
+                     plan saved without blocks gives its network with the
+                     plan&apos;s blocks inside.
+</source>
+        <translation>
+Plandokumente (die Blöcke eines gespeicherten Plans, für die Orte, an denen Teams Pläne führen):
+  --plan DATEI [--format text|csv|json|netbox|terraform|markdown|svg]
+                     Die Blöcke einer Plandatei: ein Baum als Text, CSV mit
+                     Elternspalte, JSON Lines, NetBox-Präfiximport-CSV, eine
+                     Terraform-locals-Zuordnung von Namen zu Blöcken, eine
+                     Markdown-Tabelle oder ein maßstabsgetreues SVG-Bild. Eine
+                     ohne Blöcke gespeicherte Teilung oder ein VLSM-Plan ergibt
+                     sein Netz mit den Blöcken des Plans darin.
+</translation>
     </message>
 </context>
 <context>

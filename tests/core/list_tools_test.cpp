@@ -297,7 +297,7 @@ const PlanFileCase kPlanFiles[] = {
     {"VersionNegative", planWith("", "-1"), false, ""},
     {"VersionFraction", planWith("", "1.5"), false, ""},
     {"VersionAsText", planWith("", "\"1\""), false, ""},
-    {"LaterVersion", planWith("", "2"), false, ""},
+    {"LaterVersion", planWith("", "3"), false, ""},
     {"TrailingText", planWith("") + " {}", false, ""},
     {"TrailingComma", planWith(R"(, "network": "10.0.0.0/8",)"), false, ""},
     {"TrailingBlanks", planWith(R"(, "network": "::/0")") + " \r\n\t", true, "::/0"},

@@ -5,6 +5,8 @@
 // knows just what a plan file holds (objects, arrays, strings, numbers,
 // true, false, null) and refuses everything else with the place it stopped.
 #include "veltrix/planner/plan_file.h"
+
+#include "veltrix/planner/planner_computation.h"
 #include "veltrix/shared/localization.h"
 #include "veltrix/shared/text_forms.h"
 
@@ -248,11 +250,11 @@ std::string notAPlan()
 
 } // namespace
 
-std::string planFileText(const PlannerInput &input)
+std::string planFileText(const PlannerInput &input, const PlanDocument &document)
 {
     std::string out = "{\n  \"format\": ";
     appendJsonString(out, kFormatName);
-    out += ",\n  \"version\": " + decimalText(kPlanFileVersion) + ",\n  \"mode\": ";
+    out += ",\n  \"version\": " + decimalText(document.empty() ? 1 : kPlanFileVersion) + ",\n  \"mode\": ";
     appendJsonString(out, plannerModeName(input.mode));
     out += ",\n  \"network\": ";
     appendJsonString(out, input.network);
@@ -295,17 +297,40 @@ std::string planFileText(const PlannerInput &input)
     member("free_size", input.freeSize);
     member("count", input.freeCount);
     member("other_list", input.otherList);
+    if (!document.empty()) {
+        out += ",\n  \"blocks\": [";
+        bool first = true;
+        document.visit([&](const PlanBlock &block, const BlockPath &) {
+            out += first ? "\n    {\"block\": " : ",\n    {\"block\": ";
+            first = false;
+            appendJsonString(out, networkText(block.network));
+            out += ", \"name\": ";
+            appendJsonString(out, block.name);
+            out += ", \"note\": ";
+            appendJsonString(out, block.note);
+            out += ", \"vlan\": " + (block.vlan ? decimalText(*block.vlan) : std::string{"null"});
+            out += ", \"colour\": ";
+            appendJsonString(out, block.colour);
+            out += ", \"status\": ";
+            appendJsonString(out, blockStatusName(block.status));
+            out += '}';
+        });
+        out += "\n  ]";
+    }
     out += "\n}\n";
     return out;
 }
 
-Outcome<PlannerInput> readPlanFile(std::string_view text)
+namespace {
+
+// The document of a plan file, once it is known to be one this Veltrix reads.
+Outcome<JsonValue> planJson(std::string_view text)
 {
-    using Result = Outcome<PlannerInput>;
+    using Result = Outcome<JsonValue>;
     // JSON is UTF-8: a file with other bytes is damaged, and its text could not be written back as it was.
     if (!isUtf8(text))
         return Result::refused(notAPlan());
-    const auto document = JsonReader(text).document();
+    auto document = JsonReader(text).document();
     if (!document || document->kind != JsonValue::Kind::Object)
         return Result::refused(notAPlan());
     const JsonValue &plan = *document;
@@ -322,6 +347,18 @@ Outcome<PlannerInput> readPlanFile(std::string_view text)
             filled(coreText("Planner",
                        "This plan was saved by a later Veltrix (plan file version %1); this Veltrix reads version %2."),
                 {version->text, decimalText(kPlanFileVersion)}));
+    return std::move(*document);
+}
+
+} // namespace
+
+Outcome<PlannerInput> readPlanFile(std::string_view text)
+{
+    using Result = Outcome<PlannerInput>;
+    const auto document = planJson(text);
+    if (!document)
+        return Result::refused(document.message());
+    const JsonValue &plan = *document;
 
     PlannerInput input;
     bool wellFormed = true;
@@ -395,6 +432,119 @@ Outcome<PlannerInput> readPlanFile(std::string_view text)
     if (!wellFormed)
         return Result::refused(notAPlan());
     return input;
+}
+
+namespace {
+
+// One block of a file's list, or nothing where it is damaged.
+std::optional<PlanBlock> blockOf(const JsonValue &item)
+{
+    if (item.kind != JsonValue::Kind::Object)
+        return std::nullopt;
+    const auto text = [&item](std::string_view name, std::string &into) {
+        const JsonValue *value = item.member(name);
+        if (!value)
+            return true;
+        if (value->kind != JsonValue::Kind::String)
+            return false;
+        into = value->text;
+        return true;
+    };
+    std::string network;
+    std::string status;
+    PlanBlock block;
+    if (!text("block", network) || !text("name", block.name) || !text("note", block.note)
+        || !text("colour", block.colour) || !text("status", status))
+        return std::nullopt;
+    const auto parsed = parseNetwork(network);
+    if (!parsed || parsed->hostBitsSet)
+        return std::nullopt;
+    block.network = parsed->network;
+    if (!status.empty()) {
+        const auto known = blockStatusNamed(status);
+        if (!known)
+            return std::nullopt;
+        block.status = *known;
+    }
+    if (const JsonValue *vlan = item.member("vlan"); vlan && vlan->kind != JsonValue::Kind::Null) {
+        const auto number = vlan->kind == JsonValue::Kind::Number ? readWholeNumber(vlan->text, {}) : std::nullopt;
+        if (!number || *number < 1 || *number > 4094)
+            return std::nullopt;
+        block.vlan = static_cast<int>(*number);
+    }
+    return block;
+}
+
+// The trees of a flat list of blocks: each block inside the smallest block of the list that holds it.
+std::vector<PlanBlock> treesOf(std::vector<PlanBlock> blocks)
+{
+    std::stable_sort(blocks.begin(), blocks.end(), [](const PlanBlock &a, const PlanBlock &b) {
+        if (a.network.family() != b.network.family())
+            return a.network.family() == AddressFamily::IPv4;
+        if (a.network.first() != b.network.first())
+            return a.network.first() < b.network.first();
+        return a.network.prefix < b.network.prefix;
+    });
+    // Indexes first, blocks moved into place last, so that no pointer outlives a vector's growth.
+    std::vector<std::vector<std::size_t>> inside(blocks.size());
+    std::vector<std::size_t> roots;
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        while (!open.empty()
+            && (blocks[open.back()].network.family() != blocks[i].network.family()
+                || !blocks[open.back()].network.contains(blocks[i].network)))
+            open.pop_back();
+        (open.empty() ? roots : inside[open.back()]).push_back(i);
+        open.push_back(i);
+    }
+    const std::function<PlanBlock(std::size_t)> build = [&](std::size_t i) {
+        PlanBlock block = std::move(blocks[i]);
+        for (const std::size_t child : inside[i])
+            block.children.push_back(build(child));
+        return block;
+    };
+    std::vector<PlanBlock> trees;
+    for (const std::size_t root : roots)
+        trees.push_back(build(root));
+    return trees;
+}
+
+} // namespace
+
+Outcome<PlanDocument> readPlanBlocks(std::string_view text)
+{
+    using Result = Outcome<PlanDocument>;
+    const auto document = planJson(text);
+    if (!document)
+        return Result::refused(document.message());
+    const JsonValue *blocks = document->member("blocks");
+    if (!blocks)
+        return PlanDocument{};
+    if (blocks->kind != JsonValue::Kind::Array || blocks->items.size() > kMostPlanBlocks)
+        return Result::refused(notAPlan());
+    std::vector<PlanBlock> flat;
+    flat.reserve(blocks->items.size());
+    for (const JsonValue &item : blocks->items) {
+        auto block = blockOf(item);
+        if (!block)
+            return Result::refused(notAPlan());
+        flat.push_back(std::move(*block));
+    }
+    auto plan = PlanDocument::fromParents(treesOf(std::move(flat)));
+    if (!plan)
+        return Result::refused(notAPlan() + '\n' + plan.message());
+    return plan;
+}
+
+Outcome<PlanDocument> readPlanDocument(std::string_view text)
+{
+    auto blocks = readPlanBlocks(text);
+    if (!blocks || !blocks->empty())
+        return blocks;
+    const auto input = readPlanFile(text);
+    if (!input)
+        return Outcome<PlanDocument>::refused(input.message());
+    return planDocumentOf(*input);
 }
 
 std::optional<std::string> planFileRefusal(std::string_view path)

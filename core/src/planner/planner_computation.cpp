@@ -73,6 +73,35 @@ Outcome<ParsedNetwork> networkOf(const PlannerInput &input, std::vector<std::str
     return parsed;
 }
 
+// The variable-length plan the input asks for inside network, around the blocks in use.
+Outcome<VlsmPlan> vlsmPlanOf(
+    const PlannerInput &input, const Network &network, std::vector<std::string> &notes, VlsmTableParts &parts)
+{
+    using PlanResult = Outcome<VlsmPlan>;
+    VlsmOptions options;
+    options.pointToPoint31 = input.pointToPoint31;
+    options.groupSeparator = input.groupSeparator;
+    options.order = input.order;
+    if (!isEmpty(input.growth)) {
+        const auto growth = parseDecimal128(withoutBlanks(input.growth), input.groupSeparator);
+        if (!growth || *growth > 1000)
+            return PlanResult::refused(filled(
+                coreText("Planner", "the growth is a percentage from 0 to 1000, not %1"), {quotedInput(input.growth)}));
+        options.growthPercent = static_cast<unsigned>(*growth);
+    }
+    const auto cloud = cloudOf(input);
+    if (!cloud)
+        return PlanResult::refused(cloud.message());
+    options.cloud = *cloud;
+    const auto used = usedBlocksOf(input, network);
+    if (!used)
+        return PlanResult::refused(used.message());
+    if (*used)
+        notes.insert(notes.end(), (*used)->notes().begin(), (*used)->notes().end());
+    parts = VlsmTableParts{options.growthPercent > 0 || options.cloud, options.cloud};
+    return *used ? planVlsm(**used, input.requests, options) : planVlsm(network, input.requests, options);
+}
+
 Result splitOrVlsm(const PlannerInput &input)
 {
     std::vector<std::string> notes;
@@ -95,32 +124,11 @@ Result splitOrVlsm(const PlannerInput &input)
         return PlannerOutcome{
             PlannerTable::ofSplit(*split, *used, {utilisationRow(utilisationOf(**used))}), std::move(notes), {}};
     }
-    VlsmOptions options;
-    options.pointToPoint31 = input.pointToPoint31;
-    options.groupSeparator = input.groupSeparator;
-    options.order = input.order;
-    if (!isEmpty(input.growth)) {
-        const auto growth = parseDecimal128(withoutBlanks(input.growth), input.groupSeparator);
-        if (!growth || *growth > 1000)
-            return Result::refused(filled(
-                coreText("Planner", "the growth is a percentage from 0 to 1000, not %1"), {quotedInput(input.growth)}));
-        options.growthPercent = static_cast<unsigned>(*growth);
-    }
-    const auto cloud = cloudOf(input);
-    if (!cloud)
-        return Result::refused(cloud.message());
-    options.cloud = *cloud;
-    const auto used = usedBlocksOf(input, parsed->network);
-    if (!used)
-        return Result::refused(used.message());
-    if (*used)
-        notes.insert(notes.end(), (*used)->notes().begin(), (*used)->notes().end());
-    auto plan = *used ? planVlsm(**used, input.requests, options) : planVlsm(parsed->network, input.requests, options);
+    VlsmTableParts parts;
+    auto plan = vlsmPlanOf(input, parsed->network, notes, parts);
     if (!plan)
         return Result::refused(plan.message());
-    return PlannerOutcome{
-        vlsmTable(std::move(plan.value()), VlsmTableParts{options.growthPercent > 0 || options.cloud, options.cloud}),
-        std::move(notes), {}};
+    return PlannerOutcome{vlsmTable(std::move(plan.value()), parts), std::move(notes), {}};
 }
 
 Result nextFreeBlocks(const PlannerInput &input)
@@ -341,6 +349,61 @@ Result list(const PlannerInput &input)
 }
 
 } // namespace
+
+Outcome<PlanDocument> planDocumentOf(const PlannerInput &input)
+{
+    using DocumentResult = Outcome<PlanDocument>;
+    if (input.mode != PlannerMode::Split && input.mode != PlannerMode::Vlsm)
+        return DocumentResult::refused(
+            coreText("Planner", "Only a split or a VLSM plan holds blocks to keep as a plan."));
+    std::vector<std::string> notes;
+    const auto parsed = networkOf(input, notes);
+    if (!parsed)
+        return DocumentResult::refused(parsed.message());
+    PlanBlock parent;
+    parent.network = parsed->network;
+    if (input.mode == PlannerMode::Split) {
+        const auto split = planEqualSplit(parsed->network, input.splitBy, input.amount, input.groupSeparator);
+        if (!split)
+            return DocumentResult::refused(split.message());
+        if (split->lastIndex() >= kMostPlanBlocks)
+            return DocumentResult::refused(
+                filled(coreText("Planner", "A plan holds at most %1 blocks."), {groupedDecimal(kMostPlanBlocks)}));
+        const auto used = usedBlocksOf(input, parsed->network);
+        if (!used)
+            return DocumentResult::refused(used.message());
+        for (Uint128 k = 0; k <= split->lastIndex(); ++k) {
+            PlanBlock block;
+            block.network = split->subnet(k);
+            parent.children.push_back(std::move(block));
+        }
+        if (*used) {
+            // A used block marks the subnets it lies in, or the one it fills.
+            for (PlanBlock &block : parent.children)
+                if (occupancy(**used, block.network) != Occupancy::Free)
+                    block.status = BlockStatus::Used;
+        }
+        if (parent.children.size() == 1)
+            parent.children.clear();
+    } else {
+        VlsmTableParts parts;
+        const auto plan = vlsmPlanOf(input, parsed->network, notes, parts);
+        if (!plan)
+            return DocumentResult::refused(plan.message());
+        for (const VlsmAllocation &allocation : plan->allocations)
+            parent.children.push_back(
+                {allocation.facts.network, allocation.name, {}, {}, {}, BlockStatus::Reserved, {}});
+        for (const UsedBlock &used : plan->used)
+            parent.children.push_back({used.network, used.name, {}, {}, {}, BlockStatus::Used, {}});
+        for (const Network &unused : plan->unused)
+            parent.children.push_back({unused, {}, {}, {}, {}, BlockStatus::Free, {}});
+        std::sort(parent.children.begin(), parent.children.end(),
+            [](const PlanBlock &a, const PlanBlock &b) { return a.network.first() < b.network.first(); });
+    }
+    std::vector<PlanBlock> parents;
+    parents.push_back(std::move(parent));
+    return PlanDocument::fromParents(std::move(parents));
+}
 
 Outcome<PlannerOutcome> computePlannerTable(const PlannerInput &input)
 {

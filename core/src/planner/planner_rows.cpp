@@ -62,6 +62,14 @@ void appendPadded(std::string &out, std::string_view value, int width)
 
 } // namespace
 
+void appendCsvCell(std::string &out, std::string_view value, bool typedByUser)
+{
+    if (typedByUser && readAsFormula(value))
+        appendSeparatedField(out, "'" + std::string{value}, ',');
+    else
+        appendSeparatedField(out, value, ',');
+}
+
 std::string cellText(const Cell &cell, RowFormat format)
 {
     switch (cell.kind) {

@@ -179,7 +179,7 @@ void PlannerSession::savePlan(std::string_view path, const PlannerInput &input)
 {
     if (!calculate(input))
         return;
-    TextSource file(planFileText(input));
+    TextSource file(planFileText(input, m_planDocument));
     const SaveOutcome outcome = m_dialogs.saveFile(path, file);
     if (outcome.kind == SaveOutcome::Kind::Failed) {
         m_dialogs.messageBox(
@@ -211,8 +211,16 @@ bool PlannerSession::openPlan(std::string_view path)
             plannerTitle());
         return false;
     }
+    auto blocks = readPlanBlocks(text.str());
+    if (!blocks) {
+        m_dialogs.messageBox(filled(coreText("Planner", "%1 cannot be opened: %2 The plan shown stays as it is."),
+                                 {path, asSentences(blocks.message())}),
+            plannerTitle());
+        return false;
+    }
     if (!calculate(*plan))
         return false;
+    m_planDocument = std::move(blocks.value());
     m_status = filled(coreText("Planner", "Plan opened from %1."), {path}) + (m_note.empty() ? "" : " " + m_note);
     return true;
 }

@@ -9,9 +9,14 @@
 //    "requests": [{"name": "lan", "amount": "100"}], "p2p31": false,
 //    "range": {"first": "", "last": ""}, "list": ""}
 // Every member but format and version may be left out (empty, or the default).
-// A later version is refused rather than half read.
+// A later version is refused rather than half read. Version 2 adds the plan
+// document's blocks, one object each, in address order, parents first:
+//   "blocks": [{"block": "10.20.0.0/16", "name": "campus", "note": "",
+//               "vlan": 10, "colour": "#3a7bd5", "status": "free"}, ...]
+// A file without blocks is written as version 1, which every Veltrix reads.
 
 #include "veltrix/planner/ip_address.h"
+#include "veltrix/planner/plan_document.h"
 #include "veltrix/planner/planner_input.h"
 
 #include <cstdint>
@@ -21,11 +26,16 @@
 
 namespace veltrix {
 
-inline constexpr int kPlanFileVersion = 1;
+inline constexpr int kPlanFileVersion = 2;
 
-std::string planFileText(const PlannerInput &input);
+std::string planFileText(const PlannerInput &input, const PlanDocument &document = {});
 // The plan a file holds, or why it holds none (not JSON, not a plan, a later version, a member of the wrong kind).
 Outcome<PlannerInput> readPlanFile(std::string_view text);
+// The blocks a file holds; none (an empty document) in a file without them.
+Outcome<PlanDocument> readPlanBlocks(std::string_view text);
+// The plan document a file holds: its blocks, or, in a file without blocks,
+// the blocks of its split or VLSM plan (planDocumentOf).
+Outcome<PlanDocument> readPlanDocument(std::string_view text);
 // Why the file at path is not to be read as a plan at all (not a regular
 // file, larger than kLargestPlanFile), or nothing.
 inline constexpr std::uintmax_t kLargestPlanFile = 1024 * 1024;

@@ -8,6 +8,7 @@
 // transcript are the same rows.
 
 #include "veltrix/planner/ip_address.h"
+#include "veltrix/planner/plan_document.h"
 #include "veltrix/planner/planner_input.h"
 #include "veltrix/planner/planner_table.h"
 
@@ -32,6 +33,11 @@ struct PlannerOutcome {
 // follow "veltrix: " on the command line; asSentences() makes them sentences
 // for the window.
 Outcome<PlannerOutcome> computePlannerTable(const PlannerInput &input);
+
+// A split or a VLSM plan kept as a plan document: the network, with the
+// subnets (or the plan's blocks, named as the requests are, and the blocks in
+// use) inside it.
+Outcome<PlanDocument> planDocumentOf(const PlannerInput &input);
 
 // Each line a sentence of its own: a capital first, a full stop last.
 std::string asSentences(std::string_view text);

@@ -27,6 +27,9 @@ void appendHeader(std::string &out, RowFormat format, const TableLayout &layout)
 // A cell's text in a format before any quoting: what text, CSV or the window shows.
 std::string cellText(const Cell &cell, RowFormat format);
 void appendRow(std::string &out, RowFormat format, const TableLayout &layout, const Row &row);
+// One CSV cell (RFC 4180): quoted where it must be, and text a user typed that
+// a spreadsheet would run as a formula written after an apostrophe.
+void appendCsvCell(std::string &out, std::string_view value, bool typedByUser);
 
 // A block's facts as columns and cells: network and prefix, then mask,
 // wildcard, first, last, broadcast and usable (IPv4) or first, last and

@@ -8,6 +8,7 @@
 // export, save and open). A table never holds an equal split's rows: row k
 // is made from k when it is shown.
 
+#include "veltrix/planner/plan_document.h"
 #include "veltrix/planner/planner_computation.h"
 #include "veltrix/planner/planner_input.h"
 #include "veltrix/planner/planner_table.h"
@@ -57,6 +58,9 @@ public:
     std::optional<Uint128> currentRow() const { return m_current; }
     const std::string &note() const { return m_note; }
     const std::string &status() const { return m_status; }
+    // The plan document of the file opened last, kept whole so that saving
+    // the plan again keeps its blocks; empty when that file held none.
+    const PlanDocument &planDocument() const { return m_planDocument; }
 
 private:
     DialogServices &m_dialogs;
@@ -65,6 +69,7 @@ private:
     std::optional<Uint128> m_current;
     std::string m_note;
     std::string m_status;
+    PlanDocument m_planDocument;
 };
 
 // The format a file's name asks for: JSON Lines for ".json" in any case, else CSV.

@@ -1,0 +1,524 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
+#include "veltrix/planner/plan_document.h"
+
+#include "veltrix/planner/free_space.h"
+#include "veltrix/shared/localization.h"
+#include "veltrix/shared/text_forms.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <utility>
+
+namespace veltrix {
+
+namespace {
+
+// Enough to take back an evening's work; each change keeps only what it replaced.
+constexpr std::size_t kChangesKept = 200;
+
+constexpr std::array<std::string_view, 3> kStatusNames{"free", "used", "reserved"};
+
+bool addressOrder(const PlanBlock &a, const PlanBlock &b)
+{
+    if (a.network.family() != b.network.family())
+        return a.network.family() == AddressFamily::IPv4;
+    return a.network.first() < b.network.first();
+}
+
+// Text a user typed for a name or a note: UTF-8 with no control character, so
+// that it stays in its one cell in every table and file.
+bool isPlainText(std::string_view text)
+{
+    return isUtf8(text) && std::none_of(text.begin(), text.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+    });
+}
+
+std::string joined(const std::vector<std::string> &parts, std::string_view between)
+{
+    std::string out;
+    for (const std::string &part : parts) {
+        if (part.empty())
+            continue;
+        if (!out.empty())
+            out += between;
+        out += part;
+    }
+    return out;
+}
+
+// What a half says of itself when it is joined into a block it does not name:
+// "lab (VLAN 20): spare desks".
+std::string wordsOf(const PlanBlock &block, bool withVlan)
+{
+    std::string words = block.name;
+    if (withVlan && block.vlan)
+        words += (words.empty() ? "" : " ") + filled(coreText("Planner", "(VLAN %1)"), {decimalText(*block.vlan)});
+    if (!block.note.empty())
+        words += (words.empty() ? "" : ": ") + block.note;
+    return words;
+}
+
+// Checks a tree read from a file: blocks inside a block tile it exactly.
+std::optional<std::string> tilingProblem(const PlanBlock &block, std::size_t &count)
+{
+    ++count;
+    if (block.vlan && (*block.vlan < 1 || *block.vlan > 4094))
+        return filled(coreText("Planner", "%1 has VLAN %2; a VLAN is a number from 1 to 4094"),
+            {networkText(block.network), decimalText(*block.vlan)});
+    if (!isPlainText(block.name) || !isPlainText(block.note) || !isPlainText(block.colour))
+        return filled(
+            coreText("Planner", "the name or note of %1 holds a control character"), {networkText(block.network)});
+    if (block.children.empty())
+        return std::nullopt;
+    Uint128 next = block.network.first();
+    for (std::size_t i = 0; i < block.children.size(); ++i) {
+        const PlanBlock &child = block.children[i];
+        const bool inside = block.network.contains(child.network) && child.network != block.network;
+        if (!inside || child.network.first() != next)
+            return filled(coreText("Planner", "the blocks inside %1 do not fill it exactly, one after another"),
+                {networkText(block.network)});
+        if (auto problem = tilingProblem(child, count))
+            return problem;
+        next = child.network.last() + 1; // wraps to 0 only after the family's last block
+    }
+    if (block.children.back().network.last() != block.network.last())
+        return filled(coreText("Planner", "the blocks inside %1 do not fill it exactly, one after another"),
+            {networkText(block.network)});
+    return std::nullopt;
+}
+
+std::string tooManyBlocks()
+{
+    return filled(coreText("Planner", "A plan holds at most %1 blocks."), {groupedDecimal(kMostPlanBlocks)});
+}
+
+// The halves of a leaf, free and unnamed, in its place.
+void halve(PlanBlock &block)
+{
+    const int prefix = block.network.prefix + 1;
+    const Uint128 half = Uint128{1} << (addressBits(block.network.family()) - prefix);
+    for (const Uint128 first : {block.network.first(), block.network.first() + half}) {
+        PlanBlock part;
+        part.network = networkHolding(block.network.family(), first, prefix);
+        block.children.push_back(std::move(part));
+    }
+}
+
+std::string lowerCase(std::string_view text)
+{
+    std::string out{text};
+    std::transform(out.begin(), out.end(), out.begin(),
+        [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    return out;
+}
+
+} // namespace
+
+std::string_view blockStatusName(BlockStatus status)
+{
+    return kStatusNames[static_cast<std::size_t>(status)];
+}
+
+std::optional<BlockStatus> blockStatusNamed(std::string_view name)
+{
+    for (const auto status : {BlockStatus::Free, BlockStatus::Used, BlockStatus::Reserved})
+        if (blockStatusName(status) == name)
+            return status;
+    return std::nullopt;
+}
+
+std::size_t blocksIn(const PlanBlock &block)
+{
+    std::size_t count = 1;
+    for (const PlanBlock &child : block.children)
+        count += blocksIn(child);
+    return count;
+}
+
+const PlanBlock *PlanDocument::block(const BlockPath &path) const
+{
+    if (path.empty() || path.front() >= m_parents.size())
+        return nullptr;
+    const PlanBlock *at = &m_parents[path.front()];
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        if (path[i] >= at->children.size())
+            return nullptr;
+        at = &at->children[path[i]];
+    }
+    return at;
+}
+
+PlanBlock *PlanDocument::mutableBlock(const BlockPath &path)
+{
+    return const_cast<PlanBlock *>(block(path));
+}
+
+void PlanDocument::swapIn(Change &change)
+{
+    if (change.kind == Change::Kind::Insert) {
+        m_blockCount += blocksIn(change.block);
+        m_parents.insert(m_parents.begin() + static_cast<std::ptrdiff_t>(change.path.front()), std::move(change.block));
+        change.kind = Change::Kind::Erase;
+        return;
+    }
+    if (change.kind == Change::Kind::Erase) {
+        auto at = m_parents.begin() + static_cast<std::ptrdiff_t>(change.path.front());
+        change.block = std::move(*at);
+        m_parents.erase(at);
+        m_blockCount -= blocksIn(change.block);
+        change.kind = Change::Kind::Insert;
+        return;
+    }
+    PlanBlock &current = *mutableBlock(change.path);
+    if (change.kind == Change::Kind::Fields) {
+        std::swap(current.name, change.block.name);
+        std::swap(current.note, change.block.note);
+        std::swap(current.vlan, change.block.vlan);
+        std::swap(current.colour, change.block.colour);
+        std::swap(current.status, change.block.status);
+        return;
+    }
+    m_blockCount = m_blockCount - blocksIn(current) + blocksIn(change.block);
+    std::swap(current, change.block);
+}
+
+void PlanDocument::record(Change change)
+{
+    swapIn(change);
+    m_undo.push_back(std::move(change));
+    if (m_undo.size() > kChangesKept)
+        m_undo.erase(m_undo.begin());
+    m_redo.clear();
+}
+
+bool PlanDocument::undo()
+{
+    if (m_undo.empty())
+        return false;
+    Change change = std::move(m_undo.back());
+    m_undo.pop_back();
+    swapIn(change);
+    m_redo.push_back(std::move(change));
+    return true;
+}
+
+bool PlanDocument::redo()
+{
+    if (m_redo.empty())
+        return false;
+    Change change = std::move(m_redo.back());
+    m_redo.pop_back();
+    swapIn(change);
+    m_undo.push_back(std::move(change));
+    return true;
+}
+
+Outcome<BlockPath> PlanDocument::addParent(std::string_view text)
+{
+    using Result = Outcome<BlockPath>;
+    const auto parsed = parseNetwork(text);
+    if (!parsed)
+        return Result::refused(parsed.message());
+    if (parsed->hostBitsSet)
+        return Result::refused(hostBitsNote(*parsed));
+    PlanBlock parent;
+    parent.network = parsed->network;
+    for (const PlanBlock &other : m_parents)
+        if (other.network.contains(parent.network) || parent.network.contains(other.network))
+            return Result::refused(filled(coreText("Planner", "%1 overlaps %2, which is in the plan already"),
+                {networkText(parent.network), networkText(other.network)}));
+    if (m_blockCount + 1 > kMostPlanBlocks)
+        return Result::refused(tooManyBlocks());
+    const auto place = static_cast<std::size_t>(
+        std::upper_bound(m_parents.begin(), m_parents.end(), parent, addressOrder) - m_parents.begin());
+    record(Change{Change::Kind::Insert, {place}, std::move(parent)});
+    return BlockPath{place};
+}
+
+Outcome<BlockPath> PlanDocument::removeParent(std::size_t parent)
+{
+    if (parent >= m_parents.size())
+        return Outcome<BlockPath>::refused(coreText("Planner", "There is no such network in the plan."));
+    record(Change{Change::Kind::Erase, {parent}, {}});
+    return BlockPath{};
+}
+
+Outcome<BlockPath> PlanDocument::split(const BlockPath &path, int parts)
+{
+    using Result = Outcome<BlockPath>;
+    const PlanBlock *target = block(path);
+    if (!target)
+        return Result::refused(coreText("Planner", "Choose a block of the plan first."));
+    if (target->isContainer())
+        return Result::refused(
+            filled(coreText("Planner", "%1 is divided already; split one of its blocks, or join them first"),
+                {networkText(target->network)}));
+    if (parts < 2 || parts > kMostSplitParts || !std::has_single_bit(static_cast<unsigned>(parts)))
+        return Result::refused(coreText("Planner", "A block splits into 2, 4, 8, … or 65,536 equal parts."));
+    const int bits = std::countr_zero(static_cast<unsigned>(parts));
+    if (bits > target->network.hostBits())
+        return Result::refused(filled(coreText("Planner", "%1 is too small to split into %2 parts"),
+            {networkText(target->network), decimalText(parts)}));
+    if (m_blockCount + static_cast<std::size_t>(parts) > kMostPlanBlocks)
+        return Result::refused(tooManyBlocks());
+    PlanBlock after = *target;
+    const EqualSplit equal{target->network, target->network.prefix + bits};
+    after.children.resize(static_cast<std::size_t>(parts));
+    for (std::size_t k = 0; k < after.children.size(); ++k)
+        after.children[k].network = equal.subnet(k);
+    BlockPath select = path;
+    select.push_back(0);
+    record(Change{Change::Kind::Replace, path, std::move(after)});
+    return select;
+}
+
+Outcome<BlockPath> PlanDocument::splitByPlan(
+    const BlockPath &path, const std::vector<VlsmRequest> &requests, const VlsmOptions &options)
+{
+    using Result = Outcome<BlockPath>;
+    const PlanBlock *target = block(path);
+    if (!target)
+        return Result::refused(coreText("Planner", "Choose a block of the plan first."));
+    if (target->isContainer())
+        return Result::refused(
+            filled(coreText("Planner", "%1 is divided already; split one of its blocks, or join them first"),
+                {networkText(target->network)}));
+    const auto plan = planVlsm(target->network, requests, options);
+    if (!plan)
+        return Result::refused(plan.message());
+    PlanBlock after = *target;
+    for (const VlsmAllocation &allocation : plan->allocations) {
+        PlanBlock part;
+        part.network = allocation.facts.network;
+        part.name = allocation.name;
+        part.status = BlockStatus::Reserved;
+        after.children.push_back(std::move(part));
+    }
+    for (const Network &unused : plan->unused) {
+        PlanBlock part;
+        part.network = unused;
+        after.children.push_back(std::move(part));
+    }
+    std::sort(after.children.begin(), after.children.end(), addressOrder);
+    if (m_blockCount + after.children.size() > kMostPlanBlocks)
+        return Result::refused(tooManyBlocks());
+    BlockPath select = path;
+    select.push_back(0);
+    record(Change{Change::Kind::Replace, path, std::move(after)});
+    return select;
+}
+
+Outcome<BlockPath> PlanDocument::join(const BlockPath &path)
+{
+    using Result = Outcome<BlockPath>;
+    const PlanBlock *target = block(path);
+    if (!target)
+        return Result::refused(coreText("Planner", "Choose a block of the plan first."));
+    if (path.size() < 2)
+        return Result::refused(filled(coreText("Planner", "%1 is a network of the plan; only blocks inside it join"),
+            {networkText(target->network)}));
+    const BlockPath parentPath(path.begin(), path.end() - 1);
+    const PlanBlock &parent = *block(parentPath);
+    const Network &network = target->network;
+    const Network buddy
+        = networkHolding(network.family(), network.first() ^ (Uint128{1} << network.hostBits()), network.prefix);
+    const auto buddyAt = std::find_if(parent.children.begin(), parent.children.end(),
+        [&buddy](const PlanBlock &child) { return child.network == buddy; });
+    if (buddyAt == parent.children.end())
+        return Result::refused(filled(coreText("Planner", "%1 cannot join: its other half, %2, is divided differently"),
+            {networkText(network), networkText(buddy)}));
+    if (target->isContainer() || buddyAt->isContainer())
+        return Result::refused(filled(
+            coreText("Planner", "Join the blocks inside %1 and %2 first"), {networkText(network), networkText(buddy)}));
+    const bool targetFirst = network.first() < buddy.first();
+    const PlanBlock &lower = targetFirst ? *target : *buddyAt;
+    const PlanBlock &upper = targetFirst ? *buddyAt : *target;
+    PlanBlock after = parent;
+    if (parent.children.size() == 2) {
+        // The halves were the block's own: it is whole again, and what they said goes into its note.
+        after.children.clear();
+        after.note = joined({after.note, wordsOf(lower, true), wordsOf(upper, true)}, "; ");
+        record(Change{Change::Kind::Replace, parentPath, std::move(after)});
+        return parentPath;
+    }
+    PlanBlock whole;
+    whole.network = networkHolding(network.family(), network.first(), network.prefix - 1);
+    whole.name = joined({lower.name, upper.name}, " + ");
+    whole.vlan = lower.vlan ? lower.vlan : upper.vlan;
+    const bool bothNamed = !lower.name.empty() && !upper.name.empty();
+    const auto noteOf = [&](const PlanBlock &half) {
+        const bool vlanLost = half.vlan && half.vlan != whole.vlan;
+        PlanBlock said = half;
+        if (!bothNamed)
+            said.name.clear();
+        if (said.note.empty() && !vlanLost)
+            return std::string{};
+        return wordsOf(said, vlanLost);
+    };
+    whole.note = joined({noteOf(lower), noteOf(upper)}, "; ");
+    whole.colour = !lower.colour.empty() ? lower.colour : upper.colour;
+    whole.status = lower.status == BlockStatus::Used || upper.status == BlockStatus::Used ? BlockStatus::Used
+        : lower.status == BlockStatus::Reserved || upper.status == BlockStatus::Reserved  ? BlockStatus::Reserved
+                                                                                          : BlockStatus::Free;
+    const auto lowerAt = static_cast<std::size_t>(
+        std::min(buddyAt - parent.children.begin(), static_cast<std::ptrdiff_t>(path.back())));
+    after.children[lowerAt] = std::move(whole);
+    after.children.erase(after.children.begin() + static_cast<std::ptrdiff_t>(lowerAt) + 1);
+    BlockPath select = parentPath;
+    select.push_back(lowerAt);
+    record(Change{Change::Kind::Replace, parentPath, std::move(after)});
+    return select;
+}
+
+Outcome<BlockPath> PlanDocument::edit(const BlockPath &path, const BlockEdit &edit)
+{
+    using Result = Outcome<BlockPath>;
+    const PlanBlock *target = block(path);
+    if (!target)
+        return Result::refused(coreText("Planner", "Choose a block of the plan first."));
+    PlanBlock after;
+    after.name = edit.name.value_or(target->name);
+    after.note = edit.note.value_or(target->note);
+    if (!isPlainText(after.name) || !isPlainText(after.note))
+        return Result::refused(coreText("Planner", "A name or a note is one line of text, without tabs."));
+    after.vlan = target->vlan;
+    if (edit.vlan) {
+        const std::string_view typed = withoutBlanks(*edit.vlan);
+        const auto number = readWholeNumber(typed, {});
+        if (!typed.empty() && (!number || *number < 1 || *number > 4094))
+            return Result::refused(
+                filled(coreText("Planner", "A VLAN is a number from 1 to 4094, not %1."), {quotedInput(*edit.vlan)}));
+        after.vlan = typed.empty() ? std::nullopt : std::optional<int>{static_cast<int>(*number)};
+    }
+    after.colour = target->colour;
+    if (edit.colour) {
+        const std::string colour = lowerCase(withoutBlanks(*edit.colour));
+        const bool hex = colour.size() == 7 && colour.front() == '#'
+            && std::all_of(colour.begin() + 1, colour.end(),
+                [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+        if (!colour.empty() && !hex)
+            return Result::refused(filled(coreText("Planner", "A colour is written #rrggbb, as in #3a7bd5, not %1."),
+                {quotedInput(*edit.colour)}));
+        after.colour = colour;
+    }
+    after.status = edit.status.value_or(target->status);
+    record(Change{Change::Kind::Fields, path, std::move(after)});
+    return path;
+}
+
+Outcome<BlockPath> PlanDocument::placeUsed(const BlockPath &path, std::string_view list)
+{
+    using Result = Outcome<BlockPath>;
+    const PlanBlock *target = block(path);
+    if (!target)
+        return Result::refused(coreText("Planner", "Choose a block of the plan first."));
+    const auto used = parseUsedBlocks(list, target->network);
+    if (!used)
+        return Result::refused(used.message());
+    PlanBlock after = *target;
+    std::size_t added = 0;
+    for (const UsedBlock &each : used->blocks()) {
+        PlanBlock *at = &after;
+        while (at->network != each.network) {
+            if (!at->isContainer()) {
+                halve(*at);
+                added += 2;
+            }
+            const auto inside = std::find_if(at->children.begin(), at->children.end(),
+                [&each](const PlanBlock &child) { return child.network.contains(each.network); });
+            if (inside == at->children.end())
+                return Result::refused(
+                    filled(coreText("Planner", "%1 takes in several blocks of the plan; mark them one by one"),
+                        {networkText(each.network)}));
+            at = &*inside;
+        }
+        if (at->isContainer())
+            return Result::refused(filled(
+                coreText("Planner", "%1 is divided already; mark the blocks inside it"), {networkText(each.network)}));
+        at->status = BlockStatus::Used;
+        if (!each.name.empty())
+            at->name = each.name;
+    }
+    if (m_blockCount + added > kMostPlanBlocks)
+        return Result::refused(tooManyBlocks());
+    record(Change{Change::Kind::Replace, path, std::move(after)});
+    return path;
+}
+
+std::optional<BlockPath> PlanDocument::find(std::string_view text) const
+{
+    const std::string_view typed = withoutBlanks(text);
+    if (typed.empty())
+        return std::nullopt;
+    if (const auto address = parseIpAddress(typed)) {
+        for (std::size_t i = 0; i < m_parents.size(); ++i) {
+            const PlanBlock *at = &m_parents[i];
+            if (at->network.family() != address->family
+                || !at->network.contains({*address, addressBits(address->family)}))
+                continue;
+            BlockPath path{i};
+            for (bool deeper = true; deeper;) {
+                deeper = false;
+                for (std::size_t k = 0; k < at->children.size(); ++k) {
+                    if (at->children[k].network.contains({*address, addressBits(address->family)})) {
+                        path.push_back(k);
+                        at = &at->children[k];
+                        deeper = true;
+                        break;
+                    }
+                }
+            }
+            return path;
+        }
+        return std::nullopt;
+    }
+    const std::string wanted = lowerCase(typed);
+    std::optional<BlockPath> found;
+    visit([&](const PlanBlock &each, const BlockPath &path) {
+        if (!found && lowerCase(each.name).find(wanted) != std::string::npos)
+            found = path;
+    });
+    return found;
+}
+
+void PlanDocument::visit(const std::function<void(const PlanBlock &, const BlockPath &)> &each) const
+{
+    BlockPath path;
+    const std::function<void(const PlanBlock &)> walk = [&](const PlanBlock &block) {
+        each(block, path);
+        path.push_back(0);
+        for (const PlanBlock &child : block.children) {
+            walk(child);
+            ++path.back();
+        }
+        path.pop_back();
+    };
+    for (std::size_t i = 0; i < m_parents.size(); ++i) {
+        path = {i};
+        walk(m_parents[i]);
+    }
+}
+
+Outcome<PlanDocument> PlanDocument::fromParents(std::vector<PlanBlock> parents)
+{
+    using Result = Outcome<PlanDocument>;
+    std::stable_sort(parents.begin(), parents.end(), addressOrder);
+    PlanDocument document;
+    for (std::size_t i = 0; i < parents.size(); ++i) {
+        if (i > 0 && parents[i - 1].network.family() == parents[i].network.family()
+            && parents[i - 1].network.last() >= parents[i].network.first())
+            return Result::refused(filled(coreText("Planner", "%1 overlaps %2, which is in the plan already"),
+                {networkText(parents[i].network), networkText(parents[i - 1].network)}));
+        if (auto problem = tilingProblem(parents[i], document.m_blockCount))
+            return Result::refused(*problem);
+        if (document.m_blockCount > kMostPlanBlocks)
+            return Result::refused(tooManyBlocks());
+    }
+    document.m_parents = std::move(parents);
+    return document;
+}
+
+} // namespace veltrix
