@@ -333,7 +333,7 @@ TEST(PlanFiles, OnlyARegularFileOfAPlansSizeIsRead)
     EXPECT_EQ(planFileRefusal(large.string()), std::nullopt);
     std::filesystem::resize_file(large, kLargestPlanFile + 1);
     EXPECT_EQ(planFileRefusal(large.string()),
-        large.string() + " is not a plan file: it is larger than 1,048,576 bytes, and plans are far smaller.");
+        large.string() + " is not a plan file: it is larger than 268,435,456 bytes, and plans are far smaller.");
     std::filesystem::remove_all(scratch);
 }
 

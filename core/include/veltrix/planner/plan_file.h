@@ -38,7 +38,8 @@ Outcome<PlanDocument> readPlanBlocks(std::string_view text);
 Outcome<PlanDocument> readPlanDocument(std::string_view text);
 // Why the file at path is not to be read as a plan at all (not a regular
 // file, larger than kLargestPlanFile), or nothing.
-inline constexpr std::uintmax_t kLargestPlanFile = 1024 * 1024;
+// Room for a plan document of the most blocks a plan holds, at about 110 bytes a block.
+inline constexpr std::uintmax_t kLargestPlanFile = 256 * 1024 * 1024;
 std::optional<std::string> planFileRefusal(std::string_view path);
 
 } // namespace veltrix
