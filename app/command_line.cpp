@@ -7,16 +7,17 @@
 // the same writer as Save Listing As.
 #include "command_line.h"
 
-#include "argument_reader.h"
 #include "plan_document_command_line.h"
 #include "planner_command_line.h"
 #include "standard_output.h"
 #include "translations.h"
+#include "usage_error.h"
 #include "worksheet_command_line.h"
 
 #include "veltrix/classic/address_handling.h"
 #include "veltrix/classic/listing_writer.h"
 #include "veltrix/classic/plan_computation.h"
+#include "veltrix/shared/argument_reader.h"
 #include "veltrix/shared/localization.h"
 #include "veltrix/shared/text_forms.h"
 

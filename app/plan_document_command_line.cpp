@@ -7,12 +7,13 @@
 // file at all is refused with its reason and status 2.
 #include "plan_document_command_line.h"
 
-#include "argument_reader.h"
 #include "standard_output.h"
 #include "translations.h"
+#include "usage_error.h"
 
 #include "veltrix/planner/plan_document_export.h"
 #include "veltrix/planner/plan_file.h"
+#include "veltrix/shared/argument_reader.h"
 #include "veltrix/shared/localization.h"
 
 #include <array>

@@ -9,11 +9,12 @@
 // write to standard output is status 1.
 #include "planner_command_line.h"
 
-#include "argument_reader.h"
 #include "standard_output.h"
 #include "translations.h"
+#include "usage_error.h"
 
 #include "veltrix/planner/planner_computation.h"
+#include "veltrix/shared/argument_reader.h"
 #include "veltrix/shared/dialog_services.h"
 #include "veltrix/shared/localization.h"
 #include "veltrix/shared/text_forms.h"
@@ -95,7 +96,7 @@ std::vector<OptionDeclaration> plannerOptions()
 // Reads the arguments; on a usage error returns its message.
 std::optional<std::string> readArguments(int argc, char **argv, Arguments &arguments)
 {
-    const auto reading = app::readArguments(argc, argv, plannerOptions());
+    const auto reading = veltrix::readArguments(argc, argv, plannerOptions());
     if (reading.problem)
         return reading.problem;
     const GivenArguments &given = reading.given;

@@ -6,12 +6,13 @@
 // output from here; a PDF is drawn by the window's module, loaded only then.
 #include "worksheet_command_line.h"
 
-#include "argument_reader.h"
 #include "standard_output.h"
 #include "translations.h"
+#include "usage_error.h"
 #include "window_module.h"
 
 #include "veltrix/practice/practice_exam.h"
+#include "veltrix/shared/argument_reader.h"
 #include "veltrix/shared/localization.h"
 #include "veltrix/shared/text_forms.h"
 
@@ -56,7 +57,7 @@ constexpr std::array kWorksheetOptions{
 // Reads the arguments; on a usage error returns its message.
 std::optional<std::string> readArguments(int argc, char **argv, WorksheetArguments &arguments)
 {
-    const auto reading = app::readArguments(argc, argv, kWorksheetOptions);
+    const auto reading = veltrix::readArguments(argc, argv, kWorksheetOptions);
     if (reading.problem)
         return reading.problem;
     const GivenArguments &given = reading.given;

@@ -1730,24 +1730,24 @@
 <context>
     <name>veltrix::app::CommandLine</name>
     <message>
-        <location filename="../app/argument_reader.cpp" line="124"/>
+        <location filename="../app/usage_error.cpp" line="14"/>
         <source>Try &apos;veltrix --help&apos; for more information.</source>
         <translation>Weitere Informationen mit „veltrix --help“.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="90"/>
-        <location filename="../app/plan_document_command_line.cpp" line="95"/>
-        <location filename="../app/planner_command_line.cpp" line="356"/>
+        <location filename="../app/command_line.cpp" line="91"/>
+        <location filename="../app/plan_document_command_line.cpp" line="96"/>
+        <location filename="../app/planner_command_line.cpp" line="357"/>
         <source>the output could not be written</source>
         <translation>die Ausgabe konnte nicht geschrieben werden</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="97"/>
+        <location filename="../app/command_line.cpp" line="98"/>
         <source>the listing could not be written</source>
         <translation>die Liste konnte nicht geschrieben werden</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="162"/>
+        <location filename="../app/command_line.cpp" line="163"/>
         <source>Veltrix, a subnet calculator and network planner for IPv4 and IPv6.
 Without options it opens its window; with an ADDRESS (or A.B.C.D/n) it opens
 the window with that address entered. With --list it prints every usable
@@ -1760,124 +1760,124 @@ eines Plans aus, wie „Liste speichern unter“ es schreibt, und braucht keine 
 ADDRESS darf in CIDR-Schreibweise stehen (A.B.C.D/n), die nach geborgten Bits plant.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="146"/>
+        <location filename="../app/command_line.cpp" line="147"/>
         <source>List the usable subnets of a plan for ADDRESS.</source>
         <translation>Die nutzbaren Subnetze eines Plans für ADDRESS auflisten.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="147"/>
+        <location filename="../app/command_line.cpp" line="148"/>
         <source>Plan for at least N usable subnets.</source>
         <translation>Für mindestens N nutzbare Subnetze planen.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="148"/>
+        <location filename="../app/command_line.cpp" line="149"/>
         <source>Plan for at least N usable hosts per subnet.</source>
         <translation>Für mindestens N nutzbare Hosts je Subnetz planen.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="149"/>
+        <location filename="../app/command_line.cpp" line="150"/>
         <source>Plan by borrowing N bits.</source>
         <translation>Mit N geborgten Bits planen.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="151"/>
+        <location filename="../app/command_line.cpp" line="152"/>
         <source>text (three lines a subnet: its network address, broadcast address and usable hosts, in English whatever the language of the window) or csv (RFC 4180). The default is text.</source>
         <translation>text (drei Zeilen je Subnetz: Netzwerkadresse, Broadcast-Adresse und nutzbare Hosts, auf Englisch, in welcher Sprache das Fenster auch erscheint) oder csv (RFC 4180). Vorgabe ist text.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="155"/>
+        <location filename="../app/command_line.cpp" line="156"/>
         <source>Count subnet zero and the all-ones subnet: n borrowed bits give 2^n subnets, numbered from 0. Without it, the classic 2^n - 2, numbered from 1.</source>
         <translation>Subnetz null und das Alle-Einsen-Subnetz mitzählen: n geliehene Bits ergeben 2^n Subnetze, von 0 an nummeriert. Ohne diese Option die klassischen 2^n - 2, von 1 an nummeriert.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="158"/>
+        <location filename="../app/command_line.cpp" line="159"/>
         <source>Displays help on commandline options.</source>
         <translation>Zeigt die Hilfe zu den Befehlszeilenoptionen an.</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="159"/>
+        <location filename="../app/command_line.cpp" line="160"/>
         <source>Displays version information.</source>
         <translation>Zeigt die Versionsinformationen an.</translation>
     </message>
     <message>
-        <location filename="../app/argument_reader.cpp" line="85"/>
+        <location filename="../core/src/shared/argument_reader.cpp" line="83"/>
         <source>Unknown option &apos;%1&apos;.</source>
         <translation>Unbekannte Option &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location filename="../app/argument_reader.cpp" line="91"/>
+        <location filename="../core/src/shared/argument_reader.cpp" line="89"/>
         <source>%1 is given more than once</source>
         <translation>%1 ist mehr als einmal angegeben</translation>
     </message>
     <message>
-        <location filename="../app/argument_reader.cpp" line="98"/>
+        <location filename="../core/src/shared/argument_reader.cpp" line="96"/>
         <source>Unexpected value after &apos;%1&apos;.</source>
         <translation>Wert unerwartet nach &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location filename="../app/argument_reader.cpp" line="104"/>
+        <location filename="../core/src/shared/argument_reader.cpp" line="102"/>
         <source>Missing value after &apos;%1&apos;.</source>
         <translation>Nach &apos;%1&apos; fehlt der Wert.</translation>
     </message>
     <message>
-        <location filename="../app/argument_reader.cpp" line="108"/>
+        <location filename="../core/src/shared/argument_reader.cpp" line="106"/>
         <source>%1 needs a value</source>
         <translation>%1 braucht einen Wert</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="227"/>
+        <location filename="../app/command_line.cpp" line="228"/>
         <source>--help and --version go alone, without other options</source>
         <translation>--help und --version stehen allein, ohne andere Optionen</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="233"/>
-        <location filename="../app/plan_document_command_line.cpp" line="76"/>
-        <location filename="../app/worksheet_command_line.cpp" line="64"/>
+        <location filename="../app/command_line.cpp" line="234"/>
+        <location filename="../app/plan_document_command_line.cpp" line="77"/>
+        <location filename="../app/worksheet_command_line.cpp" line="65"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>unerwartetes Argument „%1“</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="235"/>
+        <location filename="../app/command_line.cpp" line="236"/>
         <source>--list ADDRESS is needed</source>
         <translation>--list ADDRESS wird benötigt</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="191"/>
+        <location filename="../app/command_line.cpp" line="192"/>
         <source>give one of --subnets, --hosts and --bits</source>
         <translation>geben Sie eine von --subnets, --hosts und --bits an</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="161"/>
+        <location filename="../app/command_line.cpp" line="162"/>
         <source>Usage: %1 [options]</source>
         <translation>Aufruf: %1 [Optionen]</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="168"/>
+        <location filename="../app/command_line.cpp" line="169"/>
         <source>Options:</source>
         <translation>Optionen:</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="198"/>
+        <location filename="../app/command_line.cpp" line="199"/>
         <source>give one of --subnets, --hosts and --bits, or ADDRESS with a prefix</source>
         <translation>geben Sie eine von --subnets, --hosts und --bits an, oder ADDRESS mit Präfix</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="201"/>
+        <location filename="../app/command_line.cpp" line="202"/>
         <source>give either ADDRESS with a prefix or one of --subnets, --hosts and --bits</source>
         <translation>geben Sie entweder ADDRESS mit Präfix oder eine von --subnets, --hosts und --bits an</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="206"/>
+        <location filename="../app/command_line.cpp" line="207"/>
         <source>--format takes text or csv, not &apos;%1&apos;</source>
         <translation>--format nimmt text oder csv, nicht „%1“</translation>
     </message>
     <message>
-        <location filename="../app/command_line.cpp" line="290"/>
+        <location filename="../app/command_line.cpp" line="291"/>
         <source>%1 is a loopback address (127.x.x.x), which cannot be subnetted; give another address</source>
         <translation>%1 ist eine Loopback-Adresse (127.x.x.x), die sich nicht in Subnetze teilen lässt; geben Sie eine andere Adresse an</translation>
     </message>
     <message>
-        <location filename="../app/worksheet_command_line.cpp" line="141"/>
+        <location filename="../app/worksheet_command_line.cpp" line="142"/>
         <source>the worksheet could not be written</source>
         <translation>das Arbeitsblatt konnte nicht geschrieben werden</translation>
     </message>
@@ -1885,22 +1885,22 @@ ADDRESS darf in CIDR-Schreibweise stehen (A.B.C.D/n), die nach geborgten Bits pl
 <context>
     <name>veltrix::app::PlanCommandLine</name>
     <message>
-        <location filename="../app/plan_document_command_line.cpp" line="80"/>
+        <location filename="../app/plan_document_command_line.cpp" line="81"/>
         <source>--format takes text, csv, json, netbox, terraform, markdown or svg, not &apos;%1&apos;</source>
         <translation>--format nimmt text, csv, json, netbox, terraform, markdown oder svg, nicht „%1“</translation>
     </message>
     <message>
-        <location filename="../app/plan_document_command_line.cpp" line="91"/>
+        <location filename="../app/plan_document_command_line.cpp" line="92"/>
         <source>cannot read %1: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../app/plan_document_command_line.cpp" line="94"/>
+        <location filename="../app/plan_document_command_line.cpp" line="95"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../app/plan_document_command_line.cpp" line="102"/>
+        <location filename="../app/plan_document_command_line.cpp" line="103"/>
         <source>
 Plan documents (a saved plan&apos;s blocks, for the places teams keep plans):
   --plan FILE [--format text|csv|json|netbox|terraform|markdown|svg]
@@ -1926,67 +1926,67 @@ Plandokumente (die Blöcke eines gespeicherten Plans, für die Orte, an denen Te
 <context>
     <name>veltrix::app::PlannerCommandLine</name>
     <message>
-        <location filename="../app/planner_command_line.cpp" line="59"/>
+        <location filename="../app/planner_command_line.cpp" line="60"/>
         <source>note: %1</source>
         <translation>Hinweis: %1</translation>
     </message>
     <message>
-        <location filename="../app/planner_command_line.cpp" line="181"/>
+        <location filename="../app/planner_command_line.cpp" line="182"/>
         <source>--free takes one NETWORK and --prefix P or --hosts N, as in --free 10.0.0.0/8 --used FILE --prefix 24</source>
         <translation>--free nimmt ein NETZ und --prefix P oder --hosts N, etwa --free 10.0.0.0/8 --used DATEI --prefix 24</translation>
     </message>
     <message>
-        <location filename="../app/planner_command_line.cpp" line="192"/>
+        <location filename="../app/planner_command_line.cpp" line="193"/>
         <source>--split takes one NETWORK, as in --split 10.0.0.0/8 --prefix 16</source>
         <translation>--split nimmt ein NETZ, etwa --split 10.0.0.0/8 --prefix 16</translation>
     </message>
     <message>
-        <location filename="../app/planner_command_line.cpp" line="204"/>
+        <location filename="../app/planner_command_line.cpp" line="205"/>
         <source>give one of --subnets, --hosts and --prefix with --split</source>
         <translation>geben Sie zu --split eines von --subnets, --hosts und --prefix an</translation>
     </message>
     <message>
-        <location filename="../app/planner_command_line.cpp" line="226"/>
+        <location filename="../app/planner_command_line.cpp" line="227"/>
         <source>--exclude takes a NETWORK and a FILE of blocks (- or none: standard input)</source>
         <translation>--exclude nimmt ein NETZ und eine DATEI mit Blöcken (- oder keine: Standardeingabe)</translation>
     </message>
     <message>
-        <location filename="../app/planner_command_line.cpp" line="241"/>
+        <location filename="../app/planner_command_line.cpp" line="242"/>
         <source>--except and --common take two FILEs of networks (one of them may be -)</source>
         <translation>--except und --common nehmen zwei DATEIen mit Netzen (eine davon darf - sein)</translation>
     </message>
     <message>
-        <location filename="../app/planner_command_line.cpp" line="265"/>
+        <location filename="../app/planner_command_line.cpp" line="266"/>
         <source>--range takes two addresses, as in --range 10.0.0.3 10.0.0.20, or a FILE of ranges</source>
         <translation>--range nimmt zwei Adressen, etwa --range 10.0.0.3 10.0.0.20, oder eine DATEI mit Bereichen</translation>
     </message>
     <message>
-        <location filename="../app/planner_command_line.cpp" line="306"/>
+        <location filename="../app/planner_command_line.cpp" line="307"/>
         <source>--from takes a subnet number from 0, not &apos;%1&apos;</source>
         <translation>--from nimmt eine Subnetznummer ab 0, nicht &apos;%1&apos;</translation>
     </message>
     <message>
-        <location filename="../app/planner_command_line.cpp" line="313"/>
+        <location filename="../app/planner_command_line.cpp" line="314"/>
         <source>--from %1 is past the last subnet, number %2</source>
         <translation>--from %1 liegt hinter dem letzten Subnetz, Nummer %2</translation>
     </message>
     <message>
-        <location filename="../app/planner_command_line.cpp" line="323"/>
+        <location filename="../app/planner_command_line.cpp" line="324"/>
         <source>--count takes a number of subnets, not &apos;%1&apos;</source>
         <translation>--count nimmt eine Anzahl von Subnetzen, nicht &apos;%1&apos;</translation>
     </message>
     <message>
-        <location filename="../app/planner_command_line.cpp" line="393"/>
+        <location filename="../app/planner_command_line.cpp" line="394"/>
         <source>--subnets, --hosts, --prefix and --count go with --split (and --hosts, --prefix and --count with --free)</source>
         <translation>--subnets, --hosts, --prefix und --count gehören zu --split (und --hosts, --prefix und --count zu --free)</translation>
     </message>
     <message>
-        <location filename="../app/planner_command_line.cpp" line="397"/>
+        <location filename="../app/planner_command_line.cpp" line="398"/>
         <source>--from goes with --split</source>
         <translation>--from gehört zu --split</translation>
     </message>
     <message>
-        <location filename="../app/planner_command_line.cpp" line="434"/>
+        <location filename="../app/planner_command_line.cpp" line="435"/>
         <source>
 Planning around what exists:
   --used FILE|-      With --split, --vlsm and --free: the blocks already in use
@@ -2019,59 +2019,59 @@ Planen um Bestehendes herum:
 </translation>
     </message>
     <message>
-        <location filename="../app/planner_command_line.cpp" line="211"/>
+        <location filename="../app/planner_command_line.cpp" line="212"/>
         <source>--vlsm takes a NETWORK and its requests, as in --vlsm 192.168.10.0/24 lan=100 wan=2</source>
         <translation>--vlsm nimmt ein NETZ und seine Anforderungen, etwa --vlsm 192.168.10.0/24 lan=100 wan=2</translation>
     </message>
     <message>
-        <location filename="../app/planner_command_line.cpp" line="280"/>
+        <location filename="../app/planner_command_line.cpp" line="281"/>
         <source>give one FILE, or - for standard input</source>
         <translation>geben Sie eine DATEI an, oder - für die Standardeingabe</translation>
     </message>
     <message>
-        <location filename="../app/planner_command_line.cpp" line="135"/>
-        <location filename="../app/planner_command_line.cpp" line="149"/>
-        <location filename="../app/planner_command_line.cpp" line="286"/>
+        <location filename="../app/planner_command_line.cpp" line="136"/>
+        <location filename="../app/planner_command_line.cpp" line="150"/>
+        <location filename="../app/planner_command_line.cpp" line="287"/>
         <source>cannot read %1: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../app/planner_command_line.cpp" line="110"/>
+        <location filename="../app/planner_command_line.cpp" line="111"/>
         <source>give one of --split, --vlsm, --range, --summarize, --overlaps, --free, --exclude, --except and --common</source>
         <translation>geben Sie eines von --split, --vlsm, --range, --summarize, --overlaps, --free, --exclude, --except und --common an</translation>
     </message>
     <message>
-        <location filename="../app/planner_command_line.cpp" line="387"/>
+        <location filename="../app/planner_command_line.cpp" line="388"/>
         <source>--format takes text, csv or json, not &apos;%1&apos;</source>
         <translation>--format nimmt text, csv oder json, nicht &apos;%1&apos;</translation>
     </message>
     <message>
-        <location filename="../app/planner_command_line.cpp" line="399"/>
+        <location filename="../app/planner_command_line.cpp" line="400"/>
         <source>--p2p-31 goes with --vlsm</source>
         <translation>--p2p-31 gehört zu --vlsm</translation>
     </message>
     <message>
-        <location filename="../app/planner_command_line.cpp" line="401"/>
+        <location filename="../app/planner_command_line.cpp" line="402"/>
         <source>--order and --grow go with --vlsm</source>
         <translation>--order und --grow gehören zu --vlsm</translation>
     </message>
     <message>
-        <location filename="../app/planner_command_line.cpp" line="403"/>
+        <location filename="../app/planner_command_line.cpp" line="404"/>
         <source>--cloud goes with --vlsm and --free</source>
         <translation>--cloud gehört zu --vlsm und --free</translation>
     </message>
     <message>
-        <location filename="../app/planner_command_line.cpp" line="405"/>
+        <location filename="../app/planner_command_line.cpp" line="406"/>
         <source>--used goes with --split, --vlsm and --free</source>
         <translation>--used gehört zu --split, --vlsm und --free</translation>
     </message>
     <message>
-        <location filename="../app/planner_command_line.cpp" line="408"/>
+        <location filename="../app/planner_command_line.cpp" line="409"/>
         <source>--order takes largest or listed, not &apos;%1&apos;</source>
         <translation>--order nimmt largest oder listed, nicht &apos;%1&apos;</translation>
     </message>
     <message>
-        <location filename="../app/planner_command_line.cpp" line="415"/>
+        <location filename="../app/planner_command_line.cpp" line="416"/>
         <source>
 Network planner (any IPv4 or IPv6 network; --format text, csv or json, JSON Lines):
   --split NETWORK (--subnets N | --hosts N | --prefix P) [--from K] [--count C]
@@ -2115,22 +2115,22 @@ Netzplaner (jedes IPv4- oder IPv6-Netz; --format text, csv oder json, JSON Lines
 <context>
     <name>veltrix::app::WorksheetCommandLine</name>
     <message>
-        <location filename="../app/worksheet_command_line.cpp" line="74"/>
+        <location filename="../app/worksheet_command_line.cpp" line="75"/>
         <source>%1 does not take &apos;%2&apos;</source>
         <translation>%1 nimmt nicht &apos;%2&apos;</translation>
     </message>
     <message>
-        <location filename="../app/worksheet_command_line.cpp" line="96"/>
+        <location filename="../app/worksheet_command_line.cpp" line="97"/>
         <source>--kinds takes class, plan, range, host, allones, classless, wildcard, vlsm, summary and ipv6, apart by commas, not &apos;%1&apos;</source>
         <translation>--kinds nimmt class, plan, range, host, allones, classless, wildcard, vlsm, summary und ipv6, durch Kommas getrennt, nicht &apos;%1&apos;</translation>
     </message>
     <message>
-        <location filename="../app/worksheet_command_line.cpp" line="66"/>
+        <location filename="../app/worksheet_command_line.cpp" line="67"/>
         <source>--worksheet needs --set, --kinds and --count</source>
         <translation>--worksheet braucht --set, --kinds und --count</translation>
     </message>
     <message>
-        <location filename="../app/worksheet_command_line.cpp" line="148"/>
+        <location filename="../app/worksheet_command_line.cpp" line="149"/>
         <source>
 Worksheets (the text on standard output, or a PDF with -o):
   --worksheet --set N --kinds K,K... --count C [--variants V] [--answers]

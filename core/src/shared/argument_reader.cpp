@@ -1,19 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
-#include "argument_reader.h"
+#include "veltrix/shared/argument_reader.h"
 
 #include "veltrix/shared/localization.h"
 #include "veltrix/shared/text_forms.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <utility>
 
-namespace veltrix::app {
+namespace veltrix {
 
 namespace {
 
-constexpr int kBadInput = 2;
 constexpr std::size_t kHelpWidth = 79;
 
 std::string said(const char *english, std::string_view value)
@@ -118,13 +116,6 @@ ArgumentReading readArguments(int argc, char **argv, std::span<const OptionDecla
     return reading;
 }
 
-int usageError(const std::string &message)
-{
-    std::fprintf(stderr, "veltrix: %s\n%s\n", message.c_str(),
-        coreText("veltrix::app::CommandLine", "Try 'veltrix --help' for more information.").c_str());
-    return kBadInput;
-}
-
 std::string optionsHelpText(std::span<const OptionHelp> options)
 {
     std::size_t nameColumns = 0;
@@ -157,4 +148,4 @@ std::string optionsHelpText(std::span<const OptionHelp> options)
     return text;
 }
 
-} // namespace veltrix::app
+} // namespace veltrix

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace veltrix::app {
+namespace veltrix {
 
 // What follows an option's name.
 enum class OptionValue {
@@ -50,9 +50,6 @@ struct ArgumentReading {
 // (--summarize=FILE) takes it as its first operand.
 ArgumentReading readArguments(int argc, char **argv, std::span<const OptionDeclaration> options);
 
-// Says a usage error on standard error with the hint to --help; returns status 2.
-int usageError(const std::string &message);
-
 // The options part of --help as the program lays it out: names in a column,
 // descriptions wrapped beside them to 79 columns.
 struct OptionHelp {
@@ -61,4 +58,4 @@ struct OptionHelp {
 };
 std::string optionsHelpText(std::span<const OptionHelp> options);
 
-} // namespace veltrix::app
+} // namespace veltrix
