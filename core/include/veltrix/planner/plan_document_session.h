@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
+#pragma once
+
+// The plan document between the user's actions: the document, the block
+// selected, and the actions on them (add a network, split, join, edit, mark
+// used, find, undo, redo, save, open, export). A refusal goes to the dialogs
+// and changes nothing; what happened is said in status().
+
+#include "veltrix/planner/plan_document.h"
+#include "veltrix/planner/plan_document_export.h"
+#include "veltrix/shared/dialog_services.h"
+
+#include <string>
+#include <string_view>
+
+namespace veltrix {
+
+class PlanDocumentSession final {
+public:
+    explicit PlanDocumentSession(DialogServices &dialogs) : m_dialogs(dialogs) {}
+
+    const PlanDocument &document() const { return m_document; }
+    // The block selected: empty when there is none.
+    const BlockPath &selection() const { return m_selection; }
+    void select(const BlockPath &path);
+    const std::string &status() const { return m_status; }
+
+    bool addNetwork(std::string_view network);
+    bool split(int parts);
+    // Request lines as the VLSM tab takes them ("lan 100", "wan=2").
+    bool splitByPlan(std::string_view requestLines);
+    bool join();
+    bool edit(const BlockEdit &edit);
+    bool markUsed(std::string_view list);
+    bool removeNetwork();
+    // Selects the block an address lies in, or the first whose name holds the text.
+    bool find(std::string_view addressOrName);
+    bool undo();
+    bool redo();
+
+    void save(std::string_view path);
+    // The plan document in the file (its blocks, or its split's or VLSM plan's); nothing changes when it has none.
+    bool open(std::string_view path);
+    void exportTo(std::string_view path, PlanFormat format);
+
+private:
+    bool refused(const std::string &message);
+    bool changed(const Outcome<BlockPath> &outcome, std::string status);
+
+    DialogServices &m_dialogs;
+    PlanDocument m_document;
+    BlockPath m_selection;
+    std::string m_status;
+};
+
+} // namespace veltrix

@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Veltrix developers
+#include "veltrix/planner/plan_document_session.h"
+
+#include "veltrix/planner/plan_file.h"
+#include "veltrix/planner/planner_computation.h"
+#include "veltrix/shared/localization.h"
+#include "veltrix/shared/text_forms.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace veltrix {
+
+namespace {
+
+std::string documentTitle()
+{
+    return coreText("Planner", "Plan Document");
+}
+
+// A whole text, written as one block.
+class TextSource final : public BlockSource {
+public:
+    explicit TextSource(std::string text) : m_text(std::move(text)) {}
+    bool nextBlock(std::string &block) override
+    {
+        block.clear();
+        if (m_given)
+            return false;
+        block.swap(m_text);
+        m_given = true;
+        return true;
+    }
+    std::int64_t done() const override { return m_given ? 1 : 0; }
+    std::int64_t total() const override { return 1; }
+
+private:
+    std::string m_text;
+    bool m_given = false;
+};
+
+} // namespace
+
+void PlanDocumentSession::select(const BlockPath &path)
+{
+    m_selection = m_document.block(path) ? path : BlockPath{};
+}
+
+bool PlanDocumentSession::refused(const std::string &message)
+{
+    m_dialogs.messageBox(asSentences(message), documentTitle());
+    return false;
+}
+
+bool PlanDocumentSession::changed(const Outcome<BlockPath> &outcome, std::string status)
+{
+    if (!outcome)
+        return refused(outcome.message());
+    m_selection = *outcome;
+    m_status = std::move(status);
+    return true;
+}
+
+bool PlanDocumentSession::addNetwork(std::string_view network)
+{
+    const auto outcome = m_document.addParent(network);
+    return changed(outcome,
+        outcome
+            ? filled(coreText("Planner", "%1 added to the plan."), {networkText(m_document.block(*outcome)->network)})
+            : std::string{});
+}
+
+bool PlanDocumentSession::split(int parts)
+{
+    const PlanBlock *block = m_document.block(m_selection);
+    const std::string name = block ? networkText(block->network) : std::string{};
+    return changed(m_document.split(m_selection, parts),
+        filled(coreText("Planner", "%1 split into %2 blocks."), {name, groupedDecimal(parts)}));
+}
+
+bool PlanDocumentSession::splitByPlan(std::string_view requestLines)
+{
+    const auto requests = parseVlsmRequests(requestLines);
+    if (!requests)
+        return refused(requests.message());
+    VlsmOptions options;
+    options.groupSeparator = m_dialogs.digitGroupSeparator();
+    const PlanBlock *block = m_document.block(m_selection);
+    const std::string name = block ? networkText(block->network) : std::string{};
+    return changed(m_document.splitByPlan(m_selection, *requests, options),
+        filled(coreText("Planner", "%1 planned for %2 requests."),
+            {name, groupedDecimal(static_cast<std::int64_t>(requests->size()))}));
+}
+
+bool PlanDocumentSession::join()
+{
+    const auto outcome = m_document.join(m_selection);
+    return changed(outcome,
+        outcome ? filled(coreText("Planner", "Joined into %1."), {networkText(m_document.block(*outcome)->network)})
+                : std::string{});
+}
+
+bool PlanDocumentSession::edit(const BlockEdit &edit)
+{
+    const auto outcome = m_document.edit(m_selection, edit);
+    return changed(outcome,
+        outcome ? filled(coreText("Planner", "%1 changed."), {networkText(m_document.block(*outcome)->network)})
+                : std::string{});
+}
+
+bool PlanDocumentSession::markUsed(std::string_view list)
+{
+    return changed(m_document.placeUsed(m_selection, list), coreText("Planner", "The blocks in use are marked."));
+}
+
+bool PlanDocumentSession::removeNetwork()
+{
+    if (m_selection.empty())
+        return refused(coreText("Planner", "Choose a block of the plan first."));
+    const std::string name = networkText(m_document.parents()[m_selection.front()].network);
+    return changed(
+        m_document.removeParent(m_selection.front()), filled(coreText("Planner", "%1 removed from the plan."), {name}));
+}
+
+bool PlanDocumentSession::find(std::string_view addressOrName)
+{
+    const auto found = m_document.find(addressOrName);
+    if (!found)
+        return refused(filled(coreText("Planner", "No block of the plan holds %1."), {quotedInput(addressOrName)}));
+    m_selection = *found;
+    m_status = filled(coreText("Planner", "Found %1."), {networkText(m_document.block(*found)->network)});
+    return true;
+}
+
+bool PlanDocumentSession::undo()
+{
+    if (!m_document.undo())
+        return false;
+    select(m_selection);
+    m_status = coreText("Planner", "Undone.");
+    return true;
+}
+
+bool PlanDocumentSession::redo()
+{
+    if (!m_document.redo())
+        return false;
+    select(m_selection);
+    m_status = coreText("Planner", "Redone.");
+    return true;
+}
+
+void PlanDocumentSession::save(std::string_view path)
+{
+    TextSource file(planFileText(PlannerInput{}, m_document));
+    const SaveOutcome outcome = m_dialogs.saveFile(path, file);
+    if (outcome.kind == SaveOutcome::Kind::Failed)
+        refused(filled(coreText("Planner", "The plan could not be saved to %1: %2"), {path, outcome.reason}));
+    else if (outcome.kind == SaveOutcome::Kind::Saved)
+        m_status = filled(coreText("Planner", "Plan saved to %1."), {path});
+}
+
+bool PlanDocumentSession::open(std::string_view path)
+{
+    if (const auto refusal = planFileRefusal(path))
+        return refused(*refusal);
+    std::ifstream file{std::string{path}, std::ios::binary};
+    std::ostringstream text;
+    text << file.rdbuf();
+    if (!file)
+        return refused(filled(coreText("Planner", "The plan %1 could not be read."), {path}));
+    auto document = readPlanDocument(text.str());
+    if (!document)
+        return refused(filled(coreText("Planner", "%1 cannot be opened: %2 The plan shown stays as it is."),
+            {path, asSentences(document.message())}));
+    m_document = std::move(document.value());
+    m_selection = m_document.empty() ? BlockPath{} : BlockPath{0};
+    m_status = filled(coreText("Planner", "Plan opened from %1."), {path});
+    return true;
+}
+
+void PlanDocumentSession::exportTo(std::string_view path, PlanFormat format)
+{
+    TextSource file(planDocumentText(m_document, format));
+    const SaveOutcome outcome = m_dialogs.saveFile(path, file);
+    if (outcome.kind == SaveOutcome::Kind::Failed)
+        refused(filled(coreText("Planner", "The table could not be exported to %1: %2"), {path, outcome.reason}));
+    else if (outcome.kind == SaveOutcome::Kind::Saved)
+        m_status = filled(coreText("Planner", "Plan exported to %1."), {path});
+}
+
+} // namespace veltrix
