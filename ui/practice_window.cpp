@@ -3,9 +3,11 @@
 #include "practice_window.h"
 
 #include "qt_texts.h"
+#include "window_layout.h"
 #include "worksheet_dialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -14,9 +16,12 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStringList>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -66,8 +71,31 @@ PracticeWindow::PracticeWindow(QSettings *remembered, CountingInForce countingIn
     m_form.set->setValue(static_cast<int>(m_session.setNumber()));
     restoreChoices();
     connectControls();
+    fitToScreen();
     showExercise();
-    resize(sizeHint().expandedTo(QSize(640, 360)));
+}
+
+PracticeWindow::~PracticeWindow()
+{
+    // The controls going away move the focus, after this window's own members are gone.
+    disconnect(m_focusWatch);
+}
+
+// Sized for the longest exercise, all answer rows shown, as far as the screen
+// allows; beyond it the content scrolls, and follows the focus.
+void PracticeWindow::fitToScreen()
+{
+    const QSize whole = m_form.content->sizeHint().expandedTo(QSize(640, 360));
+    QSize fitted = whole;
+    if (const QScreen *screen = this->screen()) {
+        const QRect room = roomForContents(screen->availableGeometry(), this);
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        const bool tall = whole.height() > room.height();
+        const bool wide = whole.width() + (tall ? bar : 0) > room.width();
+        fitted = QSize(std::min(whole.width() + (tall ? bar : 0), room.width()),
+            std::min(whole.height() + (wide ? bar : 0), room.height()));
+    }
+    resize(fitted);
 }
 
 void PracticeWindow::connectControls()
@@ -116,6 +144,11 @@ void PracticeWindow::connectControls()
         showExercise();
     });
     connect(m_form.close, &QPushButton::clicked, this, &QWidget::close);
+    // Where the content scrolls, the control Tab or a shortcut reaches is brought into view.
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && m_form.content->isAncestorOf(now))
+            m_form.scroller->ensureWidgetVisible(now);
+    });
 
     // Ctrl+Enter moves on from anywhere in the window, the answer fields
     // included; Ctrl+W closes, as Escape does.

@@ -52,6 +52,7 @@ public:
     // kept in them. Without a convention to follow, sets count classically.
     explicit PracticeWindow(
         QSettings *remembered = nullptr, CountingInForce countingInForce = {}, QWidget *parent = nullptr);
+    ~PracticeWindow() override;
     const PracticeSession &session() const { return m_session; }
 
     // The controls a script or a test drives, as a learner would.
@@ -85,6 +86,7 @@ public:
 private:
     void connectControls();
     void restoreChoices();
+    void fitToScreen();
     void chooseExercises();
     void startSet(std::uint64_t setNumber);
     void check();
@@ -109,6 +111,7 @@ private:
     ExamHistory m_history;
     QTimer *m_examTimer = nullptr;
     QPointer<WorksheetDialog> m_worksheet;
+    QMetaObject::Connection m_focusWatch;
 };
 
 } // namespace veltrix::ui

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -47,10 +48,21 @@ PracticeWindowForm::PracticeWindowForm(QDialog *window)
 {
     window->setObjectName(QStringLiteral("practiceWindow"));
     window->setWindowTitle(translated(QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow", "Practice")));
-    new QVBoxLayout(window);
+    auto *frame = new QVBoxLayout(window);
+    frame->setContentsMargins(0, 0, 0, 0);
+    scroller = new QScrollArea(window);
+    scroller->setObjectName(QStringLiteral("practiceScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setFocusPolicy(Qt::NoFocus); // the controls take the focus, and the view follows it
+    content = new QWidget(scroller);
+    content->setObjectName(QStringLiteral("practiceContent"));
+    m_column = new QVBoxLayout(content);
     addChoices(window);
     addExercise(window);
     addButtons(window);
+    scroller->setWidget(content);
+    frame->addWidget(scroller);
 }
 
 QCheckBox *PracticeWindowForm::kindBox(ExerciseKind kind) const
@@ -113,9 +125,8 @@ void PracticeWindowForm::addChoices(QDialog *window)
     row->addWidget(set);
     row->addWidget(start);
     row->addStretch(1);
-    auto *layout = static_cast<QVBoxLayout *>(window->layout());
-    layout->addWidget(kindsGroup);
-    layout->addLayout(row);
+    m_column->addWidget(kindsGroup);
+    m_column->addLayout(row);
     addExamChoices(window);
 }
 
@@ -147,12 +158,12 @@ void PracticeWindowForm::addExamChoices(QDialog *window)
     for (QWidget *each : std::initializer_list<QWidget *>{sizeLabel, examSize, minutesLabel, examMinutes, startExam})
         row->addWidget(each);
     row->addWidget(examStatus, 1);
-    static_cast<QVBoxLayout *>(window->layout())->addLayout(row);
+    m_column->addLayout(row);
 }
 
 void PracticeWindowForm::addExercise(QDialog *window)
 {
-    auto *layout = static_cast<QVBoxLayout *>(window->layout());
+    QVBoxLayout *layout = m_column;
     question = new QLabel(window);
     question->setObjectName(QStringLiteral("practiceQuestion"));
     question->setWordWrap(true);
@@ -240,7 +251,7 @@ void PracticeWindowForm::addButtons(QDialog *window)
             "Printable sheets of the chosen set, kinds and level, in variants, with answer keys."));
     for (QPushButton *each : {check, reveal, next, worksheet, close})
         row->addWidget(each);
-    static_cast<QVBoxLayout *>(window->layout())->addLayout(row);
+    m_column->addLayout(row);
 }
 
 } // namespace veltrix::ui

@@ -15,15 +15,20 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 class QSpinBox;
 class QTableWidget;
+class QVBoxLayout;
+class QWidget;
 
 namespace veltrix::ui {
 
 // The practice window's widgets, laid out and named for the keyboard, the
 // screen reader and the driver: the choices, the question, one row per answer
 // field, the explanation, the score and the buttons, in Tab order. The window
-// gives them their behaviour.
+// gives them their behaviour. They all stand in one scrolling area, so that on
+// a small screen, at a large font or twice the scale, every field and button
+// is still in reach.
 struct PracticeWindowForm final {
     static constexpr int kMostFields = veltrix::kMostFields;
 
@@ -34,6 +39,8 @@ struct PracticeWindowForm final {
     static int classesIndexOf(Difficulty difficulty) { return static_cast<int>(difficulty); }
     static Difficulty difficultyAt(int index);
 
+    QScrollArea *scroller = nullptr;
+    QWidget *content = nullptr; // what the scroller shows: every control below
     QGroupBox *kindsGroup = nullptr;
     std::array<QCheckBox *, std::size(kExerciseKinds)> kinds{}; // in the order of kExerciseKinds
     QComboBox *classes = nullptr;
@@ -65,6 +72,8 @@ private:
     void addExamChoices(QDialog *window);
     void addExercise(QDialog *window);
     void addButtons(QDialog *window);
+
+    QVBoxLayout *m_column = nullptr; // the content's layout, top to bottom
 };
 
 } // namespace veltrix::ui
