@@ -106,7 +106,7 @@ void PracticeWindow::connectControls()
     connect(m_form.start, &QPushButton::clicked, this, [this] {
         m_exam.reset();
         m_examTimer->stop();
-        m_form.examStatus->clear();
+        showExamStatus({});
         startSet(static_cast<std::uint64_t>(m_form.set->value()));
         showExercise();
     });
@@ -137,7 +137,7 @@ void PracticeWindow::connectControls()
         }
         if (m_exam) {
             m_exam.reset();
-            m_form.examStatus->clear();
+            showExamStatus({});
         } else {
             m_session.next();
         }
@@ -353,11 +353,11 @@ void PracticeWindow::tick()
     }
     const auto left = m_exam->secondsLeft(now());
     const QString place = tr("Exam: exercise %1 of %2").arg(m_exam->index() + 1).arg(m_exam->count());
-    m_form.examStatus->setText(left ? tr("%1, %2:%3 left")
-                                          .arg(place)
-                                          .arg(static_cast<int>(*left) / 60)
-                                          .arg(static_cast<int>(*left) % 60, 2, 10, QLatin1Char('0'))
-                                    : place);
+    showExamStatus(left ? tr("%1, %2:%3 left")
+                              .arg(place)
+                              .arg(static_cast<int>(*left) / 60)
+                              .arg(static_cast<int>(*left) % 60, 2, 10, QLatin1Char('0'))
+                        : place);
 }
 
 // An exam's exercise: no verdicts and no explanation until the end.
@@ -390,7 +390,7 @@ void PracticeWindow::finishExam()
     int right = 0;
     for (const auto &each : results)
         right += each.right;
-    m_form.examStatus->setText(tr("Exam over: %1 right of %2").arg(right).arg(m_exam->count()));
+    showExamStatus(tr("Exam over: %1 right of %2").arg(right).arg(m_exam->count()));
     for (const auto &row : m_form.rows)
         row.field->setReadOnly(true);
     m_form.check->setEnabled(false);
@@ -400,6 +400,12 @@ void PracticeWindow::finishExam()
     m_form.explanation->setAccessibleDescription(m_form.examStatus->text());
     showHistory();
     m_form.explanation->setFocus(Qt::OtherFocusReason);
+}
+
+void PracticeWindow::showExamStatus(const QString &text)
+{
+    m_form.examStatus->setText(text);
+    m_form.examStatus->setVisible(!text.isEmpty());
 }
 
 void PracticeWindow::showHistory()

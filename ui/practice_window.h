@@ -98,6 +98,7 @@ private:
     void handIn();
     void showExamExercise();
     void finishExam();
+    void showExamStatus(const QString &text);
     void showHistory();
     void showWorksheet();
     void showAnswerRows(const Exercise &exercise);

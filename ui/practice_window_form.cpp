@@ -152,13 +152,18 @@ void PracticeWindowForm::addExamChoices(QDialog *window)
     startExam = button(window, QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow", "Start Ex&am"), "practiceStartExam",
         QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow",
             "An exam of the chosen kinds from the set: Check hands each answer in; the explanations come at the end."));
+    // On a line of its own, shown only during and after an exam: beside the exam's choices it made the
+    // window wider than a laptop's screen at large fonts.
     examStatus = new QLabel(window);
     examStatus->setObjectName(QStringLiteral("practiceExamStatus"));
+    examStatus->setWordWrap(true);
+    examStatus->hide();
     auto *row = new QHBoxLayout;
     for (QWidget *each : std::initializer_list<QWidget *>{sizeLabel, examSize, minutesLabel, examMinutes, startExam})
         row->addWidget(each);
-    row->addWidget(examStatus, 1);
+    row->addStretch(1);
     m_column->addLayout(row);
+    m_column->addWidget(examStatus);
 }
 
 void PracticeWindowForm::addExercise(QDialog *window)

@@ -27,6 +27,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -338,6 +339,24 @@ private slots:
         QTest::keyClick(practice->nextButton(), Qt::Key_Return, Qt::ControlModifier);
         QCOMPARE(QApplication::focusWidget(), practice->answerField(0));
         QVERIFY(inView(practice->answerField(0)));
+
+        // An exam's place and its end, told on a line of their own, never widen the window past the
+        // screen: what needs no scrolling sideways before the exam needs none after it.
+        practice->kindBox(veltrix::ExerciseKind::ClassAndMask)->setChecked(true);
+        auto *scroller = practice->findChild<QScrollArea *>(QStringLiteral("practiceScroller"));
+        const bool fitsAcross = scroller->widget()->width() <= scroller->viewport()->width();
+        practice->startExamButton()->click();
+        for (int i = 0; i < 50 && !practice->exam()->finished(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(practice->exam()->finished());
+        veltrix::testing::settle();
+        if (fitsAcross)
+            QVERIFY2(scroller->widget()->width() <= scroller->viewport()->width(),
+                qPrintable(QStringLiteral("%1 wide in %2")
+                               .arg(scroller->widget()->width())
+                               .arg(scroller->viewport()->width())));
+        QVERIFY(reachable(practice->findChild<QLabel *>(QStringLiteral("practiceExamStatus"))));
+        QVERIFY(reachable(practice->historyTable()));
 
         for (int i = 0; i < PracticeWindow::kMostFields; ++i)
             QVERIFY2(reachable(practice->answerField(i)), qPrintable(QString::number(i)));
