@@ -81,6 +81,16 @@ PracticeWindow::~PracticeWindow()
     disconnect(m_focusWatch);
 }
 
+// The whole control where it fits, else its start. Unlike QScrollArea::ensureWidgetVisible, a text
+// box is shown whole, not only the line its cursor is on: the review of an exam starts at its top.
+void PracticeWindow::bringIntoView(QWidget *control)
+{
+    constexpr int kMargin = 4; // a little of what surrounds it, and its last pixel row and column
+    const QRect place(control->mapTo(m_form.content, QPoint()), control->size());
+    m_form.scroller->ensureVisible(place.right(), place.bottom(), kMargin, kMargin);
+    m_form.scroller->ensureVisible(place.left(), place.top(), kMargin, kMargin);
+}
+
 // Sized for the longest exercise, all answer rows shown, as far as the screen
 // allows; beyond it the content scrolls, and follows the focus.
 void PracticeWindow::fitToScreen()
@@ -144,10 +154,16 @@ void PracticeWindow::connectControls()
         showExercise();
     });
     connect(m_form.close, &QPushButton::clicked, this, &QWidget::close);
-    // Where the content scrolls, the control Tab or a shortcut reaches is brought into view.
+    // Where the content scrolls, the control Tab, Check or a shortcut focuses is brought into view, once
+    // more when the layout has settled: a line shown or hidden with the same step moves it.
     m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (now && m_form.content->isAncestorOf(now))
-            m_form.scroller->ensureWidgetVisible(now);
+        if (!now || !m_form.content->isAncestorOf(now))
+            return;
+        bringIntoView(now);
+        QTimer::singleShot(0, now, [this, now] {
+            if (now->hasFocus())
+                bringIntoView(now);
+        });
     });
 
     // Ctrl+Enter moves on from anywhere in the window, the answer fields

@@ -87,6 +87,7 @@ private:
     void connectControls();
     void restoreChoices();
     void fitToScreen();
+    void bringIntoView(QWidget *control);
     void chooseExercises();
     void startSet(std::uint64_t setNumber);
     void check();

@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -350,6 +351,8 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(practice->exam()->finished());
         veltrix::testing::settle();
+        QCOMPARE(QApplication::focusWidget(), practice->explanationView()); // the review, in view
+        QVERIFY(inView(practice->explanationView()));
         if (fitsAcross)
             QVERIFY2(scroller->widget()->width() <= scroller->viewport()->width(),
                 qPrintable(QStringLiteral("%1 wide in %2")
