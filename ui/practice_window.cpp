@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -92,20 +93,26 @@ void PracticeWindow::bringIntoView(QWidget *control)
 }
 
 // Sized for the longest exercise, all answer rows shown, as far as the screen
-// allows; beyond it the content scrolls, and follows the focus.
+// allows; beyond it the exercise scrolls, and follows the focus. The buttons
+// stay below it, unless the screen is too narrow for their row.
 void PracticeWindow::fitToScreen()
 {
+    const QScreen *screen = this->screen();
+    const QRect room
+        = screen ? roomForContents(screen->availableGeometry(), this) : QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // The row measured with a score as long as it reads late in a set.
+    m_form.score->setText(tr("Score: %1 right of %2, %3 skipped").arg(99).arg(999).arg(99));
+    if (m_form.buttonRow->minimumSize().width() > room.width())
+        m_form.scrollButtonsWithContent();
+    const bool buttonsApart = !m_form.content->isAncestorOf(m_form.check);
+    const int below = buttonsApart ? layout()->spacing() + m_form.buttonRow->sizeHint().height() : 0;
     const QSize whole = m_form.content->sizeHint().expandedTo(QSize(640, 360));
-    QSize fitted = whole;
-    if (const QScreen *screen = this->screen()) {
-        const QRect room = roomForContents(screen->availableGeometry(), this);
-        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-        const bool tall = whole.height() > room.height();
-        const bool wide = whole.width() + (tall ? bar : 0) > room.width();
-        fitted = QSize(std::min(whole.width() + (tall ? bar : 0), room.width()),
-            std::min(whole.height() + (wide ? bar : 0), room.height()));
-    }
-    resize(fitted);
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const bool tall = whole.height() > room.height() - below;
+    const bool wide = whole.width() + (tall ? bar : 0) > room.width();
+    const int width
+        = std::max(whole.width() + (tall ? bar : 0), buttonsApart ? m_form.buttonRow->sizeHint().width() : 0);
+    resize(std::min(width, room.width()), std::min(whole.height() + (wide ? bar : 0), room.height() - below) + below);
 }
 
 void PracticeWindow::connectControls()

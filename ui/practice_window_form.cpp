@@ -62,7 +62,20 @@ PracticeWindowForm::PracticeWindowForm(QDialog *window)
     addExercise(window);
     addButtons(window);
     scroller->setWidget(content);
-    frame->addWidget(scroller);
+    frame->addWidget(scroller, 1);
+    const QMargins margins = m_column->contentsMargins();
+    buttonRow->setContentsMargins(margins.left(), 0, margins.right(), margins.bottom());
+    frame->addLayout(buttonRow);
+}
+
+void PracticeWindowForm::scrollButtonsWithContent()
+{
+    if (content->isAncestorOf(check))
+        return;
+    content->parentWidget()->window()->layout()->removeItem(buttonRow);
+    buttonRow->setParent(nullptr);
+    buttonRow->setContentsMargins(0, 0, 0, 0);
+    m_column->addLayout(buttonRow);
 }
 
 QCheckBox *PracticeWindowForm::kindBox(ExerciseKind kind) const
@@ -239,7 +252,7 @@ void PracticeWindowForm::addExercise(QDialog *window)
 
 void PracticeWindowForm::addButtons(QDialog *window)
 {
-    auto *row = new QHBoxLayout;
+    auto *row = buttonRow = new QHBoxLayout;
     score = new QLabel(window);
     score->setObjectName(QStringLiteral("practiceScore"));
     row->addWidget(score, 1);
@@ -256,7 +269,6 @@ void PracticeWindowForm::addButtons(QDialog *window)
             "Printable sheets of the chosen set, kinds and level, in variants, with answer keys."));
     for (QPushButton *each : {check, reveal, next, worksheet, close})
         row->addWidget(each);
-    m_column->addLayout(row);
 }
 
 } // namespace veltrix::ui

@@ -316,6 +316,12 @@ private slots:
                            .arg(practice->frameGeometry().width())
                            .arg(practice->frameGeometry().height())));
 
+        // Where the screen is wide enough for their row, the buttons stay in sight below the fields.
+        if (available().width() >= 1300)
+            for (QWidget *control : std::initializer_list<QWidget *>{practice->answerField(0), practice->checkButton(),
+                     practice->nextButton(), practice->closeButton()})
+                QVERIFY2(inView(control), qPrintable(control->objectName()));
+
         QWidget *focus = practice->answerField(0);
         focus->setFocus();
         for (int i = 0; i < 40 && focus != practice->closeButton(); ++i) {
