@@ -309,6 +309,14 @@ void PracticeWindow::showGrading()
     if (anyWrong) {
         m_form.explanation->setPlainText(qtText(m_session.explanation()));
         m_form.explanation->setFocusPolicy(Qt::StrongFocus);
+        // Where the exercise scrolls, the worked steps' first lines come into sight below the verdicts,
+        // once the verdicts are laid out.
+        QTimer::singleShot(0, m_form.explanation, [this] {
+            QPlainTextEdit *steps = m_form.explanation;
+            const QPoint top = steps->mapTo(m_form.content, QPoint());
+            const int lines = std::min(5 * steps->fontMetrics().lineSpacing(), steps->height());
+            m_form.scroller->ensureVisible(top.x(), top.y() + lines, 0, 4);
+        });
     }
     m_form.check->setEnabled(false);
     m_form.reveal->setEnabled(false);
