@@ -14,6 +14,7 @@
 #include "translations.h"
 #include "veltrix/shared/localization.h"
 #include "window_layout.h"
+#include "worksheet_dialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -369,6 +370,18 @@ private slots:
 
         for (int i = 0; i < PracticeWindow::kMostFields; ++i)
             QVERIFY2(reachable(practice->answerField(i)), qPrintable(QString::number(i)));
+
+        // The worksheet dialog fits the screen with its wrapped words whole.
+        practice->worksheetButton()->click();
+        veltrix::ui::WorksheetDialog *worksheet = practice->worksheetDialog();
+        QVERIFY(QTest::qWaitForWindowExposed(worksheet));
+        veltrix::testing::settle();
+        QVERIFY(available().contains(worksheet->frameGeometry()));
+        for (QLabel *label : worksheet->findChildren<QLabel *>())
+            if (label->wordWrap() && !label->text().isEmpty())
+                QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(label->text()));
+        for (QPushButton *button : worksheet->findChildren<QPushButton *>())
+            QVERIFY2(reachable(button), qPrintable(button->text()));
         for (QPushButton *button : {practice->checkButton(), practice->revealButton(), practice->nextButton(),
                  practice->worksheetButton(), practice->closeButton(), practice->startExamButton()})
             QVERIFY2(reachable(button), qPrintable(button->text()));
