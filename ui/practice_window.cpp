@@ -3,20 +3,26 @@
 #include "practice_window.h"
 
 #include "qt_texts.h"
+#include "window_layout.h"
 #include "worksheet_dialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStringList>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -66,8 +72,47 @@ PracticeWindow::PracticeWindow(QSettings *remembered, CountingInForce countingIn
     m_form.set->setValue(static_cast<int>(m_session.setNumber()));
     restoreChoices();
     connectControls();
+    fitToScreen();
     showExercise();
-    resize(sizeHint().expandedTo(QSize(640, 360)));
+}
+
+PracticeWindow::~PracticeWindow()
+{
+    // The controls going away move the focus, after this window's own members are gone.
+    disconnect(m_focusWatch);
+}
+
+// The whole control where it fits, else its start. Unlike QScrollArea::ensureWidgetVisible, a text
+// box is shown whole, not only the line its cursor is on: the review of an exam starts at its top.
+void PracticeWindow::bringIntoView(QWidget *control)
+{
+    constexpr int kMargin = 4; // a little of what surrounds it, and its last pixel row and column
+    const QRect place(control->mapTo(m_form.content, QPoint()), control->size());
+    m_form.scroller->ensureVisible(place.right(), place.bottom(), kMargin, kMargin);
+    m_form.scroller->ensureVisible(place.left(), place.top(), kMargin, kMargin);
+}
+
+// Sized for the longest exercise, all answer rows shown, as far as the screen
+// allows; beyond it the exercise scrolls, and follows the focus. The buttons
+// stay below it, unless the screen is too narrow for their row.
+void PracticeWindow::fitToScreen()
+{
+    const QScreen *screen = this->screen();
+    const QRect room
+        = screen ? roomForContents(screen->availableGeometry(), this) : QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // The row measured with a score as long as it reads late in a set.
+    m_form.score->setText(tr("Score: %1 right of %2, %3 skipped").arg(99).arg(999).arg(99));
+    if (m_form.buttonRow->minimumSize().width() > room.width())
+        m_form.scrollButtonsWithContent();
+    const bool buttonsApart = !m_form.content->isAncestorOf(m_form.check);
+    const int below = buttonsApart ? layout()->spacing() + m_form.buttonRow->sizeHint().height() : 0;
+    const QSize whole = m_form.content->sizeHint().expandedTo(QSize(640, 360));
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const bool tall = whole.height() > room.height() - below;
+    const bool wide = whole.width() + (tall ? bar : 0) > room.width();
+    const int width
+        = std::max(whole.width() + (tall ? bar : 0), buttonsApart ? m_form.buttonRow->sizeHint().width() : 0);
+    resize(std::min(width, room.width()), std::min(whole.height() + (wide ? bar : 0), room.height() - below) + below);
 }
 
 void PracticeWindow::connectControls()
@@ -78,7 +123,7 @@ void PracticeWindow::connectControls()
     connect(m_form.start, &QPushButton::clicked, this, [this] {
         m_exam.reset();
         m_examTimer->stop();
-        m_form.examStatus->clear();
+        showExamStatus({});
         startSet(static_cast<std::uint64_t>(m_form.set->value()));
         showExercise();
     });
@@ -109,13 +154,24 @@ void PracticeWindow::connectControls()
         }
         if (m_exam) {
             m_exam.reset();
-            m_form.examStatus->clear();
+            showExamStatus({});
         } else {
             m_session.next();
         }
         showExercise();
     });
     connect(m_form.close, &QPushButton::clicked, this, &QWidget::close);
+    // Where the content scrolls, the control Tab, Check or a shortcut focuses is brought into view, once
+    // more when the layout has settled: a line shown or hidden with the same step moves it.
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (!now || !m_form.content->isAncestorOf(now))
+            return;
+        bringIntoView(now);
+        QTimer::singleShot(0, now, [this, now] {
+            if (now->hasFocus())
+                bringIntoView(now);
+        });
+    });
 
     // Ctrl+Enter moves on from anywhere in the window, the answer fields
     // included; Ctrl+W closes, as Escape does.
@@ -253,6 +309,14 @@ void PracticeWindow::showGrading()
     if (anyWrong) {
         m_form.explanation->setPlainText(qtText(m_session.explanation()));
         m_form.explanation->setFocusPolicy(Qt::StrongFocus);
+        // Where the exercise scrolls, the worked steps' first lines come into sight below the verdicts,
+        // once the verdicts are laid out.
+        QTimer::singleShot(0, m_form.explanation, [this] {
+            QPlainTextEdit *steps = m_form.explanation;
+            const QPoint top = steps->mapTo(m_form.content, QPoint());
+            const int lines = std::min(5 * steps->fontMetrics().lineSpacing(), steps->height());
+            m_form.scroller->ensureVisible(top.x(), top.y() + lines, 0, 4);
+        });
     }
     m_form.check->setEnabled(false);
     m_form.reveal->setEnabled(false);
@@ -320,11 +384,11 @@ void PracticeWindow::tick()
     }
     const auto left = m_exam->secondsLeft(now());
     const QString place = tr("Exam: exercise %1 of %2").arg(m_exam->index() + 1).arg(m_exam->count());
-    m_form.examStatus->setText(left ? tr("%1, %2:%3 left")
-                                          .arg(place)
-                                          .arg(static_cast<int>(*left) / 60)
-                                          .arg(static_cast<int>(*left) % 60, 2, 10, QLatin1Char('0'))
-                                    : place);
+    showExamStatus(left ? tr("%1, %2:%3 left")
+                              .arg(place)
+                              .arg(static_cast<int>(*left) / 60)
+                              .arg(static_cast<int>(*left) % 60, 2, 10, QLatin1Char('0'))
+                        : place);
 }
 
 // An exam's exercise: no verdicts and no explanation until the end.
@@ -357,7 +421,7 @@ void PracticeWindow::finishExam()
     int right = 0;
     for (const auto &each : results)
         right += each.right;
-    m_form.examStatus->setText(tr("Exam over: %1 right of %2").arg(right).arg(m_exam->count()));
+    showExamStatus(tr("Exam over: %1 right of %2").arg(right).arg(m_exam->count()));
     for (const auto &row : m_form.rows)
         row.field->setReadOnly(true);
     m_form.check->setEnabled(false);
@@ -367,6 +431,12 @@ void PracticeWindow::finishExam()
     m_form.explanation->setAccessibleDescription(m_form.examStatus->text());
     showHistory();
     m_form.explanation->setFocus(Qt::OtherFocusReason);
+}
+
+void PracticeWindow::showExamStatus(const QString &text)
+{
+    m_form.examStatus->setText(text);
+    m_form.examStatus->setVisible(!text.isEmpty());
 }
 
 void PracticeWindow::showHistory()

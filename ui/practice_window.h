@@ -52,6 +52,7 @@ public:
     // kept in them. Without a convention to follow, sets count classically.
     explicit PracticeWindow(
         QSettings *remembered = nullptr, CountingInForce countingInForce = {}, QWidget *parent = nullptr);
+    ~PracticeWindow() override;
     const PracticeSession &session() const { return m_session; }
 
     // The controls a script or a test drives, as a learner would.
@@ -85,6 +86,8 @@ public:
 private:
     void connectControls();
     void restoreChoices();
+    void fitToScreen();
+    void bringIntoView(QWidget *control);
     void chooseExercises();
     void startSet(std::uint64_t setNumber);
     void check();
@@ -96,6 +99,7 @@ private:
     void handIn();
     void showExamExercise();
     void finishExam();
+    void showExamStatus(const QString &text);
     void showHistory();
     void showWorksheet();
     void showAnswerRows(const Exercise &exercise);
@@ -109,6 +113,7 @@ private:
     ExamHistory m_history;
     QTimer *m_examTimer = nullptr;
     QPointer<WorksheetDialog> m_worksheet;
+    QMetaObject::Connection m_focusWatch;
 };
 
 } // namespace veltrix::ui

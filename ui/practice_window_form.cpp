@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -47,10 +48,34 @@ PracticeWindowForm::PracticeWindowForm(QDialog *window)
 {
     window->setObjectName(QStringLiteral("practiceWindow"));
     window->setWindowTitle(translated(QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow", "Practice")));
-    new QVBoxLayout(window);
+    auto *frame = new QVBoxLayout(window);
+    frame->setContentsMargins(0, 0, 0, 0);
+    scroller = new QScrollArea(window);
+    scroller->setObjectName(QStringLiteral("practiceScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setFocusPolicy(Qt::NoFocus); // the controls take the focus, and the view follows it
+    content = new QWidget(scroller);
+    content->setObjectName(QStringLiteral("practiceContent"));
+    m_column = new QVBoxLayout(content);
     addChoices(window);
     addExercise(window);
     addButtons(window);
+    scroller->setWidget(content);
+    frame->addWidget(scroller, 1);
+    const QMargins margins = m_column->contentsMargins();
+    buttonRow->setContentsMargins(margins.left(), 0, margins.right(), margins.bottom());
+    frame->addLayout(buttonRow);
+}
+
+void PracticeWindowForm::scrollButtonsWithContent()
+{
+    if (content->isAncestorOf(check))
+        return;
+    content->parentWidget()->window()->layout()->removeItem(buttonRow);
+    buttonRow->setParent(nullptr);
+    buttonRow->setContentsMargins(0, 0, 0, 0);
+    m_column->addLayout(buttonRow);
 }
 
 QCheckBox *PracticeWindowForm::kindBox(ExerciseKind kind) const
@@ -113,9 +138,8 @@ void PracticeWindowForm::addChoices(QDialog *window)
     row->addWidget(set);
     row->addWidget(start);
     row->addStretch(1);
-    auto *layout = static_cast<QVBoxLayout *>(window->layout());
-    layout->addWidget(kindsGroup);
-    layout->addLayout(row);
+    m_column->addWidget(kindsGroup);
+    m_column->addLayout(row);
     addExamChoices(window);
 }
 
@@ -141,18 +165,23 @@ void PracticeWindowForm::addExamChoices(QDialog *window)
     startExam = button(window, QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow", "Start Ex&am"), "practiceStartExam",
         QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow",
             "An exam of the chosen kinds from the set: Check hands each answer in; the explanations come at the end."));
+    // On a line of its own, shown only during and after an exam: beside the exam's choices it made the
+    // window wider than a laptop's screen at large fonts.
     examStatus = new QLabel(window);
     examStatus->setObjectName(QStringLiteral("practiceExamStatus"));
+    examStatus->setWordWrap(true);
+    examStatus->hide();
     auto *row = new QHBoxLayout;
     for (QWidget *each : std::initializer_list<QWidget *>{sizeLabel, examSize, minutesLabel, examMinutes, startExam})
         row->addWidget(each);
-    row->addWidget(examStatus, 1);
-    static_cast<QVBoxLayout *>(window->layout())->addLayout(row);
+    row->addStretch(1);
+    m_column->addLayout(row);
+    m_column->addWidget(examStatus);
 }
 
 void PracticeWindowForm::addExercise(QDialog *window)
 {
-    auto *layout = static_cast<QVBoxLayout *>(window->layout());
+    QVBoxLayout *layout = m_column;
     question = new QLabel(window);
     question->setObjectName(QStringLiteral("practiceQuestion"));
     question->setWordWrap(true);
@@ -223,7 +252,7 @@ void PracticeWindowForm::addExercise(QDialog *window)
 
 void PracticeWindowForm::addButtons(QDialog *window)
 {
-    auto *row = new QHBoxLayout;
+    auto *row = buttonRow = new QHBoxLayout;
     score = new QLabel(window);
     score->setObjectName(QStringLiteral("practiceScore"));
     row->addWidget(score, 1);
@@ -240,7 +269,6 @@ void PracticeWindowForm::addButtons(QDialog *window)
             "Printable sheets of the chosen set, kinds and level, in variants, with answer keys."));
     for (QPushButton *each : {check, reveal, next, worksheet, close})
         row->addWidget(each);
-    static_cast<QVBoxLayout *>(window->layout())->addLayout(row);
 }
 
 } // namespace veltrix::ui

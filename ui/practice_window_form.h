@@ -11,29 +11,40 @@ class QCheckBox;
 class QComboBox;
 class QDialog;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 class QSpinBox;
 class QTableWidget;
+class QVBoxLayout;
+class QWidget;
 
 namespace veltrix::ui {
 
 // The practice window's widgets, laid out and named for the keyboard, the
 // screen reader and the driver: the choices, the question, one row per answer
 // field, the explanation, the score and the buttons, in Tab order. The window
-// gives them their behaviour.
+// gives them their behaviour. They stand in a scrolling area, so that on a
+// small screen, at a large font or twice the scale, every field is still in
+// reach; the score and the buttons stay in sight below it, or scroll with the
+// rest where the screen is too narrow for their row.
 struct PracticeWindowForm final {
     static constexpr int kMostFields = veltrix::kMostFields;
 
     explicit PracticeWindowForm(QDialog *window);
+    // The score and the buttons into the scrolling area, at its end.
+    void scrollButtonsWithContent();
 
     QCheckBox *kindBox(ExerciseKind kind) const;
     // The class choice's list: one entry per Difficulty, in the enum's order.
     static int classesIndexOf(Difficulty difficulty) { return static_cast<int>(difficulty); }
     static Difficulty difficultyAt(int index);
 
+    QScrollArea *scroller = nullptr;
+    QWidget *content = nullptr; // what the scroller shows: every control below
     QGroupBox *kindsGroup = nullptr;
     std::array<QCheckBox *, std::size(kExerciseKinds)> kinds{}; // in the order of kExerciseKinds
     QComboBox *classes = nullptr;
@@ -53,6 +64,7 @@ struct PracticeWindowForm final {
     QLabel *notice = nullptr; // what keeps Check from grading
     QPlainTextEdit *explanation = nullptr;
     QTableWidget *history = nullptr; // exam results per kind, the last 30 days
+    QHBoxLayout *buttonRow = nullptr; // the score and the buttons
     QLabel *score = nullptr;
     QPushButton *check = nullptr;
     QPushButton *reveal = nullptr;
@@ -65,6 +77,8 @@ private:
     void addExamChoices(QDialog *window);
     void addExercise(QDialog *window);
     void addButtons(QDialog *window);
+
+    QVBoxLayout *m_column = nullptr; // the content's layout, top to bottom
 };
 
 } // namespace veltrix::ui

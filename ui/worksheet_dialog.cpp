@@ -3,6 +3,7 @@
 #include "worksheet_dialog.h"
 
 #include "qt_texts.h"
+#include "window_layout.h"
 #include "worksheet_document.h"
 
 #include <QCheckBox>
@@ -13,6 +14,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -29,6 +31,20 @@ WorksheetDialog::WorksheetDialog(Chosen chosen, QWidget *parent) : QDialog(paren
     connect(m_print, &QPushButton::clicked, this, &WorksheetDialog::print);
     connect(m_save, &QPushButton::clicked, this, &WorksheetDialog::savePdf);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+    fitToScreen();
+}
+
+// Tall enough for the wrapped introduction at the dialog's width: Qt's own
+// first size stops at two thirds of the screen, which at a large font or
+// twice the scale cut the words off.
+void WorksheetDialog::fitToScreen()
+{
+    const QSize hint = sizeHint();
+    const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(hint.width()) : hint.height();
+    QSize fitted(hint.width(), std::max(height, hint.height()));
+    if (const QScreen *screen = this->screen())
+        fitted = fitted.boundedTo(roomForContents(screen->availableGeometry()).size());
+    resize(fitted);
 }
 
 void WorksheetDialog::buildForm()

@@ -40,6 +40,7 @@ public:
 
 private:
     void buildForm();
+    void fitToScreen();
     void print();
     void savePdf();
 

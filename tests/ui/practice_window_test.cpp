@@ -5,29 +5,38 @@
 // (through QAccessible): Enter checks and asks for what is blank, Ctrl+Enter
 // moves on, the question is read on arriving and the outcome where the focus
 // lands, a changed choice keeps the focus and the exercise, the ways to
-// close, the choices kept for the next start, and German answers.
+// close, the choices kept for the next start, and German answers. An exam
+// taken through the answer fields to its end, and a worksheet saved as PDF
+// through the file dialog.
 #include "main_window.h"
 #include "practice_window.h"
 #include "program.h"
 #include "scripted_dialogs.h"
 #include "veltrix/shared/localization.h"
+#include "worksheet_dialog.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStandardPaths>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 
 #include <memory>
@@ -69,6 +78,40 @@ QLabel *scoreLabel(const PracticeWindow &window)
 QPlainTextEdit *explanation(const PracticeWindow &window)
 {
     return window.findChild<QPlainTextEdit *>(QStringLiteral("practiceExplanation"));
+}
+
+QString titleOf(ExerciseKind kind)
+{
+    return QString::fromStdString(veltrix::exerciseKindTitle(kind));
+}
+
+// A page of a PDF as pdftotext reads it, its white space squeezed and its ligatures spelled out.
+QString pdfPage(const QString &path, int page)
+{
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"),
+        {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page), path,
+            QStringLiteral("-")});
+    reader.waitForFinished();
+    QString text = QString::fromUtf8(reader.readAllStandardOutput());
+    const QString ligatures = QStringLiteral("\uFB00\uFB01\uFB02\uFB03\uFB04");
+    const QStringList letters{
+        QStringLiteral("ff"), QStringLiteral("fi"), QStringLiteral("fl"), QStringLiteral("ffi"), QStringLiteral("ffl")};
+    for (qsizetype i = 0; i < ligatures.size(); ++i)
+        text.replace(ligatures[i], letters[i]);
+    return text.simplified();
+}
+
+// The pages of a PDF as QPdfWriter writes them: one page object each, uncompressed.
+int pdfPageCount(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QString bytes = QString::fromLatin1(file.readAll());
+    if (!bytes.startsWith(QLatin1String("%PDF-")))
+        return -1;
+    return static_cast<int>(bytes.count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b"))));
 }
 
 // The names of the controls a screen reader finds in the tree, the hidden ones left out.
@@ -424,6 +467,166 @@ private slots:
         QVERIFY(!veltrix::answerIsRight(letter, "Klasse C"));
         veltrix::setTranslator({});
         QCoreApplication::removeTranslator(&german);
+    }
+
+    // An exam of 10 with no time limit, answered through the fields with
+    // Enter: nothing is graded aloud until the end; then the status gives the
+    // score, the table the counts per kind and the time each, and the review
+    // works out the one wrong answer.
+    void anExamEndsWithItsResultsPerKind()
+    {
+        PracticeWindow window;
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const std::set<ExerciseKind> kinds{
+            ExerciseKind::ClassAndMask, ExerciseKind::Classless, ExerciseKind::Wildcard, ExerciseKind::SummaryRoute};
+        for (const auto each : veltrix::kExerciseKinds)
+            window.kindBox(each)->setChecked(kinds.contains(each));
+        double clock = 0;
+        window.setClock([&clock] { return clock; });
+        window.examSizeBox()->setCurrentIndex(0);
+        QCOMPARE(window.examSizeBox()->currentText(), QStringLiteral("10 exercises"));
+        window.examMinutesBox()->setValue(0);
+        QCOMPARE(window.examMinutesBox()->text(), QStringLiteral("none"));
+        window.startExamButton()->click();
+        QVERIFY(window.exam());
+        QCOMPARE(window.historyTable()->rowCount(), 0);
+
+        constexpr int kWrong = 3;
+        std::map<ExerciseKind, std::pair<int, int>> expected; // right, asked
+        veltrix::Exercise missed;
+        auto *status = window.findChild<QLabel *>(QStringLiteral("practiceExamStatus"));
+        for (int n = 0; n < 10; ++n) {
+            QCOMPARE(status->text(), QStringLiteral("Exam: exercise %1 of 10").arg(n + 1));
+            const veltrix::Exercise exercise = window.exam()->exercise();
+            QVERIFY(kinds.contains(exercise.kind));
+            QCOMPARE(QApplication::focusWidget(), window.answerField(0));
+            for (std::size_t f = 0; f < exercise.fields.size(); ++f) {
+                QLineEdit *field = window.answerField(static_cast<int>(f));
+                QVERIFY(field->isVisible() && field->text().isEmpty());
+                QTest::keyClicks(field,
+                    n == kWrong && f == 0 ? QStringLiteral("nothing")
+                                          : QString::fromStdString(exercise.fields[f].answer));
+            }
+            clock += 30;
+            QTest::keyClick(window.answerField(static_cast<int>(exercise.fields.size()) - 1), Qt::Key_Return);
+            QCOMPARE(window.exam()->answers().size(), static_cast<std::size_t>(n + 1));
+            auto &[right, asked] = expected[exercise.kind];
+            right += n == kWrong ? 0 : 1;
+            ++asked;
+            if (n == kWrong) {
+                missed = exercise;
+                QCOMPARE(explanation(window)->toPlainText(), QString());
+                QCOMPARE(window.findChild<QLabel *>(QStringLiteral("practiceVerdict1"))->text(), QString());
+            }
+        }
+
+        QVERIFY(window.exam()->finished());
+        QCOMPARE(status->text(), QStringLiteral("Exam over: 9 right of 10"));
+        QTableWidget *table = window.historyTable();
+        QCOMPARE(table->rowCount(), static_cast<int>(expected.size()));
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const auto found = std::find_if(expected.begin(), expected.end(),
+                [&](const auto &each) { return titleOf(each.first) == table->item(row, 0)->text(); });
+            QVERIFY2(found != expected.end(), qPrintable(table->item(row, 0)->text()));
+            QCOMPARE(table->item(row, 1)->text(), QString::number(found->second.first));
+            QCOMPARE(table->item(row, 2)->text(), QString::number(found->second.second));
+            QCOMPARE(table->item(row, 3)->text(), QStringLiteral("0:30"));
+        }
+
+        const QString review = explanation(window)->toPlainText();
+        QCOMPARE(QApplication::focusWidget(), explanation(window));
+        QVERIFY2(review.contains(QStringLiteral("%1. %2").arg(kWrong + 1).arg(QString::fromStdString(missed.question))),
+            qPrintable(review));
+        QVERIFY2(review.contains(QStringLiteral("%1: nothing, wrong; the answer is %2")
+                                     .arg(QString::fromStdString(missed.fields[0].name),
+                                         QString::fromStdString(missed.fields[0].answer))),
+            qPrintable(review));
+        const QString steps = QString::fromStdString(veltrix::explainExercise(missed)).trimmed();
+        QVERIFY(!steps.isEmpty());
+        QVERIFY2(review.contains(steps.section(QLatin1Char('\n'), 0, 0)), qPrintable(review));
+        QCOMPARE(review.count(QStringLiteral(", wrong; the answer is ")), 1);
+    }
+
+    // The worksheet takes the practice window's set and kinds and its own
+    // count, variants and keys; Save as PDF asks for a file and writes a sheet
+    // and a key per variant, each from a new page.
+    void aWorksheetIsSavedAsPdf()
+    {
+        PracticeWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const std::set<ExerciseKind> kinds{ExerciseKind::Classless, ExerciseKind::Ipv6};
+        for (const auto each : veltrix::kExerciseKinds)
+            window.kindBox(each)->setChecked(kinds.contains(each));
+        window.setBox()->setValue(7);
+        window.worksheetButton()->click();
+        veltrix::ui::WorksheetDialog *dialog = window.worksheetDialog();
+        QVERIFY(dialog && dialog->isVisible());
+        dialog->countBox()->setValue(2); // short enough that a sheet or a key fills one page
+        dialog->variantsBox()->setValue(3);
+        dialog->answersBox()->setChecked(true);
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("sheets.pdf"));
+        // The file dialog is answered as a user would, by the file's name; any other box that opens is
+        // noted and closed, so that the test fails rather than waits.
+        QString asked;
+        QStringList unexpected;
+        QTimer answering;
+        connect(&answering, &QTimer::timeout, this, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            auto *chooser = qobject_cast<QFileDialog *>(modal);
+            auto *name = chooser ? chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+            if (!name || !asked.isEmpty()) {
+                unexpected.append(modal->windowTitle());
+                static_cast<QDialog *>(modal)->reject();
+                return;
+            }
+            asked = chooser->windowTitle();
+            name->setText(path);
+            static_cast<QDialog *>(chooser)->accept(); // as the Save button does
+        });
+        answering.start(20);
+        dialog->saveButton()->click();
+        answering.stop();
+        QCOMPARE(unexpected, QStringList());
+        QCOMPARE(asked, QStringLiteral("Save Worksheet as PDF"));
+        QCOMPARE(dialog->status()->text(), QStringLiteral("Saved %1.").arg(path));
+        QCOMPARE(pdfPageCount(path), 6);
+
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+            qInfo("pdftotext is not installed: the pages' text is not read");
+            return;
+        }
+        const auto request = dialog->request();
+        const auto variants = veltrix::worksheetVariants(request);
+        QCOMPARE(variants.size(), 3u);
+        const QString about = QString::fromStdString(veltrix::exerciseKindsTitle(kinds));
+        for (int v = 0; v < 3; ++v) {
+            const QString sheet = pdfPage(path, 2 * v + 1);
+            const QString key = pdfPage(path, 2 * v + 2);
+            const QChar letter = QLatin1Char(static_cast<char>('A' + v));
+            QVERIFY2(sheet.startsWith(QStringLiteral("Worksheet: set 7, variant %1 %2").arg(letter).arg(about)),
+                qPrintable(sheet));
+            QVERIFY2(key.startsWith(QStringLiteral("Answer key: set 7, variant %1").arg(letter)), qPrintable(key));
+            const auto &exercises = variants[static_cast<std::size_t>(v)].exercises;
+            QCOMPARE(exercises.size(), 2u);
+            for (const auto &exercise : exercises) {
+                const QString question = QString::fromStdString(exercise.question).simplified();
+                QVERIFY2(sheet.contains(question), qPrintable(question));
+                QVERIFY2(key.contains(question), qPrintable(question));
+                for (const auto &field : exercise.fields) {
+                    const QString answer = QStringLiteral("%1: %2").arg(
+                        QString::fromStdString(field.name), QString::fromStdString(field.answer));
+                    QVERIFY2(key.contains(answer), qPrintable(answer));
+                    QVERIFY2(!sheet.contains(answer), qPrintable(answer));
+                }
+            }
+        }
     }
 };
 

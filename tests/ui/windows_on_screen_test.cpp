@@ -12,20 +12,30 @@
 #include "qt_settle.h"
 #include "scripted_dialogs.h"
 #include "translations.h"
+#include "veltrix/shared/localization.h"
 #include "window_layout.h"
+#include "worksheet_dialog.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 using veltrix::testing::ScriptedDialogs;
+using veltrix::ui::PracticeWindow;
 using veltrix::ui::Program;
 
 namespace {
@@ -47,6 +57,22 @@ private:
     QFont m_usual;
 };
 
+// The part of a control its window shows now: the whole control, or the
+// start of one larger than the view.
+bool inView(QWidget *control)
+{
+    QWidget *window = control->window();
+    const QRect place(control->mapTo(window, QPoint()), control->size());
+    if (auto *scroller = window->findChild<QScrollArea *>(); scroller && scroller->isAncestorOf(control)) {
+        const QRect shown(scroller->viewport()->mapTo(window, QPoint()), scroller->viewport()->size());
+        // A paragraph wider than the window is read by scrolling along it: its start must show.
+        if (control->width() > shown.width() || control->height() > shown.height())
+            return shown.contains(place.topLeft());
+        return shown.contains(place);
+    }
+    return window->rect().contains(place);
+}
+
 // A control counts as usable when it can be brought into the part of its window that shows.
 bool reachable(QWidget *control)
 {
@@ -58,14 +84,8 @@ bool reachable(QWidget *control)
         if (control->width() > scroller->viewport()->width())
             scroller->ensureVisible(
                 control->mapTo(scroller->widget(), QPoint()).x(), centre.y(), 0, control->height() / 2 + 1);
-        const QRect shown(scroller->viewport()->mapTo(window, QPoint()), scroller->viewport()->size());
-        const QRect place(control->mapTo(window, QPoint()), control->size());
-        // A paragraph wider than the window is read by scrolling along it: its start must show.
-        if (control->width() > shown.width() || control->height() > shown.height())
-            return shown.contains(place.topLeft());
-        return shown.contains(place);
     }
-    return window->rect().contains(QRect(control->mapTo(window, QPoint()), control->size()));
+    return inView(control);
 }
 
 } // namespace
@@ -249,6 +269,123 @@ private slots:
         if (two)
             screens.append(QRect(1366, 0, 1920, 1080));
         QCOMPARE(veltrix::ui::clampedToScreens(place, screens), clamped);
+    }
+
+    // Practice at a large font, in English and in German, with a VLSM design
+    // of the most answer fields: the window stays on the screen, the view
+    // follows the focus by Tab, Check and Next, and every field and button
+    // can be scrolled to.
+    void practiceKeepsEveryFieldInReach_data()
+    {
+        QTest::addColumn<bool>("german");
+        QTest::newRow("English") << false;
+        QTest::newRow("German") << true;
+    }
+    void practiceKeepsEveryFieldInReach()
+    {
+        QFETCH(bool, german);
+        QTranslator catalogue;
+        if (german) {
+            QVERIFY(catalogue.load(QLocale(QStringLiteral("de_DE")), QStringLiteral("veltrix"), QStringLiteral("_"),
+                QStringLiteral(":/i18n")));
+            QCoreApplication::installTranslator(&catalogue);
+            veltrix::setTranslator([](const char *context, const char *english) {
+                return QCoreApplication::translate(context, english).toStdString();
+            });
+        }
+        const auto english = qScopeGuard([&catalogue] {
+            QCoreApplication::removeTranslator(&catalogue);
+            veltrix::setTranslator({});
+        });
+        const DesktopFont font(16);
+        ScriptedDialogs dialogs;
+        Program program(dialogs, QStringLiteral("veltrix.example.org"));
+        program.showMainWindow();
+        program.mainWindow().findChild<QAction *>(QStringLiteral("mnuSubnetsPractice"))->trigger();
+        PracticeWindow *practice = program.practiceWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(practice));
+        for (const auto kind : veltrix::kExerciseKinds)
+            practice->kindBox(kind)->setChecked(kind == veltrix::ExerciseKind::VlsmDesign);
+        practice->classesBox()->setCurrentIndex(PracticeWindow::classesIndexOf(veltrix::Difficulty::UpToA));
+        practice->startButton()->click();
+        for (int i = 0; i < 200 && practice->session().exercise().fields.size() < PracticeWindow::kMostFields; ++i)
+            practice->nextButton()->click();
+        QCOMPARE(practice->session().exercise().fields.size(), std::size_t{PracticeWindow::kMostFields});
+        veltrix::testing::settle();
+        QVERIFY2(available().contains(practice->frameGeometry()),
+            qPrintable(QStringLiteral("%1x%2")
+                           .arg(practice->frameGeometry().width())
+                           .arg(practice->frameGeometry().height())));
+
+        // Where the screen is wide enough for their row, the buttons stay in sight below the fields.
+        if (available().width() >= 1300)
+            for (QWidget *control : std::initializer_list<QWidget *>{practice->answerField(0), practice->checkButton(),
+                     practice->nextButton(), practice->closeButton()})
+                QVERIFY2(inView(control), qPrintable(control->objectName()));
+
+        QWidget *focus = practice->answerField(0);
+        focus->setFocus();
+        for (int i = 0; i < 40 && focus != practice->closeButton(); ++i) {
+            QTest::keyClick(focus, Qt::Key_Tab);
+            focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            QVERIFY2(inView(focus), qPrintable(focus->objectName()));
+        }
+        QCOMPARE(focus, practice->closeButton());
+
+        // Enter in the last field checks and sends the focus to Next Exercise; Ctrl+Enter moves on and sends
+        // it back to the first field: wherever the focus is sent, the view follows.
+        const auto &fields = practice->session().exercise().fields;
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            practice->answerField(static_cast<int>(i))->setText(QString::fromStdString(fields[i].answer));
+        QLineEdit *last = practice->answerField(PracticeWindow::kMostFields - 1);
+        QVERIFY(reachable(last));
+        QTest::keyClick(last, Qt::Key_Return);
+        QCOMPARE(practice->session().right(), 1);
+        QCOMPARE(QApplication::focusWidget(), practice->nextButton());
+        QVERIFY(inView(practice->nextButton()));
+        QTest::keyClick(practice->nextButton(), Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), practice->answerField(0));
+        QVERIFY(inView(practice->answerField(0)));
+
+        // An exam's place and its end, told on a line of their own, never widen the window past the
+        // screen: what needs no scrolling sideways before the exam needs none after it.
+        practice->kindBox(veltrix::ExerciseKind::ClassAndMask)->setChecked(true);
+        auto *scroller = practice->findChild<QScrollArea *>(QStringLiteral("practiceScroller"));
+        const bool fitsAcross = scroller->widget()->width() <= scroller->viewport()->width();
+        practice->startExamButton()->click();
+        for (int i = 0; i < 50 && !practice->exam()->finished(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(practice->exam()->finished());
+        veltrix::testing::settle();
+        QCOMPARE(QApplication::focusWidget(), practice->explanationView()); // the review, in view
+        QVERIFY(inView(practice->explanationView()));
+        if (fitsAcross)
+            QVERIFY2(scroller->widget()->width() <= scroller->viewport()->width(),
+                qPrintable(QStringLiteral("%1 wide in %2")
+                               .arg(scroller->widget()->width())
+                               .arg(scroller->viewport()->width())));
+        QVERIFY(reachable(practice->findChild<QLabel *>(QStringLiteral("practiceExamStatus"))));
+        QVERIFY(reachable(practice->historyTable()));
+
+        for (int i = 0; i < PracticeWindow::kMostFields; ++i)
+            QVERIFY2(reachable(practice->answerField(i)), qPrintable(QString::number(i)));
+
+        // The worksheet dialog fits the screen with its wrapped words whole.
+        practice->worksheetButton()->click();
+        veltrix::ui::WorksheetDialog *worksheet = practice->worksheetDialog();
+        QVERIFY(QTest::qWaitForWindowExposed(worksheet));
+        veltrix::testing::settle();
+        QVERIFY(available().contains(worksheet->frameGeometry()));
+        for (QLabel *label : worksheet->findChildren<QLabel *>())
+            if (label->wordWrap() && !label->text().isEmpty())
+                QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(label->text()));
+        for (QPushButton *button : worksheet->findChildren<QPushButton *>())
+            QVERIFY2(reachable(button), qPrintable(button->text()));
+        for (QPushButton *button : {practice->checkButton(), practice->revealButton(), practice->nextButton(),
+                 practice->worksheetButton(), practice->closeButton(), practice->startExamButton()})
+            QVERIFY2(reachable(button), qPrintable(button->text()));
+        program.end();
     }
 
     // Practice fits a laptop screen's width at the desktop's larger fonts, in
