@@ -172,6 +172,7 @@
         <translation>%1 Zeilen kopiert.</translation>
     </message>
     <message>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="188"/>
         <location filename="../core/src/planner/planner_session.cpp" line="169"/>
         <source>The table could not be exported to %1: %2</source>
         <translation>Die Tabelle konnte nicht nach %1 exportiert werden: %2</translation>
@@ -182,30 +183,100 @@
         <translation>Tabelle nach %1 exportiert (%2 Zeilen).</translation>
     </message>
     <message>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="19"/>
+        <source>Plan Document</source>
+        <translation>Plandokument</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="70"/>
+        <source>%1 added to the plan.</source>
+        <translation>%1 zum Plan hinzugefügt.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="79"/>
+        <source>%1 split into %2 blocks.</source>
+        <translation>%1 in %2 Blöcke geteilt.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="92"/>
+        <source>%1 planned for %2 requests.</source>
+        <translation>%1 für %2 Anforderungen geplant.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="100"/>
+        <source>Joined into %1.</source>
+        <translation>Zu %1 zusammengefügt.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="108"/>
+        <source>%1 changed.</source>
+        <translation>%1 geändert.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="114"/>
+        <source>The blocks in use are marked.</source>
+        <translation>Die belegten Blöcke sind markiert.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="123"/>
+        <source>%1 removed from the plan.</source>
+        <translation>%1 aus dem Plan entfernt.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="130"/>
+        <source>No block of the plan holds %1.</source>
+        <translation>Kein Block des Plans enthält %1.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="132"/>
+        <source>Found %1.</source>
+        <translation>%1 gefunden.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="141"/>
+        <source>Undone.</source>
+        <translation>Rückgängig gemacht.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="150"/>
+        <source>Redone.</source>
+        <translation>Wiederhergestellt.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="159"/>
         <location filename="../core/src/planner/planner_session.cpp" line="186"/>
         <source>The plan could not be saved to %1: %2</source>
         <translation>Der Plan konnte nicht in %1 gespeichert werden: %2</translation>
     </message>
     <message>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="161"/>
         <location filename="../core/src/planner/planner_session.cpp" line="191"/>
         <source>Plan saved to %1.</source>
         <translation>Plan in %1 gespeichert.</translation>
     </message>
     <message>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="172"/>
         <location filename="../core/src/planner/planner_session.cpp" line="204"/>
         <source>The plan %1 could not be read.</source>
         <translation>Der Plan %1 konnte nicht gelesen werden.</translation>
     </message>
     <message>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="175"/>
         <location filename="../core/src/planner/planner_session.cpp" line="209"/>
         <location filename="../core/src/planner/planner_session.cpp" line="216"/>
         <source>%1 cannot be opened: %2 The plan shown stays as it is.</source>
         <translation>%1 kann nicht geöffnet werden: %2 Der angezeigte Plan bleibt unverändert.</translation>
     </message>
     <message>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="179"/>
         <location filename="../core/src/planner/planner_session.cpp" line="224"/>
         <source>Plan opened from %1.</source>
         <translation>Plan aus %1 geöffnet.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="190"/>
+        <source>Plan exported to %1.</source>
+        <translation>Plan nach %1 exportiert.</translation>
     </message>
     <message>
         <location filename="../core/src/planner/ip_address.cpp" line="183"/>
@@ -547,6 +618,7 @@
         <location filename="../core/src/planner/plan_document.cpp" line="319"/>
         <location filename="../core/src/planner/plan_document.cpp" line="381"/>
         <location filename="../core/src/planner/plan_document.cpp" line="417"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="120"/>
         <source>Choose a block of the plan first.</source>
         <translation>Wählen Sie zuerst einen Block des Plans.</translation>
     </message>
@@ -3253,233 +3325,234 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
 <context>
     <name>veltrix::ui::PracticeWindow</name>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="49"/>
+        <location filename="../ui/practice_window_form.cpp" line="50"/>
         <source>Practice</source>
         <translation>Üben</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="73"/>
+        <location filename="../ui/practice_window_form.cpp" line="98"/>
         <source>A new choice applies from the next exercise on.</source>
         <translation>Eine neue Auswahl gilt ab der nächsten Aufgabe.</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="74"/>
+        <location filename="../ui/practice_window_form.cpp" line="99"/>
         <source>Exercises</source>
         <translation>Aufgaben</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="88"/>
+        <location filename="../ui/practice_window_form.cpp" line="113"/>
         <source>&amp;Level:</source>
         <translation>Sch&amp;wierigkeit:</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="97"/>
+        <location filename="../ui/practice_window_form.cpp" line="122"/>
         <source>&amp;Set:</source>
         <translation>&amp;Satz:</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="101"/>
+        <location filename="../ui/practice_window_form.cpp" line="126"/>
         <source>Set number</source>
         <translation>Nummer des Aufgabensatzes</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="102"/>
+        <location filename="../ui/practice_window_form.cpp" line="127"/>
         <source>The same set number gives the same exercises on any machine.</source>
         <translation>Dieselbe Nummer ergibt auf jedem Rechner dieselben Aufgaben.</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="105"/>
+        <location filename="../ui/practice_window_form.cpp" line="130"/>
         <source>S&amp;tart Set</source>
         <translation>Satz s&amp;tarten</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="106"/>
+        <location filename="../ui/practice_window_form.cpp" line="131"/>
         <source>Starts the set from its first exercise, with a new score.</source>
         <translation>Beginnt den Satz bei seiner ersten Aufgabe, mit neuem Stand.</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="124"/>
+        <location filename="../ui/practice_window_form.cpp" line="148"/>
         <source>E&amp;xam of:</source>
         <translation>Prü&amp;fung mit:</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="128"/>
+        <location filename="../ui/practice_window_form.cpp" line="152"/>
         <source>%1 exercises</source>
         <translation>%1 Aufgaben</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="132"/>
+        <location filename="../ui/practice_window_form.cpp" line="156"/>
         <source>Time li&amp;mit:</source>
         <translation>&amp;Zeitlimit:</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="136"/>
+        <location filename="../ui/practice_window_form.cpp" line="160"/>
         <source> min</source>
         <translation> min</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="137"/>
+        <location filename="../ui/practice_window_form.cpp" line="161"/>
         <source>none</source>
         <translation>keines</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="139"/>
+        <location filename="../ui/practice_window_form.cpp" line="163"/>
         <source>Time limit in minutes</source>
         <translation>Zeitlimit in Minuten</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="141"/>
+        <location filename="../ui/practice_window_form.cpp" line="165"/>
         <source>Start Ex&amp;am</source>
         <translation>Prüfung &amp;beginnen</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="142"/>
+        <location filename="../ui/practice_window_form.cpp" line="166"/>
         <source>An exam of the chosen kinds from the set: Check hands each answer in; the explanations come at the end.</source>
         <translation>Eine Prüfung mit den gewählten Aufgabenarten aus dem Satz: Prüfen gibt jede Antwort ab; die Erklärungen kommen am Ende.</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="195"/>
+        <location filename="../ui/practice_window_form.cpp" line="224"/>
         <source>Explanation of the plan</source>
         <translation>Erklärung des Plans</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="199"/>
+        <location filename="../ui/practice_window_form.cpp" line="228"/>
         <source>Exams of the last 30 days. The kinds you miss most come back more often in practice.</source>
         <translation>Prüfungen der letzten 30 Tage. Die Aufgabenarten, die Sie am häufigsten verfehlen, kommen beim Üben öfter vor.</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="206"/>
+        <location filename="../ui/practice_window_form.cpp" line="235"/>
         <source>Kind</source>
         <translation>Art</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="208"/>
+        <location filename="../ui/practice_window_form.cpp" line="237"/>
         <source>Asked</source>
         <translation>Gestellt</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="209"/>
+        <location filename="../ui/practice_window_form.cpp" line="238"/>
         <source>Time each</source>
         <translation>Zeit je Aufgabe</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="210"/>
+        <location filename="../ui/practice_window_form.cpp" line="239"/>
         <source>Exam results</source>
         <translation>Prüfungsergebnisse</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="230"/>
+        <location filename="../ui/practice_window_form.cpp" line="259"/>
         <source>&amp;Check</source>
         <translation>&amp;Prüfen</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="231"/>
+        <location filename="../ui/practice_window_form.cpp" line="260"/>
         <source>Grades your answers (Enter).</source>
         <translation>Bewertet Ihre Antworten (Eingabe).</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="232"/>
+        <location filename="../ui/practice_window_form.cpp" line="261"/>
         <source>&amp;Reveal</source>
         <translation>&amp;Auflösen</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="233"/>
+        <location filename="../ui/practice_window_form.cpp" line="262"/>
         <source>Shows the answers; the exercise counts as wrong.</source>
         <translation>Zeigt die Antworten; die Aufgabe zählt als falsch.</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="234"/>
+        <location filename="../ui/practice_window_form.cpp" line="263"/>
         <source>&amp;Next Exercise</source>
         <translation>&amp;Nächste Aufgabe</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="235"/>
+        <location filename="../ui/practice_window_form.cpp" line="264"/>
         <source>The next exercise of the set (Ctrl+Enter).</source>
         <translation>Die nächste Aufgabe des Satzes (Strg+Eingabe).</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="236"/>
+        <location filename="../ui/practice_window_form.cpp" line="265"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="237"/>
+        <location filename="../ui/practice_window_form.cpp" line="266"/>
         <source>Closes Practice (Escape).</source>
         <translation>Schließt das Üben (Esc).</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="238"/>
+        <location filename="../ui/practice_window_form.cpp" line="267"/>
         <source>&amp;Worksheet…</source>
         <translation>Arbeitsb&amp;latt…</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="239"/>
+        <location filename="../ui/practice_window_form.cpp" line="268"/>
         <source>Printable sheets of the chosen set, kinds and level, in variants, with answer keys.</source>
         <translation>Druckbare Blätter zum gewählten Satz, zu Arten und Schwierigkeit, in Varianten, mit Lösungen.</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window.cpp" line="193"/>
+        <location filename="../ui/practice_window.cpp" line="249"/>
         <source>An answer is needed: %1 is still empty.</source>
         <translation>Eine Antwort fehlt: %1 ist noch leer.</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window.cpp" line="203"/>
+        <location filename="../ui/practice_window.cpp" line="259"/>
         <source>Set %1, exercise %2: %3</source>
         <translation>Satz %1, Aufgabe %2: %3</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window.cpp" line="246"/>
-        <location filename="../ui/practice_window_form.cpp" line="207"/>
+        <location filename="../ui/practice_window.cpp" line="302"/>
+        <location filename="../ui/practice_window_form.cpp" line="236"/>
         <source>Right</source>
         <translation>Richtig</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window.cpp" line="246"/>
+        <location filename="../ui/practice_window.cpp" line="302"/>
         <source>Wrong: %1</source>
         <translation>Falsch: %1</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window.cpp" line="269"/>
+        <location filename="../ui/practice_window.cpp" line="333"/>
         <source>Score: %1 right of %2</source>
         <translation>Stand: %1 von %2 richtig</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window.cpp" line="270"/>
+        <location filename="../ui/practice_window.cpp" line="104"/>
+        <location filename="../ui/practice_window.cpp" line="334"/>
         <source>Score: %1 right of %2, %3 skipped</source>
         <translation>Stand: %1 von %2 richtig, %3 übersprungen</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window.cpp" line="284"/>
+        <location filename="../ui/practice_window.cpp" line="348"/>
         <source>%1 wrong, the answer is %2</source>
         <translation>%1 falsch, die Antwort ist %2</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window.cpp" line="286"/>
+        <location filename="../ui/practice_window.cpp" line="350"/>
         <source>All right.</source>
         <translation>Alles richtig.</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window.cpp" line="287"/>
+        <location filename="../ui/practice_window.cpp" line="351"/>
         <source>%1 of %2 right: %3.</source>
         <translation>%1 von %2 richtig: %3.</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window.cpp" line="322"/>
+        <location filename="../ui/practice_window.cpp" line="386"/>
         <source>Exam: exercise %1 of %2</source>
         <translation>Prüfung: Aufgabe %1 von %2</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window.cpp" line="323"/>
+        <location filename="../ui/practice_window.cpp" line="387"/>
         <source>%1, %2:%3 left</source>
         <translation>%1, noch %2:%3</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window.cpp" line="335"/>
+        <location filename="../ui/practice_window.cpp" line="399"/>
         <source>Exam, exercise %1 of %2: %3</source>
         <translation>Prüfung, Aufgabe %1 von %2: %3</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window.cpp" line="360"/>
+        <location filename="../ui/practice_window.cpp" line="424"/>
         <source>Exam over: %1 right of %2</source>
         <translation>Prüfung beendet: %1 von %2 richtig</translation>
     </message>
@@ -3524,82 +3597,82 @@ Der Rechner arbeitet weiter.
 <context>
     <name>veltrix::ui::WorksheetDialog</name>
     <message>
-        <location filename="../ui/worksheet_dialog.cpp" line="27"/>
+        <location filename="../ui/worksheet_dialog.cpp" line="29"/>
         <source>Save Worksheet as PDF</source>
         <translation>Arbeitsblatt als PDF speichern</translation>
     </message>
     <message>
-        <location filename="../ui/worksheet_dialog.cpp" line="27"/>
+        <location filename="../ui/worksheet_dialog.cpp" line="29"/>
         <source>worksheet.pdf</source>
         <translation>arbeitsblatt.pdf</translation>
     </message>
     <message>
-        <location filename="../ui/worksheet_dialog.cpp" line="27"/>
+        <location filename="../ui/worksheet_dialog.cpp" line="29"/>
         <source>PDF documents (*.pdf)</source>
         <translation>PDF-Dokumente (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../ui/worksheet_dialog.cpp" line="37"/>
+        <location filename="../ui/worksheet_dialog.cpp" line="53"/>
         <source>Worksheet</source>
         <translation>Arbeitsblatt</translation>
     </message>
     <message>
-        <location filename="../ui/worksheet_dialog.cpp" line="40"/>
+        <location filename="../ui/worksheet_dialog.cpp" line="56"/>
         <source>The sheets take the set, the exercises and the level chosen in Practice. Each variant (A, B, C …) asks different exercises of the same kinds and level.</source>
         <translation>Die Blätter übernehmen Satz, Aufgabenarten und Schwierigkeit aus dem Üben. Jede Variante (A, B, C …) stellt andere Aufgaben derselben Arten und Schwierigkeit.</translation>
     </message>
     <message>
-        <location filename="../ui/worksheet_dialog.cpp" line="50"/>
+        <location filename="../ui/worksheet_dialog.cpp" line="66"/>
         <source>Exercises a sheet</source>
         <translation>Aufgaben je Blatt</translation>
     </message>
     <message>
-        <location filename="../ui/worksheet_dialog.cpp" line="51"/>
+        <location filename="../ui/worksheet_dialog.cpp" line="67"/>
         <source>E&amp;xercises a sheet:</source>
         <translation>&amp;Aufgaben je Blatt:</translation>
     </message>
     <message>
-        <location filename="../ui/worksheet_dialog.cpp" line="56"/>
+        <location filename="../ui/worksheet_dialog.cpp" line="72"/>
         <source>Variants</source>
         <translation>Varianten</translation>
     </message>
     <message>
-        <location filename="../ui/worksheet_dialog.cpp" line="57"/>
+        <location filename="../ui/worksheet_dialog.cpp" line="73"/>
         <source>&amp;Variants:</source>
         <translation>&amp;Varianten:</translation>
     </message>
     <message>
-        <location filename="../ui/worksheet_dialog.cpp" line="58"/>
+        <location filename="../ui/worksheet_dialog.cpp" line="74"/>
         <source>With &amp;answer keys and worked steps</source>
         <translation>Mit &amp;Lösungen und Lösungswegen</translation>
     </message>
     <message>
-        <location filename="../ui/worksheet_dialog.cpp" line="68"/>
+        <location filename="../ui/worksheet_dialog.cpp" line="84"/>
         <source>&amp;Print…</source>
         <translation>&amp;Drucken…</translation>
     </message>
     <message>
-        <location filename="../ui/worksheet_dialog.cpp" line="70"/>
+        <location filename="../ui/worksheet_dialog.cpp" line="86"/>
         <source>&amp;Save as PDF…</source>
         <translation>Als PDF &amp;speichern…</translation>
     </message>
     <message>
-        <location filename="../ui/worksheet_dialog.cpp" line="72"/>
+        <location filename="../ui/worksheet_dialog.cpp" line="88"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../ui/worksheet_dialog.cpp" line="98"/>
+        <location filename="../ui/worksheet_dialog.cpp" line="114"/>
         <source>Sent to the printer.</source>
         <translation>An den Drucker gesendet.</translation>
     </message>
     <message>
-        <location filename="../ui/worksheet_dialog.cpp" line="107"/>
+        <location filename="../ui/worksheet_dialog.cpp" line="123"/>
         <source>Saved %1.</source>
         <translation>%1 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../ui/worksheet_dialog.cpp" line="107"/>
+        <location filename="../ui/worksheet_dialog.cpp" line="123"/>
         <source>Not saved: %1</source>
         <translation>Nicht gespeichert: %1</translation>
     </message>

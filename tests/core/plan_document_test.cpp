@@ -7,14 +7,18 @@
 // take VELTRIX_PLANNER_ROUNDS (default 200) and VELTRIX_PLANNER_SEED.
 #include "veltrix/planner/plan_document.h"
 #include "veltrix/planner/plan_document_export.h"
+#include "veltrix/planner/plan_document_session.h"
 #include "veltrix/planner/plan_file.h"
 #include "veltrix/planner/plan_picture.h"
 
 #include "planner_test_support.h"
+#include "scripted_dialogs.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <regex>
 
@@ -259,6 +263,57 @@ TEST(PlanDocument, ExportsHoldEveryBlock)
     const std::string svg = planDocumentText(document, PlanFormat::Svg);
     const std::regex block("<rect class=\"block\"");
     EXPECT_EQ(std::distance(std::sregex_iterator(svg.begin(), svg.end(), block), std::sregex_iterator()), 5);
+}
+
+// The campus a network engineer plans by hand: four sites, one site's VLANs by
+// VLSM, names, VLANs and colours, one join that keeps both notes; saved, opened
+// again identical, and exported for NetBox and Terraform.
+TEST(PlanDocumentSession, PlansACampusByHand)
+{
+    veltrix::testing::ScriptedDialogs dialogs;
+    PlanDocumentSession session(dialogs);
+    ASSERT_TRUE(session.addNetwork("10.20.0.0/16"));
+    ASSERT_TRUE(session.edit({.name = "campus"}));
+    ASSERT_TRUE(session.split(4));
+    EXPECT_EQ(session.status(), "10.20.0.0/16 split into 4 blocks.");
+    for (const auto &[site, name] : {std::pair{0U, "north"}, {1U, "south"}, {2U, "east"}, {3U, "west"}}) {
+        session.select({0, site});
+        ASSERT_TRUE(session.edit({.name = name, .colour = site % 2 ? "#3a7bd5" : "#7bd53a"}));
+    }
+    session.select({0, 0});
+    ASSERT_TRUE(session.splitByPlan("staff 1000\nvoice=400\nguests,200\nlink 2"));
+    session.select({0, 0, 0});
+    ASSERT_TRUE(session.edit({.note = "floors 1-3", .vlan = "10"}));
+    ASSERT_TRUE(session.find("voice"));
+    ASSERT_TRUE(session.edit({.note = "phones", .vlan = "20"}));
+    const PlanDocument beforeRefusal = session.document();
+    EXPECT_FALSE(session.split(3));
+    EXPECT_EQ(session.document(), beforeRefusal);
+    ASSERT_EQ(dialogs.shown.size(), 1U);
+    EXPECT_EQ(dialogs.shown.back().text, "A block splits into 2, 4, 8, … or 65,536 equal parts.");
+    // East and west become one block, and neither's words are lost.
+    session.select({0, 2});
+    ASSERT_TRUE(session.edit({.note = "data centre"}));
+    ASSERT_TRUE(session.join());
+    EXPECT_EQ(session.document().block(session.selection())->name, "east + west");
+    EXPECT_EQ(session.document().block(session.selection())->note, "east: data centre");
+
+    const auto path = std::filesystem::temp_directory_path() / "veltrix-campus-plan.json";
+    session.save(path.string());
+    ASSERT_EQ(dialogs.savedFiles.count(path.string()), 1U);
+    std::ofstream(path, std::ios::binary) << dialogs.savedFiles.at(path.string());
+    PlanDocumentSession reopened(dialogs);
+    ASSERT_TRUE(reopened.open(path.string()));
+    std::filesystem::remove(path);
+    EXPECT_EQ(reopened.document(), session.document());
+    const std::string netbox = planDocumentText(reopened.document(), PlanFormat::Netbox);
+    EXPECT_NE(netbox.find("10.20.0.0/16,container,,campus\r\n"), std::string::npos) << netbox;
+    EXPECT_NE(netbox.find(",reserved,20,voice - phones\r\n"), std::string::npos) << netbox;
+    EXPECT_NE(planDocumentText(reopened.document(), PlanFormat::Terraform).find("    east_west = \"10.20.128.0/17\"\n"),
+        std::string::npos);
+    // Undo takes back the join, and the sites are four again.
+    ASSERT_TRUE(session.undo());
+    EXPECT_EQ(session.document().block({0})->children.size(), 4U);
 }
 
 } // namespace
