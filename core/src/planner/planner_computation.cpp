@@ -285,7 +285,6 @@ public:
     }
     void fillRow(Row &row, Uint128 k) const override
     {
-        row.cells.clear();
         fillOverlapRow(row, m_pairs.pair(static_cast<std::uint64_t>(k)));
     }
 
