@@ -178,6 +178,19 @@ namespace {
 template <typename T, typename DigitOf>
 void radixSort(T *values, T *other, std::size_t count, int digits, DigitOf digitOf)
 {
+    // A pass costs a count of every 16-bit digit, 65,536 of them: a short
+    // list (one typed in the window) is sorted sooner by comparing, as stably.
+    if (count < 4096) {
+        std::stable_sort(values, values + count, [&digitOf, digits](const T &a, const T &b) {
+            for (int digit = digits - 1; digit >= 0; --digit) {
+                const auto left = digitOf(a, digit), right = digitOf(b, digit);
+                if (left != right)
+                    return left < right;
+            }
+            return false;
+        });
+        return;
+    }
     std::vector<std::size_t> start((std::size_t{1} << 16) + 1);
     T *from = values;
     T *to = other;
