@@ -13,6 +13,7 @@
 #include "translations.h"
 #include "usage_error.h"
 
+#include "veltrix/planner/planner_arguments.h"
 #include "veltrix/planner/planner_computation.h"
 #include "veltrix/shared/argument_reader.h"
 #include "veltrix/shared/dialog_services.h"
@@ -34,14 +35,6 @@ namespace {
 
 constexpr int kBadInput = 2;
 
-struct Arguments {
-    PlannerMode mode = PlannerMode::Split;
-    std::vector<std::string> operands; // what follows the command's own option
-    std::optional<std::string> subnets, hosts, prefix, from, count, used, order, grow, cloud;
-    std::string format = "text";
-    bool pointToPoint31 = false;
-};
-
 int refusal(const std::string &message)
 {
     // Each line of a reason on a line of its own, as every other message is.
@@ -54,308 +47,90 @@ int refusal(const std::string &message)
     return kBadInput;
 }
 
+int said(const CommandProblem &problem)
+{
+    return problem.usage ? usageError(problem.message) : refusal(problem.message);
+}
+
 void note(const std::string &message)
 {
     std::fprintf(
         stderr, "veltrix: %s\n", filled(coreText("veltrix::app::PlannerCommandLine", "note: %1"), {message}).c_str());
 }
 
-// "--split" (or "-split") and the like: the planner's modes by their names.
-std::optional<PlannerMode> commandNamed(std::string_view argument)
+std::string cannotRead(const std::string &name, int error)
 {
-    if (!argument.starts_with('-'))
-        return std::nullopt;
-    argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
-    return plannerModeNamed(argument.substr(0, argument.find('=')));
-}
-
-bool asksForThePlanner(int argc, char **argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        if (std::string_view{argv[i]} == "--")
-            return false;
-        if (commandNamed(argv[i]))
-            return true;
-    }
-    return false;
-}
-
-// The planner's options: its modes, each with the operands that follow it, and their settings.
-std::vector<OptionDeclaration> plannerOptions()
-{
-    std::vector<OptionDeclaration> options;
-    for (const PlannerMode mode : kPlannerModes)
-        options.push_back({plannerModeName(mode), OptionValue::Operands});
-    for (const std::string_view name :
-        {"subnets", "hosts", "prefix", "from", "count", "used", "order", "grow", "cloud", "format"})
-        options.push_back({name, OptionValue::Required});
-    options.push_back({"p2p-31", OptionValue::None});
-    return options;
-}
-
-// Reads the arguments; on a usage error returns its message.
-std::optional<std::string> readArguments(int argc, char **argv, Arguments &arguments)
-{
-    const auto reading = veltrix::readArguments(argc, argv, plannerOptions());
-    if (reading.problem)
-        return reading.problem;
-    const GivenArguments &given = reading.given;
-    int commands = 0;
-    for (const PlannerMode mode : kPlannerModes) {
-        if (given.has(plannerModeName(mode))) {
-            ++commands;
-            arguments.mode = mode;
-        }
-    }
-    if (commands != 1)
-        return coreText("veltrix::app::PlannerCommandLine",
-            "give one of --split, --vlsm, --range, --summarize, --overlaps, --free, --exclude, --except "
-            "and --common");
-    arguments.operands = given.operands;
-    arguments.subnets = given.value("subnets");
-    arguments.hosts = given.value("hosts");
-    arguments.prefix = given.value("prefix");
-    arguments.from = given.value("from");
-    arguments.count = given.value("count");
-    arguments.used = given.value("used");
-    arguments.order = given.value("order");
-    arguments.grow = given.value("grow");
-    arguments.cloud = given.value("cloud");
-    arguments.format = given.value("format").value_or("text");
-    arguments.pointToPoint31 = given.has("p2p-31");
-    return std::nullopt;
-}
-
-// What a list file or standard input holds. Read in chunks as they come, never
-// sized up front: a sparse file may claim a terabyte, and a pipe has no size.
-std::optional<std::string> readListText(const std::string &source, std::string &problem)
-{
-    std::FILE *file = source == "-" ? stdin : std::fopen(source.c_str(), "rb");
-    if (!file) {
-        problem = filled(
-            coreText("veltrix::app::PlannerCommandLine", "cannot read %1: %2"), {source, std::strerror(errno)});
-        return std::nullopt;
-    }
-    std::string text;
-    std::array<char, 1 << 16> chunk;
-    std::size_t got = 0;
-    while ((got = std::fread(chunk.data(), 1, chunk.size(), file)) > 0)
-        text.append(chunk.data(), got);
-    const bool readFailed = std::ferror(file);
-    const int readError = errno;
-    if (file != stdin)
-        std::fclose(file);
-    if (readFailed) {
-        problem = filled(
-            coreText("veltrix::app::PlannerCommandLine", "cannot read %1: %2"), {source, std::strerror(readError)});
-        return std::nullopt;
-    }
-    return text;
-}
-
-bool namesAFile(const std::string &operand)
-{
-    std::error_code unknown;
-    return operand == "-" || std::filesystem::exists(operand, unknown);
+    return filled(coreText("veltrix::app::PlannerCommandLine", "cannot read %1: %2"), {name, std::strerror(error)});
 }
 
 using OpenFile = std::unique_ptr<std::FILE, int (*)(std::FILE *)>;
 
-// The input the arguments ask for, or a usage error (status 2, with the hint)
-// or another refusal (status 2) said. A list to summarise or check for
-// overlaps is read from listFile as a stream, while the table is made.
-std::optional<PlannerInput> inputOf(const Arguments &arguments, OpenFile &listFile, int &status)
-{
-    PlannerInput input;
-    input.mode = arguments.mode;
-    input.groupSeparator = ",";
-    const auto &operands = arguments.operands;
-    const auto usage = [&status](std::string_view message) {
-        status = usageError(std::string(message));
-        return std::nullopt;
-    };
-    switch (arguments.mode) {
-    case PlannerMode::Free:
-    case PlannerMode::Split: {
-        const bool free = arguments.mode == PlannerMode::Free;
-        if (free && (operands.size() != 1 || arguments.subnets || (!arguments.hosts == !arguments.prefix)))
-            return usage(coreText("veltrix::app::PlannerCommandLine",
-                "--free takes one NETWORK and --prefix P or --hosts N, as in --free 10.0.0.0/8 --used FILE --prefix "
-                "24"));
-        if (free) {
-            input.network = operands.front();
-            input.freeBy = arguments.hosts ? SplitBy::Hosts : SplitBy::Prefix;
-            input.freeSize = arguments.hosts ? *arguments.hosts : *arguments.prefix;
-            input.freeCount = arguments.count.value_or("");
-            return input;
-        }
-        if (operands.size() != 1)
-            return usage(coreText(
-                "veltrix::app::PlannerCommandLine", "--split takes one NETWORK, as in --split 10.0.0.0/8 --prefix 16"));
-        int chosen = 0;
-        for (const auto &[option, by] : {std::pair{&arguments.subnets, SplitBy::Subnets},
-                 std::pair{&arguments.hosts, SplitBy::Hosts}, std::pair{&arguments.prefix, SplitBy::Prefix}}) {
-            if (*option) {
-                ++chosen;
-                input.splitBy = by;
-                input.amount = **option;
-            }
-        }
-        if (chosen != 1)
-            return usage(coreText(
-                "veltrix::app::PlannerCommandLine", "give one of --subnets, --hosts and --prefix with --split"));
-        input.network = operands.front();
-        return input;
+// The files the arguments name, on disk; "-" is standard input. A list to
+// summarise or check for overlaps stays open, read as a stream while the table is made.
+class DiskFiles final : public PlannerListFiles {
+public:
+    bool exists(const std::string &name) override
+    {
+        std::error_code unknown;
+        return name == "-" || std::filesystem::exists(name, unknown);
     }
-    case PlannerMode::Vlsm:
-        if (operands.size() < 2)
-            return usage(coreText("veltrix::app::PlannerCommandLine",
-                "--vlsm takes a NETWORK and its requests, as in --vlsm 192.168.10.0/24 lan=100 wan=2"));
-        input.network = operands.front();
-        for (std::size_t i = 1; i < operands.size(); ++i) {
-            auto request = parseVlsmRequest(operands[i]);
-            if (!request) {
-                status = refusal(request.message());
-                return std::nullopt;
-            }
-            input.requests.push_back(std::move(request.value()));
-        }
-        input.pointToPoint31 = arguments.pointToPoint31;
-        return input;
-    case PlannerMode::Exclude: {
-        if (operands.empty() || operands.size() > 2)
-            return usage(coreText("veltrix::app::PlannerCommandLine",
-                "--exclude takes a NETWORK and a FILE of blocks (- or none: standard input)"));
-        input.network = operands.front();
-        std::string problem;
-        auto text = readListText(operands.size() == 2 ? operands[1] : "-", problem);
-        if (!text) {
-            status = refusal(problem);
+
+    // Read in chunks as they come, never sized up front: a sparse file may
+    // claim a terabyte, and a pipe has no size.
+    std::optional<std::string> text(const std::string &name, std::string &problem) override
+    {
+        std::FILE *file = name == "-" ? stdin : std::fopen(name.c_str(), "rb");
+        if (!file) {
+            problem = cannotRead(name, errno);
             return std::nullopt;
         }
-        input.list = std::move(*text);
-        return input;
-    }
-    case PlannerMode::Except:
-    case PlannerMode::Common: {
-        if (operands.size() != 2 || (operands[0] == "-" && operands[1] == "-"))
-            return usage(coreText("veltrix::app::PlannerCommandLine",
-                "--except and --common take two FILEs of networks (one of them may be -)"));
-        std::string problem;
-        auto first = readListText(operands[0], problem);
-        auto second = first ? readListText(operands[1], problem) : std::nullopt;
-        if (!first || !second) {
-            status = refusal(problem);
+        std::string text;
+        std::array<char, 1 << 16> chunk;
+        std::size_t got = 0;
+        while ((got = std::fread(chunk.data(), 1, chunk.size(), file)) > 0)
+            text.append(chunk.data(), got);
+        const bool readFailed = std::ferror(file);
+        const int readError = errno;
+        if (file != stdin)
+            std::fclose(file);
+        if (readFailed) {
+            problem = cannotRead(name, readError);
             return std::nullopt;
         }
-        input.list = std::move(*first);
-        input.otherList = std::move(*second);
-        return input;
+        return text;
     }
-    case PlannerMode::Range:
-        if (operands.size() == 2) {
-            input.rangeFirst = operands[0];
-            input.rangeLast = operands[1];
-            return input;
-        }
-        if (operands.size() == 1 && !namesAFile(operands[0])) {
-            input.rangeFirst = operands[0]; // "10.0.0.3 - 10.0.0.20" as one word
-            return input;
-        }
-        if (operands.size() > 2)
-            return usage(coreText("veltrix::app::PlannerCommandLine",
-                "--range takes two addresses, as in --range 10.0.0.3 10.0.0.20, or a FILE of ranges"));
-        {
-            std::string problem;
-            auto text = readListText(operands.empty() ? "-" : operands.front(), problem);
-            if (!text) {
-                status = refusal(problem);
-                return std::nullopt;
-            }
-            input.list = std::move(*text);
-        }
-        return input;
-    case PlannerMode::Summarize:
-    case PlannerMode::Overlaps: {
-        if (operands.size() > 1)
-            return usage(coreText("veltrix::app::PlannerCommandLine", "give one FILE, or - for standard input"));
-        const std::string source = operands.empty() ? "-" : operands.front();
-        listFile = OpenFile(source == "-" ? stdin : std::fopen(source.c_str(), "rb"),
+
+    std::shared_ptr<ListLineReader> lines(const std::string &name, std::string &problem) override
+    {
+        m_listFile = OpenFile(name == "-" ? stdin : std::fopen(name.c_str(), "rb"),
             [](std::FILE *file) { return file == stdin ? 0 : std::fclose(file); });
-        if (!listFile) {
-            status = refusal(filled(
-                coreText("veltrix::app::PlannerCommandLine", "cannot read %1: %2"), {source, std::strerror(errno)}));
-            return std::nullopt;
+        if (!m_listFile) {
+            problem = cannotRead(name, errno);
+            return nullptr;
         }
-        input.listLines = std::make_shared<ListLineReader>(listFile.get());
-        return input;
+        return std::make_shared<ListLineReader>(m_listFile.get());
     }
-    }
-    return input;
-}
 
-// The rows --from and --count ask for, or a usage error or refusal said.
-std::optional<std::pair<Uint128, std::optional<Uint128>>> sliceOf(
-    const Arguments &arguments, const PlannerTable &table, int &status)
-{
-    Uint128 first = 0;
-    std::optional<Uint128> count;
-    if (arguments.from) {
-        const auto from = parseDecimal128(*arguments.from, ",");
-        if (!from) {
-            status = usageError(
-                filled(coreText("veltrix::app::PlannerCommandLine", "--from takes a subnet number from 0, not '%1'"),
-                    {*arguments.from}));
-            return std::nullopt;
-        }
-        const Uint128 last = table.lastRow().value_or(0);
-        if (*from > last) {
-            status = refusal(
-                filled(coreText("veltrix::app::PlannerCommandLine", "--from %1 is past the last subnet, number %2"),
-                    {*arguments.from, decimalText128(last)}));
-            return std::nullopt;
-        }
-        first = *from;
-    }
-    if (arguments.count) {
-        count = parseDecimal128(*arguments.count, ",");
-        if (!count) {
-            status = usageError(
-                filled(coreText("veltrix::app::PlannerCommandLine", "--count takes a number of subnets, not '%1'"),
-                    {*arguments.count}));
-            return std::nullopt;
-        }
-    }
-    return std::pair{first, count};
-}
+private:
+    OpenFile m_listFile{nullptr, std::fclose};
+};
 
-int run(const Arguments &arguments, RowFormat format)
+int run(const PlannerArguments &arguments)
 {
-    int status = 0;
-    OpenFile listFile(nullptr, std::fclose);
-    auto input = inputOf(arguments, listFile, status);
-    if (!input)
-        return status;
-    if (arguments.used) {
-        std::string problem;
-        auto used = readListText(*arguments.used, problem);
-        if (!used)
-            return refusal(problem);
-        input->used = std::move(*used);
-    }
-    input->order = arguments.order == "listed" ? VlsmOrder::AsListed : VlsmOrder::LargestFirst;
-    input->growth = arguments.grow.value_or("");
-    input->cloud = arguments.cloud.value_or("");
-    const auto outcome = computePlannerTable(*input);
+    DiskFiles files;
+    PlannerInput input;
+    if (const auto problem = plannerInputOf(arguments, files, input))
+        return said(*problem);
+    const auto outcome = computePlannerTable(input);
     if (!outcome)
         return refusal(outcome.message());
     for (const std::string &each : outcome->notes)
         note(each);
-    const auto slice = sliceOf(arguments, *outcome->table, status);
-    if (!slice)
-        return status;
+    RowSlice slice;
+    if (const auto problem = rowSliceOf(arguments, *outcome->table, slice))
+        return said(*problem);
     StandardOutput output(VELTRIX_NOOP("veltrix::app::CommandLine", "the output could not be written"));
-    const auto rows = outcome->table->rows(format, slice->first, slice->second);
+    const auto rows = outcome->table->rows(arguments.format, slice.first, slice.count);
     std::string block;
     while (rows->nextBlock(block))
         if (!output.write(block))
@@ -372,43 +147,14 @@ int run(const Arguments &arguments, RowFormat format)
 
 std::optional<int> runPlannerCommandLine(int argc, char **argv)
 {
-    if (!asksForThePlanner(argc, argv))
+    const std::vector<std::string_view> words(argv + 1, argv + argc);
+    if (!asksForThePlanner(words))
         return std::nullopt;
     translateWhenNeeded();
-    Arguments arguments;
-    if (const auto problem = readArguments(argc, argv, arguments))
-        return usageError(*problem);
-    RowFormat format = RowFormat::Text;
-    if (arguments.format == "csv")
-        format = RowFormat::Csv;
-    else if (arguments.format == "json")
-        format = RowFormat::Json;
-    else if (arguments.format != "text")
-        return usageError(
-            filled(coreText("veltrix::app::PlannerCommandLine", "--format takes text, csv or json, not '%1'"),
-                {arguments.format}));
-    const bool splitting = arguments.mode == PlannerMode::Split;
-    const bool freeing = arguments.mode == PlannerMode::Free;
-    const bool planning = arguments.mode == PlannerMode::Vlsm;
-    if (!splitting && !freeing && (arguments.subnets || arguments.hosts || arguments.prefix || arguments.count))
-        return usageError(coreText("veltrix::app::PlannerCommandLine",
-            "--subnets, --hosts, --prefix and --count go with --split (and --hosts, --prefix and --count with "
-            "--free)"));
-    if (!splitting && arguments.from)
-        return usageError(coreText("veltrix::app::PlannerCommandLine", "--from goes with --split"));
-    if (arguments.pointToPoint31 && !planning)
-        return usageError(coreText("veltrix::app::PlannerCommandLine", "--p2p-31 goes with --vlsm"));
-    if ((arguments.order || arguments.grow) && !planning)
-        return usageError(coreText("veltrix::app::PlannerCommandLine", "--order and --grow go with --vlsm"));
-    if (arguments.cloud && !planning && !freeing)
-        return usageError(coreText("veltrix::app::PlannerCommandLine", "--cloud goes with --vlsm and --free"));
-    if (arguments.used && !splitting && !planning && !freeing)
-        return usageError(coreText("veltrix::app::PlannerCommandLine", "--used goes with --split, --vlsm and --free"));
-    if (arguments.order && *arguments.order != "largest" && *arguments.order != "listed")
-        return usageError(
-            filled(coreText("veltrix::app::PlannerCommandLine", "--order takes largest or listed, not '%1'"),
-                {*arguments.order}));
-    return run(arguments, format);
+    PlannerArguments arguments;
+    if (const auto problem = readPlannerArguments(words, arguments))
+        return usageError(problem->message);
+    return run(arguments);
 }
 
 std::string plannerHelpText()

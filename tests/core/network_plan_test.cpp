@@ -625,6 +625,46 @@ TEST(Overlaps, RandomListsAgreeWithComparingEveryPair)
     }
 }
 
+// A list of thousands is sorted by radix rather than by comparing: a long
+// list, copies and nested blocks of both families, gives the same pairs in
+// the same order as comparing every pair, and the IPv4 summary the same addresses.
+TEST(Overlaps, ALongListAgreesWithComparingEveryPair)
+{
+    std::mt19937_64 random(environmentNumber("VELTRIX_PLANNER_SEED", 20261213));
+    std::vector<ListEntry> entries;
+    std::size_t wide = 0;
+    for (const auto family : {AddressFamily::IPv4, AddressFamily::IPv6})
+        for (const auto &entry : randomList(random, family, family == AddressFamily::IPv4 ? 8000 : 600))
+            // A block of more than 256 addresses holds thousands here: a few of them make pairs enough.
+            if (entry.network.prefix >= addressBits(family) - 8 || wide++ % 25 == 0)
+                entries.push_back(entry);
+    std::shuffle(entries.begin(), entries.end(), random);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        entries[i].line = i + 1;
+    std::vector<std::tuple<std::size_t, std::size_t>> expected;
+    for (const auto &a : entries)
+        for (const auto &b : entries)
+            if (a.line != b.line && a.network.contains(b.network) && (a.network != b.network || a.line < b.line))
+                expected.emplace_back(a.line, b.line);
+    std::sort(expected.begin(), expected.end());
+    std::vector<std::tuple<std::size_t, std::size_t>> found;
+    for (const auto &overlap : findOverlaps(entries))
+        found.emplace_back(overlap.outer.line, overlap.inner.line);
+    EXPECT_EQ(found, expected);
+
+    std::vector<Network> ipv4;
+    for (const auto &entry : entries)
+        if (entry.network.family() == AddressFamily::IPv4)
+            ipv4.push_back(entry.network);
+    ASSERT_GT(ipv4.size(), 4096u) << "more than a comparison sort is used for";
+    const auto summaries = summarize(ipv4);
+    ASSERT_EQ(summaries.size(), 1u);
+    std::vector<Network> fewest;
+    for (const auto &[first, last] : coverage(ipv4))
+        appendRangeBlocks(fewest, AddressFamily::IPv4, first, last);
+    EXPECT_EQ(summaries.front().collapsed, fewest);
+}
+
 TEST(Lists, CommentsBlanksNotesAndProblemsWithTheirLines)
 {
     const auto list = parseNetworkList("# routes\n10.0.0.5/24\n\n  bogus  # what\n2001:db8::1\r\n10.0.0.0/99\n");

@@ -163,5 +163,23 @@ if [ -w /dev/full ]; then
     failed=$((failed + 1)); printf 'FAILED: write error: status %s, %s\n' $status "$(cat "$scratch/err")"
   fi
 fi
+# A list with a bad line: the rows first, then the bad line on standard error,
+# status 2; when the rows cannot be written, the write error first and status 1.
+bad_list=$'10.0.0.0/25\nbad\n10.0.0.128/25\n'
+bad_line="veltrix: line 2: 'bad' is not a network: 'bad' is not an IPv4 or IPv6 address"
+printf '%s' "$bad_list" | "$veltrix" --summarize - >"$scratch/both" 2>&1; status=$?
+if [ $status -eq 2 ] && [ "$(cat "$scratch/both")" == "10.0.0.0/24${nl}supernet 10.0.0.0/24 exact${nl}$bad_line" ]; then
+  passed=$((passed + 1))
+else
+  failed=$((failed + 1)); printf 'FAILED: rows, then bad lines: status %s, %s\n' $status "$(cat "$scratch/both")"
+fi
+if [ -w /dev/full ]; then
+  printf '%s' "$bad_list" | "$veltrix" --summarize - >/dev/full 2>"$scratch/err"; status=$?
+  if [ $status -eq 1 ] && [ "$(cat "$scratch/err")" == "veltrix: the output could not be written: No space left on device${nl}$bad_line" ]; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1)); printf 'FAILED: bad lines and a write error: status %s, %s\n' $status "$(cat "$scratch/err")"
+  fi
+fi
 echo "planner command line: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -53,6 +53,13 @@ private slots:
             QString::fromStdString(window.display().text(veltrix::Field::SubnetList))
                 .startsWith(QStringLiteral("Subnetz 1: Netzadresse - 192.168.1.32\r\n\tBroadcast-Adresse - "
                                            "192.168.1.63\r\n\tNutzbare Hosts - 192.168.1.33 bis 192.168.1.62\r\n")));
+
+        // A count of millions in the status line is grouped as German groups it.
+        dialogs.answers({std::string{"10.0.0.0"}, std::string{"22"}});
+        window.calculator().run(veltrix::UserEvent::NewAddress);
+        window.calculator().run(veltrix::UserEvent::PlanByBits);
+        QCOMPARE(window.findChild<QLineEdit *>(QStringLiteral("Text7"))->text(),
+            QStringLiteral("Subnetze 1 - 62 von 4.194.302 nutzbaren Subnetzen."));
     }
 
     // The network planner: its controls, its keys, and the calculator's own

@@ -2,12 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #include "veltrix/planner/ip_address.h"
 
-#include "veltrix/classic/address_text.h"
 #include "veltrix/shared/localization.h"
 #include "veltrix/shared/text_forms.h"
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace veltrix {
 
@@ -27,14 +27,28 @@ inline int hexDigit(char c)
 }
 
 // Four decimal numbers 0-255 joined by "."; "0" alone may start with a zero.
+// One pass, no groups cut out first: a list of a million networks reads one a line.
 std::optional<std::uint32_t> parseDottedQuad(std::string_view text)
 {
-    const auto octets = readDottedAddress(text, LeadingZeros::Refused);
-    if (!octets)
-        return std::nullopt;
     std::uint32_t value = 0;
-    for (const int octet : *octets)
-        value = value << 8 | static_cast<std::uint32_t>(octet);
+    std::size_t at = 0;
+    for (int octet = 0; octet < 4; ++octet) {
+        if (octet > 0) {
+            if (at == text.size() || text[at] != '.')
+                return std::nullopt;
+            ++at;
+        }
+        const std::size_t start = at;
+        unsigned number = 0;
+        // Three digits at most: a fourth is no dot, and is refused below.
+        while (at < text.size() && at - start < 3 && text[at] >= '0' && text[at] <= '9')
+            number = number * 10 + static_cast<unsigned>(text[at++] - '0');
+        if (at == start || number > 255 || (at - start > 1 && text[start] == '0'))
+            return std::nullopt;
+        value = value << 8 | number;
+    }
+    if (at != text.size())
+        return std::nullopt;
     return value;
 }
 
@@ -122,13 +136,16 @@ char *writeHexGroup(char *at, unsigned group)
 
 void appendDottedQuad(std::string &out, std::uint32_t value)
 {
-    appendGroup(out, static_cast<std::int32_t>(value >> 24));
-    out += '.';
-    appendGroup(out, static_cast<std::int32_t>(value >> 16 & 0xff));
-    out += '.';
-    appendGroup(out, static_cast<std::int32_t>(value >> 8 & 0xff));
-    out += '.';
-    appendGroup(out, static_cast<std::int32_t>(value & 0xff));
+    // Each group is copied with the dot after it, the last one's dropped; one
+    // append for the whole address, as a list's rows write millions of them.
+    std::array<char, 16> text{};
+    std::size_t length = 0;
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        const auto group = static_cast<std::size_t>(value >> shift & 0xff);
+        std::memcpy(text.data() + length, kGroupTexts.digits[group].data(), 4);
+        length += kGroupTexts.lengths[group] + 1u;
+    }
+    out.append(text.data(), length - 1);
 }
 
 void appendIpv6(std::string &out, Uint128 value)

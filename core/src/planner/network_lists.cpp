@@ -175,20 +175,43 @@ namespace {
 
 // Sorts by 16-bit digits of a key, lowest digit first, each pass stable: a
 // million networks in a few milliseconds, where a comparison sort takes ten times as long.
+template <typename T, typename DigitOf>
+void radixSort(T *values, T *other, std::size_t count, int digits, DigitOf digitOf)
+{
+    // A pass costs a count of every 16-bit digit, 65,536 of them: a short
+    // list (one typed in the window) is sorted sooner by comparing, as stably.
+    if (count < 4096) {
+        std::stable_sort(values, values + count, [&digitOf, digits](const T &a, const T &b) {
+            for (int digit = digits - 1; digit >= 0; --digit) {
+                const auto left = digitOf(a, digit), right = digitOf(b, digit);
+                if (left != right)
+                    return left < right;
+            }
+            return false;
+        });
+        return;
+    }
+    std::vector<std::size_t> start((std::size_t{1} << 16) + 1);
+    T *from = values;
+    T *to = other;
+    for (int digit = 0; digit < digits; ++digit) {
+        std::fill(start.begin(), start.end(), 0);
+        for (std::size_t i = 0; i < count; ++i)
+            ++start[digitOf(from[i], digit) + 1];
+        for (std::size_t i = 1; i < start.size(); ++i)
+            start[i] += start[i - 1];
+        for (std::size_t i = 0; i < count; ++i)
+            to[start[digitOf(from[i], digit)]++] = from[i];
+        std::swap(from, to);
+    }
+    if (from != values)
+        std::copy(from, from + count, values);
+}
+
 template <typename T, typename DigitOf> void radixSort(std::vector<T> &values, int digits, DigitOf digitOf)
 {
     std::vector<T> other(values.size());
-    std::vector<std::size_t> start((std::size_t{1} << 16) + 1);
-    for (int digit = 0; digit < digits; ++digit) {
-        std::fill(start.begin(), start.end(), 0);
-        for (const T &value : values)
-            ++start[digitOf(value, digit) + 1];
-        for (std::size_t i = 1; i < start.size(); ++i)
-            start[i] += start[i - 1];
-        for (const T &value : values)
-            other[start[digitOf(value, digit)]++] = value;
-        values.swap(other);
-    }
+    radixSort(values.data(), other.data(), values.size(), digits, digitOf);
 }
 
 // Sweeps blocks sorted by their first address: runs that nest or touch become
@@ -285,23 +308,51 @@ std::vector<FamilySummary> summarize(std::vector<Network> &&networks)
 
 OverlapTable::OverlapTable(std::vector<ListEntry> entries)
 {
-    // Places are 32-bit: a list of four billion entries would need hundreds of gigabytes before this.
-    if (entries.size() >= std::numeric_limits<std::uint32_t>::max())
-        throw std::bad_alloc();
     const auto byLine = [](const ListEntry &a, const ListEntry &b) { return a.line < b.line; };
     if (!std::is_sorted(entries.begin(), entries.end(), byLine))
         std::sort(entries.begin(), entries.end(), byLine);
-    const auto count = static_cast<std::uint32_t>(entries.size());
-    m_sorted.reserve(count);
-    for (std::uint32_t i = 0; i < count; ++i) {
-        const Network &network = entries[i].network;
-        m_sorted.push_back({network.first(), entries[i].line, i, static_cast<std::uint8_t>(network.family()),
-            static_cast<std::uint8_t>(network.prefix)});
-    }
+    m_sorted.reserve(entries.size());
+    for (const ListEntry &entry : entries)
+        add(entry);
     entries = {};
-    std::sort(m_sorted.begin(), m_sorted.end(), [](const Entry &a, const Entry &b) {
-        return std::tie(a.family, a.first, a.prefix, a.read) < std::tie(b.family, b.first, b.prefix, b.read);
+    index();
+}
+
+void OverlapTable::add(const ListEntry &entry)
+{
+    // Places are 32-bit: a list of four billion entries would need hundreds of gigabytes before this.
+    if (m_sorted.size() >= std::numeric_limits<std::uint32_t>::max() - 1)
+        throw std::bad_alloc();
+    const Network &network = entry.network;
+    m_sorted.push_back({network.first(), entry.line, static_cast<std::uint32_t>(m_sorted.size()),
+        static_cast<std::uint8_t>(network.family()), static_cast<std::uint8_t>(network.prefix)});
+}
+
+void OverlapTable::index()
+{
+    const auto count = static_cast<std::uint32_t>(m_sorted.size());
+    // Address order, the larger block first at one address, copies in line
+    // order; IPv4 before IPv6. The entries came in line order, so a stable
+    // sort by address and prefix keeps copies in it: the IPv4 part (most of a
+    // routing table) by radix, three passes of its 40-bit key, in one spare
+    // copy of the entries; the IPv6 part by comparison.
+    std::vector<Entry> spare(count);
+    const auto isIpv4
+        = [](const Entry &entry) { return entry.family == static_cast<std::uint8_t>(AddressFamily::IPv4); };
+    const auto ipv4Count = static_cast<std::size_t>(std::count_if(m_sorted.begin(), m_sorted.end(), isIpv4));
+    std::size_t ipv4At = 0, ipv6At = ipv4Count;
+    for (const Entry &entry : m_sorted)
+        spare[isIpv4(entry) ? ipv4At++ : ipv6At++] = entry;
+    m_sorted.swap(spare);
+    radixSort(m_sorted.data(), spare.data(), ipv4Count, 3, [](const Entry &entry, int digit) {
+        const std::uint64_t key = static_cast<std::uint64_t>(entry.first) << 8 | entry.prefix;
+        return static_cast<std::size_t>(key >> (16 * digit) & 0xffff);
     });
+    spare = {};
+    std::sort(
+        m_sorted.begin() + static_cast<std::ptrdiff_t>(ipv4Count), m_sorted.end(), [](const Entry &a, const Entry &b) {
+            return std::tie(a.first, a.prefix, a.read) < std::tie(b.first, b.prefix, b.read);
+        });
     m_outerAt.resize(count);
     for (std::uint32_t at = 0; at < count; ++at)
         m_outerAt[m_sorted[at].read] = at;

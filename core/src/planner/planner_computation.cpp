@@ -287,7 +287,7 @@ Result listsAgainstLists(const PlannerInput &input)
 // a list of nested blocks has pairs by the billion, and none is kept.
 class OverlapRows final : public RowSource {
 public:
-    explicit OverlapRows(std::vector<ListEntry> entries) : m_pairs(std::move(entries)) {}
+    explicit OverlapRows(OverlapTable pairs) : m_pairs(std::move(pairs)) {}
     std::optional<Uint128> lastRow() const override
     {
         if (m_pairs.size() == 0)
@@ -296,7 +296,6 @@ public:
     }
     void fillRow(Row &row, Uint128 k) const override
     {
-        row.cells.clear();
         fillOverlapRow(row, m_pairs.pair(static_cast<std::uint64_t>(k)));
     }
 
@@ -309,13 +308,16 @@ Result list(const PlannerInput &input)
     ListLineReader typed(input.list);
     ListLineReader &reader = input.listLines ? *input.listLines : typed;
     NetworkSummarizer summarizer;
-    std::vector<ListEntry> entries;
+    OverlapTable overlaps; // 32 bytes an entry, kept as it is read
+    std::size_t overlapEntries = 0;
     const bool summarizing = input.mode == PlannerMode::Summarize;
     ListReading reading = readNetworkList(reader, [&](const ListEntry &entry) {
-        if (summarizing)
+        if (summarizing) {
             summarizer.add(entry.network);
-        else
-            entries.push_back(entry);
+        } else {
+            overlaps.add(entry);
+            ++overlapEntries;
+        }
     });
     if (reading.readError != 0)
         return Result::refused(std::strerror(reading.readError));
@@ -330,7 +332,7 @@ Result list(const PlannerInput &input)
     if (reading.noteCount > reading.notes.size())
         reading.notes.push_back(filled(coreText("Planner", "%1 more lines have host bits set"),
             {std::to_string(reading.noteCount - reading.notes.size())}));
-    if (summarizer.size() == 0 && entries.empty())
+    if (summarizer.size() == 0 && overlapEntries == 0)
         return Result::refused(
             badLines.empty() ? coreText("Planner", "Enter a list of networks, one a line.") : joinedLines(badLines));
     if (summarizing) {
@@ -343,8 +345,9 @@ Result list(const PlannerInput &input)
             [&blocks](const FamilySummary &family) { blocks.supernets.push_back(family); });
         return PlannerOutcome{summaryTable(std::move(blocks)), std::move(reading.notes), std::move(badLines)};
     }
+    overlaps.index();
     auto table
-        = std::make_shared<const PlannerTable>(overlapLayout(), std::make_unique<OverlapRows>(std::move(entries)));
+        = std::make_shared<const PlannerTable>(overlapLayout(), std::make_unique<OverlapRows>(std::move(overlaps)));
     return PlannerOutcome{std::move(table), std::move(reading.notes), std::move(badLines)};
 }
 

@@ -269,10 +269,20 @@ TableLayout overlapLayout()
 void fillOverlapRow(Row &row, const Overlap &overlap)
 {
     row.shape = overlap.outer.network == overlap.inner.network ? TextShape::SameNetwork : TextShape::Overlap;
-    row.cells.push_back({Column::Outer, CellKind::Text, networkText(overlap.outer.network)});
-    row.cells.push_back({Column::OuterLine, CellKind::Number, std::to_string(overlap.outer.line)});
-    row.cells.push_back({Column::Inner, CellKind::Text, networkText(overlap.inner.network)});
-    row.cells.push_back({Column::InnerLine, CellKind::Number, std::to_string(overlap.inner.line)});
+    // Written over the cells of the row before: a list has pairs by the million.
+    row.cells.resize(4);
+    const auto cell = [&row](std::size_t at, Column column, CellKind kind) -> std::string & {
+        Cell &each = row.cells[at];
+        each.column = column;
+        each.kind = kind;
+        each.formats = kEverywhere;
+        each.value.clear();
+        return each.value;
+    };
+    appendNetwork(cell(0, Column::Outer, CellKind::Text), overlap.outer.network);
+    cell(1, Column::OuterLine, CellKind::Number) += std::to_string(overlap.outer.line);
+    appendNetwork(cell(2, Column::Inner, CellKind::Text), overlap.inner.network);
+    cell(3, Column::InnerLine, CellKind::Number) += std::to_string(overlap.inner.line);
 }
 
 std::shared_ptr<const PlannerTable> overlapTable(std::vector<Overlap> overlaps)

@@ -62,10 +62,9 @@ public:
             if (!m_table.lastRow() && m_format == RowFormat::Text && !m_table.layout().emptyText.empty())
                 block += m_table.layout().emptyText + '\n';
         }
-        Row row;
         while (m_left > 0 && block.size() < kBlockBytes) {
-            row = m_table.row(m_next);
-            appendRow(block, m_format, m_table.layout(), row);
+            m_table.fillRow(m_row, m_next);
+            appendRow(block, m_format, m_table.layout(), m_row);
             ++m_next;
             --m_left;
         }
@@ -92,6 +91,7 @@ private:
     Uint128 m_left;
     Uint128 m_total;
     bool m_headerWritten = false;
+    Row m_row; // each row in turn, in the same room
     bool m_trailerLeft;
 };
 
@@ -154,6 +154,11 @@ Row PlannerTable::row(Uint128 k) const
     Row row;
     m_rows->fillRow(row, k);
     return row;
+}
+
+void PlannerTable::fillRow(Row &row, Uint128 k) const
+{
+    m_rows->fillRow(row, k);
 }
 
 std::vector<Column> PlannerTable::shownColumns() const

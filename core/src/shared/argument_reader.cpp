@@ -58,6 +58,12 @@ std::optional<std::string> GivenArguments::value(std::string_view name) const
 
 ArgumentReading readArguments(int argc, char **argv, std::span<const OptionDeclaration> options)
 {
+    const std::vector<std::string_view> words(argv + std::min(argc, 1), argv + argc);
+    return readArguments(words, options);
+}
+
+ArgumentReading readArguments(std::span<const std::string_view> words, std::span<const OptionDeclaration> options)
+{
     ArgumentReading reading;
     auto &given = reading.given;
     const auto refuse = [&reading](std::string message) {
@@ -65,8 +71,8 @@ ArgumentReading readArguments(int argc, char **argv, std::span<const OptionDecla
         return reading;
     };
     bool optionsEnded = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string_view argument = words[i];
         if (optionsEnded || argument == "-" || !argument.starts_with('-')) {
             given.operands.emplace_back(argument);
             continue;
@@ -97,10 +103,10 @@ ArgumentReading readArguments(int argc, char **argv, std::span<const OptionDecla
             break;
         case OptionValue::Required:
             if (!option.value) {
-                if (i + 1 >= argc)
+                if (i + 1 >= words.size())
                     return refuse(
                         said(VELTRIX_NOOP("veltrix::app::CommandLine", "Missing value after '%1'."), option.name));
-                option.value = argv[++i];
+                option.value = std::string{words[++i]};
             }
             if (withoutBlanks(*option.value).empty())
                 return refuse(said(VELTRIX_NOOP("veltrix::app::CommandLine", "%1 needs a value"), option.name));

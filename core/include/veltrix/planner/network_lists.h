@@ -173,6 +173,11 @@ class OverlapTable final {
 public:
     // Entries with distinct line numbers (as read from a list).
     explicit OverlapTable(std::vector<ListEntry> entries);
+    // Entries added one by one as a list is read, in line order, so a list of
+    // millions never stands as whole ListEntry values; index() once after the last.
+    OverlapTable() = default;
+    void add(const ListEntry &entry);
+    void index();
 
     // All the pairs; up to n(n − 1)/2.
     std::uint64_t size() const { return m_pairsBefore.empty() ? 0 : m_pairsBefore.back(); }

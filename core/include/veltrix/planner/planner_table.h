@@ -159,6 +159,8 @@ public:
     bool rowsAreSubnets() const { return m_split != nullptr; }
     const EqualSplit *split() const { return m_split.get(); }
     Row row(Uint128 k) const;
+    // Row k into a row made before, its cells' room used again.
+    void fillRow(Row &row, Uint128 k) const;
 
     // The window's view: the columns it shows (the tab-separated format's),
     // and row k's cells as the window shows them.

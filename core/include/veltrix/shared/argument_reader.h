@@ -49,6 +49,8 @@ struct ArgumentReading {
 // is an operand (standard input). A command's own option with an inline value
 // (--summarize=FILE) takes it as its first operand.
 ArgumentReading readArguments(int argc, char **argv, std::span<const OptionDeclaration> options);
+// The same for the words after the program's name.
+ArgumentReading readArguments(std::span<const std::string_view> words, std::span<const OptionDeclaration> options);
 
 // The options part of --help as the program lays it out: names in a column,
 // descriptions wrapped beside them to 79 columns.
