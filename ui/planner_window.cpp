@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -23,6 +24,9 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QTableWidget>
+
+#include <algorithm>
+#include <utility>
 
 namespace veltrix::ui {
 
@@ -113,13 +117,23 @@ void PlannerWindow::createCommands()
             = QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Copies the selected rows as tab-separated text (%1)."),
             .button = &PlannerWindowForm::copy,
             .run = [](PlannerWindow &window) { window.copyRows(); }},
+        {.command = Command::CopyWithoutHeader,
+            .objectName = "plannerCopyWithoutHeaderAction",
+            .text = QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Copy &without Header"),
+            .scope = KeyScope::Results,
+            .run = [](PlannerWindow &window) { window.copyRows(false); }},
         {.command = Command::Export,
             .objectName = "plannerExportAction",
             .text = QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "E&xport…"),
             .keys = Qt::CTRL | Qt::Key_E,
             .tip = QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Saves the table as CSV or JSON (%1)."),
             .button = &PlannerWindowForm::exportTable,
-            .run = [](PlannerWindow &window) { window.exportToChosenFile(); }},
+            .run = [](PlannerWindow &window) { window.exportToChosenFile(false); }},
+        {.command = Command::ExportSelection,
+            .objectName = "plannerExportSelectionAction",
+            .text = QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Export &Selection…"),
+            .scope = KeyScope::Results,
+            .run = [](PlannerWindow &window) { window.exportToChosenFile(true); }},
         {.command = Command::SavePlan,
             .objectName = "plannerSaveAction",
             .text = QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Save &Plan…"),
@@ -134,6 +148,32 @@ void PlannerWindow::createCommands()
             .tip = QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Opens a saved plan (%1)."),
             .button = &PlannerWindowForm::openPlan,
             .run = [](PlannerWindow &window) { window.openChosenPlan(); }},
+        // The ends of the whole table, not of the rows the view holds at a time.
+        {.command = Command::FirstRow,
+            .objectName = "plannerFirstRowAction",
+            .standardKey = QKeySequence::MoveToStartOfDocument,
+            .scope = KeyScope::Results,
+            .run = [](PlannerWindow &window) { window.goToEnd(false, false); }},
+        {.command = Command::LastRow,
+            .objectName = "plannerLastRowAction",
+            .standardKey = QKeySequence::MoveToEndOfDocument,
+            .scope = KeyScope::Results,
+            .run = [](PlannerWindow &window) { window.goToEnd(true, false); }},
+        {.command = Command::SelectToFirstRow,
+            .objectName = "plannerSelectToFirstRowAction",
+            .standardKey = QKeySequence::SelectStartOfDocument,
+            .scope = KeyScope::Results,
+            .run = [](PlannerWindow &window) { window.goToEnd(false, true); }},
+        {.command = Command::SelectToLastRow,
+            .objectName = "plannerSelectToLastRowAction",
+            .standardKey = QKeySequence::SelectEndOfDocument,
+            .scope = KeyScope::Results,
+            .run = [](PlannerWindow &window) { window.goToEnd(true, true); }},
+        {.command = Command::SelectAll,
+            .objectName = "plannerSelectAllAction",
+            .standardKey = QKeySequence::SelectAll,
+            .scope = KeyScope::Results,
+            .run = [](PlannerWindow &window) { window.selectAll(); }},
         // Not QKeySequence::Close: where the keyboard scheme is Windows' (the offscreen platform's too)
         // that is Ctrl+F4 first. Ctrl+W closes Practice and the explanation too, on every desktop.
         {.command = Command::Close,
@@ -206,6 +246,9 @@ void PlannerWindow::connectFields()
     connect(m_form.view->verticalScrollBar(), &QScrollBar::valueChanged, this, &PlannerWindow::slideAtEdge);
     connect(
         m_form.view->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { followSelection(); });
+    connect(m_form.view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { followSelection(); });
+    m_form.view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_form.view, &QWidget::customContextMenuRequested, this, &PlannerWindow::showContextMenu);
     for (QWidget *field : m_form.textFields())
         field->installEventFilter(this);
 }
@@ -249,13 +292,45 @@ void PlannerWindow::goToJump()
     m_form.jump->selectAll();
 }
 
-void PlannerWindow::exportToChosenFile()
+// A table's file is named for what it holds; plan.json is Save Plan's.
+void PlannerWindow::exportToChosenFile(bool selectionOnly)
 {
     const DialogOwner owner(m_dialogs, this);
     const FileKind kinds[]
         = {{tr("CSV files (*.csv)").toStdString(), ".csv"}, {tr("JSON Lines files (*.json)").toStdString(), ".json"}};
-    if (const auto path = m_dialogs.chooseFileToSave(tr("Export Table").toStdString(), "plan.csv", kinds))
-        exportTo(qtText(*path));
+    const QString title = selectionOnly ? tr("Export Selection") : tr("Export Table");
+    if (const auto path = m_dialogs.chooseFileToSave(title.toStdString(), "network-table.csv", kinds))
+        exportTo(qtText(*path), selectionOnly);
+}
+
+void PlannerWindow::goToEnd(bool last, bool extend)
+{
+    const PlannerTable *table = m_model.table();
+    if (!table || !table->lastRow())
+        return;
+    const Uint128 row = last ? *table->lastRow() : 0;
+    if (extend)
+        m_session.extendSelection(row);
+    else
+        m_session.setCurrentRow(row);
+    showCurrentRow();
+}
+
+void PlannerWindow::selectAll()
+{
+    m_session.selectAll();
+    showSelection();
+}
+
+// Right-click on the results: the commands on the rows selected.
+void PlannerWindow::showContextMenu(const QPoint &where)
+{
+    QMenu menu(m_form.view);
+    menu.setObjectName(QStringLiteral("plannerTableMenu"));
+    menu.addAction(action(Command::Copy));
+    menu.addAction(action(Command::CopyWithoutHeader));
+    menu.addAction(action(Command::ExportSelection));
+    menu.exec(m_form.view->viewport()->mapToGlobal(where));
 }
 
 void PlannerWindow::savePlanToChosenFile()
@@ -338,7 +413,8 @@ void PlannerWindow::fitColumnsToLastRow()
     }
 }
 
-// The session's current row, in the window of rows, selected and in sight.
+// The session's current row, in the window of rows, in sight, with the
+// session's selection around it.
 void PlannerWindow::showCurrentRow()
 {
     const auto row = m_session.currentRow();
@@ -350,8 +426,8 @@ void PlannerWindow::showCurrentRow()
     m_sliding = true;
     const int modelRow = m_model.showRow(*row);
     const QModelIndex index = m_model.index(modelRow, 0);
-    m_form.view->selectionModel()->setCurrentIndex(
-        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_form.view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    showSelection();
     m_form.view->scrollTo(index, QAbstractItemView::PositionAtCenter);
     m_sliding = false;
     // Where the whole window scrolls (a small screen, a large font), the row shown is brought into sight too.
@@ -361,6 +437,28 @@ void PlannerWindow::showCurrentRow()
     m_form.view->setAccessibleDescription(m_form.rows->text());
 }
 
+// The session's selection, as much of it as the window of rows holds: a
+// selection of billions of rows is the session's, not the view's.
+void PlannerWindow::showSelection()
+{
+    const bool sliding = std::exchange(m_sliding, true);
+    QItemSelection shown;
+    const auto selected = m_session.selection();
+    const int rows = m_model.rowCount();
+    if (selected && rows > 0) {
+        const Uint128 start = m_model.windowStart();
+        const Uint128 end = start + static_cast<Uint128>(rows - 1);
+        if (selected->second >= start && selected->first <= end) {
+            const int top = static_cast<int>(std::max(selected->first, start) - start);
+            const int bottom = static_cast<int>(std::min(selected->second, end) - start);
+            shown.select(m_model.index(top, 0), m_model.index(bottom, m_model.columnCount() - 1));
+        }
+    }
+    m_form.view->selectionModel()->select(shown, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_sliding = sliding;
+}
+
+// What the user selects in the view with the mouse or the arrows becomes the session's selection.
 void PlannerWindow::followSelection()
 {
     if (m_sliding)
@@ -368,8 +466,20 @@ void PlannerWindow::followSelection()
     const QModelIndex current = m_form.view->currentIndex();
     if (!current.isValid() || !m_model.table())
         return;
-    m_session.setCurrentRow(m_model.rowNumber(current.row()));
-    m_form.rows->setText(qtText(m_session.rowStatus(m_model.rowNumber(current.row()))));
+    const QItemSelection shown = m_form.view->selectionModel()->selection();
+    const Uint128 row = m_model.rowNumber(current.row());
+    if (shown.isEmpty()) {
+        m_session.setCurrentRow(row);
+    } else {
+        int top = shown.front().top();
+        int bottom = shown.front().bottom();
+        for (const QItemSelectionRange &range : shown) {
+            top = std::min(top, range.top());
+            bottom = std::max(bottom, range.bottom());
+        }
+        m_session.selectRows(m_model.rowNumber(top), m_model.rowNumber(bottom), row);
+    }
+    m_form.rows->setText(qtText(m_session.rowStatus(row)));
 }
 
 // At either end of the window of rows, the window moves on and the view
@@ -385,8 +495,9 @@ void PlannerWindow::slideAtEdge(int value)
     if (moved != 0) {
         bar->setValue(value - moved);
         if (current.isValid() && current.row() - moved >= 0 && current.row() - moved < m_model.rowCount())
-            m_form.view->selectionModel()->setCurrentIndex(m_model.index(current.row() - moved, current.column()),
-                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            m_form.view->selectionModel()->setCurrentIndex(
+                m_model.index(current.row() - moved, current.column()), QItemSelectionModel::NoUpdate);
+        showSelection();
     }
     m_sliding = false;
 }
@@ -403,44 +514,21 @@ void PlannerWindow::jumpTo(const QString &rowText)
 
 void PlannerWindow::selectRows(Uint128 first, Uint128 last)
 {
-    m_session.setCurrentRow(first);
+    m_session.selectRows(first, last, first);
     showCurrentRow();
-    const int top = m_model.showRow(first);
-    const Uint128 span = last - first;
-    const int bottom = span >= static_cast<Uint128>(m_model.rowCount() - top) ? m_model.rowCount() - 1
-                                                                              : top + static_cast<int>(span);
-    m_form.view->selectionModel()->select(QItemSelection(m_model.index(top, 0), m_model.index(bottom, 0)),
-        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
-std::optional<std::pair<Uint128, Uint128>> PlannerWindow::selectedRows() const
-{
-    const QModelIndexList rows = m_form.view->selectionModel()->selectedRows();
-    if (rows.isEmpty())
-        return std::nullopt;
-    int low = rows.front().row();
-    int high = low;
-    for (const QModelIndex &each : rows) {
-        low = std::min(low, each.row());
-        high = std::max(high, each.row());
-    }
-    return std::pair{m_model.rowNumber(low), m_model.rowNumber(high)};
-}
-
-void PlannerWindow::copyRows()
+void PlannerWindow::copyRows(bool withHeader)
 {
     const DialogOwner owner(m_dialogs, this);
-    const auto rows = selectedRows();
-    if (!rows)
-        return;
-    m_session.copyRows(rows->first, rows->second);
+    m_session.copySelection(withHeader);
     announce(qtText(m_session.status()));
 }
 
-void PlannerWindow::exportTo(const QString &path)
+void PlannerWindow::exportTo(const QString &path, bool selectionOnly)
 {
     const DialogOwner owner(m_dialogs, this);
-    m_session.exportTable(path.toStdString());
+    m_session.exportTable(path.toStdString(), selectionOnly);
     announce(qtText(m_session.status()));
 }
 

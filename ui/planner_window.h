@@ -42,12 +42,19 @@ public:
         PasteRequests,
         GoTo,
         Copy,
+        CopyWithoutHeader,
         Export,
+        ExportSelection,
         SavePlan,
         OpenPlan,
+        FirstRow,
+        LastRow,
+        SelectToFirstRow,
+        SelectToLastRow,
+        SelectAll,
         Close,
     };
-    static constexpr std::size_t kCommandCount = 10;
+    static constexpr std::size_t kCommandCount = 17;
     static_assert(static_cast<std::size_t>(Command::Close) + 1 == kCommandCount, "Close comes last");
 
     explicit PlannerWindow(DialogServices &dialogs, QWidget *parent = nullptr);
@@ -68,8 +75,8 @@ public:
     void jumpTo(const QString &rowText);
     // Selects rows first to last of the table (from 0), as a user would with the keyboard.
     void selectRows(Uint128 first, Uint128 last);
-    void copyRows();
-    void exportTo(const QString &path);
+    void copyRows(bool withHeader = true);
+    void exportTo(const QString &path, bool selectionOnly = false);
     void savePlanTo(const QString &path);
     void openPlanFrom(const QString &path);
 
@@ -103,17 +110,21 @@ private:
     void addRequest();
     void removeRequest();
     void goToJump();
-    void exportToChosenFile();
+    void exportToChosenFile(bool selectionOnly);
+    // Moves to the first or the last row of the table, or stretches the selection there.
+    void goToEnd(bool last, bool extend);
+    void selectAll();
+    void showContextMenu(const QPoint &where);
     void savePlanToChosenFile();
     void openChosenPlan();
 
     void showTable();
     void fitColumnsToLastRow();
     void showCurrentRow();
+    void showSelection();
     void followSelection();
     void slideAtEdge(int value);
     void announce(const QString &text);
-    std::optional<std::pair<Uint128, Uint128>> selectedRows() const;
 
     DialogServices &m_dialogs;
     PlannerSession m_session;

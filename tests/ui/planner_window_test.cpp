@@ -27,8 +27,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -36,6 +38,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <set>
 
@@ -671,7 +674,7 @@ private slots:
         QCOMPARE(asked.kind, ScriptedDialogs::Shown::Kind::SaveFile);
         QCOMPARE(asked.title, std::string{"Export Table"});
         QCOMPARE(asked.text, std::string{"CSV files (*.csv)\nJSON Lines files (*.json)"});
-        QCOMPARE(asked.defaultText, std::string{"plan.csv"});
+        QCOMPARE(asked.defaultText, std::string{"network-table.csv"});
         QCOMPARE(dialogs.savedFiles.size(), 1u);
         const auto expected = window.session().table()->rows(format);
         QCOMPARE(dialogs.savedFiles.at(path.toStdString()), wholeOf(*expected));
@@ -910,10 +913,183 @@ private slots:
         window.selectRows(4, 6);
         window.tableView()->setFocus();
         QTest::keyClick(window.tableView(), Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QString::fromStdString(dialogs.clipboard).count(QLatin1Char('\n')), 3);
-        QVERIFY(QString::fromStdString(dialogs.clipboard).startsWith(QStringLiteral("wan1\t2\t192.168.11.16\t30\t")));
+        const QStringList lines = QString::fromStdString(dialogs.clipboard).split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 5); // the header, three rows and the end of the last
+        QVERIFY2(lines.at(0).startsWith(QStringLiteral("name\thosts\tnetwork\tprefix\t")), qPrintable(lines.at(0)));
+        QVERIFY2(lines.at(1).startsWith(QStringLiteral("wan1\t2\t192.168.11.16\t30\t")), qPrintable(lines.at(1)));
         QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("3 rows copied."));
         QCOMPARE(window.tableView()->accessibleDescription(), QStringLiteral("3 rows copied."));
+    }
+
+    // Ctrl+Home and Ctrl+End reach the ends of the whole table, not of the
+    // rows the view holds; Shift stretches the selection there, and Copy
+    // takes the rows the keyboard is on.
+    void endKeysReachTheWholeTable()
+    {
+        ScriptedDialogs dialogs;
+        PlannerWindow window(dialogs);
+        showActive(window);
+        window.networkField()->setText(QStringLiteral("2001:db8::/32"));
+        window.amountField()->setText(QStringLiteral("64"));
+        QVERIFY(window.calculate());
+        QTableView *view = window.tableView();
+        view->setFocus();
+        const auto currentRow = [&] { return window.model().rowNumber(view->currentIndex().row()); };
+        const Uint128 last = 4294967295u;
+
+        QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+        QVERIFY(currentRow() == last);
+        QCOMPARE(window.model().data(view->currentIndex(), Qt::DisplayRole).toString(), QStringLiteral("4294967295"));
+        QCOMPARE(
+            view->accessibleDescription(), QStringLiteral("Subnet 4,294,967,295: row 4,294,967,296 of 4,294,967,296."));
+        QVERIFY(view->visualRect(view->currentIndex()).intersects(view->viewport()->rect()));
+
+        QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+        QVERIFY(currentRow() == 0);
+        QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+        QStringList lines = QString::fromStdString(dialogs.clipboard).split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 3);
+        QVERIFY2(lines.at(1).startsWith(QStringLiteral("0\t2001:db8::\t64\t")), qPrintable(lines.at(1)));
+
+        QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(currentRow() == last);
+        QVERIFY((window.session().selection() == std::pair<Uint128, Uint128>{0, last}));
+        QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(currentRow() == 0);
+        QVERIFY((window.session().selection() == std::pair<Uint128, Uint128>{0, 0}));
+
+        // Saving the plan keeps the place.
+        QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+        QTemporaryDir folder;
+        dialogs.answer(folder.filePath(QStringLiteral("plan.json")).toStdString());
+        button(window, "plannerSave")->click();
+        QVERIFY(currentRow() == last);
+        QVERIFY(window.session().currentRow() == last);
+    }
+
+    // Copy takes the whole selection, past the rows the view holds, under a
+    // header; past a million rows it says how many of how many it took.
+    void copyTakesTheWholeSelection_data()
+    {
+        QTest::addColumn<QString>("network");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<bool>("withHeader");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("262,144 rows") << "10.0.0.0/8"
+                                      << "26" << true << 262145 << "262,144 rows copied.";
+        QTest::newRow("without the header") << "10.0.0.0/8"
+                                            << "26" << false << 262144 << "262,144 rows copied.";
+        QTest::newRow("past the limit") << "10.0.0.0/8"
+                                        << "32" << true << 1000001 << "1,000,000 of 16,777,216 rows copied.";
+    }
+    void copyTakesTheWholeSelection()
+    {
+        QFETCH(QString, network);
+        QFETCH(QString, prefix);
+        QFETCH(bool, withHeader);
+        QFETCH(int, lines);
+        QFETCH(QString, status);
+        ScriptedDialogs dialogs;
+        PlannerWindow window(dialogs);
+        showActive(window);
+        window.networkField()->setText(network);
+        window.amountField()->setText(prefix);
+        QVERIFY(window.calculate());
+        window.tableView()->setFocus();
+        QTest::keyClick(window.tableView(), Qt::Key_A, Qt::ControlModifier);
+        window.action(withHeader ? Command::Copy : Command::CopyWithoutHeader)->trigger();
+        const QString copied = QString::fromStdString(dialogs.clipboard);
+        QCOMPARE(copied.count(QLatin1Char('\n')), lines);
+        QCOMPARE(copied.startsWith(QStringLiteral("subnet\tnetwork\t")), withHeader);
+        QCOMPARE(window.statusBar()->currentMessage(), status);
+    }
+
+    // A right-click on the results offers the commands on the selected rows.
+    void tableMenuOffersCopyAndExport()
+    {
+        ScriptedDialogs dialogs;
+        PlannerWindow window(dialogs);
+        showActive(window);
+        planVlsm(window, false);
+        QStringList offered;
+        QTimer::singleShot(0, &window, [&offered] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (const QAction *each : menu->actions())
+                offered.append(each->text());
+            menu->close();
+        });
+        emit window.tableView()->customContextMenuRequested(QPoint(5, 5));
+        QCOMPARE(offered, names({"Cop&y", "Copy &without Header", "Export &Selection…"}));
+    }
+
+    // Past a million rows Export asks first, saying how many rows and bytes,
+    // and writes the whole table, the selection or the rows typed in.
+    void exportOfMillionsAsksWhichRows_data()
+    {
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QString>("first"); // the first row written, or empty: nothing written
+        QTest::addColumn<int>("rows");
+        QTest::newRow("the selection") << QStringList{QStringLiteral("Selection (3 rows)")} << "5" << 3;
+        QTest::newRow("subnets 70,000 to 70,009")
+            << QStringList{QStringLiteral("Rows…"), QStringLiteral("70,000"), QStringLiteral("70009")} << "70000" << 10;
+        QTest::newRow("the last subnet") << QStringList{QStringLiteral("Rows…"), QStringLiteral("4294967295"),
+            QStringLiteral("4294967295")} << "4294967295"
+                                         << 1;
+        QTest::newRow("past the end") << QStringList{QStringLiteral("Rows…"), QStringLiteral("0"),
+            QStringLiteral("4294967296")}
+                                      << "" << 0;
+        QTest::newRow("cancelled") << QStringList{QString()} << "" << 0;
+    }
+    void exportOfMillionsAsksWhichRows()
+    {
+        QFETCH(QStringList, answers);
+        QFETCH(QString, first);
+        QFETCH(int, rows);
+        ScriptedDialogs dialogs;
+        PlannerWindow window(dialogs);
+        window.networkField()->setText(QStringLiteral("2001:db8::/32"));
+        window.amountField()->setText(QStringLiteral("64"));
+        QVERIFY(window.calculate());
+        window.selectRows(5, 7);
+        dialogs.clear();
+        dialogs.answer("table.csv");
+        for (const QString &answer : answers)
+            dialogs.answer(answer.isEmpty() ? std::nullopt : std::optional{answer.toStdString()});
+        button(window, "plannerExport")->click();
+        QVERIFY(dialogs.shown.size() >= 2);
+        const auto &question = dialogs.shown.at(1);
+        QCOMPARE(question.kind, ScriptedDialogs::Shown::Kind::Question);
+        QVERIFY2(QString::fromStdString(question.text)
+                     .contains(QRegularExpression(
+                         QStringLiteral("^That is 4,294,967,296 rows, a file of about [0-9,]+ GB\\."))),
+            question.text.c_str());
+        QCOMPARE(question.defaultText, std::string{"Whole Table\nSelection (3 rows)\nRows…"});
+        if (first.isEmpty()) {
+            QVERIFY(dialogs.savedFiles.empty());
+            return;
+        }
+        const QStringList written = QString::fromStdString(dialogs.savedFiles.at("table.csv")).split(QLatin1Char('\n'));
+        QCOMPARE(written.size(), rows + 2);
+        QVERIFY2(written.at(1).startsWith(first + QLatin1Char(',')), qPrintable(written.at(1)));
+    }
+
+    // The file a table is exported to is offered as a table, in whichever way Export is given.
+    void exportOffersATableFile()
+    {
+        ScriptedDialogs dialogs;
+        PlannerWindow window(dialogs);
+        planVlsm(window, false);
+        window.selectRows(1, 2);
+        dialogs.clear();
+        dialogs.answer("part.json");
+        window.action(Command::ExportSelection)->trigger();
+        QCOMPARE(dialogs.shown.front().defaultText, std::string{"network-table.csv"});
+        QCOMPARE(dialogs.shown.front().title, std::string{"Export Selection"});
+        const auto expected = window.session().table()->rows(veltrix::RowFormat::Json, 1, 2);
+        QCOMPARE(dialogs.savedFiles.at("part.json"), wholeOf(*expected));
     }
 };
 

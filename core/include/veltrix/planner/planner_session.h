@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace veltrix {
@@ -41,11 +42,30 @@ public:
     // Where row k (from 0) stands, for the status line: "Row 3 of 11.", or
     // in a split "Subnet 2: row 3 of 11.".
     std::string rowStatus(Uint128 k) const;
-    void setCurrentRow(std::optional<Uint128> row) { m_current = row; }
-    // Rows first to last, tab-separated, to the clipboard.
-    void copyRows(Uint128 first, Uint128 last);
-    // The table as CSV (RFC 4180) or, for a name ending in ".json", JSON Lines.
-    void exportTable(std::string_view path);
+    // The current row, alone selected.
+    void setCurrentRow(std::optional<Uint128> row);
+    // The current row moved to k, the selection stretched from where it began to k.
+    void extendSelection(Uint128 k);
+    // Rows first to last selected, current the row the keyboard is on.
+    void selectRows(Uint128 first, Uint128 last, Uint128 current);
+    // Every row of the table, however many; the current row stays.
+    void selectAll();
+    // The rows selected, first to last: the current row when nothing more is.
+    std::optional<std::pair<Uint128, Uint128>> selection() const;
+
+    // Copy takes at most this many rows: more would not fit a clipboard.
+    static constexpr Uint128 kCopyLimit = 1'000'000;
+    // An export of more rows than this asks first which rows to write.
+    static constexpr Uint128 kExportAskAbove = 1'000'000;
+    // The selected rows, tab-separated, to the clipboard, under a header of
+    // the columns' keys where withHeader; past kCopyLimit the status says how many.
+    void copySelection(bool withHeader);
+    // The table as CSV (RFC 4180) or, for a name ending in ".json", JSON Lines:
+    // the whole table, or only the selection. Past kExportAskAbove rows a
+    // question says how many rows and bytes that is, and offers the whole
+    // table, the selection or a run of rows typed in; nothing is written when
+    // the user cancels.
+    void exportTable(std::string_view path, bool selectionOnly = false);
     // input's table is computed first: a plan that is refused is not saved.
     void savePlan(std::string_view path, const PlannerInput &input);
     // The plan in the file, computed and shown; nothing changes when the file
@@ -63,6 +83,13 @@ private:
     PlannerInput m_input;
     std::shared_ptr<const PlannerTable> m_table;
     std::optional<Uint128> m_current;
+    Uint128 m_anchor = 0; // where a selection stretched with Shift began
+    std::pair<Uint128, Uint128> m_selected{}; // first and last; meaningful while there is a current row
+
+    // Rows first on, count of them, to the file at path.
+    void writeRows(std::string_view path, Uint128 first, Uint128 count);
+    // The rows a user types for a file of the table: first and the count; nothing when cancelled or refused.
+    std::optional<std::pair<Uint128, Uint128>> askRowsToWrite(std::string_view path, Uint128 first, Uint128 count);
     std::string m_note;
     std::string m_status;
 };
