@@ -4,497 +4,576 @@
 <context>
     <name>Planner</name>
     <message>
-        <location filename="../core/src/plan_file.cpp" line="246"/>
+        <location filename="../core/src/planner/plan_file.cpp" line="246"/>
         <source>This file is not a Veltrix network plan, or it is damaged.</source>
         <translation>Diese Datei ist kein Veltrix-Netzplan, oder sie ist beschädigt.</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_file.cpp" line="319"/>
+        <location filename="../core/src/planner/plan_file.cpp" line="322"/>
         <source>This plan was saved by a later Veltrix (plan file version %1); this Veltrix reads version %2.</source>
         <translation>Dieser Plan wurde von einem neueren Veltrix gespeichert (Plandatei-Version %1); dieses Veltrix liest Version %2.</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_file.cpp" line="403"/>
+        <location filename="../core/src/planner/plan_file.cpp" line="406"/>
         <source>The plan %1 could not be read: %2.</source>
         <translation>Der Plan %1 konnte nicht gelesen werden: %2.</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_file.cpp" line="405"/>
+        <location filename="../core/src/planner/plan_file.cpp" line="408"/>
         <source>%1 is not a plan file: it is not a regular file.</source>
         <translation>%1 ist keine Plandatei: Es ist keine gewöhnliche Datei.</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_file.cpp" line="409"/>
+        <location filename="../core/src/planner/plan_file.cpp" line="412"/>
         <source>%1 is not a plan file: it is larger than %2 bytes, and plans are far smaller.</source>
         <translation>%1 ist keine Plandatei: Sie ist größer als %2 Bytes, und Pläne sind viel kleiner.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_computation.cpp" line="60"/>
+        <location filename="../core/src/planner/planner_computation.cpp" line="60"/>
         <source>%1 is not a cloud: give aws, azure, gcp or oci</source>
         <translation>%1 ist keine Cloud: Geben Sie aws, azure, gcp oder oci an</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_computation.cpp" line="67"/>
-        <location filename="../core/src/planner_computation.cpp" line="121"/>
-        <location filename="../core/src/planner_computation.cpp" line="232"/>
+        <location filename="../core/src/planner/planner_computation.cpp" line="69"/>
         <source>Enter a network, such as 10.0.0.0/8 or 2001:db8::/32.</source>
         <translation>Geben Sie ein Netz ein, etwa 10.0.0.0/8 oder 2001:db8::/32.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_computation.cpp" line="76"/>
+        <location filename="../core/src/planner/planner_computation.cpp" line="84"/>
         <source>Enter the number to split by: subnets, hosts per subnet or the new prefix length.</source>
         <translation>Geben Sie die Zahl an, nach der geteilt wird: Subnetze, Hosts je Subnetz oder die neue Präfixlänge.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_computation.cpp" line="98"/>
+        <location filename="../core/src/planner/planner_computation.cpp" line="106"/>
         <source>the growth is a percentage from 0 to 1000, not %1</source>
         <translation>das Wachstum ist ein Prozentsatz von 0 bis 1000, nicht %1</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_computation.cpp" line="139"/>
+        <location filename="../core/src/planner/planner_computation.cpp" line="143"/>
         <source>the number of blocks is from 1 to 1,000,000, not %1</source>
         <translation>die Zahl der Blöcke reicht von 1 bis 1.000.000, nicht %1</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_computation.cpp" line="156"/>
+        <location filename="../core/src/planner/planner_computation.cpp" line="160"/>
         <source>%1 is not a prefix length</source>
         <translation>%1 ist keine Präfixlänge</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_computation.cpp" line="163"/>
+        <location filename="../core/src/planner/planner_computation.cpp" line="167"/>
         <source>only %1 free blocks of that size are left</source>
         <translation>nur %1 freie Blöcke dieser Größe sind übrig</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_computation.cpp" line="184"/>
+        <location filename="../core/src/planner/planner_computation.cpp" line="188"/>
         <source>%1 is not a range: give two addresses, as in 10.0.0.3 - 10.0.0.20</source>
         <translation>%1 ist kein Bereich: Geben Sie zwei Adressen an, etwa 10.0.0.3 - 10.0.0.20</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_computation.cpp" line="198"/>
+        <location filename="../core/src/planner/planner_computation.cpp" line="202"/>
         <source>Enter a range, such as 10.0.0.3 - 10.0.0.20.</source>
         <translation>Geben Sie einen Bereich ein, etwa 10.0.0.3 - 10.0.0.20.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_computation.cpp" line="244"/>
+        <location filename="../core/src/planner/planner_computation.cpp" line="267"/>
         <source>second list, %1</source>
         <translation>zweite Liste, %1</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_computation.cpp" line="294"/>
+        <location filename="../core/src/planner/planner_computation.cpp" line="218"/>
+        <location filename="../core/src/planner/planner_computation.cpp" line="317"/>
         <source>%1 more lines are not networks</source>
         <translation>%1 weitere Zeilen sind keine Netze</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_computation.cpp" line="297"/>
+        <location filename="../core/src/planner/planner_computation.cpp" line="320"/>
         <source>%1 more lines have host bits set</source>
         <translation>in %1 weiteren Zeilen sind Host-Bits gesetzt</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_computation.cpp" line="301"/>
+        <location filename="../core/src/planner/planner_computation.cpp" line="324"/>
         <source>Enter a list of networks, one a line.</source>
         <translation>Geben Sie eine Liste von Netzen ein, eines je Zeile.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="54"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="56"/>
         <source>Network Planner</source>
         <translation>Netzplaner</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="68"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="70"/>
         <source>Utilisation %1: %2 of %3 addresses in use.</source>
         <translation>Auslastung %1: %2 von %3 Adressen belegt.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="69"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="71"/>
         <source>%1.%2%</source>
         <translation>%1,%2 %</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="73"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="75"/>
         <source>%1: %2 addresses.</source>
         <translation>%1: %2 Adressen.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="89"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="94"/>
         <source>1 row.</source>
         <translation>1 Zeile.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="90"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="95"/>
         <source>%1 rows.</source>
         <translation>%1 Zeilen.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="100"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="105"/>
         <source>These lines are left out of the table:
 %1</source>
         <translation>Diese Zeilen sind nicht in der Tabelle:
 %1</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="125"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="130"/>
         <source>The table has no rows.</source>
         <translation>Die Tabelle hat keine Zeilen.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="127"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="132"/>
         <source>Enter a subnet number from 0 to %1.</source>
         <translation>Geben Sie eine Subnetznummer von 0 bis %1 ein.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="128"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="133"/>
         <source>Enter a row number from 1 to %1.</source>
         <translation>Geben Sie eine Zeilennummer von 1 bis %1 ein.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="143"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="148"/>
         <source>Subnet %1: row %2 of %3.</source>
         <translation>Subnetz %1: Zeile %2 von %3.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="145"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="150"/>
         <source>Row %1 of %2.</source>
         <translation>Zeile %1 von %2.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="154"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="227"/>
+        <source>about %1 bytes</source>
+        <translation>etwa %1 Bytes</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_session.cpp" line="227"/>
+        <source>about %1 KB</source>
+        <translation>etwa %1 KB</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_session.cpp" line="228"/>
+        <source>about %1 MB</source>
+        <translation>etwa %1 MB</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_session.cpp" line="228"/>
+        <source>about %1 GB</source>
+        <translation>etwa %1 GB</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_session.cpp" line="229"/>
+        <source>about %1 TB</source>
+        <translation>etwa %1 TB</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_session.cpp" line="229"/>
+        <source>about %1 PB</source>
+        <translation>etwa %1 PB</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_session.cpp" line="257"/>
+        <source>%1 of %2 rows copied.</source>
+        <translation>%1 von %2 Zeilen kopiert.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_session.cpp" line="259"/>
         <source>1 row copied.</source>
         <translation>1 Zeile kopiert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="155"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="260"/>
         <source>%1 rows copied.</source>
         <translation>%1 Zeilen kopiert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="166"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="291"/>
+        <source>&amp;Whole Table</source>
+        <translation>&amp;Ganze Tabelle</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_session.cpp" line="292"/>
+        <source>&amp;Selection (%1 rows)</source>
+        <translation>&amp;Auswahl (%1 Zeilen)</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_session.cpp" line="293"/>
+        <source>&amp;Rows…</source>
+        <translation>&amp;Zeilen…</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_session.cpp" line="295"/>
+        <source>That is %1 rows, a file of %2. Which rows should be exported?</source>
+        <translation>Das sind %1 Zeilen, eine Datei von %2. Welche Zeilen sollen exportiert werden?</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_session.cpp" line="313"/>
+        <source>The subnets to export, numbered from 0 to %1:</source>
+        <translation>Die zu exportierenden Subnetze, nummeriert von 0 bis %1:</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_session.cpp" line="314"/>
+        <source>The rows to export, numbered from 1 to %1:</source>
+        <translation>Die zu exportierenden Zeilen, nummeriert von 1 bis %1:</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_session.cpp" line="315"/>
+        <source>&amp;From:</source>
+        <translation>&amp;Von:</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_session.cpp" line="315"/>
+        <source>&amp;To:</source>
+        <translation>&amp;Bis:</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_session.cpp" line="323"/>
+        <source>Enter two numbers from %1 to %2, the first no larger than the second.</source>
+        <translation>Geben Sie zwei Zahlen von %1 bis %2 ein, die erste nicht größer als die zweite.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_session.cpp" line="337"/>
         <source>The table could not be exported to %1: %2</source>
         <translation>Die Tabelle konnte nicht nach %1 exportiert werden: %2</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="172"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="344"/>
         <source>Table exported to %1 (%2 rows).</source>
         <translation>Tabelle nach %1 exportiert (%2 Zeilen).</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="183"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="365"/>
         <source>The plan could not be saved to %1: %2</source>
         <translation>Der Plan konnte nicht in %1 gespeichert werden: %2</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="188"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="370"/>
         <source>Plan saved to %1.</source>
         <translation>Plan in %1 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="201"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="383"/>
         <source>The plan %1 could not be read.</source>
         <translation>Der Plan %1 konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="206"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="388"/>
         <source>%1 cannot be opened: %2 The plan shown stays as it is.</source>
         <translation>%1 kann nicht geöffnet werden: %2 Der angezeigte Plan bleibt unverändert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_session.cpp" line="213"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="395"/>
         <source>Plan opened from %1.</source>
         <translation>Plan aus %1 geöffnet.</translation>
     </message>
     <message>
-        <location filename="../core/src/ip_address.cpp" line="183"/>
+        <location filename="../core/src/planner/ip_address.cpp" line="183"/>
         <source>&apos;%1&apos; is not an IPv6 address</source>
         <translation>&apos;%1&apos; ist keine IPv6-Adresse</translation>
     </message>
     <message>
-        <location filename="../core/src/ip_address.cpp" line="187"/>
+        <location filename="../core/src/planner/ip_address.cpp" line="187"/>
         <source>&apos;%1&apos; is not an IPv4 or IPv6 address</source>
         <translation>&apos;%1&apos; ist weder eine IPv4- noch eine IPv6-Adresse</translation>
     </message>
     <message>
-        <location filename="../core/src/list_lines.h" line="41"/>
+        <location filename="../core/src/planner/list_lines.h" line="41"/>
         <source>line %1: %2</source>
         <translation>Zeile %1: %2</translation>
     </message>
     <message>
-        <location filename="../core/src/network_lists.cpp" line="60"/>
+        <location filename="../core/src/planner/network_lists.cpp" line="50"/>
         <source>a range runs between two addresses of one family, not from %1 to %2</source>
         <translation>ein Bereich reicht von einer Adresse bis zu einer zweiten derselben Familie, nicht von %1 bis %2</translation>
     </message>
     <message>
-        <location filename="../core/src/network_lists.cpp" line="63"/>
+        <location filename="../core/src/planner/network_lists.cpp" line="53"/>
         <source>a range runs upwards: %1 comes after %2</source>
         <translation>ein Bereich läuft aufwärts: %1 kommt nach %2</translation>
     </message>
     <message>
-        <location filename="../core/src/network_lists.cpp" line="150"/>
+        <location filename="../core/src/planner/network_lists.cpp" line="140"/>
         <source>line %1 is longer than %2 characters</source>
         <translation>Zeile %1 ist länger als %2 Zeichen</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="123"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="123"/>
         <source>a network is needed, as in 192.168.1.0/24 or 2001:db8::/32</source>
         <translation>ein Netz wird gebraucht, etwa 192.168.1.0/24 oder 2001:db8::/32</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="128"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="128"/>
         <source>%1 is not a network: %2</source>
         <translation>%1 ist kein Netz: %2</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="134"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="134"/>
         <source>%1 needs a prefix length, as in %2</source>
         <translation>%1 braucht eine Präfixlänge, etwa %2</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="149"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="149"/>
         <source>%1 is not a subnet mask: its one bits must come first</source>
         <translation>%1 ist keine Subnetzmaske: ihre Einsen müssen vorn stehen</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="154"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="154"/>
         <source>the prefix length of an %1 network is from 0 to %2, not %3</source>
         <translation>die Präfixlänge eines %1-Netzes reicht von 0 bis %2, nicht %3</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="168"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="168"/>
         <source>%1 has host bits set; using %2, the network that holds it</source>
         <translation>in %1 sind Host-Bits gesetzt; verwendet wird %2, das Netz, das es enthält</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="258"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="258"/>
         <source>the new prefix length for %1 is from %2 to %3, not %4</source>
         <translation>die neue Präfixlänge für %1 reicht von %2 bis %3, nicht %4</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="266"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="266"/>
         <source>the number of subnets must be a whole number, not %1</source>
         <translation>die Zahl der Subnetze muss eine ganze Zahl sein, nicht %1</translation>
     </message>
     <message>
-        <location filename="../core/src/free_space.cpp" line="427"/>
-        <location filename="../core/src/network_plan.cpp" line="267"/>
+        <location filename="../core/src/planner/free_space.cpp" line="427"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="267"/>
         <source>the number of hosts must be a whole number, not %1</source>
         <translation>die Zahl der Hosts muss eine ganze Zahl sein, nicht %1</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="270"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="270"/>
         <source>the number of subnets must be at least 1</source>
         <translation>die Zahl der Subnetze muss mindestens 1 sein</translation>
     </message>
     <message>
-        <location filename="../core/src/free_space.cpp" line="429"/>
-        <location filename="../core/src/network_plan.cpp" line="271"/>
+        <location filename="../core/src/planner/free_space.cpp" line="429"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="271"/>
         <source>the number of hosts must be at least 1</source>
         <translation>die Zahl der Hosts muss mindestens 1 sein</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="275"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="275"/>
         <source>%1 holds at most %2 subnets, not %3</source>
         <translation>%1 fasst höchstens %2 Subnetze, nicht %3</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="281"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="281"/>
         <source>an IPv6 network is split by subnets or by prefix length, not by hosts</source>
         <translation>ein IPv6-Netz wird nach Subnetzen oder nach Präfixlänge geteilt, nicht nach Hosts</translation>
     </message>
     <message>
-        <location filename="../core/src/free_space.cpp" line="443"/>
-        <location filename="../core/src/network_plan.cpp" line="285"/>
+        <location filename="../core/src/planner/free_space.cpp" line="443"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="285"/>
         <source>a subnet of %1 hosts needs more addresses than an IPv4 network has</source>
         <translation>ein Subnetz mit %1 Hosts braucht mehr Adressen, als ein IPv4-Netz hat</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="287"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="287"/>
         <source>a subnet of %1 hosts needs a %2, larger than %3</source>
         <translation>ein Subnetz mit %1 Hosts braucht ein %2, größer als %3</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="324"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="324"/>
         <source>request %1 has no name</source>
         <translation>Anforderung %1 hat keinen Namen</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="329"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="329"/>
         <source>the name %1 holds a tab, a line break or another character that is no text</source>
         <translation>der Name %1 enthält einen Tabulator, einen Zeilenumbruch oder ein anderes Zeichen, das kein Text ist</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="333"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="333"/>
         <source>the name %1 is given twice</source>
         <translation>der Name %1 kommt zweimal vor</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="341"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="341"/>
         <source>request %1: %2 is not a prefix length from /0 to /128</source>
         <translation>Anforderung %1: %2 ist keine Präfixlänge von /0 bis /128</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="349"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="349"/>
         <source>request %1: %2 is not a number of hosts</source>
         <translation>Anforderung %1: %2 ist keine Anzahl von Hosts</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="350"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="350"/>
         <source>request %1: %2 is not a number of /64 LANs or a prefix length such as /56</source>
         <translation>Anforderung %1: %2 ist weder eine Anzahl von /64-LANs noch eine Präfixlänge wie /56</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="353"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="353"/>
         <source>request %1 needs at least 1 host</source>
         <translation>Anforderung %1 braucht mindestens 1 Host</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="354"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="354"/>
         <source>request %1 needs at least one /64 LAN</source>
         <translation>Anforderung %1 braucht mindestens ein /64-LAN</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="373"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="373"/>
         <source>request %1: %2 hosts do not fit any IPv4 network</source>
         <translation>Anforderung %1: %2 Hosts passen in kein IPv4-Netz</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="379"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="379"/>
         <source>request %1: %2 /64 LANs do not fit any IPv6 network</source>
         <translation>Anforderung %1: %2 /64-LANs passen in kein IPv6-Netz</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="405"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="405"/>
         <source>the requests need more addresses than %1 has; the smallest network that would hold them all is a %2</source>
         <translation>die Anforderungen brauchen mehr Adressen, als %1 hat; das kleinste Netz, das sie alle fasst, ist ein %2</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="408"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="408"/>
         <source>the requests need more addresses than %1 has; no %2 network would hold them all</source>
         <translation>die Anforderungen brauchen mehr Adressen, als %1 hat; kein %2-Netz fasst sie alle</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="411"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="411"/>
         <source>the requests need more addresses than %1 has: %2 addresses are missing; the smallest network that would hold them all is a %3</source>
         <translation>die Anforderungen brauchen mehr Adressen, als %1 hat: %2 Adressen fehlen; das kleinste Netz, das sie alle fasst, ist ein %3</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="414"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="414"/>
         <source>the requests need more addresses than %1 has: %2 addresses are missing; no %3 network would hold them all</source>
         <translation>die Anforderungen brauchen mehr Adressen, als %1 hat: %2 Adressen fehlen; kein %3-Netz fasst sie alle</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="432"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="432"/>
         <source>the plan needs at least one request, as in lan=100</source>
         <translation>der Plan braucht mindestens eine Anforderung, etwa lan=100</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="537"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="537"/>
         <source>%1 is not a request: give a name and a number, as in lan=100</source>
         <translation>%1 ist keine Anforderung: Geben Sie einen Namen und eine Zahl an, etwa lan=100</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="541"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="541"/>
         <source>%1 has no name, as in lan=100</source>
         <translation>%1 hat keinen Namen, etwa lan=100</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="543"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="543"/>
         <source>%1 has no number, as in lan=100</source>
         <translation>%1 hat keine Zahl, etwa lan=100</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_rows.cpp" line="71"/>
+        <location filename="../core/src/planner/planner_rows.cpp" line="71"/>
         <source>(unused)</source>
         <translation>(frei)</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_rows.cpp" line="74"/>
+        <location filename="../core/src/planner/planner_rows.cpp" line="74"/>
         <source>yes</source>
         <translation>ja</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_rows.cpp" line="74"/>
+        <location filename="../core/src/planner/planner_rows.cpp" line="74"/>
         <source>no</source>
         <translation>nein</translation>
     </message>
     <message>
-        <location filename="../core/src/cloud_rules.cpp" line="82"/>
-        <location filename="../core/src/network_plan.cpp" line="436"/>
+        <location filename="../core/src/planner/cloud_rules.cpp" line="82"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="436"/>
         <source>%1 rules apply to IPv4 subnets only, not to %2</source>
         <translation>Die Regeln von %1 gelten nur für IPv4-Subnetze, nicht für %2</translation>
     </message>
     <message>
-        <location filename="../core/src/cloud_rules.cpp" line="84"/>
+        <location filename="../core/src/planner/cloud_rules.cpp" line="84"/>
         <source>%1 allows subnets from /%2 to /%3, not %4</source>
         <translation>%1 erlaubt Subnetze von /%2 bis /%3, nicht %4</translation>
     </message>
     <message>
-        <location filename="../core/src/free_space.cpp" line="275"/>
+        <location filename="../core/src/planner/free_space.cpp" line="275"/>
         <source>%1 is not inside %2</source>
         <translation>%1 liegt nicht in %2</translation>
     </message>
     <message>
-        <location filename="../core/src/free_space.cpp" line="285"/>
+        <location filename="../core/src/planner/free_space.cpp" line="285"/>
         <source>%1 overlaps %2</source>
         <translation>%1 überschneidet sich mit %2</translation>
     </message>
     <message>
-        <location filename="../core/src/free_space.cpp" line="287"/>
+        <location filename="../core/src/planner/free_space.cpp" line="287"/>
         <source>%1 overlaps %2 on line %3</source>
         <translation>%1 überschneidet sich mit %2 aus Zeile %3</translation>
     </message>
     <message>
-        <location filename="../core/src/free_space.cpp" line="378"/>
+        <location filename="../core/src/planner/free_space.cpp" line="378"/>
         <source>a free block of %1 is from /%2 to /%3, not /%4</source>
         <translation>ein freier Block in %1 ist ein /%2 bis /%3, nicht /%4</translation>
     </message>
     <message>
-        <location filename="../core/src/free_space.cpp" line="410"/>
+        <location filename="../core/src/planner/free_space.cpp" line="410"/>
         <source>no free /%1 is left in %2</source>
         <translation>in %2 ist kein freies /%1 mehr übrig</translation>
     </message>
     <message>
-        <location filename="../core/src/free_space.cpp" line="419"/>
+        <location filename="../core/src/planner/free_space.cpp" line="419"/>
         <source>free IPv6 blocks are found by prefix length, not by hosts</source>
         <translation>freie IPv6-Blöcke werden nach Präfixlänge gesucht, nicht nach Hosts</translation>
     </message>
     <message>
-        <location filename="../core/src/free_space.cpp" line="434"/>
+        <location filename="../core/src/planner/free_space.cpp" line="434"/>
         <source>%1 allows subnets from /%2 to /%3; none holds %4 hosts</source>
         <translation>%1 erlaubt Subnetze von /%2 bis /%3; keines fasst %4 Hosts</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="364"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="364"/>
         <source>request %1: %2 hosts need a larger subnet than %3 allows (/%4 to /%5)</source>
         <translation>Anforderung %1: %2 Hosts brauchen ein größeres Subnetz, als %3 erlaubt (/%4 bis /%5)</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="483"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="483"/>
         <source>request %1 needs a %2, and no free block that size is left in %3 after %4</source>
         <translation>Anforderung %1 braucht ein %2, und in %3 ist nach %4 kein freier Block dieser Größe mehr übrig</translation>
     </message>
     <message>
-        <location filename="../core/src/network_plan.cpp" line="486"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="486"/>
         <source>request %1 needs a %2, and no free block that size is left in %3</source>
         <translation>Anforderung %1 braucht ein %2, und in %3 ist kein freier Block dieser Größe mehr übrig</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_records.cpp" line="148"/>
+        <location filename="../core/src/planner/planner_records.cpp" line="150"/>
         <source>new</source>
         <translation>neu</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_records.cpp" line="156"/>
-        <location filename="../core/src/planner_table.cpp" line="36"/>
+        <location filename="../core/src/planner/planner_records.cpp" line="158"/>
+        <location filename="../core/src/planner/planner_table.cpp" line="36"/>
         <source>used</source>
         <translation>belegt</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_records.cpp" line="164"/>
-        <location filename="../core/src/planner_table.cpp" line="28"/>
+        <location filename="../core/src/planner/planner_records.cpp" line="166"/>
+        <location filename="../core/src/planner/planner_table.cpp" line="28"/>
         <source>free</source>
         <translation>frei</translation>
     </message>
     <message>
-        <location filename="../core/src/planner_table.cpp" line="33"/>
+        <location filename="../core/src/planner/planner_table.cpp" line="33"/>
         <source>partly used</source>
         <translation>teils belegt</translation>
     </message>
@@ -502,1119 +581,1119 @@
 <context>
     <name>Veltrix</name>
     <message>
-        <location filename="../core/src/address_handling.cpp" line="177"/>
+        <location filename="../core/src/classic/address_handling.cpp" line="177"/>
         <source>Enter IP Address:</source>
         <translation>IP-Adresse eingeben:</translation>
     </message>
     <message>
-        <location filename="../core/src/address_handling.cpp" line="177"/>
+        <location filename="../core/src/classic/address_handling.cpp" line="177"/>
         <source>IP Address</source>
         <translation>IP-Adresse</translation>
     </message>
     <message>
-        <location filename="../core/src/address_handling.cpp" line="158"/>
+        <location filename="../core/src/classic/address_handling.cpp" line="158"/>
         <source>A Class %1 address can be planned with a prefix from /%2 to /%3.</source>
         <translation>Eine Adresse der Klasse %1 lässt sich mit einem Präfix von /%2 bis /%3 planen.</translation>
     </message>
     <message>
-        <location filename="../core/src/address_handling.cpp" line="161"/>
+        <location filename="../core/src/classic/address_handling.cpp" line="161"/>
         <source>Prefix Error</source>
         <translation>Präfixfehler</translation>
     </message>
     <message>
-        <location filename="../core/src/address_handling.cpp" line="90"/>
+        <location filename="../core/src/classic/address_handling.cpp" line="90"/>
         <source>IP addresses starting with 224 (or greater) are Class D/E.</source>
         <translation>IP-Adressen ab 224 gehören zur Klasse D/E.</translation>
     </message>
     <message>
-        <location filename="../core/src/address_handling.cpp" line="91"/>
+        <location filename="../core/src/classic/address_handling.cpp" line="91"/>
         <source>For training purposes only, the address you entered will be</source>
         <translation>Nur zu Übungszwecken wird die eingegebene Adresse</translation>
     </message>
     <message>
-        <location filename="../core/src/address_handling.cpp" line="92"/>
+        <location filename="../core/src/classic/address_handling.cpp" line="92"/>
         <source>assigned as Class C.</source>
         <translation>als Klasse C behandelt.</translation>
     </message>
     <message>
-        <location filename="../core/src/address_handling.cpp" line="48"/>
+        <location filename="../core/src/classic/address_handling.cpp" line="48"/>
         <source>Please check IP Address for errors.</source>
         <translation>Bitte die IP-Adresse auf Fehler prüfen.</translation>
     </message>
     <message>
-        <location filename="../core/src/address_handling.cpp" line="48"/>
+        <location filename="../core/src/classic/address_handling.cpp" line="48"/>
         <source>Address Error3</source>
         <translation>Adressfehler</translation>
     </message>
     <message>
-        <location filename="../core/src/address_handling.cpp" line="215"/>
+        <location filename="../core/src/classic/address_handling.cpp" line="215"/>
         <source>Subnets 0 - 0 of 0 usable subnets.</source>
         <translation>Subnetze 0 - 0 von 0 nutzbaren Subnetzen.</translation>
     </message>
     <message>
-        <location filename="../core/src/address_handling.cpp" line="109"/>
+        <location filename="../core/src/classic/address_handling.cpp" line="109"/>
         <source>IP addresses starting with 127 are reserved for Loopback.</source>
         <translation>IP-Adressen ab 127 sind für Loopback reserviert.</translation>
     </message>
     <message>
-        <location filename="../core/src/address_handling.cpp" line="110"/>
+        <location filename="../core/src/classic/address_handling.cpp" line="110"/>
         <source>Subnetting will be disabled until another address is entered.</source>
         <translation>Subnetting bleibt gesperrt, bis eine andere Adresse eingegeben wird.</translation>
     </message>
     <message>
-        <location filename="../core/src/calculator.cpp" line="126"/>
+        <location filename="../core/src/classic/calculator.cpp" line="126"/>
         <source>If you like Veltrix, please visit %1</source>
         <translation>Wenn Ihnen Veltrix gefällt, besuchen Sie bitte %1</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="24"/>
+        <location filename="../core/src/classic/plan_explanation.cpp" line="24"/>
         <source>first</source>
         <translation>ersten</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="24"/>
+        <location filename="../core/src/classic/plan_explanation.cpp" line="24"/>
         <source>second</source>
         <translation>zweiten</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="25"/>
+        <location filename="../core/src/classic/plan_explanation.cpp" line="25"/>
         <source>third</source>
         <translation>dritten</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="25"/>
+        <location filename="../core/src/classic/plan_explanation.cpp" line="25"/>
         <source>fourth</source>
         <translation>vierten</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="51"/>
+        <location filename="../core/src/classic/plan_explanation.cpp" line="51"/>
         <source>You asked for %1 subnets.</source>
         <translation>Sie haben %1 Subnetze verlangt.</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="53"/>
+        <location filename="../core/src/classic/plan_explanation.cpp" line="53"/>
         <source>%1 borrowed bits give %2, too few; %3 give %4.</source>
         <translation>%1 geliehene Bits ergeben %2, zu wenige; %3 ergeben %4.</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="56"/>
+        <location filename="../core/src/classic/plan_explanation.cpp" line="56"/>
         <source>%1 borrowed bits give %2, the fewest a plan borrows.</source>
         <translation>%1 geliehene Bits ergeben %2, das Wenigste, was ein Plan leiht.</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="58"/>
+        <location filename="../core/src/classic/plan_explanation.cpp" line="58"/>
         <source>That leaves %1 host bits.</source>
         <translation>Damit bleiben %1 Host-Bits.</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="62"/>
+        <location filename="../core/src/classic/plan_explanation.cpp" line="62"/>
         <source>You asked for %1 hosts per subnet.</source>
         <translation>Sie haben %1 Hosts je Subnetz verlangt.</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="64"/>
+        <location filename="../core/src/classic/plan_explanation.cpp" line="64"/>
         <source>%1 host bits give %2, too few; %3 give %4.</source>
         <translation>%1 Host-Bits ergeben %2, zu wenige; %3 ergeben %4.</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="67"/>
+        <location filename="../core/src/classic/plan_explanation.cpp" line="67"/>
         <source>%1 host bits give %2, the fewest a subnet keeps.</source>
         <translation>%1 Host-Bits ergeben %2, das Wenigste, was ein Subnetz behält.</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="69"/>
+        <location filename="../core/src/classic/plan_explanation.cpp" line="69"/>
         <source>That leaves %1 bits to borrow for subnets.</source>
         <translation>Damit bleiben %1 Bits, die für Subnetze geliehen werden.</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="74"/>
+        <location filename="../core/src/classic/plan_explanation.cpp" line="74"/>
         <source>You asked to borrow %1 bits: they give %2 usable subnets, and the %3 host bits left give %4 usable hosts in each.</source>
         <translation>Sie wollten %1 Bits leihen: Sie ergeben %2 nutzbare Subnetze, und die %3 übrigen Host-Bits ergeben %4 nutzbare Hosts in jedem.</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="85"/>
+        <location filename="../core/src/classic/plan_explanation.cpp" line="85"/>
         <source>Prefix: /%1 (%2 network bits + %3 subnet bits). Wildcard mask: %4. Usable hosts per subnet: %5. Block size: %6 in the %7 octet: a subnet starts every %6 in the %7 octet.</source>
         <translation>Präfix: /%1 (%2 Netz-Bits + %3 Subnetz-Bits). Wildcard-Maske: %4. Nutzbare Hosts je Subnetz: %5. Blockgröße: %6 im %7 Oktett: alle %6 im %7 Oktett beginnt ein Subnetz.</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="100"/>
+        <location filename="../core/src/classic/plan_explanation.cpp" line="100"/>
         <source>Veltrix counts subnets the classic way (RFC 950): subnet zero and the all-ones subnet are not used, so n borrowed bits give 2ⁿ − 2 usable subnets: %1 here; %2 (%3) where subnet zero and the all-ones subnet are used, as most equipment does today.</source>
         <translation>Veltrix zählt Subnetze auf die klassische Art (RFC 950): Subnetz null und das Einsen-Subnetz werden nicht genutzt, also ergeben n geliehene Bits 2ⁿ − 2 nutzbare Subnetze: hier %1; %2 (%3), wo Subnetz null und das Einsen-Subnetz genutzt werden, wie es die meisten Geräte heute tun.</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="30"/>
-        <location filename="../core/src/practice_networks.cpp" line="178"/>
+        <location filename="../core/src/classic/plan_explanation.cpp" line="30"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="178"/>
         <source>Address</source>
         <translation>Adresse</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="31"/>
-        <location filename="../core/src/practice.cpp" line="278"/>
+        <location filename="../core/src/classic/plan_explanation.cpp" line="31"/>
+        <location filename="../core/src/practice/practice.cpp" line="278"/>
         <source>Default mask</source>
         <translation>Standardmaske</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="31"/>
-        <location filename="../core/src/practice.cpp" line="289"/>
-        <location filename="../core/src/practice_networks.cpp" line="165"/>
+        <location filename="../core/src/classic/plan_explanation.cpp" line="31"/>
+        <location filename="../core/src/practice/practice.cpp" line="289"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="165"/>
         <source>Subnet mask</source>
         <translation>Subnetzmaske</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="32"/>
-        <location filename="../core/src/practice.cpp" line="321"/>
-        <location filename="../core/src/practice_networks.cpp" line="106"/>
+        <location filename="../core/src/classic/plan_explanation.cpp" line="32"/>
+        <location filename="../core/src/practice/practice.cpp" line="321"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="106"/>
         <source>Network address</source>
         <translation>Netzadresse</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="32"/>
-        <location filename="../core/src/practice.cpp" line="141"/>
-        <location filename="../core/src/practice.cpp" line="356"/>
+        <location filename="../core/src/classic/plan_explanation.cpp" line="32"/>
+        <location filename="../core/src/practice/practice.cpp" line="141"/>
+        <location filename="../core/src/practice/practice.cpp" line="356"/>
         <source>Subnet</source>
         <translation>Subnetz</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="33"/>
+        <location filename="../core/src/classic/plan_explanation.cpp" line="33"/>
         <source>Subnet broadcast</source>
         <translation>Broadcast des Subnetzes</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="33"/>
-        <location filename="../core/src/practice.cpp" line="632"/>
+        <location filename="../core/src/classic/plan_explanation.cpp" line="33"/>
+        <location filename="../core/src/practice/practice.cpp" line="632"/>
         <source>All-ones subnet</source>
         <translation>Einsen-Subnetz</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_export.cpp" line="52"/>
+        <location filename="../core/src/classic/plan_export.cpp" line="52"/>
         <source>Address: %1, Class %2</source>
         <translation>Adresse: %1, Klasse %2</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_export.cpp" line="54"/>
+        <location filename="../core/src/classic/plan_export.cpp" line="54"/>
         <source>Subnet mask: %1 (/%2)</source>
         <translation>Subnetzmaske: %1 (/%2)</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_export.cpp" line="56"/>
+        <location filename="../core/src/classic/plan_export.cpp" line="56"/>
         <source>Bits borrowed: %1</source>
         <translation>Geliehene Bits: %1</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_export.cpp" line="57"/>
+        <location filename="../core/src/classic/plan_export.cpp" line="57"/>
         <source>Usable subnets: %1</source>
         <translation>Nutzbare Subnetze: %1</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_export.cpp" line="58"/>
+        <location filename="../core/src/classic/plan_export.cpp" line="58"/>
         <source>Usable hosts per subnet: %1</source>
         <translation>Nutzbare Hosts je Subnetz: %1</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_export.cpp" line="59"/>
+        <location filename="../core/src/classic/plan_export.cpp" line="59"/>
         <source>Network address: %1</source>
         <translation>Netzadresse: %1</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_export.cpp" line="60"/>
+        <location filename="../core/src/classic/plan_export.cpp" line="60"/>
         <source>All-ones subnet: %1</source>
         <translation>Einsen-Subnetz: %1</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_export.cpp" line="73"/>
+        <location filename="../core/src/classic/plan_export.cpp" line="73"/>
         <source>Save Listing As</source>
         <translation>Liste speichern unter</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_export.cpp" line="80"/>
+        <location filename="../core/src/classic/plan_export.cpp" line="80"/>
         <source>The listing could not be saved to %1: %2.</source>
         <translation>Die Liste konnte nicht in %1 gespeichert werden: %2.</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_export.cpp" line="81"/>
+        <location filename="../core/src/classic/plan_export.cpp" line="81"/>
         <source>Save Listing</source>
         <translation>Liste speichern</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_finder.cpp" line="20"/>
+        <location filename="../core/src/classic/subnet_finder.cpp" line="20"/>
         <source>%1 lies in the all-ones subnet (%2 - %3), which this plan does not use: with %4 borrowed bits it has %5 usable subnets, from subnet 1 to subnet %6.</source>
         <translation>%1 liegt im Einsen-Subnetz (%2 - %3), das dieser Plan nicht nutzt: Mit %4 geliehenen Bits hat er %5 nutzbare Subnetze, von Subnetz 1 bis Subnetz %6.</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_finder.cpp" line="23"/>
+        <location filename="../core/src/classic/subnet_finder.cpp" line="23"/>
         <source>%1 lies in subnet zero (%2 - %3), which this plan does not use: with %4 borrowed bits it has %5 usable subnets, from subnet 1 to subnet %6.</source>
         <translation>%1 liegt in Subnetz null (%2 - %3), das dieser Plan nicht nutzt: Mit %4 geliehenen Bits hat er %5 nutzbare Subnetze, von Subnetz 1 bis Subnetz %6.</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_finder.cpp" line="46"/>
+        <location filename="../core/src/classic/subnet_finder.cpp" line="46"/>
         <source>Go to Subnet</source>
         <translation>Gehe zu Subnetz</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_finder.cpp" line="48"/>
+        <location filename="../core/src/classic/subnet_finder.cpp" line="48"/>
         <source>Go to which subnet? (1 to %1)</source>
         <translation>Zu welchem Subnetz? (1 bis %1)</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_finder.cpp" line="62"/>
+        <location filename="../core/src/classic/subnet_finder.cpp" line="62"/>
         <source>Please enter a whole number from 1 to %1.</source>
         <translation>Bitte eine ganze Zahl von 1 bis %1 eingeben.</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_finder.cpp" line="72"/>
+        <location filename="../core/src/classic/subnet_finder.cpp" line="72"/>
         <source>Find Host</source>
         <translation>Host finden</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_finder.cpp" line="74"/>
+        <location filename="../core/src/classic/subnet_finder.cpp" line="74"/>
         <source>Find which host? Enter an address in the network %1.</source>
         <translation>Welchen Host finden? Eine Adresse im Netz %1 eingeben.</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_finder.cpp" line="83"/>
+        <location filename="../core/src/classic/subnet_finder.cpp" line="83"/>
         <source>Please check the address for errors: four numbers from 0 to 255, separated by dots.</source>
         <translation>Bitte die Adresse auf Fehler prüfen: vier Zahlen von 0 bis 255, durch Punkte getrennt.</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_finder.cpp" line="92"/>
+        <location filename="../core/src/classic/subnet_finder.cpp" line="92"/>
         <source>%1 is not in the network %2 that this plan divides.</source>
         <translation>%1 liegt nicht im Netz %2, das dieser Plan aufteilt.</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_finder.cpp" line="111"/>
+        <location filename="../core/src/classic/subnet_finder.cpp" line="111"/>
         <source>%1 is the network address of subnet %2, not a usable host.</source>
         <translation>%1 ist die Netzadresse von Subnetz %2, kein nutzbarer Host.</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_finder.cpp" line="116"/>
+        <location filename="../core/src/classic/subnet_finder.cpp" line="116"/>
         <source>%1 is the broadcast address of subnet %2, not a usable host.</source>
         <translation>%1 ist die Broadcast-Adresse von Subnetz %2, kein nutzbarer Host.</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_listing.cpp" line="72"/>
+        <location filename="../core/src/classic/subnet_listing.cpp" line="72"/>
         <source>Subnet %1: Network Address - %2</source>
         <translation>Subnetz %1: Netzadresse - %2</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_listing.cpp" line="73"/>
+        <location filename="../core/src/classic/subnet_listing.cpp" line="73"/>
         <source>Broadcast Address - %1</source>
         <translation>Broadcast-Adresse - %1</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_listing.cpp" line="74"/>
+        <location filename="../core/src/classic/subnet_listing.cpp" line="74"/>
         <source>Usable Hosts - %1 to %2</source>
         <translation>Nutzbare Hosts - %1 bis %2</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_listing.cpp" line="81"/>
+        <location filename="../core/src/classic/subnet_listing.cpp" line="81"/>
         <source>Subnets %1 - %2 of %3 usable subnets.</source>
         <translation>Subnetze %1 - %2 von %3 nutzbaren Subnetzen.</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_planning.cpp" line="26"/>
+        <location filename="../core/src/classic/subnet_planning.cpp" line="26"/>
         <source>Enter # of subnets to create for this Class %1 address.</source>
         <translation>Anzahl der Subnetze für diese Adresse der Klasse %1 eingeben.</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_planning.cpp" line="27"/>
+        <location filename="../core/src/classic/subnet_planning.cpp" line="27"/>
         <source>(Maximum # of subnets = %1.)</source>
         <translation>(Höchstens %1 Subnetze.)</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_planning.cpp" line="27"/>
+        <location filename="../core/src/classic/subnet_planning.cpp" line="27"/>
         <source>Subnets</source>
         <translation>Subnetze</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_computation.cpp" line="16"/>
+        <location filename="../core/src/classic/plan_computation.cpp" line="16"/>
         <source>Subnet Error</source>
         <translation>Subnetzfehler</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_planning.cpp" line="28"/>
+        <location filename="../core/src/classic/subnet_planning.cpp" line="28"/>
         <source>Enter # of hosts per subnet to create for this Class %1 address.</source>
         <translation>Anzahl der Hosts je Subnetz für diese Adresse der Klasse %1 eingeben.</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_planning.cpp" line="29"/>
+        <location filename="../core/src/classic/subnet_planning.cpp" line="29"/>
         <source>(Maximum # of hosts = %1.)</source>
         <translation>(Höchstens %1 Hosts.)</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_planning.cpp" line="29"/>
+        <location filename="../core/src/classic/subnet_planning.cpp" line="29"/>
         <source>Hosts</source>
         <translation>Hosts</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_computation.cpp" line="17"/>
+        <location filename="../core/src/classic/plan_computation.cpp" line="17"/>
         <source>Host Error</source>
         <translation>Hostfehler</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_planning.cpp" line="30"/>
+        <location filename="../core/src/classic/subnet_planning.cpp" line="30"/>
         <source>Enter # of bits you want to borrow for this Class %1 address.</source>
         <translation>Anzahl der Bits eingeben, die für diese Adresse der Klasse %1 geliehen werden sollen.</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_planning.cpp" line="31"/>
+        <location filename="../core/src/classic/subnet_planning.cpp" line="31"/>
         <source>(Maximum # of bits = %1.)</source>
         <translation>(Höchstens %1 Bits.)</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_planning.cpp" line="31"/>
+        <location filename="../core/src/classic/subnet_planning.cpp" line="31"/>
         <source>Bits</source>
         <translation>Bits</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_computation.cpp" line="17"/>
+        <location filename="../core/src/classic/plan_computation.cpp" line="17"/>
         <source>Bit Error</source>
         <translation>Bitfehler</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_computation.cpp" line="74"/>
+        <location filename="../core/src/classic/plan_computation.cpp" line="74"/>
         <source>Please enter a number from 2 to %1.</source>
         <translation>Bitte eine Zahl von 2 bis %1 eingeben.</translation>
     </message>
     <message>
-        <location filename="../core/src/text_forms.cpp" line="115"/>
+        <location filename="../core/src/classic/display_fields.cpp" line="20"/>
         <source>Subnet 0 - 0 of 0 usable subnets.</source>
         <translation>Subnetz 0 - 0 von 0 nutzbaren Subnetzen.</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="259"/>
+        <location filename="../core/src/practice/practice.cpp" line="259"/>
         <source>for %1 subnets</source>
         <translation>für %1 Subnetze</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="261"/>
+        <location filename="../core/src/practice/practice.cpp" line="261"/>
         <source>for %1 hosts per subnet</source>
         <translation>für %1 Hosts je Subnetz</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="265"/>
+        <location filename="../core/src/practice/practice.cpp" line="265"/>
         <source>by borrowing %1 bits</source>
         <translation>mit %1 geliehenen Bits</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="276"/>
+        <location filename="../core/src/practice/practice.cpp" line="276"/>
         <source>What are the class and the default mask of %1?</source>
         <translation>Welche Klasse und welche Standardmaske hat %1?</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="199"/>
-        <location filename="../core/src/practice.cpp" line="277"/>
+        <location filename="../core/src/practice/practice.cpp" line="199"/>
+        <location filename="../core/src/practice/practice.cpp" line="277"/>
         <source>Class</source>
         <translation>Klasse</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="69"/>
+        <location filename="../core/src/practice/practice.cpp" line="69"/>
         <source>zero</source>
         <extracomment>Ways to write &quot;subnet zero&quot; as an answer, apart by &quot;|&quot;; the first is shown in questions and answers.</extracomment>
         <translation>null|nullsubnetz|subnetz null</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="71"/>
+        <location filename="../core/src/practice/practice.cpp" line="71"/>
         <source>all-ones|all ones|allones</source>
         <extracomment>Ways to write &quot;the all-ones subnet&quot; as an answer, apart by &quot;|&quot;; the first is shown in questions and answers.</extracomment>
         <translation>alle Einsen|Einsen|lauter Einsen</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="73"/>
+        <location filename="../core/src/practice/practice.cpp" line="73"/>
         <source>other network|another network|other|none|outside</source>
         <extracomment>Ways to write &quot;in another network&quot; as an answer, apart by &quot;|&quot;; the first is shown in questions and answers.</extracomment>
         <translation>anderes Netz|anderes Netzwerk|ein anderes Netz|anderes|keins|keines|außerhalb</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="520"/>
+        <location filename="../core/src/practice/practice.cpp" line="520"/>
         <source>%1 is a Class %2 address: its first octet, %3, is %4 in binary, and Class %2 takes the first octets from %5 to %6, whose bits start with %7.</source>
         <translation>%1 ist eine Adresse der Klasse %2: Ihr erstes Oktett, %3, lautet binär %4, und zur Klasse %2 gehören die ersten Oktette von %5 bis %6, deren Bits mit %7 beginnen.</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="526"/>
+        <location filename="../core/src/practice/practice.cpp" line="526"/>
         <source>Class %1 keeps the first %2 bits for the network, so its default mask is %3 (/%2).</source>
         <translation>Klasse %1 hält die ersten %2 Bits für das Netz, daher ist ihre Standardmaske %3 (/%2).</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="609"/>
+        <location filename="../core/src/practice/practice.cpp" line="609"/>
         <source>%1 planned %2</source>
         <translation>%1, geplant %2</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="285"/>
+        <location filename="../core/src/practice/practice.cpp" line="285"/>
         <source>%1: what are the subnet mask, the bits borrowed, the usable subnets and the usable hosts per subnet?</source>
         <translation>%1: Wie lauten Subnetzmaske, geliehene Bits, nutzbare Subnetze und nutzbare Hosts je Subnetz?</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="77"/>
+        <location filename="../core/src/practice/practice.cpp" line="77"/>
         <source>none|no broadcast|no|-</source>
         <extracomment>Ways to write that a block has no such address (a /31 or /32 has no broadcast address), apart by &quot;|&quot;; the first is shown.</extracomment>
         <translation>keine|keine Broadcast-Adresse|kein|-</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="79"/>
+        <location filename="../core/src/practice/practice.cpp" line="79"/>
         <source>yes|y|it matches|matches|true</source>
         <extracomment>Ways to write &quot;yes&quot; as an answer, apart by &quot;|&quot;; the first is shown.</extracomment>
         <translation>ja|j|passt|trifft zu|wahr</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="81"/>
+        <location filename="../core/src/practice/practice.cpp" line="81"/>
         <source>no|n|it does not match|does not match|false</source>
         <extracomment>Ways to write &quot;no&quot; as an answer, apart by &quot;|&quot;; the first is shown.</extracomment>
         <translation>nein|n|passt nicht|trifft nicht zu|falsch</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="83"/>
+        <location filename="../core/src/practice/practice.cpp" line="83"/>
         <source>wildcard mask|wildcard</source>
         <extracomment>Words a learner may write before a wildcard mask, apart by &quot;|&quot;.</extracomment>
         <translation>Platzhaltermaske|Wildcard-Maske|Wildcard</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="85"/>
+        <location filename="../core/src/practice/practice.cpp" line="85"/>
         <source>network|net|summary route|summary|route|block</source>
         <extracomment>Words a learner may write before a network, apart by &quot;|&quot;.</extracomment>
         <translation>Netz|Netzwerk|Summenroute|Sammelroute|Route|Block</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="290"/>
+        <location filename="../core/src/practice/practice.cpp" line="290"/>
         <source>Bits borrowed</source>
         <translation>Geliehene Bits</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="292"/>
+        <location filename="../core/src/practice/practice.cpp" line="292"/>
         <source>Usable subnets</source>
         <translation>Nutzbare Subnetze</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="293"/>
+        <location filename="../core/src/practice/practice.cpp" line="293"/>
         <source>Usable hosts per subnet</source>
         <translation>Nutzbare Hosts je Subnetz</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="317"/>
+        <location filename="../core/src/practice/practice.cpp" line="317"/>
         <source>%1: what are the network address, the broadcast address and the host range of subnet %2?</source>
         <translation>%1: Wie lauten Netzadresse, Broadcast-Adresse und Host-Bereich von Subnetz %2?</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="323"/>
-        <location filename="../core/src/practice_networks.cpp" line="107"/>
+        <location filename="../core/src/practice/practice.cpp" line="323"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="107"/>
         <source>Broadcast address</source>
         <translation>Broadcast-Adresse</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="325"/>
-        <location filename="../core/src/practice_networks.cpp" line="109"/>
+        <location filename="../core/src/practice/practice.cpp" line="325"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="109"/>
         <source>First host</source>
         <translation>Erster Host</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="327"/>
-        <location filename="../core/src/practice_networks.cpp" line="110"/>
+        <location filename="../core/src/practice/practice.cpp" line="327"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="110"/>
         <source>Last host</source>
         <translation>Letzter Host</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="352"/>
+        <location filename="../core/src/practice/practice.cpp" line="352"/>
         <source>%1: which subnet holds %2? (a number from 0, or %3)</source>
         <translation>%1: Welches Subnetz enthält %2? (eine Zahl ab 0, oder %3)</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="354"/>
+        <location filename="../core/src/practice/practice.cpp" line="354"/>
         <source>%1: which subnet holds %2? (a number, or %3, %4 or %5)</source>
         <translation>%1: Welches Subnetz enthält %2? (eine Zahl, oder %3, %4 oder %5)</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="611"/>
+        <location filename="../core/src/practice/practice.cpp" line="611"/>
         <source>%1, counting subnet zero</source>
         <translation>%1, Subnetz null mitgezählt</translation>
     </message>
     <message>
-        <location filename="../core/src/practice.cpp" line="631"/>
+        <location filename="../core/src/practice/practice.cpp" line="631"/>
         <source>%1: what is the network address of the all-ones subnet?</source>
         <translation>%1: Wie lautet die Netzadresse des Einsen-Subnetzes?</translation>
     </message>
     <message>
-        <location filename="../core/src/address_handling.cpp" line="149"/>
+        <location filename="../core/src/classic/address_handling.cpp" line="149"/>
         <source>The prefix is missing: give its length after the &quot;/&quot;, as in /26.</source>
         <translation>Das Präfix fehlt: Geben Sie seine Länge nach dem „/“ an, etwa /26.</translation>
     </message>
     <message>
-        <location filename="../core/src/address_handling.cpp" line="151"/>
+        <location filename="../core/src/classic/address_handling.cpp" line="151"/>
         <source>Please remove the blank from the prefix &quot;/%1&quot;.</source>
         <translation>Bitte entfernen Sie das Leerzeichen aus dem Präfix „/%1“.</translation>
     </message>
     <message>
-        <location filename="../core/src/address_handling.cpp" line="154"/>
+        <location filename="../core/src/classic/address_handling.cpp" line="154"/>
         <source>The prefix &quot;/%1&quot; is not a number: give its length in digits, as in /26.</source>
         <translation>Das Präfix „/%1“ ist keine Zahl: Geben Sie seine Länge in Ziffern an, etwa /26.</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="95"/>
+        <location filename="../core/src/classic/plan_explanation.cpp" line="95"/>
         <source>Veltrix counts subnet zero here (RFC 1878), as most equipment does today: n borrowed bits give 2ⁿ usable subnets: %1 here; %2 (%3 − 2) under the classic rules (RFC 950), which leave subnet zero and the all-ones subnet unused.</source>
         <translation>Veltrix zählt hier Subnetz null mit (RFC 1878), wie es die meisten Geräte heute tun: n geliehene Bits ergeben 2ⁿ nutzbare Subnetze: hier %1; %2 (%3 − 2) nach den klassischen Regeln (RFC 950), die Subnetz null und das Einsen-Subnetz ungenutzt lassen.</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_finder.cpp" line="47"/>
+        <location filename="../core/src/classic/subnet_finder.cpp" line="47"/>
         <source>Go to which subnet? (0 to %1)</source>
         <translation>Zu welchem Subnetz? (0 bis %1)</translation>
     </message>
     <message>
-        <location filename="../core/src/subnet_finder.cpp" line="61"/>
+        <location filename="../core/src/classic/subnet_finder.cpp" line="61"/>
         <source>Please enter a whole number from 0 to %1.</source>
         <translation>Bitte eine ganze Zahl von 0 bis %1 eingeben.</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_computation.cpp" line="75"/>
+        <location filename="../core/src/classic/plan_computation.cpp" line="75"/>
         <source>Please enter a number from 1 to %1.</source>
         <translation>Bitte eine Zahl von 1 bis %1 eingeben.</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="146"/>
+        <location filename="../core/src/classic/plan_explanation.cpp" line="146"/>
         <source>Plan for %1 (Class %2): /%3</source>
         <translation>Plan für %1 (Klasse %2): /%3</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="149"/>
+        <location filename="../core/src/classic/plan_explanation.cpp" line="149"/>
         <source>Bits: %1 network | %2 subnet | %3 host</source>
         <translation>Bits: %1 Netz | %2 Subnetz | %3 Host</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="167"/>
+        <location filename="../core/src/classic/plan_explanation.cpp" line="167"/>
         <source>%1 lies in subnet zero (%2 - %3), which this plan does not use.</source>
         <translation>%1 liegt in Subnetz null (%2 - %3), das dieser Plan nicht nutzt.</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="170"/>
+        <location filename="../core/src/classic/plan_explanation.cpp" line="170"/>
         <source>%1 lies in the all-ones subnet (%2 - %3), which this plan does not use.</source>
         <translation>%1 liegt im Einsen-Subnetz (%2 - %3), das dieser Plan nicht nutzt.</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="173"/>
+        <location filename="../core/src/classic/plan_explanation.cpp" line="173"/>
         <source>%1 lies in the subnet %4/%5, hosts %6 - %7, broadcast %8: that is subnet %2 of %3.</source>
         <translation>%1 liegt im Subnetz %4/%5, Hosts %6 - %7, Broadcast %8: Das ist Subnetz %2 von %3.</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_explanation.cpp" line="208"/>
+        <location filename="../core/src/classic/plan_explanation.cpp" line="208"/>
         <source>Host found</source>
         <translation>Gefundener Host</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_export.cpp" line="17"/>
+        <location filename="../core/src/classic/plan_export.cpp" line="17"/>
         <source>%1 subnets</source>
         <translation>%1 Subnetze</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_export.cpp" line="19"/>
+        <location filename="../core/src/classic/plan_export.cpp" line="19"/>
         <source>%1 hosts per subnet</source>
         <translation>%1 Hosts je Subnetz</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_export.cpp" line="23"/>
+        <location filename="../core/src/classic/plan_export.cpp" line="23"/>
         <source>%1 bits borrowed</source>
         <translation>%1 geliehene Bits</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_export.cpp" line="35"/>
+        <location filename="../core/src/classic/plan_export.cpp" line="35"/>
         <source>subnet zero (%1 - %2), which this plan does not use</source>
         <translation>Subnetz null (%1 - %2), das dieser Plan nicht nutzt</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_export.cpp" line="38"/>
+        <location filename="../core/src/classic/plan_export.cpp" line="38"/>
         <source>the all-ones subnet (%1 - %2), which this plan does not use</source>
         <translation>dem Einsen-Subnetz (%1 - %2), das dieser Plan nicht nutzt</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_export.cpp" line="39"/>
+        <location filename="../core/src/classic/plan_export.cpp" line="39"/>
         <source>subnet %1, %2/%3, hosts %4 - %5, broadcast %6</source>
         <translation>Subnetz %1, %2/%3, Hosts %4 - %5, Broadcast %6</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_export.cpp" line="53"/>
+        <location filename="../core/src/classic/plan_export.cpp" line="53"/>
         <source>Asked for: %1</source>
         <translation>Verlangt: %1</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_export.cpp" line="55"/>
+        <location filename="../core/src/classic/plan_export.cpp" line="55"/>
         <source>Wildcard mask: %1</source>
         <translation>Wildcard-Maske: %1</translation>
     </message>
     <message>
-        <location filename="../core/src/plan_export.cpp" line="61"/>
+        <location filename="../core/src/classic/plan_export.cpp" line="61"/>
         <source>%1 lies in %2</source>
         <translation>%1 liegt in %2</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_exam.cpp" line="23"/>
+        <location filename="../core/src/practice/practice_exam.cpp" line="23"/>
         <source>Class and default mask</source>
         <translation>Klasse und Standardmaske</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_exam.cpp" line="24"/>
+        <location filename="../core/src/practice/practice_exam.cpp" line="24"/>
         <source>Plan figures</source>
         <translation>Kennzahlen des Plans</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_exam.cpp" line="25"/>
+        <location filename="../core/src/practice/practice_exam.cpp" line="25"/>
         <source>Subnet range</source>
         <translation>Bereich eines Subnetzes</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_exam.cpp" line="26"/>
+        <location filename="../core/src/practice/practice_exam.cpp" line="26"/>
         <source>Subnet of a host</source>
         <translation>Subnetz eines Hosts</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_exam.cpp" line="28"/>
+        <location filename="../core/src/practice/practice_exam.cpp" line="28"/>
         <source>Finding the all-ones subnet</source>
         <translation>Einsen-Subnetz finden</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_exam.cpp" line="29"/>
+        <location filename="../core/src/practice/practice_exam.cpp" line="29"/>
         <source>Classless block</source>
         <translation>Klassenloser Block</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_exam.cpp" line="30"/>
+        <location filename="../core/src/practice/practice_exam.cpp" line="30"/>
         <source>Wildcard masks</source>
         <translation>Platzhaltermasken</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_exam.cpp" line="31"/>
+        <location filename="../core/src/practice/practice_exam.cpp" line="31"/>
         <source>VLSM design</source>
         <translation>VLSM-Entwurf</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_exam.cpp" line="32"/>
-        <location filename="../core/src/practice_networks.cpp" line="430"/>
+        <location filename="../core/src/practice/practice_exam.cpp" line="32"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="434"/>
         <source>Summary route</source>
         <translation>Summenroute</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_exam.cpp" line="33"/>
+        <location filename="../core/src/practice/practice_exam.cpp" line="33"/>
         <source>IPv6</source>
         <translation>IPv6</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_exam.cpp" line="38"/>
+        <location filename="../core/src/practice/practice_exam.cpp" line="38"/>
         <source>Easy: Class C only, prefixes /24 to /30</source>
         <translation>Leicht: nur Klasse C, Präfixe /24 bis /30</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_exam.cpp" line="39"/>
+        <location filename="../core/src/practice/practice_exam.cpp" line="39"/>
         <source>Medium: up to Class B, prefixes /16 to /30</source>
         <translation>Mittel: bis Klasse B, Präfixe /16 bis /30</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_exam.cpp" line="40"/>
+        <location filename="../core/src/practice/practice_exam.cpp" line="40"/>
         <source>Hardest: up to Class A, prefixes /8 to /32</source>
         <translation>Am schwersten: bis Klasse A, Präfixe /8 bis /32</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_exam.cpp" line="158"/>
+        <location filename="../core/src/practice/practice_exam.cpp" line="158"/>
         <source>Exam over: %1 right of %2 asked (%3 exercises set).</source>
         <translation>Prüfung beendet: %1 von %2 gestellten richtig (%3 Aufgaben vorgesehen).</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_exam.cpp" line="162"/>
+        <location filename="../core/src/practice/practice_exam.cpp" line="162"/>
         <source>%1: %2 of %3 right, %4 an exercise on average</source>
         <translation>%1: %2 von %3 richtig, im Schnitt %4 je Aufgabe</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_exam.cpp" line="167"/>
+        <location filename="../core/src/practice/practice_exam.cpp" line="167"/>
         <source>Time per exercise:</source>
         <translation>Zeit je Aufgabe:</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_exam.cpp" line="171"/>
+        <location filename="../core/src/practice/practice_exam.cpp" line="171"/>
         <source>%1. %2, right</source>
         <translation>%1. %2, richtig</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_exam.cpp" line="171"/>
+        <location filename="../core/src/practice/practice_exam.cpp" line="171"/>
         <source>%1. %2, wrong</source>
         <translation>%1. %2, falsch</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_exam.cpp" line="183"/>
+        <location filename="../core/src/practice/practice_exam.cpp" line="183"/>
         <source>%1: %2, right</source>
         <translation>%1: %2, richtig</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_exam.cpp" line="184"/>
+        <location filename="../core/src/practice/practice_exam.cpp" line="184"/>
         <source>%1: %2, wrong; the answer is %3</source>
         <translation>%1: %2, falsch; richtig ist %3</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_exam.cpp" line="185"/>
+        <location filename="../core/src/practice/practice_exam.cpp" line="185"/>
         <source>(blank)</source>
         <translation>(leer)</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_exam.cpp" line="288"/>
+        <location filename="../core/src/practice/practice_exam.cpp" line="288"/>
         <source>Worksheet: set %1, variant %2</source>
         <translation>Arbeitsblatt: Satz %1, Variante %2</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_exam.cpp" line="294"/>
+        <location filename="../core/src/practice/practice_exam.cpp" line="294"/>
         <source>Answer key: set %1, variant %2</source>
         <translation>Lösungen: Satz %1, Variante %2</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_exam.cpp" line="305"/>
+        <location filename="../core/src/practice/practice_exam.cpp" line="305"/>
         <location filename="../ui/worksheet_document.cpp" line="45"/>
         <source>Name:</source>
         <translation>Name:</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_ipv6.cpp" line="87"/>
+        <location filename="../core/src/practice/practice_ipv6.cpp" line="87"/>
         <source>Write %1 in its shortest form (RFC 5952).</source>
         <translation>Schreiben Sie %1 in der kürzesten Form (RFC 5952).</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_ipv6.cpp" line="88"/>
+        <location filename="../core/src/practice/practice_ipv6.cpp" line="88"/>
         <source>Shortest form</source>
         <translation>Kürzeste Form</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_ipv6.cpp" line="90"/>
+        <location filename="../core/src/practice/practice_ipv6.cpp" line="90"/>
         <source>Leave out the leading zeros of every group: %1.</source>
         <translation>Führende Nullen jeder Gruppe weglassen: %1.</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_ipv6.cpp" line="93"/>
+        <location filename="../core/src/practice/practice_ipv6.cpp" line="93"/>
         <source>No two zero groups stand together, so no group is left out; a single zero group stays 0.</source>
         <translation>Keine zwei Nullgruppen stehen nebeneinander, also fällt keine Gruppe weg; eine einzelne Nullgruppe bleibt 0.</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_ipv6.cpp" line="96"/>
+        <location filename="../core/src/practice/practice_ipv6.cpp" line="96"/>
         <source>The longest run of two or more zero groups (the first, where runs are equal) becomes &quot;::&quot;.</source>
         <translation>Die längste Folge von zwei oder mehr Nullgruppen (bei gleich langen die erste) wird zu „::“.</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_ipv6.cpp" line="100"/>
+        <location filename="../core/src/practice/practice_ipv6.cpp" line="100"/>
         <source>In lower case: %1.</source>
         <translation>In Kleinbuchstaben: %1.</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_ipv6.cpp" line="106"/>
+        <location filename="../core/src/practice/practice_ipv6.cpp" line="106"/>
         <source>Write %1 in full: eight groups of four hex digits.</source>
         <translation>Schreiben Sie %1 vollständig: acht Gruppen zu je vier Hexziffern.</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_ipv6.cpp" line="107"/>
+        <location filename="../core/src/practice/practice_ipv6.cpp" line="107"/>
         <source>Full form</source>
         <translation>Vollständige Form</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_ipv6.cpp" line="113"/>
+        <location filename="../core/src/practice/practice_ipv6.cpp" line="113"/>
         <source>&quot;::&quot; stands for the zero groups missing from eight: here %1 of them.</source>
         <translation>„::“ steht für die Nullgruppen, die zu acht fehlen: hier %1.</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_ipv6.cpp" line="118"/>
+        <location filename="../core/src/practice/practice_ipv6.cpp" line="118"/>
         <source>Each group is written with four digits, zeros in front: %1.</source>
         <translation>Jede Gruppe wird mit vier Ziffern geschrieben, vorn mit Nullen: %1.</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_ipv6.cpp" line="126"/>
+        <location filename="../core/src/practice/practice_ipv6.cpp" line="126"/>
         <source>Which /%1 holds %2?</source>
         <translation>Welches /%1 enthält %2?</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_ipv6.cpp" line="127"/>
-        <location filename="../core/src/practice_ipv6.cpp" line="163"/>
+        <location filename="../core/src/practice/practice_ipv6.cpp" line="127"/>
+        <location filename="../core/src/practice/practice_ipv6.cpp" line="163"/>
         <source>Network</source>
         <translation>Netz</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_ipv6.cpp" line="128"/>
+        <location filename="../core/src/practice/practice_ipv6.cpp" line="128"/>
         <source>A /%1 keeps the first %1 bits, the first %2 groups of 16 bits, and sets the rest to zero: %3.</source>
         <translation>Ein /%1 behält die ersten %1 Bits, die ersten %2 Gruppen zu 16 Bits, und setzt den Rest auf null: %3.</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_ipv6.cpp" line="142"/>
+        <location filename="../core/src/practice/practice_ipv6.cpp" line="142"/>
         <source>How many /64 networks does a /%1 hold?</source>
         <translation>Wie viele /64-Netze enthält ein /%1?</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_ipv6.cpp" line="144"/>
+        <location filename="../core/src/practice/practice_ipv6.cpp" line="144"/>
         <source>Number of /64s</source>
         <translation>Anzahl der /64</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_ipv6.cpp" line="146"/>
+        <location filename="../core/src/practice/practice_ipv6.cpp" line="146"/>
         <source>A /%1 leaves 64 − %1 = %2 bits before the /64 boundary: 2^%2 = %3 networks.</source>
         <translation>Ein /%1 lässt bis zur /64-Grenze 64 − %1 = %2 Bits: 2^%2 = %3 Netze.</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_ipv6.cpp" line="161"/>
+        <location filename="../core/src/practice/practice_ipv6.cpp" line="161"/>
         <source>Counting from 0, which is /64 number %1 of %2?</source>
         <translation>Ab 0 gezählt: Welches ist /64 Nummer %1 von %2?</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_ipv6.cpp" line="164"/>
+        <location filename="../core/src/practice/practice_ipv6.cpp" line="164"/>
         <source>The /64s of a /%1 differ in bits %2 to 64. Number %3 is %4 in hex; added to those bits of %5 it gives %6.</source>
         <translation>Die /64 eines /%1 unterscheiden sich in den Bits %2 bis 64. Nummer %3 ist hexadezimal %4; in diese Bits von %5 gesetzt ergibt das %6.</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_networks.cpp" line="76"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="76"/>
         <source>octet %1: %2 AND %3 = %4 (%5 AND %6 = %7)</source>
         <translation>Oktett %1: %2 UND %3 = %4 (%5 UND %6 = %7)</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_networks.cpp" line="83"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="83"/>
         <source>/%1 keeps the first %1 bits for the network: the mask is %2, the wildcard %3.</source>
         <translation>/%1 behält die ersten %1 Bits für das Netz: Die Maske ist %2, die Platzhaltermaske %3.</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_networks.cpp" line="102"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="102"/>
         <source>For %1: what are the network address, the broadcast address, the first and last host and the number of usable hosts? (a /31 or /32 has no broadcast: write %2)</source>
         <translation>Zu %1: Wie lauten Netzadresse, Broadcast-Adresse, erster und letzter Host und die Zahl der nutzbaren Hosts? (ein /31 oder /32 hat keinen Broadcast: schreiben Sie %2)</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_networks.cpp" line="111"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="111"/>
         <source>Usable hosts</source>
         <translation>Nutzbare Hosts</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_networks.cpp" line="116"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="116"/>
         <source>The network address is the address AND the mask: %1 AND %2 = %3; in %4.</source>
         <translation>Die Netzadresse ist die Adresse UND die Maske: %1 UND %2 = %3; im %4.</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_networks.cpp" line="123"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="123"/>
         <source>A /32 is one host, the address itself: no network of others, no broadcast.</source>
         <translation>Ein /32 ist ein einzelner Host, die Adresse selbst: kein Netz weiterer Hosts, kein Broadcast.</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_networks.cpp" line="125"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="125"/>
         <source>A /31 is a point-to-point link (RFC 3021): both of its two addresses are hosts and it has no broadcast address.</source>
         <translation>Ein /31 ist eine Punkt-zu-Punkt-Verbindung (RFC 3021): Beide Adressen sind Hosts, eine Broadcast-Adresse gibt es nicht.</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_networks.cpp" line="130"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="130"/>
         <source>The block holds 2^%1 = %2 addresses, so the broadcast address is the network address + %3 = %4 (the host bits all ones).</source>
         <translation>Der Block umfasst 2^%1 = %2 Adressen, also ist die Broadcast-Adresse die Netzadresse + %3 = %4 (alle Hostbits eins).</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_networks.cpp" line="136"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="136"/>
         <source>The hosts lie between: %1 to %2, that is 2^%3 − 2 = %4 usable hosts.</source>
         <translation>Die Hosts liegen dazwischen: %1 bis %2, also 2^%3 − 2 = %4 nutzbare Hosts.</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_networks.cpp" line="150"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="150"/>
         <source>The wildcard mask is 255.255.255.255 minus the subnet mask, octet by octet: %1 − %2 = %3.</source>
         <translation>Die Platzhaltermaske ist 255.255.255.255 minus die Subnetzmaske, Oktett für Oktett: %1 − %2 = %3.</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_networks.cpp" line="157"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="157"/>
         <source>What is the wildcard mask for the subnet mask %1?</source>
         <translation>Wie lautet die Platzhaltermaske zur Subnetzmaske %1?</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_networks.cpp" line="158"/>
-        <location filename="../core/src/practice_networks.cpp" line="179"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="158"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="179"/>
         <source>Wildcard mask</source>
         <translation>Platzhaltermaske</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_networks.cpp" line="164"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="164"/>
         <source>Which subnet mask does the wildcard mask %1 stand for?</source>
         <translation>Für welche Subnetzmaske steht die Platzhaltermaske %1?</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_networks.cpp" line="166"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="166"/>
         <source>The subnet mask is 255.255.255.255 minus the wildcard mask, octet by octet: %1 − %2 = %3 (/%4).</source>
         <translation>Die Subnetzmaske ist 255.255.255.255 minus die Platzhaltermaske, Oktett für Oktett: %1 − %2 = %3 (/%4).</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_networks.cpp" line="176"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="176"/>
         <source>Which address and wildcard mask in an access list match exactly %1?</source>
         <translation>Welche Adresse und Platzhaltermaske in einer Zugriffsliste treffen genau %1?</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_networks.cpp" line="181"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="181"/>
         <source>The entry names the block by its network address, %1.</source>
         <translation>Der Eintrag nennt den Block mit seiner Netzadresse, %1.</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_networks.cpp" line="204"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="204"/>
         <source>Does %1 match the access-list entry %2 %3? (%4 or %5)</source>
         <translation>Passt %1 zum Zugriffslisten-Eintrag %2 %3? (%4 oder %5)</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_networks.cpp" line="206"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="206"/>
         <source>Matches</source>
         <translation>Trifft zu</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_networks.cpp" line="207"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="207"/>
         <source>A 0 bit in the wildcard mask must match the entry&apos;s address; a 1 bit may be anything. Compare the address and the entry with the wildcard&apos;s bits cleared:</source>
         <translation>Ein 0-Bit der Platzhaltermaske muss mit der Adresse des Eintrags übereinstimmen, ein 1-Bit darf beliebig sein. Vergleichen Sie Adresse und Eintrag ohne die Bits der Platzhaltermaske:</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_networks.cpp" line="214"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="214"/>
         <source>octet %1: %2 and %3 under %4</source>
         <translation>Oktett %1: %2 und %3 unter %4</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_networks.cpp" line="218"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="218"/>
         <source>%1 AND NOT %2 = %3, the same as the entry&apos;s: it matches.</source>
         <translation>%1 UND NICHT %2 = %3, wie beim Eintrag: Er trifft zu.</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_networks.cpp" line="219"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="219"/>
         <source>%1 AND NOT %2 = %3, not the entry&apos;s %4: it does not match.</source>
         <translation>%1 UND NICHT %2 = %3, nicht %4 wie beim Eintrag: Er trifft nicht zu.</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_networks.cpp" line="228"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="228"/>
         <source>Sales</source>
         <extracomment>Names of the LANs in a VLSM design exercise.</extracomment>
         <translation>Vertrieb</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_networks.cpp" line="228"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="228"/>
         <source>Engineering</source>
         <translation>Technik</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_networks.cpp" line="229"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="229"/>
         <source>Office</source>
         <translation>Büro</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_networks.cpp" line="229"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="229"/>
         <source>Lab</source>
         <translation>Labor</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_networks.cpp" line="229"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="229"/>
         <source>Guests</source>
         <translation>Gäste</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_networks.cpp" line="230"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="230"/>
         <source>Servers</source>
         <translation>Server</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_networks.cpp" line="230"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="230"/>
         <source>Staff</source>
         <translation>Personal</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_networks.cpp" line="230"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="230"/>
         <source>Printers</source>
         <translation>Drucker</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_networks.cpp" line="233"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="233"/>
         <source>Link A</source>
         <extracomment>Names of the point-to-point links in a VLSM design exercise.</extracomment>
         <translation>Verbindung A</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_networks.cpp" line="233"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="233"/>
         <source>Link B</source>
         <translation>Verbindung B</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_networks.cpp" line="233"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="233"/>
         <source>Link C</source>
         <translation>Verbindung C</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_networks.cpp" line="245"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="245"/>
         <source>%1 (%2 hosts)</source>
         <translation>%1 (%2 Hosts)</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_networks.cpp" line="292"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="294"/>
         <source>Lay out these requests in %1, each in the smallest block that holds it, links of 2 hosts as /31: give each one&apos;s network with its prefix, as in %2.</source>
         <translation>Teilen Sie %1 für diese Anforderungen auf, jede im kleinsten Block, der sie fasst, Verbindungen mit 2 Hosts als /31: Geben Sie jeweils das Netz mit Präfix an, etwa %2.</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_networks.cpp" line="295"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="297"/>
         <source>Lay out these requests in %1, each in the smallest block that holds it: give each one&apos;s network with its prefix, as in %2.</source>
         <translation>Teilen Sie %1 für diese Anforderungen auf, jede im kleinsten Block, der sie fasst: Geben Sie jeweils das Netz mit Präfix an, etwa %2.</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_networks.cpp" line="306"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="308"/>
         <source>Largest first: each request takes the smallest block whose 2^h − 2 usable hosts hold it, placed at the next free address, which a block of that size always starts on:</source>
         <translation>Die größte zuerst: Jede Anforderung erhält den kleinsten Block, dessen 2^h − 2 nutzbare Hosts sie fassen, an der nächsten freien Adresse, auf der ein Block dieser Größe stets beginnt:</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_networks.cpp" line="318"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="320"/>
         <source>%1: %2 hosts on a link take a /31 (RFC 3021) → %6</source>
         <translation>%1: %2 Hosts einer Verbindung erhalten ein /31 (RFC 3021) → %6</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_networks.cpp" line="319"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="321"/>
         <source>%1: %2 hosts need %3 host bits (2^%3 − 2 = %4), a /%5 → %6</source>
         <translation>%1: %2 Hosts brauchen %3 Hostbits (2^%3 − 2 = %4), ein /%5 → %6</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_networks.cpp" line="345"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="349"/>
         <source>%1: &quot;%2&quot; is not a network with its prefix, as in %3.</source>
         <translation>%1: „%2“ ist kein Netz mit Präfix wie etwa %3.</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_networks.cpp" line="348"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="352"/>
         <source>%1: %2 is not aligned: a /%3 starts on a multiple of %4 addresses, so this one would be %5.</source>
         <translation>%1: %2 ist nicht ausgerichtet: Ein /%3 beginnt bei einem Vielfachen von %4 Adressen, dieser wäre also %5.</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_networks.cpp" line="355"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="359"/>
         <source>%1: a /%2 is too small for %3 hosts; the smallest block that holds them is a /%4.</source>
         <translation>%1: Ein /%2 ist zu klein für %3 Hosts; der kleinste Block, der sie fasst, ist ein /%4.</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_networks.cpp" line="357"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="361"/>
         <source>%1: a /%2 is too small for %3 hosts (it has %5 usable); the smallest block that holds them is a /%4.</source>
         <translation>%1: Ein /%2 ist zu klein für %3 Hosts (er hat %5 nutzbare); der kleinste Block, der sie fasst, ist ein /%4.</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_networks.cpp" line="364"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="368"/>
         <source>%1: a /%2 is larger than needed; the smallest block for %3 hosts is a /%4.</source>
         <translation>%1: Ein /%2 ist größer als nötig; der kleinste Block für %3 Hosts ist ein /%4.</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_networks.cpp" line="367"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="371"/>
         <source>%1: %2 lies outside %3.</source>
         <translation>%1: %2 liegt außerhalb von %3.</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_networks.cpp" line="376"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="380"/>
         <source>%1: %2 overlaps %3 of %4.</source>
         <translation>%1: %2 überschneidet %3 von %4.</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_networks.cpp" line="426"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="430"/>
         <source>What is the smallest single route that covers %1, and does it cover any address outside them? (%2 or %3)</source>
         <translation>Wie lautet die kleinste einzelne Route, die %1 abdeckt, und deckt sie auch Adressen außerhalb davon ab? (%2 oder %3)</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_networks.cpp" line="431"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="435"/>
         <source>Covers more</source>
         <translation>Deckt mehr ab</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_networks.cpp" line="438"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="442"/>
         <source>The networks span %1 to %2.</source>
         <translation>Die Netze reichen von %1 bis %2.</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_networks.cpp" line="439"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="443"/>
         <source>In binary the two agree in their first %1 bits (octet %2: %3 and %4), so the route is /%1: %5.</source>
         <translation>Binär stimmen beide in den ersten %1 Bits überein (Oktett %2: %3 und %4), also ist die Route ein /%1: %5.</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_networks.cpp" line="450"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="454"/>
         <source>It holds %1 addresses and the networks hold all %2 of them: it covers nothing else.</source>
         <translation>Sie umfasst %1 Adressen, und die Netze belegen alle %2: Sie deckt nichts anderes ab.</translation>
     </message>
     <message>
-        <location filename="../core/src/practice_networks.cpp" line="452"/>
+        <location filename="../core/src/practice/practice_networks.cpp" line="456"/>
         <source>It holds %1 addresses and the networks only %2 of them: it also covers addresses of no network listed.</source>
         <translation>Sie umfasst %1 Adressen, die Netze aber nur %2 davon: Sie deckt auch Adressen keines genannten Netzes ab.</translation>
     </message>
@@ -2606,7 +2685,7 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
 <context>
     <name>veltrix::ui::PlannerWindow</name>
     <message>
-        <location filename="../ui/planner_window.cpp" line="34"/>
+        <location filename="../ui/planner_window.cpp" line="38"/>
         <source>Network plans (*.json)</source>
         <translation>Netzpläne (*.json)</translation>
     </message>
@@ -2881,17 +2960,17 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Eine Anforderung je Zeile: ein Name und seine Hosts (IPv6: ein Präfix wie /56 oder eine Anzahl von /64-Netzen).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="86"/>
+        <location filename="../ui/planner_window.cpp" line="90"/>
         <source>&amp;Add Request</source>
         <translation>Anforderung &amp;hinzufügen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="91"/>
+        <location filename="../ui/planner_window.cpp" line="95"/>
         <source>Re&amp;move Request</source>
         <translation>Anforderung en&amp;tfernen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="99"/>
+        <location filename="../ui/planner_window.cpp" line="103"/>
         <source>Adds the clipboard&apos;s lines as requests: &quot;name hosts&quot;, &quot;name,hosts&quot; or &quot;name=hosts&quot;.</source>
         <translation>Fügt die Zeilen der Zwischenablage als Anforderungen hinzu: „name hosts“, „name,hosts“ oder „name=hosts“.</translation>
     </message>
@@ -2947,12 +3026,12 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Zu prüfende Netze</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="80"/>
+        <location filename="../ui/planner_window.cpp" line="84"/>
         <source>&amp;Calculate</source>
         <translation>&amp;Berechnen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="81"/>
+        <location filename="../ui/planner_window.cpp" line="85"/>
         <source>Computes the table (Enter in a field).</source>
         <translation>Berechnet die Tabelle (Eingabetaste in einem Feld).</translation>
     </message>
@@ -2977,87 +3056,102 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Ergebnisse des Planers</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="109"/>
+        <location filename="../ui/planner_window.cpp" line="113"/>
         <source>Cop&amp;y</source>
         <translation>&amp;Kopieren</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="118"/>
+        <location filename="../ui/planner_window.cpp" line="127"/>
         <source>E&amp;xport…</source>
         <translation>E&amp;xportieren…</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="125"/>
+        <location filename="../ui/planner_window.cpp" line="139"/>
         <source>Save &amp;Plan…</source>
         <translation>Plan s&amp;peichern…</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="132"/>
+        <location filename="../ui/planner_window.cpp" line="146"/>
         <source>&amp;Open Plan…</source>
         <translation>Plan ö&amp;ffnen…</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="141"/>
+        <location filename="../ui/planner_window.cpp" line="181"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="113"/>
+        <location filename="../ui/planner_window.cpp" line="117"/>
         <source>Copies the selected rows as tab-separated text (%1).</source>
         <translation>Kopiert die ausgewählten Zeilen als tabulatorgetrennten Text (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="120"/>
+        <location filename="../ui/planner_window.cpp" line="122"/>
+        <source>Copy &amp;without Header</source>
+        <translation>&amp;Ohne Kopfzeile kopieren</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="129"/>
         <source>Saves the table as CSV or JSON (%1).</source>
         <translation>Speichert die Tabelle als CSV oder JSON (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="127"/>
+        <location filename="../ui/planner_window.cpp" line="134"/>
+        <source>Export &amp;Selection…</source>
+        <translation>Aus&amp;wahl exportieren…</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="141"/>
         <source>Saves the plan to open again later (%1).</source>
         <translation>Speichert den Plan, um ihn später wieder zu öffnen (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="134"/>
+        <location filename="../ui/planner_window.cpp" line="148"/>
         <source>Opens a saved plan (%1).</source>
         <translation>Öffnet einen gespeicherten Plan (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="143"/>
+        <location filename="../ui/planner_window.cpp" line="183"/>
         <source>Closes the planner (%1).</source>
         <translation>Schließt den Planer (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="256"/>
+        <location filename="../ui/planner_window.cpp" line="300"/>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="256"/>
+        <location filename="../ui/planner_window.cpp" line="300"/>
         <source>JSON Lines files (*.json)</source>
         <translation>JSON-Lines-Dateien (*.json)</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="257"/>
+        <location filename="../ui/planner_window.cpp" line="301"/>
         <source>Export Table</source>
         <translation>Tabelle exportieren</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="265"/>
+        <location filename="../ui/planner_window.cpp" line="301"/>
+        <source>Export Selection</source>
+        <translation>Auswahl exportieren</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="340"/>
         <source>Save Plan</source>
         <translation>Plan speichern</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="273"/>
+        <location filename="../ui/planner_window.cpp" line="348"/>
         <source>Open Plan</source>
         <translation>Plan öffnen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="46"/>
+        <location filename="../ui/planner_window.cpp" line="50"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="96"/>
+        <location filename="../ui/planner_window.cpp" line="100"/>
         <source>Paste L&amp;ines</source>
         <translation>Zeilen &amp;einfügen</translation>
     </message>
@@ -3077,22 +3171,22 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Gehe zu Subnetz</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="284"/>
+        <location filename="../ui/planner_window.cpp" line="359"/>
         <source>There are no request lines to paste: copy lines such as lan=100, one a line.</source>
         <translation>Es gibt keine Anforderungszeilen zum Einfügen: Kopieren Sie Zeilen wie lan=100, eine je Zeile.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="289"/>
+        <location filename="../ui/planner_window.cpp" line="364"/>
         <source>1 request pasted.</source>
         <translation>1 Anforderung eingefügt.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="290"/>
+        <location filename="../ui/planner_window.cpp" line="365"/>
         <source>%1 requests pasted.</source>
         <translation>%1 Anforderungen eingefügt.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="347"/>
+        <location filename="../ui/planner_window.cpp" line="423"/>
         <source>No rows.</source>
         <translation>Keine Zeilen.</translation>
     </message>
@@ -3353,17 +3447,17 @@ Der Rechner arbeitet weiter.
 <context>
     <name>veltrix::ui::QtDialogs</name>
     <message>
-        <location filename="../ui/qt_dialogs.cpp" line="85"/>
+        <location filename="../ui/qt_dialogs.cpp" line="90"/>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
-        <location filename="../ui/qt_dialogs.cpp" line="86"/>
+        <location filename="../ui/qt_dialogs.cpp" line="91"/>
         <source>Text files (*.txt)</source>
         <translation>Textdateien (*.txt)</translation>
     </message>
     <message>
-        <location filename="../ui/qt_dialogs.cpp" line="138"/>
+        <location filename="../ui/qt_dialogs.cpp" line="192"/>
         <source>Listing saved to %1 (%2 subnets)</source>
         <translation>Liste gespeichert in %1 (%2 Subnetze)</translation>
     </message>
