@@ -706,7 +706,16 @@ TEST(Rows, SplitRowsInEveryFormat)
     EXPECT_EQ(row,
         "{\"subnet\": \"4294967295\", \"network\": \"2001:db8:ffff:ffff::\", \"prefix\": 64, \"first\": "
         "\"2001:db8:ffff:ffff::\", \"last\": \"2001:db8:ffff:ffff:ffff:ffff:ffff:ffff\", \"addresses\": "
-        "\"18446744073709551616\"}\n");
+        "\"18446744073709551616\", \"zone\": \"f.f.f.f.f.f.f.f.8.b.d.0.1.0.0.2.ip6.arpa.\"}\n");
+    // The reverse zone comes last, so that a reader of the columns before it reads on as before.
+    const auto octets = planEqualSplit(net("10.0.0.0/23"), SplitBy::Prefix, "24");
+    SplitListing csv(*octets, RowFormat::Csv, 1, 1);
+    std::string header, second;
+    csv.appendHeader(header);
+    csv.appendRow(second, 1);
+    EXPECT_EQ(header, "subnet,network,prefix,mask,wildcard,first,last,broadcast,usable,zone\r\n");
+    EXPECT_EQ(
+        second, "1,10.0.1.0,24,255.255.255.0,0.0.0.255,10.0.1.1,10.0.1.254,10.0.1.255,254,1.0.10.in-addr.arpa.\r\n");
 }
 
 TEST(Rows, CsvQuotesNamesAndJsonEscapesThem)
