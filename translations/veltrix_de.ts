@@ -312,170 +312,171 @@
         <translation>Zeile %1 ist länger als %2 Zeichen</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="123"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="124"/>
         <source>a network is needed, as in 192.168.1.0/24 or 2001:db8::/32</source>
         <translation>ein Netz wird gebraucht, etwa 192.168.1.0/24 oder 2001:db8::/32</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="128"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="129"/>
         <source>%1 is not a network: %2</source>
         <translation>%1 ist kein Netz: %2</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="134"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="135"/>
         <source>%1 needs a prefix length, as in %2</source>
         <translation>%1 braucht eine Präfixlänge, etwa %2</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="149"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="150"/>
         <source>%1 is not a subnet mask: its one bits must come first</source>
         <translation>%1 ist keine Subnetzmaske: ihre Einsen müssen vorn stehen</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="154"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="155"/>
         <source>the prefix length of an %1 network is from 0 to %2, not %3</source>
         <translation>die Präfixlänge eines %1-Netzes reicht von 0 bis %2, nicht %3</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="168"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="169"/>
         <source>%1 has host bits set; using %2, the network that holds it</source>
         <translation>in %1 sind Host-Bits gesetzt; verwendet wird %2, das Netz, das es enthält</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="258"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="259"/>
         <source>the new prefix length for %1 is from %2 to %3, not %4</source>
         <translation>die neue Präfixlänge für %1 reicht von %2 bis %3, nicht %4</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="266"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="267"/>
         <source>the number of subnets must be a whole number, not %1</source>
         <translation>die Zahl der Subnetze muss eine ganze Zahl sein, nicht %1</translation>
     </message>
     <message>
         <location filename="../core/src/planner/free_space.cpp" line="427"/>
-        <location filename="../core/src/planner/network_plan.cpp" line="267"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="268"/>
         <source>the number of hosts must be a whole number, not %1</source>
         <translation>die Zahl der Hosts muss eine ganze Zahl sein, nicht %1</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="270"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="271"/>
         <source>the number of subnets must be at least 1</source>
         <translation>die Zahl der Subnetze muss mindestens 1 sein</translation>
     </message>
     <message>
         <location filename="../core/src/planner/free_space.cpp" line="429"/>
-        <location filename="../core/src/planner/network_plan.cpp" line="271"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="272"/>
         <source>the number of hosts must be at least 1</source>
         <translation>die Zahl der Hosts muss mindestens 1 sein</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="275"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="276"/>
         <source>%1 holds at most %2 subnets, not %3</source>
         <translation>%1 fasst höchstens %2 Subnetze, nicht %3</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="281"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="282"/>
         <source>an IPv6 network is split by subnets or by prefix length, not by hosts</source>
         <translation>ein IPv6-Netz wird nach Subnetzen oder nach Präfixlänge geteilt, nicht nach Hosts</translation>
     </message>
     <message>
         <location filename="../core/src/planner/free_space.cpp" line="443"/>
-        <location filename="../core/src/planner/network_plan.cpp" line="285"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="286"/>
         <source>a subnet of %1 hosts needs more addresses than an IPv4 network has</source>
         <translation>ein Subnetz mit %1 Hosts braucht mehr Adressen, als ein IPv4-Netz hat</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="287"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="288"/>
         <source>a subnet of %1 hosts needs a %2, larger than %3</source>
         <translation>ein Subnetz mit %1 Hosts braucht ein %2, größer als %3</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="324"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="325"/>
         <source>request %1 has no name</source>
         <translation>Anforderung %1 hat keinen Namen</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="329"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="330"/>
         <source>the name %1 holds a tab, a line break or another character that is no text</source>
         <translation>der Name %1 enthält einen Tabulator, einen Zeilenumbruch oder ein anderes Zeichen, das kein Text ist</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="333"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="334"/>
         <source>the name %1 is given twice</source>
         <translation>der Name %1 kommt zweimal vor</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="341"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="342"/>
         <source>request %1: %2 is not a prefix length from /0 to /128</source>
         <translation>Anforderung %1: %2 ist keine Präfixlänge von /0 bis /128</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="349"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="350"/>
         <source>request %1: %2 is not a number of hosts</source>
         <translation>Anforderung %1: %2 ist keine Anzahl von Hosts</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="350"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="351"/>
         <source>request %1: %2 is not a number of /64 LANs or a prefix length such as /56</source>
         <translation>Anforderung %1: %2 ist weder eine Anzahl von /64-LANs noch eine Präfixlänge wie /56</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="353"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="354"/>
         <source>request %1 needs at least 1 host</source>
         <translation>Anforderung %1 braucht mindestens 1 Host</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="354"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="355"/>
         <source>request %1 needs at least one /64 LAN</source>
         <translation>Anforderung %1 braucht mindestens ein /64-LAN</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="373"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="374"/>
         <source>request %1: %2 hosts do not fit any IPv4 network</source>
         <translation>Anforderung %1: %2 Hosts passen in kein IPv4-Netz</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="379"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="380"/>
         <source>request %1: %2 /64 LANs do not fit any IPv6 network</source>
         <translation>Anforderung %1: %2 /64-LANs passen in kein IPv6-Netz</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="405"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="406"/>
         <source>the requests need more addresses than %1 has; the smallest network that would hold them all is a %2</source>
         <translation>die Anforderungen brauchen mehr Adressen, als %1 hat; das kleinste Netz, das sie alle fasst, ist ein %2</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="408"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="409"/>
         <source>the requests need more addresses than %1 has; no %2 network would hold them all</source>
         <translation>die Anforderungen brauchen mehr Adressen, als %1 hat; kein %2-Netz fasst sie alle</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="411"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="412"/>
         <source>the requests need more addresses than %1 has: %2 addresses are missing; the smallest network that would hold them all is a %3</source>
         <translation>die Anforderungen brauchen mehr Adressen, als %1 hat: %2 Adressen fehlen; das kleinste Netz, das sie alle fasst, ist ein %3</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="414"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="415"/>
         <source>the requests need more addresses than %1 has: %2 addresses are missing; no %3 network would hold them all</source>
         <translation>die Anforderungen brauchen mehr Adressen, als %1 hat: %2 Adressen fehlen; kein %3-Netz fasst sie alle</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="432"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="433"/>
         <source>the plan needs at least one request, as in lan=100</source>
         <translation>der Plan braucht mindestens eine Anforderung, etwa lan=100</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="537"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="538"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="559"/>
         <source>%1 is not a request: give a name and a number, as in lan=100</source>
         <translation>%1 ist keine Anforderung: Geben Sie einen Namen und eine Zahl an, etwa lan=100</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="541"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="542"/>
         <source>%1 has no name, as in lan=100</source>
         <translation>%1 hat keinen Namen, etwa lan=100</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="543"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="544"/>
         <source>%1 has no number, as in lan=100</source>
         <translation>%1 hat keine Zahl, etwa lan=100</translation>
     </message>
@@ -496,7 +497,7 @@
     </message>
     <message>
         <location filename="../core/src/planner/cloud_rules.cpp" line="82"/>
-        <location filename="../core/src/planner/network_plan.cpp" line="436"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="437"/>
         <source>%1 rules apply to IPv4 subnets only, not to %2</source>
         <translation>Die Regeln von %1 gelten nur für IPv4-Subnetze, nicht für %2</translation>
     </message>
@@ -541,17 +542,17 @@
         <translation>%1 erlaubt Subnetze von /%2 bis /%3; keines fasst %4 Hosts</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="364"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="365"/>
         <source>request %1: %2 hosts need a larger subnet than %3 allows (/%4 to /%5)</source>
         <translation>Anforderung %1: %2 Hosts brauchen ein größeres Subnetz, als %3 erlaubt (/%4 bis /%5)</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="483"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="484"/>
         <source>request %1 needs a %2, and no free block that size is left in %3 after %4</source>
         <translation>Anforderung %1 braucht ein %2, und in %3 ist nach %4 kein freier Block dieser Größe mehr übrig</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="486"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="487"/>
         <source>request %1 needs a %2, and no free block that size is left in %3</source>
         <translation>Anforderung %1 braucht ein %2, und in %3 ist kein freier Block dieser Größe mehr übrig</translation>
     </message>
@@ -2685,7 +2686,7 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
 <context>
     <name>veltrix::ui::PlannerWindow</name>
     <message>
-        <location filename="../ui/planner_window.cpp" line="38"/>
+        <location filename="../ui/planner_window.cpp" line="39"/>
         <source>Network plans (*.json)</source>
         <translation>Netzpläne (*.json)</translation>
     </message>
@@ -2695,17 +2696,17 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Netzplaner</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="219"/>
+        <location filename="../ui/planner_window_form.cpp" line="213"/>
         <source>&amp;Network:</source>
         <translation>&amp;Netz:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="222"/>
+        <location filename="../ui/planner_window_form.cpp" line="216"/>
         <source>Network</source>
         <translation>Netz</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="223"/>
+        <location filename="../ui/planner_window_form.cpp" line="217"/>
         <source>An IPv4 or IPv6 network: 10.0.0.0/8, 172.16.0.0/255.240.0.0 or 2001:db8::/32.</source>
         <translation>Ein IPv4- oder IPv6-Netz: 10.0.0.0/8, 172.16.0.0/255.240.0.0 oder 2001:db8::/32.</translation>
     </message>
@@ -2760,177 +2761,177 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Neue Präfixlänge</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="237"/>
+        <location filename="../ui/planner_window_form.cpp" line="231"/>
         <source>In use:</source>
         <translation>Belegt:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="240"/>
+        <location filename="../ui/planner_window_form.cpp" line="234"/>
         <source>Blocks in use</source>
         <translation>Belegte Blöcke</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="241"/>
+        <location filename="../ui/planner_window_form.cpp" line="235"/>
         <source>Blocks already in use inside the network, one a line with an optional name: 10.20.4.0/22 servers.</source>
         <translation>Blöcke, die im Netz schon belegt sind, einer je Zeile, mit einem Namen, wenn gewünscht: 10.20.4.0/22 server.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="289"/>
+        <location filename="../ui/planner_window_form.cpp" line="283"/>
         <source>Split by</source>
         <translation>Aufteilen nach</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="292"/>
+        <location filename="../ui/planner_window_form.cpp" line="286"/>
         <source>Number</source>
         <translation>Zahl</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="293"/>
+        <location filename="../ui/planner_window_form.cpp" line="287"/>
         <source>The number of subnets, the hosts each needs, or the new prefix length (30 or /30).</source>
         <translation>Die Anzahl der Subnetze, die Hosts, die jedes braucht, oder die neue Präfixlänge (30 oder /30).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="296"/>
+        <location filename="../ui/planner_window_form.cpp" line="290"/>
         <source>Split &amp;by:</source>
         <translation>Aufteilen n&amp;ach:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="297"/>
+        <location filename="../ui/planner_window_form.cpp" line="291"/>
         <source>N&amp;umber:</source>
         <translation>&amp;Zahl:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="333"/>
+        <location filename="../ui/planner_window_form.cpp" line="329"/>
         <source>Largest first</source>
         <translation>Größte zuerst</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="334"/>
+        <location filename="../ui/planner_window_form.cpp" line="330"/>
         <source>As listed</source>
         <translation>Wie aufgeführt</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="335"/>
+        <location filename="../ui/planner_window_form.cpp" line="331"/>
         <source>Order of the blocks</source>
         <translation>Reihenfolge der Blöcke</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="338"/>
+        <location filename="../ui/planner_window_form.cpp" line="334"/>
         <source>Growth in percent</source>
         <translation>Wachstum in Prozent</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="339"/>
+        <location filename="../ui/planner_window_form.cpp" line="335"/>
         <source>Each request grown by this many percent before its block is sized.</source>
         <translation>Jede Anforderung wächst um so viel Prozent, bevor ihr Block bemessen wird.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="347"/>
+        <location filename="../ui/planner_window_form.cpp" line="343"/>
         <source>Cloud rules</source>
         <translation>Cloud-Regeln</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="348"/>
+        <location filename="../ui/planner_window_form.cpp" line="344"/>
         <source>Each block also holds the addresses the provider keeps, and keeps to its subnet sizes.</source>
         <translation>Jeder Block fasst auch die Adressen, die der Anbieter für sich behält, und hält sich an dessen Subnetzgrößen.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="351"/>
+        <location filename="../ui/planner_window_form.cpp" line="347"/>
         <source>Order:</source>
         <translation>Reihenfolge:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="352"/>
+        <location filename="../ui/planner_window_form.cpp" line="348"/>
         <source>Growth %:</source>
         <translation>Wachstum %:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="353"/>
+        <location filename="../ui/planner_window_form.cpp" line="349"/>
         <source>Cloud:</source>
         <translation>Cloud:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="371"/>
+        <location filename="../ui/planner_window_form.cpp" line="367"/>
         <source>Prefix length</source>
         <translation>Präfixlänge</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="372"/>
+        <location filename="../ui/planner_window_form.cpp" line="368"/>
         <source>Hosts per block</source>
         <translation>Hosts je Block</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="373"/>
+        <location filename="../ui/planner_window_form.cpp" line="369"/>
         <source>Size by</source>
         <translation>Größe nach</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="376"/>
+        <location filename="../ui/planner_window_form.cpp" line="372"/>
         <source>Size</source>
         <translation>Größe</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="377"/>
+        <location filename="../ui/planner_window_form.cpp" line="373"/>
         <source>The prefix length of the blocks (24 or /24), or their hosts.</source>
         <translation>Die Präfixlänge der Blöcke (24 oder /24) oder ihre Hosts.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="382"/>
+        <location filename="../ui/planner_window_form.cpp" line="378"/>
         <source>How many blocks</source>
         <translation>Wie viele Blöcke</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="384"/>
+        <location filename="../ui/planner_window_form.cpp" line="380"/>
         <source>Size by:</source>
         <translation>Größe nach:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="385"/>
+        <location filename="../ui/planner_window_form.cpp" line="381"/>
         <source>Si&amp;ze:</source>
         <translation>Größe:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="386"/>
+        <location filename="../ui/planner_window_form.cpp" line="382"/>
         <source>Ho&amp;w many:</source>
         <translation>&amp;Wie viele:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="399"/>
+        <location filename="../ui/planner_window_form.cpp" line="395"/>
         <source>Operation</source>
         <translation>Vorgang</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="403"/>
+        <location filename="../ui/planner_window_form.cpp" line="399"/>
         <source>First list</source>
         <translation>Erste Liste</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="405"/>
+        <location filename="../ui/planner_window_form.cpp" line="401"/>
         <source>Second list</source>
         <translation>Zweite Liste</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="413"/>
+        <location filename="../ui/planner_window_form.cpp" line="409"/>
         <source>Operation:</source>
         <translation>Vorgang:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="414"/>
+        <location filename="../ui/planner_window_form.cpp" line="410"/>
         <source>First list:</source>
         <translation>Erste Liste:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="415"/>
+        <location filename="../ui/planner_window_form.cpp" line="411"/>
         <source>Second list:</source>
         <translation>Zweite Liste:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="529"/>
+        <location filename="../ui/planner_window_form.cpp" line="525"/>
         <source>A subnet number, from 0 (%1); Enter goes there.</source>
         <translation>Eine Subnetznummer ab 0 (%1); die Eingabetaste springt dorthin.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="530"/>
+        <location filename="../ui/planner_window_form.cpp" line="526"/>
         <source>A row number, from 1 (%1); Enter goes there.</source>
         <translation>Eine Zeilennummer ab 1 (%1); die Eingabetaste springt dorthin.</translation>
     </message>
@@ -2940,42 +2941,42 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>&amp;Gleich aufteilen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="308"/>
+        <location filename="../ui/planner_window_form.cpp" line="302"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="309"/>
+        <location filename="../ui/planner_window_form.cpp" line="303"/>
         <source>Hosts</source>
         <translation>Hosts</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="312"/>
+        <location filename="../ui/planner_window_form.cpp" line="306"/>
         <source>Requests</source>
         <translation>Anforderungen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="313"/>
+        <location filename="../ui/planner_window_form.cpp" line="307"/>
         <source>One request a row: a name and its hosts (IPv6: a prefix such as /56, or a number of /64 networks).</source>
         <translation>Eine Anforderung je Zeile: ein Name und seine Hosts (IPv6: ein Präfix wie /56 oder eine Anzahl von /64-Netzen).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="90"/>
+        <location filename="../ui/planner_window.cpp" line="91"/>
         <source>&amp;Add Request</source>
         <translation>Anforderung &amp;hinzufügen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="95"/>
+        <location filename="../ui/planner_window.cpp" line="96"/>
         <source>Re&amp;move Request</source>
         <translation>Anforderung en&amp;tfernen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="103"/>
+        <location filename="../ui/planner_window.cpp" line="107"/>
         <source>Adds the clipboard&apos;s lines as requests: &quot;name hosts&quot;, &quot;name,hosts&quot; or &quot;name=hosts&quot;.</source>
         <translation>Fügt die Zeilen der Zwischenablage als Anforderungen hinzu: „name hosts“, „name,hosts“ oder „name=hosts“.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="318"/>
+        <location filename="../ui/planner_window_form.cpp" line="313"/>
         <source>Give requests of 2 hosts a /&amp;31 (point-to-point links, RFC 3021)</source>
         <translation>Anforderungen mit 2 Hosts ein /&amp;31 geben (Punkt-zu-Punkt-Verbindungen, RFC 3021)</translation>
     </message>
@@ -2985,17 +2986,17 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>&amp;VLSM</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="431"/>
+        <location filename="../ui/planner_window_form.cpp" line="427"/>
         <source>First address</source>
         <translation>Erste Adresse</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="434"/>
+        <location filename="../ui/planner_window_form.cpp" line="430"/>
         <source>Last address</source>
         <translation>Letzte Adresse</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="435"/>
+        <location filename="../ui/planner_window_form.cpp" line="431"/>
         <source>&amp;First address:</source>
         <translation>&amp;Erste Adresse:</translation>
     </message>
@@ -3005,13 +3006,13 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Bereich zu &amp;CIDR</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="400"/>
-        <location filename="../ui/planner_window_form.cpp" line="447"/>
+        <location filename="../ui/planner_window_form.cpp" line="396"/>
+        <location filename="../ui/planner_window_form.cpp" line="443"/>
         <source>One network or address a line, IPv4 or IPv6; # starts a comment.</source>
         <translation>Ein Netz oder eine Adresse je Zeile, IPv4 oder IPv6; # beginnt einen Kommentar.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="265"/>
+        <location filename="../ui/planner_window_form.cpp" line="259"/>
         <source>Networks to summarise</source>
         <translation>Zusammenzufassende Netze</translation>
     </message>
@@ -3021,142 +3022,158 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Zusa&amp;mmenfassen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="268"/>
+        <location filename="../ui/planner_window_form.cpp" line="262"/>
         <source>Networks to check</source>
         <translation>Zu prüfende Netze</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="84"/>
+        <location filename="../ui/planner_window.cpp" line="85"/>
         <source>&amp;Calculate</source>
         <translation>&amp;Berechnen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="85"/>
+        <location filename="../ui/planner_window.cpp" line="86"/>
         <source>Computes the table (Enter in a field).</source>
         <translation>Berechnet die Tabelle (Eingabetaste in einem Feld).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="525"/>
+        <location filename="../ui/planner_window_form.cpp" line="521"/>
         <source>&amp;Go to row:</source>
         <translation>Gehe zu Ze&amp;ile:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="524"/>
+        <location filename="../ui/planner_window_form.cpp" line="520"/>
         <source>&amp;Go to subnet:</source>
         <translation>Gehe zu &amp;Subnetz:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="527"/>
+        <location filename="../ui/planner_window_form.cpp" line="523"/>
         <source>Go to row</source>
         <translation>Gehe zu Zeile</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="488"/>
+        <location filename="../ui/planner_window_form.cpp" line="484"/>
         <source>Planner results</source>
         <translation>Ergebnisse des Planers</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="113"/>
+        <location filename="../ui/planner_window.cpp" line="122"/>
         <source>Cop&amp;y</source>
         <translation>&amp;Kopieren</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="127"/>
+        <location filename="../ui/planner_window.cpp" line="136"/>
         <source>E&amp;xport…</source>
         <translation>E&amp;xportieren…</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="139"/>
+        <location filename="../ui/planner_window.cpp" line="148"/>
         <source>Save &amp;Plan…</source>
         <translation>Plan s&amp;peichern…</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="146"/>
+        <location filename="../ui/planner_window.cpp" line="155"/>
         <source>&amp;Open Plan…</source>
         <translation>Plan ö&amp;ffnen…</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="181"/>
+        <location filename="../ui/planner_window.cpp" line="190"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="117"/>
+        <location filename="../ui/planner_window.cpp" line="126"/>
         <source>Copies the selected rows as tab-separated text (%1).</source>
         <translation>Kopiert die ausgewählten Zeilen als tabulatorgetrennten Text (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="122"/>
+        <location filename="../ui/planner_window.cpp" line="99"/>
+        <source>Removes the selected requests (%1).</source>
+        <translation>Entfernt die ausgewählten Anforderungen (%1).</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="113"/>
+        <location filename="../ui/planner_window.cpp" line="312"/>
+        <source>Clear Re&amp;quests</source>
+        <translation>Alle Anforderungen l&amp;öschen</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="131"/>
         <source>Copy &amp;without Header</source>
         <translation>&amp;Ohne Kopfzeile kopieren</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="129"/>
+        <location filename="../ui/planner_window.cpp" line="138"/>
         <source>Saves the table as CSV or JSON (%1).</source>
         <translation>Speichert die Tabelle als CSV oder JSON (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="134"/>
+        <location filename="../ui/planner_window.cpp" line="143"/>
         <source>Export &amp;Selection…</source>
         <translation>Aus&amp;wahl exportieren…</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="141"/>
+        <location filename="../ui/planner_window.cpp" line="150"/>
         <source>Saves the plan to open again later (%1).</source>
         <translation>Speichert den Plan, um ihn später wieder zu öffnen (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="148"/>
+        <location filename="../ui/planner_window.cpp" line="157"/>
         <source>Opens a saved plan (%1).</source>
         <translation>Öffnet einen gespeicherten Plan (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="183"/>
+        <location filename="../ui/planner_window.cpp" line="192"/>
         <source>Closes the planner (%1).</source>
         <translation>Schließt den Planer (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="300"/>
+        <location filename="../ui/planner_window.cpp" line="313"/>
+        <source>Remove every request from the table?</source>
+        <translation>Alle Anforderungen aus der Tabelle entfernen?</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="330"/>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="300"/>
+        <location filename="../ui/planner_window.cpp" line="330"/>
         <source>JSON Lines files (*.json)</source>
         <translation>JSON-Lines-Dateien (*.json)</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="301"/>
+        <location filename="../ui/planner_window.cpp" line="331"/>
         <source>Export Table</source>
         <translation>Tabelle exportieren</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="301"/>
+        <location filename="../ui/planner_window.cpp" line="331"/>
         <source>Export Selection</source>
         <translation>Auswahl exportieren</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="340"/>
+        <location filename="../ui/planner_window.cpp" line="370"/>
         <source>Save Plan</source>
         <translation>Plan speichern</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="348"/>
+        <location filename="../ui/planner_window.cpp" line="378"/>
         <source>Open Plan</source>
         <translation>Plan öffnen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="50"/>
+        <location filename="../ui/planner_window.cpp" line="51"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="100"/>
+        <location filename="../ui/planner_window.cpp" line="104"/>
         <source>Paste L&amp;ines</source>
         <translation>Zeilen &amp;einfügen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="436"/>
+        <location filename="../ui/planner_window_form.cpp" line="432"/>
         <source>Las&amp;t address:</source>
         <translation>&amp;Letzte Adresse:</translation>
     </message>
@@ -3166,27 +3183,27 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Überschneid&amp;ungen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="526"/>
+        <location filename="../ui/planner_window_form.cpp" line="522"/>
         <source>Go to subnet</source>
         <translation>Gehe zu Subnetz</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="359"/>
+        <location filename="../ui/planner_window.cpp" line="389"/>
         <source>There are no request lines to paste: copy lines such as lan=100, one a line.</source>
         <translation>Es gibt keine Anforderungszeilen zum Einfügen: Kopieren Sie Zeilen wie lan=100, eine je Zeile.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="364"/>
+        <location filename="../ui/planner_window.cpp" line="394"/>
         <source>1 request pasted.</source>
         <translation>1 Anforderung eingefügt.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="365"/>
+        <location filename="../ui/planner_window.cpp" line="395"/>
         <source>%1 requests pasted.</source>
         <translation>%1 Anforderungen eingefügt.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="423"/>
+        <location filename="../ui/planner_window.cpp" line="453"/>
         <source>No rows.</source>
         <translation>Keine Zeilen.</translation>
     </message>

@@ -26,6 +26,7 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 namespace veltrix::ui {
@@ -93,6 +94,9 @@ void PlannerWindow::createCommands()
         {.command = Command::RemoveRequest,
             .objectName = "plannerRemoveRequestAction",
             .text = QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Re&move Request"),
+            .standardKey = QKeySequence::Delete,
+            .scope = KeyScope::Requests,
+            .tip = QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Removes the selected requests (%1)."),
             .button = &PlannerWindowForm::removeRequest,
             .run = [](PlannerWindow &window) { window.removeRequest(); }},
         {.command = Command::PasteRequests,
@@ -104,6 +108,11 @@ void PlannerWindow::createCommands()
                 "Adds the clipboard's lines as requests: \"name hosts\", \"name,hosts\" or \"name=hosts\"."),
             .button = &PlannerWindowForm::pasteRequests,
             .run = [](PlannerWindow &window) { window.pasteRequests(QGuiApplication::clipboard()->text()); }},
+        {.command = Command::ClearRequests,
+            .objectName = "plannerClearRequestsAction",
+            .text = QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Clear Re&quests"),
+            .button = &PlannerWindowForm::clearRequests,
+            .run = [](PlannerWindow &window) { window.clearRequests(); }},
         {.command = Command::GoTo,
             .objectName = "plannerGoToAction",
             .keys = Qt::CTRL | Qt::Key_G,
@@ -280,10 +289,31 @@ void PlannerWindow::addRequest()
     requests->editItem(requests->item(requests->rowCount() - 1, 0));
 }
 
+// Every selected row goes, from the last up so that the rows above keep their numbers.
 void PlannerWindow::removeRequest()
 {
-    if (m_form.requests->currentRow() >= 0)
-        m_form.requests->removeRow(m_form.requests->currentRow());
+    QTableWidget *requests = m_form.requests;
+    std::set<int> rows;
+    for (const QTableWidgetSelectionRange &range : requests->selectedRanges())
+        for (int row = range.topRow(); row <= range.bottomRow(); ++row)
+            rows.insert(row);
+    if (rows.empty() && requests->currentRow() >= 0)
+        rows.insert(requests->currentRow());
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+        requests->removeRow(*row);
+}
+
+// All the requests go, once the user says so: they may be a long list typed by hand.
+void PlannerWindow::clearRequests()
+{
+    if (m_form.requests->rowCount() == 0)
+        return;
+    const DialogOwner owner(m_dialogs, this);
+    const std::string answers[] = {tr("Clear Re&quests").toStdString()};
+    if (!m_dialogs.askQuestion(
+            tr("Remove every request from the table?").toStdString(), windowTitle().toStdString(), answers))
+        return;
+    m_form.requests->setRowCount(0);
 }
 
 void PlannerWindow::goToJump()

@@ -40,6 +40,7 @@ public:
         AddRequest,
         RemoveRequest,
         PasteRequests,
+        ClearRequests,
         GoTo,
         Copy,
         CopyWithoutHeader,
@@ -54,7 +55,7 @@ public:
         SelectAll,
         Close,
     };
-    static constexpr std::size_t kCommandCount = 17;
+    static constexpr std::size_t kCommandCount = 18;
     static_assert(static_cast<std::size_t>(Command::Close) + 1 == kCommandCount, "Close comes last");
 
     explicit PlannerWindow(DialogServices &dialogs, QWidget *parent = nullptr);
@@ -109,6 +110,7 @@ private:
     // The commands that ask the user first.
     void addRequest();
     void removeRequest();
+    void clearRequests();
     void goToJump();
     void exportToChosenFile(bool selectionOnly);
     // Moves to the first or the last row of the table, or stretches the selection there.

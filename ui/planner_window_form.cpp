@@ -189,12 +189,6 @@ PlannerWindowForm::PlannerWindowForm(QMainWindow *window, QAbstractItemModel *re
     addResults(resultsPane, results);
     addButtons(central);
 
-    // One list for both: a list pasted to summarise is checked for overlaps with a click.
-    for (auto [from, to] : {std::pair{summaryList, overlapList}, std::pair{overlapList, summaryList}})
-        QObject::connect(from, &QPlainTextEdit::textChanged, to, [from, to] {
-            if (to->toPlainText() != from->toPlainText())
-                to->setPlainText(from->toPlainText());
-        });
     // The network belongs to the kinds of plan inside one network; the blocks in use to those that plan around them.
     QObject::connect(modeTabs, &QTabWidget::currentChanged, network, [this](int tab) {
         const PlannerMode shown = modeAt(tab);
@@ -315,16 +309,18 @@ QWidget *PlannerWindowForm::addVlsmPage()
     addRequest = commandButton(page, "plannerAddRequest");
     removeRequest = commandButton(page, "plannerRemoveRequest");
     pasteRequests = commandButton(page, "plannerPasteRequests");
+    clearRequests = commandButton(page, "plannerClearRequests");
     pointToPoint = new QCheckBox(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow",
                                      "Give requests of 2 hosts a /&31 (point-to-point links, RFC 3021)")),
         page);
     pointToPoint->setObjectName(QStringLiteral("plannerP2p31"));
-    grid->addWidget(requests, 0, 0, 4, 1);
+    grid->addWidget(requests, 0, 0, 5, 1);
     grid->addWidget(addRequest, 0, 1);
     grid->addWidget(removeRequest, 1, 1);
     grid->addWidget(pasteRequests, 2, 1);
-    grid->addWidget(pointToPoint, 4, 0, 1, 2);
-    grid->setRowStretch(3, 1);
+    grid->addWidget(clearRequests, 3, 1);
+    grid->addWidget(pointToPoint, 5, 0, 1, 2);
+    grid->setRowStretch(4, 1);
 
     // How teams size a plan: the order of the blocks, room to grow, a cloud's rules.
     auto *options = new QHBoxLayout;
@@ -624,8 +620,8 @@ void PlannerWindowForm::showInput(const PlannerInput &input)
     pointToPoint->setChecked(input.pointToPoint31);
     rangeFirst->setText(qtText(input.rangeFirst));
     rangeLast->setText(qtText(input.rangeLast));
-    summaryList->setPlainText(qtText(input.list));
-    overlapList->setPlainText(qtText(input.list));
+    // Summarise and overlaps keep lists of their own: a plan shown fills its own, and the other stays as typed.
+    listField(input.mode)->setPlainText(qtText(input.list));
     used->setPlainText(qtText(input.used));
     order->setCurrentIndex(input.order == VlsmOrder::AsListed ? 1 : 0);
     growth->setText(qtText(input.growth));

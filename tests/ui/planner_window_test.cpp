@@ -504,7 +504,8 @@ private slots:
         QTest::newRow("VLSM") << PlannerMode::Vlsm
                               << names({"plannerNetwork", "plannerUsed", "qt_tabwidget_tabbar", "plannerRequests",
                                      "plannerAddRequest", "plannerRemoveRequest", "plannerPasteRequests",
-                                     "plannerP2p31", "plannerOrder", "plannerGrowth", "plannerCloud"});
+                                     "plannerClearRequests", "plannerP2p31", "plannerOrder", "plannerGrowth",
+                                     "plannerCloud"});
         QTest::newRow("next free") << PlannerMode::Free
                                    << names({"plannerNetwork", "plannerUsed", "qt_tabwidget_tabbar", "plannerFreeBy",
                                           "plannerFreeSize", "plannerFreeCount"});
@@ -554,7 +555,7 @@ private slots:
         QTest::newRow("Add Request") << "plannerAddRequest" << Command::AddRequest << "&Add Request"
                                      << "" << QKeySequence();
         QTest::newRow("Remove Request") << "plannerRemoveRequest" << Command::RemoveRequest << "Re&move Request"
-                                        << "" << QKeySequence();
+                                        << "Removes the selected requests (Del)." << QKeySequence(QKeySequence::Delete);
         QTest::newRow("Paste Lines") << "plannerPasteRequests" << Command::PasteRequests << "Paste L&ines"
                                      << "Adds the clipboard's lines as requests: \"name hosts\", \"name,hosts\" or "
                                         "\"name=hosts\"."
@@ -790,10 +791,78 @@ private slots:
         QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("2 requests pasted."));
         button(window, "plannerPasteRequests")->click();
         QCOMPARE(requests->rowCount(), 5);
+        requests->clearSelection();
         requests->setCurrentCell(1, 0);
         button(window, "plannerRemoveRequest")->click();
         QCOMPARE(requests->rowCount(), 4);
         QCOMPARE(requests->item(1, 0)->text(), QStringLiteral("wan2"));
+    }
+
+    // Remove and Delete take every selected request, not only the current
+    // one; Clear takes them all once the user says so.
+    void everySelectedRequestIsRemoved()
+    {
+        ScriptedDialogs dialogs;
+        PlannerWindow window(dialogs);
+        showActive(window);
+        window.modeTabs()->setCurrentIndex(PlannerWindow::tabIndexOf(veltrix::PlannerMode::Vlsm));
+        QTableWidget *requests = window.requestTable();
+        window.pasteRequests(QStringLiteral("r0=1\nr1=1\nr2=1\nr3=1\nr4=1\nr5=1\n"));
+        const auto namesLeft = [requests] {
+            QStringList left;
+            for (int row = 0; row < requests->rowCount(); ++row)
+                left.append(requests->item(row, 0)->text());
+            return left;
+        };
+        requests->setCurrentCell(1, 0);
+        requests->setRangeSelected(QTableWidgetSelectionRange(3, 0, 4, 1), true);
+        button(window, "plannerRemoveRequest")->click();
+        QCOMPARE(namesLeft(), names({"r0", "r2", "r5"}));
+        requests->setFocus();
+        requests->clearSelection();
+        requests->setCurrentCell(2, 0);
+        QTest::keyClick(requests, Qt::Key_Delete);
+        QCOMPARE(namesLeft(), names({"r0", "r2"}));
+
+        dialogs.clear();
+        dialogs.answer(std::nullopt);
+        button(window, "plannerClearRequests")->click();
+        QCOMPARE(dialogs.shown.at(0).kind, ScriptedDialogs::Shown::Kind::Question);
+        QCOMPARE(namesLeft(), names({"r0", "r2"}));
+        dialogs.answer("Clear Requests");
+        button(window, "plannerClearRequests")->click();
+        QCOMPARE(requests->rowCount(), 0);
+    }
+
+    // Pasted lines that are no request are named, and none of the lines is taken.
+    void pastedLinesThatAreNoRequestAreRefused()
+    {
+        ScriptedDialogs dialogs;
+        PlannerWindow window(dialogs);
+        window.pasteRequests(QStringLiteral("lan=10\nthis is not a request\nwan=2\n"));
+        QCOMPARE(window.requestTable()->rowCount(), 0);
+        QCOMPARE(dialogs.messageTexts().size(), 1u);
+        QVERIFY2(QString::fromStdString(dialogs.messageTexts().front()).startsWith(QStringLiteral("Line 2: ")),
+            dialogs.messageTexts().front().c_str());
+    }
+
+    // Summarise and Overlaps keep lists of their own: typing one leaves the
+    // other, and each tab calculates its own.
+    void summaryAndOverlapsKeepListsOfTheirOwn()
+    {
+        ScriptedDialogs dialogs;
+        PlannerWindow window(dialogs);
+        window.listField(veltrix::PlannerMode::Summarize)->setPlainText(QStringLiteral("10.0.0.0/24\n10.0.1.0/24"));
+        window.listField(veltrix::PlannerMode::Overlaps)->setPlainText(QStringLiteral("10.0.0.0/24\n10.0.0.0/25"));
+        window.modeTabs()->setCurrentIndex(PlannerWindow::tabIndexOf(veltrix::PlannerMode::Summarize));
+        QVERIFY(window.calculate());
+        QCOMPARE(window.input().list, std::string{"10.0.0.0/24\n10.0.1.0/24"});
+        QCOMPARE(shownRows(window).size(), 2); // 10.0.0.0/23, and the supernet
+        window.modeTabs()->setCurrentIndex(PlannerWindow::tabIndexOf(veltrix::PlannerMode::Overlaps));
+        QVERIFY(window.calculate());
+        QCOMPARE(window.input().list, std::string{"10.0.0.0/24\n10.0.0.0/25"});
+        QCOMPARE(window.listField(veltrix::PlannerMode::Summarize)->toPlainText(),
+            QStringLiteral("10.0.0.0/24\n10.0.1.0/24"));
     }
 
     // Ctrl+G takes the keyboard to the jump, Enter there goes to the row, Escape and Ctrl+W close.

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
 #include <cstdint>
 #include <set>
 
@@ -550,6 +551,13 @@ Outcome<std::vector<VlsmRequest>> parseVlsmRequests(std::string_view text)
     std::string problems;
     forEachListLine(text, [&requests, &problems](std::size_t lineNumber, std::string_view line) {
         auto request = parseVlsmRequest(line);
+        // A pasted line is a request only where a number or a prefix follows its name: "this is not a
+        // request" has a name and words after it, and is prose, not a request.
+        if (request && !std::isdigit(static_cast<unsigned char>(request.value().amount.front()))
+            && request.value().amount.front() != '/')
+            request = Outcome<VlsmRequest>::refused(
+                filled(coreText("Planner", "%1 is not a request: give a name and a number, as in lan=100"),
+                    {quotedInput(withoutBlanks(line))}));
         if (request)
             requests.push_back(std::move(request.value()));
         else {
