@@ -180,6 +180,10 @@ PlannerWindowForm::PlannerWindowForm(QMainWindow *window, QAbstractItemModel *re
     splitter = new QSplitter(Qt::Vertical, central);
     splitter->setObjectName(QStringLiteral("plannerSplitter"));
     splitter->setChildrenCollapsible(false);
+    // A handle that can be seen and caught: the form and the results share the height as the user wants.
+    splitter->setHandleWidth(std::max(6, window->fontMetrics().height() / 3));
+    splitter->setStyleSheet(QStringLiteral(
+        "QSplitter::handle:vertical { border-top: 1px solid palette(mid); border-bottom: 1px solid palette(mid); }"));
     splitter->addWidget(modeTabs);
     auto *resultsPane = new QWidget(splitter);
     splitter->addWidget(resultsPane);
@@ -301,7 +305,9 @@ QWidget *PlannerWindowForm::addVlsmPage()
     requests->setObjectName(QStringLiteral("plannerRequests"));
     requests->setHorizontalHeaderLabels({text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Name")),
         text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Hosts"))});
-    requests->horizontalHeader()->setStretchLastSection(true);
+    // The names take the room; the numbers are short.
+    requests->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    requests->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     requests->setTabKeyNavigation(false);
     requests->setAccessibleName(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Requests")));
     requests->setAccessibleDescription(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow",
@@ -353,7 +359,7 @@ QWidget *PlannerWindowForm::addVlsmPage()
         options->addWidget(field);
     }
     options->addStretch(1);
-    grid->addLayout(options, 5, 0, 1, 2);
+    grid->addLayout(options, 6, 0, 1, 2);
     return page;
 }
 
