@@ -430,53 +430,53 @@
         <translation>Anforderung %1 braucht mindestens ein /64-LAN</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="374"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="375"/>
         <source>request %1: %2 hosts do not fit any IPv4 network</source>
         <translation>Anforderung %1: %2 Hosts passen in kein IPv4-Netz</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="380"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="381"/>
         <source>request %1: %2 /64 LANs do not fit any IPv6 network</source>
         <translation>Anforderung %1: %2 /64-LANs passen in kein IPv6-Netz</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="406"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="407"/>
         <source>the requests need more addresses than %1 has; the smallest network that would hold them all is a %2</source>
         <translation>die Anforderungen brauchen mehr Adressen, als %1 hat; das kleinste Netz, das sie alle fasst, ist ein %2</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="409"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="410"/>
         <source>the requests need more addresses than %1 has; no %2 network would hold them all</source>
         <translation>die Anforderungen brauchen mehr Adressen, als %1 hat; kein %2-Netz fasst sie alle</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="412"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="413"/>
         <source>the requests need more addresses than %1 has: %2 addresses are missing; the smallest network that would hold them all is a %3</source>
         <translation>die Anforderungen brauchen mehr Adressen, als %1 hat: %2 Adressen fehlen; das kleinste Netz, das sie alle fasst, ist ein %3</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="415"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="416"/>
         <source>the requests need more addresses than %1 has: %2 addresses are missing; no %3 network would hold them all</source>
         <translation>die Anforderungen brauchen mehr Adressen, als %1 hat: %2 Adressen fehlen; kein %3-Netz fasst sie alle</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="433"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="434"/>
         <source>the plan needs at least one request, as in lan=100</source>
         <translation>der Plan braucht mindestens eine Anforderung, etwa lan=100</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="538"/>
-        <location filename="../core/src/planner/network_plan.cpp" line="559"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="539"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="560"/>
         <source>%1 is not a request: give a name and a number, as in lan=100</source>
         <translation>%1 ist keine Anforderung: Geben Sie einen Namen und eine Zahl an, etwa lan=100</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="542"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="543"/>
         <source>%1 has no name, as in lan=100</source>
         <translation>%1 hat keinen Namen, etwa lan=100</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="544"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="545"/>
         <source>%1 has no number, as in lan=100</source>
         <translation>%1 hat keine Zahl, etwa lan=100</translation>
     </message>
@@ -497,7 +497,7 @@
     </message>
     <message>
         <location filename="../core/src/planner/cloud_rules.cpp" line="82"/>
-        <location filename="../core/src/planner/network_plan.cpp" line="437"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="438"/>
         <source>%1 rules apply to IPv4 subnets only, not to %2</source>
         <translation>Die Regeln von %1 gelten nur für IPv4-Subnetze, nicht für %2</translation>
     </message>
@@ -547,12 +547,12 @@
         <translation>Anforderung %1: %2 Hosts brauchen ein größeres Subnetz, als %3 erlaubt (/%4 bis /%5)</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="484"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="485"/>
         <source>request %1 needs a %2, and no free block that size is left in %3 after %4</source>
         <translation>Anforderung %1 braucht ein %2, und in %3 ist nach %4 kein freier Block dieser Größe mehr übrig</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="487"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="488"/>
         <source>request %1 needs a %2, and no free block that size is left in %3</source>
         <translation>Anforderung %1 braucht ein %2, und in %3 ist kein freier Block dieser Größe mehr übrig</translation>
     </message>
@@ -1903,6 +1903,47 @@ ADDRESS darf in CIDR-Schreibweise stehen (A.B.C.D/n), die nach geborgten Bits pl
         <translation>--from gehört zu --split</translation>
     </message>
     <message>
+        <location filename="../app/planner_command_line.cpp" line="447"/>
+        <source>
+Network planner (any IPv4 or IPv6 network; --format text, csv or json, JSON Lines):
+  --split NETWORK (--subnets N | --hosts N | --prefix P) [--from K] [--count C]
+                     Split NETWORK (a.b.c.d/p, a.b.c.d/m.m.m.m or x:x::/p) into
+                     equal subnets, every subnet counted from 0; --from and
+                     --count print a slice. --hosts is for IPv4.
+  --vlsm NETWORK NAME=HOSTS... [--p2p-31]
+                     A variable-length plan: each request in the smallest
+                     block that holds it, largest first, then the unused rest.
+                     IPv6 requests are NAME=/P or NAME=LANS (a number of /64s).
+                     --p2p-31 gives requests of 1 or 2 hosts a /31.
+  --range A B        The fewest CIDR blocks from address A to address B.
+  --summarize [FILE|-]
+                     Collapse a list of networks (one a line, # comments) and
+                     give the smallest block that covers each family.
+  --overlaps [FILE|-]
+                     Every pair of networks in a list that overlap, with their
+                     line numbers.
+</source>
+        <translation>
+Netzplaner (jedes IPv4- oder IPv6-Netz; --format text, csv oder json, JSON Lines):
+  --split NETZ (--subnets N | --hosts N | --prefix P) [--from K] [--count C]
+                     Teilt NETZ (a.b.c.d/p, a.b.c.d/m.m.m.m oder x:x::/p) in
+                     gleiche Subnetze, jedes Subnetz gezählt ab 0; --from und
+                     --count geben einen Ausschnitt aus. --hosts gilt für IPv4.
+  --vlsm NETZ NAME=HOSTS... [--p2p-31]
+                     Ein Plan mit variabler Länge: jede Anforderung im kleinsten
+                     Block, der sie fasst, die größte zuerst, dann der freie Rest.
+                     IPv6-Anforderungen sind NAME=/P oder NAME=LANS (eine Zahl von /64).
+                     --p2p-31 gibt Anforderungen von 1 oder 2 Hosts ein /31.
+  --range A B        Die wenigsten CIDR-Blöcke von Adresse A bis Adresse B.
+  --summarize [DATEI|-]
+                     Fasst eine Liste von Netzen zusammen (eines je Zeile, # Kommentare)
+                     und nennt den kleinsten Block, der jede Familie abdeckt.
+  --overlaps [DATEI|-]
+                     Jedes Paar von Netzen einer Liste, die sich überschneiden, mit
+                     ihren Zeilennummern.
+</translation>
+    </message>
+    <message>
         <location filename="../app/planner_command_line.cpp" line="466"/>
         <source>
 Planning around what exists:
@@ -1986,47 +2027,6 @@ Planen um Bestehendes herum:
         <location filename="../app/planner_command_line.cpp" line="440"/>
         <source>--order takes largest or listed, not &apos;%1&apos;</source>
         <translation>--order nimmt largest oder listed, nicht &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <location filename="../app/planner_command_line.cpp" line="447"/>
-        <source>
-Network planner (any IPv4 or IPv6 network; --format text, csv or json, JSON Lines):
-  --split NETWORK (--subnets N | --hosts N | --prefix P) [--from K] [--count C]
-                     Split NETWORK (a.b.c.d/p, a.b.c.d/m.m.m.m or x:x::/p) into
-                     equal subnets, every subnet counted from 0; --from and
-                     --count print a slice. --hosts is for IPv4.
-  --vlsm NETWORK NAME=HOSTS... [--p2p-31]
-                     A variable-length plan: each request in the smallest
-                     block that holds it, largest first, then the unused rest.
-                     IPv6 requests are NAME=/P or NAME=LANS (a number of /64s).
-                     --p2p-31 gives requests of 2 hosts a /31.
-  --range A B        The fewest CIDR blocks from address A to address B.
-  --summarize [FILE|-]
-                     Collapse a list of networks (one a line, # comments) and
-                     give the smallest block that covers each family.
-  --overlaps [FILE|-]
-                     Every pair of networks in a list that overlap, with their
-                     line numbers.
-</source>
-        <translation>
-Netzplaner (jedes IPv4- oder IPv6-Netz; --format text, csv oder json, JSON Lines):
-  --split NETZ (--subnets N | --hosts N | --prefix P) [--from K] [--count C]
-                     Teilt NETZ (a.b.c.d/p, a.b.c.d/m.m.m.m oder x:x::/p) in
-                     gleiche Subnetze, jedes Subnetz gezählt ab 0; --from und
-                     --count geben einen Ausschnitt aus. --hosts gilt für IPv4.
-  --vlsm NETZ NAME=HOSTS... [--p2p-31]
-                     Ein Plan mit variabler Länge: jede Anforderung im kleinsten
-                     Block, der sie fasst, die größte zuerst, dann der freie Rest.
-                     IPv6-Anforderungen sind NAME=/P oder NAME=LANS (eine Zahl von /64).
-                     --p2p-31 gibt Anforderungen von 2 Hosts ein /31.
-  --range A B        Die wenigsten CIDR-Blöcke von Adresse A bis Adresse B.
-  --summarize [DATEI|-]
-                     Fasst eine Liste von Netzen zusammen (eines je Zeile, # Kommentare)
-                     und nennt den kleinsten Block, der jede Familie abdeckt.
-  --overlaps [DATEI|-]
-                     Jedes Paar von Netzen einer Liste, die sich überschneiden, mit
-                     ihren Zeilennummern.
-</translation>
     </message>
 </context>
 <context>
@@ -2696,17 +2696,17 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Netzplaner</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="213"/>
+        <location filename="../ui/planner_window_form.cpp" line="228"/>
         <source>&amp;Network:</source>
         <translation>&amp;Netz:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="216"/>
+        <location filename="../ui/planner_window_form.cpp" line="231"/>
         <source>Network</source>
         <translation>Netz</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="217"/>
+        <location filename="../ui/planner_window_form.cpp" line="232"/>
         <source>An IPv4 or IPv6 network: 10.0.0.0/8, 172.16.0.0/255.240.0.0 or 2001:db8::/32.</source>
         <translation>Ein IPv4- oder IPv6-Netz: 10.0.0.0/8, 172.16.0.0/255.240.0.0 oder 2001:db8::/32.</translation>
     </message>
@@ -2761,177 +2761,187 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Neue Präfixlänge</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="231"/>
+        <location filename="../ui/planner_window_form.cpp" line="211"/>
+        <source>Prefix or /64 networks</source>
+        <translation>Präfix oder /64-Netze</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window_form.cpp" line="246"/>
         <source>In use:</source>
         <translation>Belegt:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="234"/>
+        <location filename="../ui/planner_window_form.cpp" line="249"/>
         <source>Blocks in use</source>
         <translation>Belegte Blöcke</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="235"/>
+        <location filename="../ui/planner_window_form.cpp" line="250"/>
         <source>Blocks already in use inside the network, one a line with an optional name: 10.20.4.0/22 servers.</source>
         <translation>Blöcke, die im Netz schon belegt sind, einer je Zeile, mit einem Namen, wenn gewünscht: 10.20.4.0/22 server.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="283"/>
+        <location filename="../ui/planner_window_form.cpp" line="298"/>
         <source>Split by</source>
         <translation>Aufteilen nach</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="286"/>
+        <location filename="../ui/planner_window_form.cpp" line="301"/>
         <source>Number</source>
         <translation>Zahl</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="287"/>
+        <location filename="../ui/planner_window_form.cpp" line="302"/>
         <source>The number of subnets, the hosts each needs, or the new prefix length (30 or /30).</source>
         <translation>Die Anzahl der Subnetze, die Hosts, die jedes braucht, oder die neue Präfixlänge (30 oder /30).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="290"/>
+        <location filename="../ui/planner_window_form.cpp" line="305"/>
         <source>Split &amp;by:</source>
         <translation>Aufteilen n&amp;ach:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="291"/>
+        <location filename="../ui/planner_window_form.cpp" line="306"/>
         <source>N&amp;umber:</source>
         <translation>&amp;Zahl:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="329"/>
+        <location filename="../ui/planner_window_form.cpp" line="330"/>
+        <source>Give requests of 1 or 2 hosts a /&amp;31 (point-to-point links, RFC 3021)</source>
+        <translation>Anforderungen mit 1 oder 2 Hosts ein /&amp;31 geben (Punkt-zu-Punkt-Verbindungen, RFC 3021)</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window_form.cpp" line="346"/>
         <source>Largest first</source>
         <translation>Größte zuerst</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="330"/>
+        <location filename="../ui/planner_window_form.cpp" line="347"/>
         <source>As listed</source>
         <translation>Wie aufgeführt</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="331"/>
+        <location filename="../ui/planner_window_form.cpp" line="348"/>
         <source>Order of the blocks</source>
         <translation>Reihenfolge der Blöcke</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="334"/>
+        <location filename="../ui/planner_window_form.cpp" line="351"/>
         <source>Growth in percent</source>
         <translation>Wachstum in Prozent</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="335"/>
+        <location filename="../ui/planner_window_form.cpp" line="352"/>
         <source>Each request grown by this many percent before its block is sized.</source>
         <translation>Jede Anforderung wächst um so viel Prozent, bevor ihr Block bemessen wird.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="343"/>
+        <location filename="../ui/planner_window_form.cpp" line="360"/>
         <source>Cloud rules</source>
         <translation>Cloud-Regeln</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="344"/>
+        <location filename="../ui/planner_window_form.cpp" line="361"/>
         <source>Each block also holds the addresses the provider keeps, and keeps to its subnet sizes.</source>
         <translation>Jeder Block fasst auch die Adressen, die der Anbieter für sich behält, und hält sich an dessen Subnetzgrößen.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="347"/>
+        <location filename="../ui/planner_window_form.cpp" line="364"/>
         <source>Order:</source>
         <translation>Reihenfolge:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="348"/>
+        <location filename="../ui/planner_window_form.cpp" line="365"/>
         <source>Growth %:</source>
         <translation>Wachstum %:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="349"/>
+        <location filename="../ui/planner_window_form.cpp" line="366"/>
         <source>Cloud:</source>
         <translation>Cloud:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="367"/>
+        <location filename="../ui/planner_window_form.cpp" line="384"/>
         <source>Prefix length</source>
         <translation>Präfixlänge</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="368"/>
+        <location filename="../ui/planner_window_form.cpp" line="385"/>
         <source>Hosts per block</source>
         <translation>Hosts je Block</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="369"/>
+        <location filename="../ui/planner_window_form.cpp" line="386"/>
         <source>Size by</source>
         <translation>Größe nach</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="372"/>
+        <location filename="../ui/planner_window_form.cpp" line="389"/>
         <source>Size</source>
         <translation>Größe</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="373"/>
+        <location filename="../ui/planner_window_form.cpp" line="390"/>
         <source>The prefix length of the blocks (24 or /24), or their hosts.</source>
         <translation>Die Präfixlänge der Blöcke (24 oder /24) oder ihre Hosts.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="378"/>
+        <location filename="../ui/planner_window_form.cpp" line="395"/>
         <source>How many blocks</source>
         <translation>Wie viele Blöcke</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="380"/>
+        <location filename="../ui/planner_window_form.cpp" line="397"/>
         <source>Size by:</source>
         <translation>Größe nach:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="381"/>
+        <location filename="../ui/planner_window_form.cpp" line="398"/>
         <source>Si&amp;ze:</source>
         <translation>Größe:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="382"/>
+        <location filename="../ui/planner_window_form.cpp" line="399"/>
         <source>Ho&amp;w many:</source>
         <translation>&amp;Wie viele:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="395"/>
+        <location filename="../ui/planner_window_form.cpp" line="412"/>
         <source>Operation</source>
         <translation>Vorgang</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="399"/>
+        <location filename="../ui/planner_window_form.cpp" line="416"/>
         <source>First list</source>
         <translation>Erste Liste</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="401"/>
+        <location filename="../ui/planner_window_form.cpp" line="418"/>
         <source>Second list</source>
         <translation>Zweite Liste</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="409"/>
+        <location filename="../ui/planner_window_form.cpp" line="426"/>
         <source>Operation:</source>
         <translation>Vorgang:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="410"/>
+        <location filename="../ui/planner_window_form.cpp" line="427"/>
         <source>First list:</source>
         <translation>Erste Liste:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="411"/>
+        <location filename="../ui/planner_window_form.cpp" line="428"/>
         <source>Second list:</source>
         <translation>Zweite Liste:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="525"/>
+        <location filename="../ui/planner_window_form.cpp" line="542"/>
         <source>A subnet number, from 0 (%1); Enter goes there.</source>
         <translation>Eine Subnetznummer ab 0 (%1); die Eingabetaste springt dorthin.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="526"/>
+        <location filename="../ui/planner_window_form.cpp" line="543"/>
         <source>A row number, from 1 (%1); Enter goes there.</source>
         <translation>Eine Zeilennummer ab 1 (%1); die Eingabetaste springt dorthin.</translation>
     </message>
@@ -2941,22 +2951,23 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>&amp;Gleich aufteilen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="302"/>
+        <location filename="../ui/planner_window_form.cpp" line="317"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="303"/>
+        <location filename="../ui/planner_window_form.cpp" line="212"/>
+        <location filename="../ui/planner_window_form.cpp" line="318"/>
         <source>Hosts</source>
         <translation>Hosts</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="306"/>
+        <location filename="../ui/planner_window_form.cpp" line="323"/>
         <source>Requests</source>
         <translation>Anforderungen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="307"/>
+        <location filename="../ui/planner_window_form.cpp" line="324"/>
         <source>One request a row: a name and its hosts (IPv6: a prefix such as /56, or a number of /64 networks).</source>
         <translation>Eine Anforderung je Zeile: ein Name und seine Hosts (IPv6: ein Präfix wie /56 oder eine Anzahl von /64-Netzen).</translation>
     </message>
@@ -2976,27 +2987,22 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Fügt die Zeilen der Zwischenablage als Anforderungen hinzu: „name hosts“, „name,hosts“ oder „name=hosts“.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="313"/>
-        <source>Give requests of 2 hosts a /&amp;31 (point-to-point links, RFC 3021)</source>
-        <translation>Anforderungen mit 2 Hosts ein /&amp;31 geben (Punkt-zu-Punkt-Verbindungen, RFC 3021)</translation>
-    </message>
-    <message>
         <location filename="../ui/planner_window_form.cpp" line="49"/>
         <source>&amp;VLSM</source>
         <translation>&amp;VLSM</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="427"/>
+        <location filename="../ui/planner_window_form.cpp" line="444"/>
         <source>First address</source>
         <translation>Erste Adresse</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="430"/>
+        <location filename="../ui/planner_window_form.cpp" line="447"/>
         <source>Last address</source>
         <translation>Letzte Adresse</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="431"/>
+        <location filename="../ui/planner_window_form.cpp" line="448"/>
         <source>&amp;First address:</source>
         <translation>&amp;Erste Adresse:</translation>
     </message>
@@ -3006,13 +3012,13 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Bereich zu &amp;CIDR</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="396"/>
-        <location filename="../ui/planner_window_form.cpp" line="443"/>
+        <location filename="../ui/planner_window_form.cpp" line="413"/>
+        <location filename="../ui/planner_window_form.cpp" line="460"/>
         <source>One network or address a line, IPv4 or IPv6; # starts a comment.</source>
         <translation>Ein Netz oder eine Adresse je Zeile, IPv4 oder IPv6; # beginnt einen Kommentar.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="259"/>
+        <location filename="../ui/planner_window_form.cpp" line="274"/>
         <source>Networks to summarise</source>
         <translation>Zusammenzufassende Netze</translation>
     </message>
@@ -3022,7 +3028,7 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Zusa&amp;mmenfassen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="262"/>
+        <location filename="../ui/planner_window_form.cpp" line="277"/>
         <source>Networks to check</source>
         <translation>Zu prüfende Netze</translation>
     </message>
@@ -3037,22 +3043,22 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Berechnet die Tabelle (Eingabetaste in einem Feld).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="521"/>
+        <location filename="../ui/planner_window_form.cpp" line="538"/>
         <source>&amp;Go to row:</source>
         <translation>Gehe zu Ze&amp;ile:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="520"/>
+        <location filename="../ui/planner_window_form.cpp" line="537"/>
         <source>&amp;Go to subnet:</source>
         <translation>Gehe zu &amp;Subnetz:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="523"/>
+        <location filename="../ui/planner_window_form.cpp" line="540"/>
         <source>Go to row</source>
         <translation>Gehe zu Zeile</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="484"/>
+        <location filename="../ui/planner_window_form.cpp" line="501"/>
         <source>Planner results</source>
         <translation>Ergebnisse des Planers</translation>
     </message>
@@ -3128,7 +3134,7 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Schließt den Planer (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="313"/>
+        <location filename="../ui/planner_window.cpp" line="314"/>
         <source>Remove every request from the table?</source>
         <translation>Alle Anforderungen aus der Tabelle entfernen?</translation>
     </message>
@@ -3173,7 +3179,7 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Zeilen &amp;einfügen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="432"/>
+        <location filename="../ui/planner_window_form.cpp" line="449"/>
         <source>Las&amp;t address:</source>
         <translation>&amp;Letzte Adresse:</translation>
     </message>
@@ -3183,7 +3189,7 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Überschneid&amp;ungen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="522"/>
+        <location filename="../ui/planner_window_form.cpp" line="539"/>
         <source>Go to subnet</source>
         <translation>Gehe zu Subnetz</translation>
     </message>

@@ -201,6 +201,17 @@ PlannerWindowForm::PlannerWindowForm(QMainWindow *window, QAbstractItemModel *re
         used->setEnabled(shown == PlannerMode::Split || shown == PlannerMode::Vlsm || shown == PlannerMode::Free);
     });
 
+    // An IPv6 plan's requests are no host counts: the column says what they are once the network is one.
+    QObject::connect(network, &QLineEdit::textChanged, requests, [this](const QString &typed) {
+        const auto parsed = parseNetwork(typed.trimmed().toStdString());
+        if (!parsed)
+            return;
+        const bool ipv6 = parsed.value().network.family() == AddressFamily::IPv6;
+        requests->horizontalHeaderItem(1)->setText(ipv6
+                ? text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Prefix or /64 networks"))
+                : text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Hosts")));
+    });
+
     // On a small screen or with a large font the form may not fit: it scrolls, every control in reach.
     scroller = new QScrollArea(window);
     scroller->setObjectName(QStringLiteral("plannerScroller"));
@@ -317,7 +328,7 @@ QWidget *PlannerWindowForm::addVlsmPage()
     pasteRequests = commandButton(page, "plannerPasteRequests");
     clearRequests = commandButton(page, "plannerClearRequests");
     pointToPoint = new QCheckBox(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow",
-                                     "Give requests of 2 hosts a /&31 (point-to-point links, RFC 3021)")),
+                                     "Give requests of 1 or 2 hosts a /&31 (point-to-point links, RFC 3021)")),
         page);
     pointToPoint->setObjectName(QStringLiteral("plannerP2p31"));
     grid->addWidget(requests, 0, 0, 5, 1);

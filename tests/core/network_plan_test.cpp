@@ -161,19 +161,22 @@ TEST(BlockSize, MoreHostsThanAnIpv4NetworkHoldsAreRefused)
     EXPECT_FALSE(planEqualSplit(net("10.0.0.0/30"), SplitBy::Hosts, "3"));
 }
 
-TEST(BlockSize, PointToPointOptionGivesTwoHostsASlash31)
+TEST(BlockSize, PointToPointOptionGivesOneOrTwoHostsASlash31)
 {
     VlsmOptions links;
     links.pointToPoint31 = true;
-    const auto plan = planVlsm(net("10.0.0.0/29"), {{"a", "2"}, {"b", "2"}, {"c", "1"}}, links);
+    const auto plan = planVlsm(net("10.0.0.0/28"), {{"a", "2"}, {"b", "3"}, {"c", "1"}}, links);
     ASSERT_TRUE(plan) << plan.message();
     ASSERT_EQ(plan->allocations.size(), 3u);
-    EXPECT_EQ(networkText(plan->allocations[0].facts.network), "10.0.0.0/30"); // 1 host still takes a /30
-    EXPECT_EQ(networkText(plan->allocations[1].facts.network), "10.0.0.4/31");
-    EXPECT_EQ(networkText(plan->allocations[2].facts.network), "10.0.0.6/31");
+    EXPECT_EQ(networkText(plan->allocations[0].facts.network), "10.0.0.0/29"); // 3 hosts still take a /29
+    EXPECT_EQ(networkText(plan->allocations[1].facts.network), "10.0.0.8/31");
+    EXPECT_EQ(networkText(plan->allocations[2].facts.network), "10.0.0.10/31"); // 1 host, a link of its own
     EXPECT_EQ(plan->allocations[1].facts.usable, 2u);
-    EXPECT_FALSE(plan->allocations[1].facts.broadcast);
-    EXPECT_TRUE(plan->unused.empty());
+    EXPECT_FALSE(plan->allocations[2].facts.broadcast);
+    // Without the option, 1 host takes a /30 as 2 hosts do.
+    const auto classic = planVlsm(net("10.0.0.0/28"), {{"c", "1"}});
+    ASSERT_TRUE(classic);
+    EXPECT_EQ(networkText(classic->allocations[0].facts.network), "10.0.0.0/30");
 }
 
 // ---- Edges of both families ----
@@ -381,8 +384,9 @@ TEST(Vlsm, RandomPlansKeepEveryRule)
         const auto plan = planVlsm(network, requests, options);
         Uint128 total = 0;
         for (const auto h : hosts) {
-            int bits = p2p && h == 2 ? 1 : 2;
-            while (!(p2p && h == 2) && (Uint128{1} << bits) - 2 < h)
+            const bool link = p2p && h <= 2; // a /31
+            int bits = link ? 1 : 2;
+            while (!link && (Uint128{1} << bits) - 2 < h)
                 ++bits;
             total += Uint128{1} << bits;
         }
@@ -407,7 +411,7 @@ TEST(Vlsm, RandomPlansKeepEveryRule)
             EXPECT_TRUE(size < previousSize || (size == previousSize && allocation.order > previousOrder))
                 << "largest first, equal sizes in the order given";
             const auto h = hosts[allocation.order];
-            if (!(p2p && h == 2)) {
+            if (!(p2p && h <= 2)) {
                 EXPECT_GE(allocation.facts.usable, h);
                 EXPECT_LT(size / 2 - 2, h) << "the smallest block";
             }

@@ -137,7 +137,7 @@ def check_splits():
 
 
 def smallest_host_bits(hosts, p2p31):
-    if p2p31 and hosts == 2:
+    if p2p31 and hosts <= 2:
         return 1
     h = 2
     while (1 << h) - 2 < hosts:

@@ -834,6 +834,21 @@ private slots:
         QCOMPARE(requests->rowCount(), 0);
     }
 
+    // The request column says what an IPv6 plan's requests are: no hosts, but a prefix or a count of /64s.
+    void requestColumnFollowsTheFamily()
+    {
+        ScriptedDialogs dialogs;
+        PlannerWindow window(dialogs);
+        const auto title = [&window] { return window.requestTable()->horizontalHeaderItem(1)->text(); };
+        QCOMPARE(title(), QStringLiteral("Hosts"));
+        window.networkField()->setText(QStringLiteral("2001:db8::/48"));
+        QCOMPARE(title(), QStringLiteral("Prefix or /64 networks"));
+        window.networkField()->setText(QStringLiteral("1")); // typing anew: no network yet, no change
+        QCOMPARE(title(), QStringLiteral("Prefix or /64 networks"));
+        window.networkField()->setText(QStringLiteral("10.0.0.0/8"));
+        QCOMPARE(title(), QStringLiteral("Hosts"));
+    }
+
     // Pasted lines that are no request are named, and none of the lines is taken.
     void pastedLinesThatAreNoRequestAreRefused()
     {

@@ -368,7 +368,8 @@ Outcome<std::vector<SizedRequest>> sizeRequests(
                 }
                 hostBits = *cloudBits;
             } else if (sizedFor) {
-                hostBits = options.pointToPoint31 && *sizedFor == 2 ? 1 : ipv4HostBitsFor(*sizedFor);
+                // A link of one or two hosts fits a /31 (RFC 3021), where the user wants those.
+                hostBits = options.pointToPoint31 && *sizedFor <= 2 ? 1 : ipv4HostBitsFor(*sizedFor);
             }
             if (hostBits > 32)
                 return refused(coreText("Planner", "request %1: %2 hosts do not fit any IPv4 network"),
