@@ -115,169 +115,169 @@
         <translation>%1: %2 Adressen.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="94"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="124"/>
         <source>1 row.</source>
         <translation>1 Zeile.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="95"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="125"/>
         <source>%1 rows.</source>
         <translation>%1 Zeilen.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="105"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="135"/>
         <source>These lines are left out of the table:
 %1</source>
         <translation>Diese Zeilen sind nicht in der Tabelle:
 %1</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="130"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="160"/>
         <source>The table has no rows.</source>
         <translation>Die Tabelle hat keine Zeilen.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="132"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="162"/>
         <source>Enter a subnet number from 0 to %1.</source>
         <translation>Geben Sie eine Subnetznummer von 0 bis %1 ein.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="133"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="163"/>
         <source>Enter a row number from 1 to %1.</source>
         <translation>Geben Sie eine Zeilennummer von 1 bis %1 ein.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="148"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="178"/>
         <source>Subnet %1: row %2 of %3.</source>
         <translation>Subnetz %1: Zeile %2 von %3.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="150"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="180"/>
         <source>Row %1 of %2.</source>
         <translation>Zeile %1 von %2.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="227"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="257"/>
         <source>about %1 bytes</source>
         <translation>etwa %1 Bytes</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="227"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="257"/>
         <source>about %1 KB</source>
         <translation>etwa %1 KB</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="228"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="258"/>
         <source>about %1 MB</source>
         <translation>etwa %1 MB</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="228"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="258"/>
         <source>about %1 GB</source>
         <translation>etwa %1 GB</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="229"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="259"/>
         <source>about %1 TB</source>
         <translation>etwa %1 TB</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="229"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="259"/>
         <source>about %1 PB</source>
         <translation>etwa %1 PB</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="257"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="287"/>
         <source>%1 of %2 rows copied.</source>
         <translation>%1 von %2 Zeilen kopiert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="259"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="289"/>
         <source>1 row copied.</source>
         <translation>1 Zeile kopiert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="260"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="290"/>
         <source>%1 rows copied.</source>
         <translation>%1 Zeilen kopiert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="291"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="321"/>
         <source>&amp;Whole Table</source>
         <translation>&amp;Ganze Tabelle</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="292"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="322"/>
         <source>&amp;Selection (%1 rows)</source>
         <translation>&amp;Auswahl (%1 Zeilen)</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="293"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="323"/>
         <source>&amp;Rows…</source>
         <translation>&amp;Zeilen…</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="295"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="325"/>
         <source>That is %1 rows, a file of %2. Which rows should be exported?</source>
         <translation>Das sind %1 Zeilen, eine Datei von %2. Welche Zeilen sollen exportiert werden?</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="313"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="343"/>
         <source>The subnets to export, numbered from 0 to %1:</source>
         <translation>Die zu exportierenden Subnetze, nummeriert von 0 bis %1:</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="314"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="344"/>
         <source>The rows to export, numbered from 1 to %1:</source>
         <translation>Die zu exportierenden Zeilen, nummeriert von 1 bis %1:</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="315"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="345"/>
         <source>&amp;From:</source>
         <translation>&amp;Von:</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="315"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="345"/>
         <source>&amp;To:</source>
         <translation>&amp;Bis:</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="323"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="353"/>
         <source>Enter two numbers from %1 to %2, the first no larger than the second.</source>
         <translation>Geben Sie zwei Zahlen von %1 bis %2 ein, die erste nicht größer als die zweite.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="337"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="367"/>
         <source>The table could not be exported to %1: %2</source>
         <translation>Die Tabelle konnte nicht nach %1 exportiert werden: %2</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="344"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="374"/>
         <source>Table exported to %1 (%2 rows).</source>
         <translation>Tabelle nach %1 exportiert (%2 Zeilen).</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="365"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="395"/>
         <source>The plan could not be saved to %1: %2</source>
         <translation>Der Plan konnte nicht in %1 gespeichert werden: %2</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="370"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="400"/>
         <source>Plan saved to %1.</source>
         <translation>Plan in %1 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="383"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="413"/>
         <source>The plan %1 could not be read.</source>
         <translation>Der Plan %1 konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="388"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="418"/>
         <source>%1 cannot be opened: %2 The plan shown stays as it is.</source>
         <translation>%1 kann nicht geöffnet werden: %2 Der angezeigte Plan bleibt unverändert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="395"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="425"/>
         <source>Plan opened from %1.</source>
         <translation>Plan aus %1 geöffnet.</translation>
     </message>
@@ -2686,7 +2686,7 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
 <context>
     <name>veltrix::ui::PlannerWindow</name>
     <message>
-        <location filename="../ui/planner_window.cpp" line="39"/>
+        <location filename="../ui/planner_window.cpp" line="41"/>
         <source>Network plans (*.json)</source>
         <translation>Netzpläne (*.json)</translation>
     </message>
@@ -2972,17 +2972,17 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Eine Anforderung je Zeile: ein Name und seine Hosts (IPv6: ein Präfix wie /56 oder eine Anzahl von /64-Netzen).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="91"/>
+        <location filename="../ui/planner_window.cpp" line="93"/>
         <source>&amp;Add Request</source>
         <translation>Anforderung &amp;hinzufügen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="96"/>
+        <location filename="../ui/planner_window.cpp" line="98"/>
         <source>Re&amp;move Request</source>
         <translation>Anforderung en&amp;tfernen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="107"/>
+        <location filename="../ui/planner_window.cpp" line="109"/>
         <source>Adds the clipboard&apos;s lines as requests: &quot;name hosts&quot;, &quot;name,hosts&quot; or &quot;name=hosts&quot;.</source>
         <translation>Fügt die Zeilen der Zwischenablage als Anforderungen hinzu: „name hosts“, „name,hosts“ oder „name=hosts“.</translation>
     </message>
@@ -3033,12 +3033,12 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Zu prüfende Netze</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="85"/>
+        <location filename="../ui/planner_window.cpp" line="87"/>
         <source>&amp;Calculate</source>
         <translation>&amp;Berechnen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="86"/>
+        <location filename="../ui/planner_window.cpp" line="88"/>
         <source>Computes the table (Enter in a field).</source>
         <translation>Berechnet die Tabelle (Eingabetaste in einem Feld).</translation>
     </message>
@@ -3063,118 +3063,118 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Ergebnisse des Planers</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="122"/>
+        <location filename="../ui/planner_window.cpp" line="124"/>
         <source>Cop&amp;y</source>
         <translation>&amp;Kopieren</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="136"/>
+        <location filename="../ui/planner_window.cpp" line="138"/>
         <source>E&amp;xport…</source>
         <translation>E&amp;xportieren…</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="148"/>
+        <location filename="../ui/planner_window.cpp" line="150"/>
         <source>Save &amp;Plan…</source>
         <translation>Plan s&amp;peichern…</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="155"/>
+        <location filename="../ui/planner_window.cpp" line="157"/>
         <source>&amp;Open Plan…</source>
         <translation>Plan ö&amp;ffnen…</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="190"/>
+        <location filename="../ui/planner_window.cpp" line="197"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="126"/>
+        <location filename="../ui/planner_window.cpp" line="128"/>
         <source>Copies the selected rows as tab-separated text (%1).</source>
         <translation>Kopiert die ausgewählten Zeilen als tabulatorgetrennten Text (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="99"/>
+        <location filename="../ui/planner_window.cpp" line="101"/>
         <source>Removes the selected requests (%1).</source>
         <translation>Entfernt die ausgewählten Anforderungen (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="113"/>
-        <location filename="../ui/planner_window.cpp" line="312"/>
+        <location filename="../ui/planner_window.cpp" line="115"/>
+        <location filename="../ui/planner_window.cpp" line="327"/>
         <source>Clear Re&amp;quests</source>
         <translation>Alle Anforderungen l&amp;öschen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="131"/>
+        <location filename="../ui/planner_window.cpp" line="133"/>
         <source>Copy &amp;without Header</source>
         <translation>&amp;Ohne Kopfzeile kopieren</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="138"/>
+        <location filename="../ui/planner_window.cpp" line="140"/>
         <source>Saves the table as CSV or JSON (%1).</source>
         <translation>Speichert die Tabelle als CSV oder JSON (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="143"/>
+        <location filename="../ui/planner_window.cpp" line="145"/>
         <source>Export &amp;Selection…</source>
         <translation>Aus&amp;wahl exportieren…</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="150"/>
+        <location filename="../ui/planner_window.cpp" line="152"/>
         <source>Saves the plan to open again later (%1).</source>
         <translation>Speichert den Plan, um ihn später wieder zu öffnen (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="157"/>
+        <location filename="../ui/planner_window.cpp" line="159"/>
         <source>Opens a saved plan (%1).</source>
         <translation>Öffnet einen gespeicherten Plan (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="192"/>
+        <location filename="../ui/planner_window.cpp" line="199"/>
         <source>Closes the planner (%1).</source>
         <translation>Schließt den Planer (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="314"/>
+        <location filename="../ui/planner_window.cpp" line="329"/>
         <source>Remove every request from the table?</source>
         <translation>Alle Anforderungen aus der Tabelle entfernen?</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="330"/>
+        <location filename="../ui/planner_window.cpp" line="372"/>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="330"/>
+        <location filename="../ui/planner_window.cpp" line="372"/>
         <source>JSON Lines files (*.json)</source>
         <translation>JSON-Lines-Dateien (*.json)</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="331"/>
+        <location filename="../ui/planner_window.cpp" line="373"/>
         <source>Export Table</source>
         <translation>Tabelle exportieren</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="331"/>
+        <location filename="../ui/planner_window.cpp" line="373"/>
         <source>Export Selection</source>
         <translation>Auswahl exportieren</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="370"/>
+        <location filename="../ui/planner_window.cpp" line="412"/>
         <source>Save Plan</source>
         <translation>Plan speichern</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="378"/>
+        <location filename="../ui/planner_window.cpp" line="420"/>
         <source>Open Plan</source>
         <translation>Plan öffnen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="51"/>
+        <location filename="../ui/planner_window.cpp" line="53"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="104"/>
+        <location filename="../ui/planner_window.cpp" line="106"/>
         <source>Paste L&amp;ines</source>
         <translation>Zeilen &amp;einfügen</translation>
     </message>
@@ -3194,22 +3194,22 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Gehe zu Subnetz</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="389"/>
+        <location filename="../ui/planner_window.cpp" line="431"/>
         <source>There are no request lines to paste: copy lines such as lan=100, one a line.</source>
         <translation>Es gibt keine Anforderungszeilen zum Einfügen: Kopieren Sie Zeilen wie lan=100, eine je Zeile.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="394"/>
+        <location filename="../ui/planner_window.cpp" line="436"/>
         <source>1 request pasted.</source>
         <translation>1 Anforderung eingefügt.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="395"/>
+        <location filename="../ui/planner_window.cpp" line="437"/>
         <source>%1 requests pasted.</source>
         <translation>%1 Anforderungen eingefügt.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="453"/>
+        <location filename="../ui/planner_window.cpp" line="495"/>
         <source>No rows.</source>
         <translation>Keine Zeilen.</translation>
     </message>

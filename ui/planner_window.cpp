@@ -22,6 +22,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 
@@ -183,6 +185,11 @@ void PlannerWindow::createCommands()
             .standardKey = QKeySequence::SelectAll,
             .scope = KeyScope::Results,
             .run = [](PlannerWindow &window) { window.selectAll(); }},
+        // From any field straight to the table, as F6 goes to the next pane in other programs.
+        {.command = Command::GoToResults,
+            .objectName = "plannerGoToResultsAction",
+            .keys = Qt::Key_F6,
+            .run = [](PlannerWindow &window) { window.goToResults(); }},
         // Not QKeySequence::Close: where the keyboard scheme is Windows' (the offscreen platform's too)
         // that is Ctrl+F4 first. Ctrl+W closes Practice and the explanation too, on every desktop.
         {.command = Command::Close,
@@ -256,6 +263,9 @@ void PlannerWindow::connectFields()
     connect(
         m_form.view->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { followSelection(); });
     connect(m_form.view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { followSelection(); });
+    connect(m_form.modeTabs, &QTabWidget::currentChanged, this, [this] { showKindOfTab(); });
+    // An Alt+letter that brings a tab up brings the keyboard to its first field too.
+    m_form.modeTabs->tabBar()->installEventFilter(this);
     m_form.view->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_form.view, &QWidget::customContextMenuRequested, this, &PlannerWindow::showContextMenu);
     for (QWidget *field : m_form.textFields())
@@ -264,6 +274,11 @@ void PlannerWindow::connectFields()
 
 bool PlannerWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_form.modeTabs->tabBar() && event->type() == QEvent::Shortcut) {
+        // The tab bar switches the tab first; the focus follows once it has.
+        QMetaObject::invokeMethod(this, &PlannerWindow::focusFirstFieldOfTab, Qt::QueuedConnection);
+        return QMainWindow::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::ShortcutOverride
         && m_windowKeys.contains(QKeySequence(static_cast<QKeyEvent *>(event)->keyCombination())))
         return true; // left unaccepted, so the window's shortcut runs
@@ -314,6 +329,33 @@ void PlannerWindow::clearRequests()
             tr("Remove every request from the table?").toStdString(), windowTitle().toStdString(), answers))
         return;
     m_form.requests->setRowCount(0);
+}
+
+void PlannerWindow::goToResults()
+{
+    m_form.view->setFocus(Qt::ShortcutFocusReason);
+    if (m_model.table())
+        showCurrentRow();
+}
+
+void PlannerWindow::showKindOfTab()
+{
+    m_session.showKind(m_form.mode());
+    showTable();
+    statusBar()->clearMessage();
+}
+
+void PlannerWindow::focusFirstFieldOfTab()
+{
+    QWidget *page = m_form.modeTabs->currentWidget();
+    for (QWidget *next = page->nextInFocusChain(); next && next != page; next = next->nextInFocusChain()) {
+        if (!page->isAncestorOf(next))
+            break;
+        if (next->isEnabled() && next->isVisibleTo(page) && (next->focusPolicy() & Qt::TabFocus)) {
+            next->setFocus(Qt::ShortcutFocusReason);
+            return;
+        }
+    }
 }
 
 void PlannerWindow::goToJump()

@@ -53,9 +53,10 @@ public:
         SelectToFirstRow,
         SelectToLastRow,
         SelectAll,
+        GoToResults,
         Close,
     };
-    static constexpr std::size_t kCommandCount = 18;
+    static constexpr std::size_t kCommandCount = 19;
     static_assert(static_cast<std::size_t>(Command::Close) + 1 == kCommandCount, "Close comes last");
 
     explicit PlannerWindow(DialogServices &dialogs, QWidget *parent = nullptr);
@@ -112,6 +113,11 @@ private:
     void removeRequest();
     void clearRequests();
     void goToJump();
+    void goToResults();
+    // The kind of plan of the tab shown: its own table, or none.
+    void showKindOfTab();
+    // The first control of the tab shown takes the keyboard.
+    void focusFirstFieldOfTab();
     void exportToChosenFile(bool selectionOnly);
     // Moves to the first or the last row of the table, or stretches the selection there.
     void goToEnd(bool last, bool extend);

@@ -849,6 +849,69 @@ private slots:
         QCOMPARE(title(), QStringLiteral("Hosts"));
     }
 
+    // An Alt+letter that brings a tab up brings the keyboard to its first field; F6 reaches the results.
+    void tabKeysLeadIntoTheTab_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<veltrix::PlannerMode>("mode");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("Alt+V") << int(Qt::Key_V) << veltrix::PlannerMode::Vlsm << "plannerRequests";
+        QTest::newRow("Alt+S") << int(Qt::Key_S) << veltrix::PlannerMode::Summarize << "plannerSummaryList";
+        QTest::newRow("Alt+E") << int(Qt::Key_E) << veltrix::PlannerMode::Split << "plannerSplitBy";
+    }
+    void tabKeysLeadIntoTheTab()
+    {
+        QFETCH(int, key);
+        QFETCH(veltrix::PlannerMode, mode);
+        QFETCH(QString, field);
+        ScriptedDialogs dialogs;
+        PlannerWindow window(dialogs);
+        showActive(window);
+        window.modeTabs()->setCurrentIndex(PlannerWindow::tabIndexOf(veltrix::PlannerMode::Range));
+        window.rangeFirstField()->setFocus();
+        QTest::keyClick(&window, static_cast<Qt::Key>(key), Qt::AltModifier);
+        QCOMPARE(window.mode(), mode);
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), field);
+    }
+
+    void resultsAreOneKeyAway()
+    {
+        ScriptedDialogs dialogs;
+        PlannerWindow window(dialogs);
+        showActive(window);
+        window.networkField()->setText(QStringLiteral("10.0.0.0/16"));
+        window.amountField()->setText(QStringLiteral("24"));
+        window.amountField()->setFocus();
+        QTest::keyClick(window.amountField(), Qt::Key_Return);
+        QTest::keyClick(window.amountField(), Qt::Key_F6);
+        QCOMPARE(QApplication::focusWidget(), window.tableView());
+        QTest::keyClick(window.tableView(), Qt::Key_Down);
+        QVERIFY(window.session().currentRow() == Uint128{1});
+    }
+
+    // Each tab shows its own last table or none, with its own note: never
+    // another kind's, and Export never writes another kind's table.
+    void eachTabShowsItsOwnTable()
+    {
+        ScriptedDialogs dialogs;
+        PlannerWindow window(dialogs);
+        window.networkField()->setText(QStringLiteral("10.1.2.3/16"));
+        window.amountField()->setText(QStringLiteral("24"));
+        QVERIFY(window.calculate());
+        QVERIFY(window.form().note->text().contains(QStringLiteral("host bits")));
+        window.modeTabs()->setCurrentIndex(PlannerWindow::tabIndexOf(veltrix::PlannerMode::Vlsm));
+        QCOMPARE(window.model().rowCount(), 0);
+        QCOMPARE(window.form().note->text(), QString());
+        dialogs.answer("other.csv");
+        window.action(Command::Export)->trigger();
+        QVERIFY(dialogs.savedFiles.empty());
+        window.modeTabs()->setCurrentIndex(PlannerWindow::tabIndexOf(veltrix::PlannerMode::Split));
+        QCOMPARE(window.model().rowCount(), 256);
+        window.networkField()->setText(QStringLiteral("10.1.0.0/16"));
+        QVERIFY(window.calculate());
+        QCOMPARE(window.form().note->text(), QString()); // no stale note of the network before
+    }
+
     // Pasted lines that are no request are named, and none of the lines is taken.
     void pastedLinesThatAreNoRequestAreRefused()
     {

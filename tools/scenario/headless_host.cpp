@@ -146,6 +146,7 @@ bool HeadlessHost::planner(const std::string &argument)
         break;
     case Mode:
         form.mode = command->mode;
+        session.showKind(command->mode); // as the window's tab shows that kind's own table
         break;
     case Split:
         form.splitBy = command->splitBy;

@@ -76,6 +76,35 @@ std::string trailerSentence(const Row &row)
 }
 } // namespace
 
+namespace {
+// The kind a plan is shown under: the operations on two lists share one.
+PlannerMode kindOf(PlannerMode mode)
+{
+    return mode == PlannerMode::Except || mode == PlannerMode::Common ? PlannerMode::Exclude : mode;
+}
+} // namespace
+
+void PlannerSession::showKind(PlannerMode mode)
+{
+    const PlannerMode kind = kindOf(mode);
+    if (kind == m_kind)
+        return;
+    m_kept[m_kind] = {m_input, m_table, m_current, m_anchor, m_selected, m_note};
+    Shown shown;
+    if (const auto kept = m_kept.find(kind); kept != m_kept.end()) {
+        shown = std::move(kept->second);
+        m_kept.erase(kept);
+    }
+    m_kind = kind;
+    m_input = std::move(shown.input);
+    m_table = std::move(shown.table);
+    m_current = shown.current;
+    m_anchor = shown.anchor;
+    m_selected = shown.selected;
+    m_note = std::move(shown.note);
+    m_status.clear();
+}
+
 bool PlannerSession::calculate(const PlannerInput &input)
 {
     // Numbers are typed as the desktop's language groups them.
@@ -86,6 +115,7 @@ bool PlannerSession::calculate(const PlannerInput &input)
         m_dialogs.messageBox(asSentences(outcome.message()), plannerTitle());
         return false;
     }
+    showKind(input.mode);
     m_input = input;
     m_table = outcome->table;
     m_note = asSentences(joinedLines(outcome->notes));

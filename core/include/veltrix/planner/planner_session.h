@@ -13,6 +13,7 @@
 #include "veltrix/planner/planner_table.h"
 #include "veltrix/shared/dialog_services.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -72,6 +73,11 @@ public:
     // cannot be read, is no plan or holds a plan that is refused.
     bool openPlan(std::string_view path);
 
+    // Each kind of plan keeps its own last table, place and note: the one of
+    // mode is shown (none where it has not been calculated), and the one shown
+    // till now is kept for when its kind comes back. Lists against lists are one kind.
+    void showKind(PlannerMode mode);
+
     const PlannerInput &input() const { return m_input; } // the input of the table shown
     const std::shared_ptr<const PlannerTable> &table() const { return m_table; }
     std::optional<Uint128> currentRow() const { return m_current; }
@@ -79,7 +85,19 @@ public:
     const std::string &status() const { return m_status; }
 
 private:
+    // What a kind of plan shows.
+    struct Shown {
+        PlannerInput input;
+        std::shared_ptr<const PlannerTable> table;
+        std::optional<Uint128> current;
+        Uint128 anchor = 0;
+        std::pair<Uint128, Uint128> selected{};
+        std::string note;
+    };
+
     DialogServices &m_dialogs;
+    PlannerMode m_kind = PlannerMode::Split; // the kind of plan whose table is shown
+    std::map<PlannerMode, Shown> m_kept; // the other kinds' tables
     PlannerInput m_input;
     std::shared_ptr<const PlannerTable> m_table;
     std::optional<Uint128> m_current;
