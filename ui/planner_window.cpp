@@ -6,6 +6,8 @@
 #include "qt_dialogs.h"
 #include "qt_texts.h"
 
+#include "veltrix/planner/plan_file.h"
+
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -21,6 +23,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -58,6 +61,49 @@ PlannerWindow::PlannerWindow(DialogServices &dialogs, QWidget *parent)
     if (const QScreen *screen = this->screen())
         size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
     resize(size);
+}
+
+PlannerWindow::~PlannerWindow()
+{
+    keepForm();
+}
+
+// Each tab's plan as a plan file would keep it, and the tab shown.
+void PlannerWindow::rememberIn(QSettings *settings)
+{
+    m_settings = settings;
+    if (!m_settings)
+        return;
+    const int shown = m_settings->value(QStringLiteral("planner/tab"), 0).toInt();
+    const auto restore = [this](int tab) {
+        const QByteArray kept = m_settings->value(QStringLiteral("planner/tab%1").arg(tab)).toByteArray();
+        if (kept.isEmpty())
+            return;
+        if (const auto plan = readPlanFile(std::string_view(kept.constData(), static_cast<std::size_t>(kept.size()))))
+            showInput(plan.value());
+    };
+    for (int tab = 0; tab < m_form.modeTabs->count(); ++tab)
+        if (tab != shown)
+            restore(tab);
+    if (shown >= 0 && shown < m_form.modeTabs->count())
+        restore(shown);
+}
+
+void PlannerWindow::keepForm() const
+{
+    if (!m_settings)
+        return;
+    for (int tab = 0; tab < m_form.modeTabs->count(); ++tab)
+        m_settings->setValue(
+            QStringLiteral("planner/tab%1").arg(tab), QByteArray::fromStdString(planFileText(m_form.inputOfTab(tab))));
+    m_settings->setValue(QStringLiteral("planner/tab"), m_form.modeTabs->currentIndex());
+    m_settings->sync();
+}
+
+void PlannerWindow::closeEvent(QCloseEvent *event)
+{
+    keepForm();
+    QMainWindow::closeEvent(event);
 }
 
 // Every command of the planner from one table: its action with its caption,

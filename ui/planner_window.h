@@ -23,6 +23,7 @@
 #include <array>
 
 class QAction;
+class QSettings;
 
 namespace veltrix::ui {
 
@@ -65,6 +66,10 @@ public:
     PlannerInput input() const { return m_form.input(); }
     // Fills the form with a plan (as a plan file or a script gives it).
     void showInput(const PlannerInput &input) { m_form.showInput(input); }
+    ~PlannerWindow() override;
+    // The form of every tab is kept in settings when the window closes, and
+    // taken from them now: a plan being typed outlives the program.
+    void rememberIn(QSettings *settings);
     const PlannerSession &session() const { return m_session; }
     const PlannerTableModel &model() const { return m_model; }
     QAction *action(Command command) const { return m_actions[static_cast<std::size_t>(command)]; }
@@ -104,6 +109,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void createCommands();
@@ -143,6 +149,8 @@ private:
     QPointer<QWidget> m_described; // the control whose description last carried an announcement
     QString m_describedBefore;
     bool m_sliding = false;
+    QSettings *m_settings = nullptr;
+    void keepForm() const;
 };
 
 } // namespace veltrix::ui

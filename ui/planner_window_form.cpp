@@ -594,8 +594,14 @@ std::array<QWidget *, 13> PlannerWindowForm::textFields() const
 
 PlannerInput PlannerWindowForm::input() const
 {
+    return inputOfTab(modeTabs->currentIndex());
+}
+
+PlannerInput PlannerWindowForm::inputOfTab(int tab) const
+{
     PlannerInput input;
-    input.mode = mode();
+    input.mode = modeAt(tab) == PlannerMode::Exclude ? rowAt(kListOperations, listOperation->currentIndex()).mode
+                                                     : modeAt(tab);
     input.network = network->text().toStdString();
     input.splitBy = splitByAt(splitBy->currentIndex());
     input.amount = amount->text().toStdString();

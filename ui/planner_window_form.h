@@ -48,6 +48,8 @@ struct PlannerWindowForm final {
     PlannerMode mode() const;
     // The plan as the form holds it now; rows of the request table left empty are no requests.
     PlannerInput input() const;
+    // The plan a tab holds, whether it is shown or not.
+    PlannerInput inputOfTab(int tab) const;
     void showInput(const PlannerInput &input);
     void addRequestRow(const QString &name, const QString &amount);
     QPlainTextEdit *listField(PlannerMode mode) const;

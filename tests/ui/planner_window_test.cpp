@@ -31,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -910,6 +911,37 @@ private slots:
         window.networkField()->setText(QStringLiteral("10.1.0.0/16"));
         QVERIFY(window.calculate());
         QCOMPARE(window.form().note->text(), QString()); // no stale note of the network before
+    }
+
+    // What was typed on every tab is there again after a restart, and the tab shown too.
+    void formIsKeptAcrossARestart()
+    {
+        QTemporaryDir folder;
+        QSettings settings(folder.filePath(QStringLiteral("veltrix.conf")), QSettings::IniFormat);
+        veltrix::PlannerInput vlsm;
+        {
+            ScriptedDialogs dialogs;
+            PlannerWindow window(dialogs);
+            window.rememberIn(&settings);
+            window.listField(veltrix::PlannerMode::Summarize)->setPlainText(QStringLiteral("10.0.0.0/24"));
+            window.listField(veltrix::PlannerMode::Overlaps)->setPlainText(QStringLiteral("10.9.0.0/16"));
+            window.modeTabs()->setCurrentIndex(PlannerWindow::tabIndexOf(veltrix::PlannerMode::Range));
+            window.rangeFirstField()->setText(QStringLiteral("10.0.0.3"));
+            window.rangeLastField()->setText(QStringLiteral("10.0.0.20"));
+            planVlsm(window, true);
+            window.form().growth->setText(QStringLiteral("25"));
+            vlsm = window.input();
+            window.close();
+        }
+        ScriptedDialogs dialogs;
+        PlannerWindow window(dialogs);
+        window.rememberIn(&settings);
+        QCOMPARE(window.mode(), veltrix::PlannerMode::Vlsm);
+        QVERIFY(window.input() == vlsm);
+        QCOMPARE(window.requestTable()->rowCount(), 7);
+        QCOMPARE(window.listField(veltrix::PlannerMode::Summarize)->toPlainText(), QStringLiteral("10.0.0.0/24"));
+        QCOMPARE(window.listField(veltrix::PlannerMode::Overlaps)->toPlainText(), QStringLiteral("10.9.0.0/16"));
+        QCOMPARE(window.rangeLastField()->text(), QStringLiteral("10.0.0.20"));
     }
 
     // Pasted lines that are no request are named, and none of the lines is taken.
