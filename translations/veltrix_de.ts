@@ -317,166 +317,171 @@
         <translation>ein Netz wird gebraucht, etwa 192.168.1.0/24 oder 2001:db8::/32</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="129"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="131"/>
         <source>%1 is not a network: %2</source>
         <translation>%1 ist kein Netz: %2</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="135"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="149"/>
+        <source>%1 is neither a subnet mask (ones first) nor a wildcard mask (zeros first)</source>
+        <translation>%1 ist weder eine Subnetzmaske (Einsen zuerst) noch eine Wildcard-Maske (Nullen zuerst)</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/network_plan.cpp" line="154"/>
         <source>%1 needs a prefix length, as in %2</source>
         <translation>%1 braucht eine Präfixlänge, etwa %2</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="150"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="169"/>
         <source>%1 is not a subnet mask: its one bits must come first</source>
         <translation>%1 ist keine Subnetzmaske: ihre Einsen müssen vorn stehen</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="155"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="174"/>
         <source>the prefix length of an %1 network is from 0 to %2, not %3</source>
         <translation>die Präfixlänge eines %1-Netzes reicht von 0 bis %2, nicht %3</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="169"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="188"/>
         <source>%1 has host bits set; using %2, the network that holds it</source>
         <translation>in %1 sind Host-Bits gesetzt; verwendet wird %2, das Netz, das es enthält</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="259"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="278"/>
         <source>the new prefix length for %1 is from %2 to %3, not %4</source>
         <translation>die neue Präfixlänge für %1 reicht von %2 bis %3, nicht %4</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="267"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="286"/>
         <source>the number of subnets must be a whole number, not %1</source>
         <translation>die Zahl der Subnetze muss eine ganze Zahl sein, nicht %1</translation>
     </message>
     <message>
         <location filename="../core/src/planner/free_space.cpp" line="427"/>
-        <location filename="../core/src/planner/network_plan.cpp" line="268"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="287"/>
         <source>the number of hosts must be a whole number, not %1</source>
         <translation>die Zahl der Hosts muss eine ganze Zahl sein, nicht %1</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="271"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="290"/>
         <source>the number of subnets must be at least 1</source>
         <translation>die Zahl der Subnetze muss mindestens 1 sein</translation>
     </message>
     <message>
         <location filename="../core/src/planner/free_space.cpp" line="429"/>
-        <location filename="../core/src/planner/network_plan.cpp" line="272"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="291"/>
         <source>the number of hosts must be at least 1</source>
         <translation>die Zahl der Hosts muss mindestens 1 sein</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="276"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="295"/>
         <source>%1 holds at most %2 subnets, not %3</source>
         <translation>%1 fasst höchstens %2 Subnetze, nicht %3</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="282"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="301"/>
         <source>an IPv6 network is split by subnets or by prefix length, not by hosts</source>
         <translation>ein IPv6-Netz wird nach Subnetzen oder nach Präfixlänge geteilt, nicht nach Hosts</translation>
     </message>
     <message>
         <location filename="../core/src/planner/free_space.cpp" line="443"/>
-        <location filename="../core/src/planner/network_plan.cpp" line="286"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="305"/>
         <source>a subnet of %1 hosts needs more addresses than an IPv4 network has</source>
         <translation>ein Subnetz mit %1 Hosts braucht mehr Adressen, als ein IPv4-Netz hat</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="288"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="307"/>
         <source>a subnet of %1 hosts needs a %2, larger than %3</source>
         <translation>ein Subnetz mit %1 Hosts braucht ein %2, größer als %3</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="325"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="344"/>
         <source>request %1 has no name</source>
         <translation>Anforderung %1 hat keinen Namen</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="330"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="349"/>
         <source>the name %1 holds a tab, a line break or another character that is no text</source>
         <translation>der Name %1 enthält einen Tabulator, einen Zeilenumbruch oder ein anderes Zeichen, das kein Text ist</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="334"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="353"/>
         <source>the name %1 is given twice</source>
         <translation>der Name %1 kommt zweimal vor</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="342"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="361"/>
         <source>request %1: %2 is not a prefix length from /0 to /128</source>
         <translation>Anforderung %1: %2 ist keine Präfixlänge von /0 bis /128</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="350"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="369"/>
         <source>request %1: %2 is not a number of hosts</source>
         <translation>Anforderung %1: %2 ist keine Anzahl von Hosts</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="351"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="370"/>
         <source>request %1: %2 is not a number of /64 LANs or a prefix length such as /56</source>
         <translation>Anforderung %1: %2 ist weder eine Anzahl von /64-LANs noch eine Präfixlänge wie /56</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="354"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="373"/>
         <source>request %1 needs at least 1 host</source>
         <translation>Anforderung %1 braucht mindestens 1 Host</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="355"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="374"/>
         <source>request %1 needs at least one /64 LAN</source>
         <translation>Anforderung %1 braucht mindestens ein /64-LAN</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="375"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="394"/>
         <source>request %1: %2 hosts do not fit any IPv4 network</source>
         <translation>Anforderung %1: %2 Hosts passen in kein IPv4-Netz</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="381"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="400"/>
         <source>request %1: %2 /64 LANs do not fit any IPv6 network</source>
         <translation>Anforderung %1: %2 /64-LANs passen in kein IPv6-Netz</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="407"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="426"/>
         <source>the requests need more addresses than %1 has; the smallest network that would hold them all is a %2</source>
         <translation>die Anforderungen brauchen mehr Adressen, als %1 hat; das kleinste Netz, das sie alle fasst, ist ein %2</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="410"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="429"/>
         <source>the requests need more addresses than %1 has; no %2 network would hold them all</source>
         <translation>die Anforderungen brauchen mehr Adressen, als %1 hat; kein %2-Netz fasst sie alle</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="413"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="432"/>
         <source>the requests need more addresses than %1 has: %2 addresses are missing; the smallest network that would hold them all is a %3</source>
         <translation>die Anforderungen brauchen mehr Adressen, als %1 hat: %2 Adressen fehlen; das kleinste Netz, das sie alle fasst, ist ein %3</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="416"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="435"/>
         <source>the requests need more addresses than %1 has: %2 addresses are missing; no %3 network would hold them all</source>
         <translation>die Anforderungen brauchen mehr Adressen, als %1 hat: %2 Adressen fehlen; kein %3-Netz fasst sie alle</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="434"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="453"/>
         <source>the plan needs at least one request, as in lan=100</source>
         <translation>der Plan braucht mindestens eine Anforderung, etwa lan=100</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="539"/>
-        <location filename="../core/src/planner/network_plan.cpp" line="560"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="558"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="579"/>
         <source>%1 is not a request: give a name and a number, as in lan=100</source>
         <translation>%1 ist keine Anforderung: Geben Sie einen Namen und eine Zahl an, etwa lan=100</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="543"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="562"/>
         <source>%1 has no name, as in lan=100</source>
         <translation>%1 hat keinen Namen, etwa lan=100</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="545"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="564"/>
         <source>%1 has no number, as in lan=100</source>
         <translation>%1 hat keine Zahl, etwa lan=100</translation>
     </message>
@@ -497,7 +502,7 @@
     </message>
     <message>
         <location filename="../core/src/planner/cloud_rules.cpp" line="82"/>
-        <location filename="../core/src/planner/network_plan.cpp" line="438"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="457"/>
         <source>%1 rules apply to IPv4 subnets only, not to %2</source>
         <translation>Die Regeln von %1 gelten nur für IPv4-Subnetze, nicht für %2</translation>
     </message>
@@ -542,17 +547,17 @@
         <translation>%1 erlaubt Subnetze von /%2 bis /%3; keines fasst %4 Hosts</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="365"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="384"/>
         <source>request %1: %2 hosts need a larger subnet than %3 allows (/%4 to /%5)</source>
         <translation>Anforderung %1: %2 Hosts brauchen ein größeres Subnetz, als %3 erlaubt (/%4 bis /%5)</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="485"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="504"/>
         <source>request %1 needs a %2, and no free block that size is left in %3 after %4</source>
         <translation>Anforderung %1 braucht ein %2, und in %3 ist nach %4 kein freier Block dieser Größe mehr übrig</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="488"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="507"/>
         <source>request %1 needs a %2, and no free block that size is left in %3</source>
         <translation>Anforderung %1 braucht ein %2, und in %3 ist kein freier Block dieser Größe mehr übrig</translation>
     </message>
@@ -2686,7 +2691,7 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
 <context>
     <name>veltrix::ui::PlannerWindow</name>
     <message>
-        <location filename="../ui/planner_window.cpp" line="41"/>
+        <location filename="../ui/planner_window.cpp" line="44"/>
         <source>Network plans (*.json)</source>
         <translation>Netzpläne (*.json)</translation>
     </message>
@@ -2972,17 +2977,17 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Eine Anforderung je Zeile: ein Name und seine Hosts (IPv6: ein Präfix wie /56 oder eine Anzahl von /64-Netzen).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="93"/>
+        <location filename="../ui/planner_window.cpp" line="139"/>
         <source>&amp;Add Request</source>
         <translation>Anforderung &amp;hinzufügen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="98"/>
+        <location filename="../ui/planner_window.cpp" line="144"/>
         <source>Re&amp;move Request</source>
         <translation>Anforderung en&amp;tfernen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="109"/>
+        <location filename="../ui/planner_window.cpp" line="155"/>
         <source>Adds the clipboard&apos;s lines as requests: &quot;name hosts&quot;, &quot;name,hosts&quot; or &quot;name=hosts&quot;.</source>
         <translation>Fügt die Zeilen der Zwischenablage als Anforderungen hinzu: „name hosts“, „name,hosts“ oder „name=hosts“.</translation>
     </message>
@@ -3033,12 +3038,12 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Zu prüfende Netze</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="87"/>
+        <location filename="../ui/planner_window.cpp" line="133"/>
         <source>&amp;Calculate</source>
         <translation>&amp;Berechnen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="88"/>
+        <location filename="../ui/planner_window.cpp" line="134"/>
         <source>Computes the table (Enter in a field).</source>
         <translation>Berechnet die Tabelle (Eingabetaste in einem Feld).</translation>
     </message>
@@ -3063,118 +3068,118 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Ergebnisse des Planers</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="124"/>
+        <location filename="../ui/planner_window.cpp" line="170"/>
         <source>Cop&amp;y</source>
         <translation>&amp;Kopieren</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="138"/>
+        <location filename="../ui/planner_window.cpp" line="184"/>
         <source>E&amp;xport…</source>
         <translation>E&amp;xportieren…</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="150"/>
+        <location filename="../ui/planner_window.cpp" line="196"/>
         <source>Save &amp;Plan…</source>
         <translation>Plan s&amp;peichern…</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="157"/>
+        <location filename="../ui/planner_window.cpp" line="203"/>
         <source>&amp;Open Plan…</source>
         <translation>Plan ö&amp;ffnen…</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="197"/>
+        <location filename="../ui/planner_window.cpp" line="243"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="128"/>
+        <location filename="../ui/planner_window.cpp" line="174"/>
         <source>Copies the selected rows as tab-separated text (%1).</source>
         <translation>Kopiert die ausgewählten Zeilen als tabulatorgetrennten Text (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="101"/>
+        <location filename="../ui/planner_window.cpp" line="147"/>
         <source>Removes the selected requests (%1).</source>
         <translation>Entfernt die ausgewählten Anforderungen (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="115"/>
-        <location filename="../ui/planner_window.cpp" line="327"/>
+        <location filename="../ui/planner_window.cpp" line="161"/>
+        <location filename="../ui/planner_window.cpp" line="373"/>
         <source>Clear Re&amp;quests</source>
         <translation>Alle Anforderungen l&amp;öschen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="133"/>
+        <location filename="../ui/planner_window.cpp" line="179"/>
         <source>Copy &amp;without Header</source>
         <translation>&amp;Ohne Kopfzeile kopieren</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="140"/>
+        <location filename="../ui/planner_window.cpp" line="186"/>
         <source>Saves the table as CSV or JSON (%1).</source>
         <translation>Speichert die Tabelle als CSV oder JSON (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="145"/>
+        <location filename="../ui/planner_window.cpp" line="191"/>
         <source>Export &amp;Selection…</source>
         <translation>Aus&amp;wahl exportieren…</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="152"/>
+        <location filename="../ui/planner_window.cpp" line="198"/>
         <source>Saves the plan to open again later (%1).</source>
         <translation>Speichert den Plan, um ihn später wieder zu öffnen (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="159"/>
+        <location filename="../ui/planner_window.cpp" line="205"/>
         <source>Opens a saved plan (%1).</source>
         <translation>Öffnet einen gespeicherten Plan (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="199"/>
+        <location filename="../ui/planner_window.cpp" line="245"/>
         <source>Closes the planner (%1).</source>
         <translation>Schließt den Planer (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="329"/>
+        <location filename="../ui/planner_window.cpp" line="375"/>
         <source>Remove every request from the table?</source>
         <translation>Alle Anforderungen aus der Tabelle entfernen?</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="372"/>
+        <location filename="../ui/planner_window.cpp" line="418"/>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="372"/>
+        <location filename="../ui/planner_window.cpp" line="418"/>
         <source>JSON Lines files (*.json)</source>
         <translation>JSON-Lines-Dateien (*.json)</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="373"/>
+        <location filename="../ui/planner_window.cpp" line="419"/>
         <source>Export Table</source>
         <translation>Tabelle exportieren</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="373"/>
+        <location filename="../ui/planner_window.cpp" line="419"/>
         <source>Export Selection</source>
         <translation>Auswahl exportieren</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="412"/>
+        <location filename="../ui/planner_window.cpp" line="458"/>
         <source>Save Plan</source>
         <translation>Plan speichern</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="420"/>
+        <location filename="../ui/planner_window.cpp" line="466"/>
         <source>Open Plan</source>
         <translation>Plan öffnen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="53"/>
+        <location filename="../ui/planner_window.cpp" line="56"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="106"/>
+        <location filename="../ui/planner_window.cpp" line="152"/>
         <source>Paste L&amp;ines</source>
         <translation>Zeilen &amp;einfügen</translation>
     </message>
@@ -3194,22 +3199,22 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Gehe zu Subnetz</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="431"/>
+        <location filename="../ui/planner_window.cpp" line="477"/>
         <source>There are no request lines to paste: copy lines such as lan=100, one a line.</source>
         <translation>Es gibt keine Anforderungszeilen zum Einfügen: Kopieren Sie Zeilen wie lan=100, eine je Zeile.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="436"/>
+        <location filename="../ui/planner_window.cpp" line="482"/>
         <source>1 request pasted.</source>
         <translation>1 Anforderung eingefügt.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="437"/>
+        <location filename="../ui/planner_window.cpp" line="483"/>
         <source>%1 requests pasted.</source>
         <translation>%1 Anforderungen eingefügt.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="495"/>
+        <location filename="../ui/planner_window.cpp" line="541"/>
         <source>No rows.</source>
         <translation>Keine Zeilen.</translation>
     </message>
@@ -3451,7 +3456,7 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
 <context>
     <name>veltrix::ui::Program</name>
     <message>
-        <location filename="../ui/program.cpp" line="223"/>
+        <location filename="../ui/program.cpp" line="225"/>
         <source>The web window cannot be opened: its web browser module did not load.
 The calculator goes on working.
 
@@ -3462,7 +3467,7 @@ Der Rechner arbeitet weiter.
 %1</translation>
     </message>
     <message>
-        <location filename="../ui/program.cpp" line="246"/>
+        <location filename="../ui/program.cpp" line="248"/>
         <source>Welcome to %1</source>
         <translation>Willkommen bei %1</translation>
     </message>

@@ -98,6 +98,40 @@ TEST(NetworkText, HostBitsSetGiveTheNetworkThatHoldsThemWithANote)
     EXPECT_EQ(networkText(parseNetwork("2001:db8::1/32")->network), "2001:db8::/32");
 }
 
+// As routers write a network: the address, then its mask or its wildcard, told apart by their form.
+struct RouterFormCase {
+    const char *text;
+    const char *network; // nullptr: refused
+};
+class RouterForm : public testing::TestWithParam<RouterFormCase> {};
+TEST_P(RouterForm, MaskOrWildcardAfterTheAddress)
+{
+    const auto parsed = parseNetwork(GetParam().text);
+    if (!GetParam().network) {
+        EXPECT_FALSE(parsed) << networkText(parsed->network);
+        return;
+    }
+    ASSERT_TRUE(parsed) << parsed.message();
+    EXPECT_EQ(networkText(parsed->network), GetParam().network);
+}
+const RouterFormCase kRouterForms[] = {
+    {"192.168.1.0 255.255.255.0", "192.168.1.0/24"},
+    {"192.168.1.0 0.0.0.255", "192.168.1.0/24"},
+    {"10.0.0.0\t255.0.0.0", "10.0.0.0/8"},
+    {"172.16.0.0  0.15.255.255", "172.16.0.0/12"},
+    {"10.1.2.3 255.255.240.0", "10.1.0.0/20"}, // host bits set, as with a slash
+    {"10.0.0.1 255.255.255.254", "10.0.0.0/31"},
+    {"10.0.0.1 0.0.0.1", "10.0.0.0/31"},
+    // Both a mask and a wildcard: read as masks, as a route is written.
+    {"0.0.0.0 0.0.0.0", "0.0.0.0/0"},
+    {"10.0.0.1 255.255.255.255", "10.0.0.1/32"},
+    {"10.0.0.0 255.0.255.0", nullptr},
+    {"10.0.0.0 0.255.0.255", nullptr},
+    {"10.0.0.0 24", nullptr},
+    {"2001:db8:: ffff::", nullptr},
+};
+INSTANTIATE_TEST_SUITE_P(Planner, RouterForm, testing::ValuesIn(kRouterForms));
+
 TEST(NetworkText, BadNetworksAreRefusedWithTheirReason)
 {
     EXPECT_EQ(parseNetwork("10.0.0.0").message(), "'10.0.0.0' needs a prefix length, as in 192.168.1.0/24");
@@ -111,6 +145,8 @@ TEST(NetworkText, BadNetworksAreRefusedWithTheirReason)
     EXPECT_EQ(
         parseNetwork("10.0.0/8").message(), "'10.0.0/8' is not a network: '10.0.0' is not an IPv4 or IPv6 address");
     EXPECT_TRUE(parseNetwork("10.0.0.1", PrefixRule::Optional));
+    EXPECT_EQ(parseNetwork("10.0.0.0 255.0.255.0").message(),
+        "'255.0.255.0' is neither a subnet mask (ones first) nor a wildcard mask (zeros first)");
 }
 
 // ---- Block sizes at every boundary ----

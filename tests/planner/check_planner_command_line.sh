@@ -85,6 +85,8 @@ check "from past 2^64" 2 "" "veltrix: --from 18446744073709551616 is past the la
   -- --split 10.0.0.0/8 --prefix 30 --from 18446744073709551616
 check "from the last subnet of ::/0" 0 $'subnet,network,prefix,first,last,addresses,zone\r\n340282366920938463463374607431768211455,ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff,128,ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff,ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff,1,f.f.f.f.f.f.f.f.f.f.f.f.f.f.f.f.f.f.f.f.f.f.f.f.f.f.f.f.f.f.f.f.ip6.arpa.\r\n' "" \
   -- --split ::/0 --prefix 128 --from 340282366920938463463374607431768211455 --format csv
+check "a network with its wildcard, as routers write it" 0 $'subnet,network,prefix,mask,wildcard,first,last,broadcast,usable\r\n1,192.168.1.128,25,255.255.255.128,0.0.0.127,192.168.1.129,192.168.1.254,192.168.1.255,126\r\n' "" \
+  -- --split "192.168.1.0 0.0.0.255" --prefix 25 --from 1 --format csv
 check "split into exactly 4" 0 $'subnet,network,prefix,mask,wildcard,first,last,broadcast,usable\r\n0,10.0.0.0,32,255.255.255.255,0.0.0.0,10.0.0.0,10.0.0.0,,1\r\n1,10.0.0.1,32,255.255.255.255,0.0.0.0,10.0.0.1,10.0.0.1,,1\r\n2,10.0.0.2,32,255.255.255.255,0.0.0.0,10.0.0.2,10.0.0.2,,1\r\n3,10.0.0.3,32,255.255.255.255,0.0.0.0,10.0.0.3,10.0.0.3,,1\r\n' "" \
   -- --split 10.0.0.0/30 --subnets 4 --format csv
 # Lists that are no lists: a line without end, a line too long, more bad lines than are worth saying.

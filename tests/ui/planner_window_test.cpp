@@ -944,6 +944,26 @@ private slots:
         QCOMPARE(window.rangeLastField()->text(), QStringLiteral("10.0.0.20"));
     }
 
+    // A network typed as routers write it, with its mask or wildcard after a blank, plans as with a slash.
+    void networkWithMaskOrWildcardAfterABlank_data()
+    {
+        QTest::addColumn<QString>("network");
+        QTest::newRow("mask") << "10.20.0.0 255.255.0.0";
+        QTest::newRow("wildcard") << "10.20.0.0 0.0.255.255";
+    }
+    void networkWithMaskOrWildcardAfterABlank()
+    {
+        QFETCH(QString, network);
+        ScriptedDialogs dialogs;
+        PlannerWindow window(dialogs);
+        window.networkField()->setText(network);
+        window.amountField()->setText(QStringLiteral("24"));
+        QVERIFY(window.calculate());
+        QCOMPARE(window.model().rowCount(), 256);
+        QVERIFY2(shownRows(window).constLast().startsWith(QStringLiteral("255\t10.20.255.0\t24\t")),
+            qPrintable(shownRows(window).constLast()));
+    }
+
     // Pasted lines that are no request are named, and none of the lines is taken.
     void pastedLinesThatAreNoRequestAreRefused()
     {

@@ -123,14 +123,33 @@ Outcome<ParsedNetwork> parseNetwork(std::string_view text, PrefixRule rule)
     if (text.empty())
         return Result::refused(coreText("Planner", "a network is needed, as in 192.168.1.0/24 or 2001:db8::/32"));
     const auto slash = text.find('/');
-    const auto address = parseIpAddress(text.substr(0, slash));
+    // As routers write a network: the address, a blank, then its mask or its wildcard.
+    const auto blank = slash == std::string_view::npos ? text.find_first_of(" \t") : std::string_view::npos;
+    const auto address = parseIpAddress(text.substr(0, std::min(slash, blank)));
     if (!address)
         return Result::refused(
             filled(coreText("Planner", "%1 is not a network: %2"), {quotedInput(text), address.message()}));
     const AddressFamily family = address->family;
     const int bits = addressBits(family);
     int prefix = bits;
-    if (slash == std::string_view::npos) {
+    if (blank != std::string_view::npos) {
+        const std::string_view written = withoutBlanks(text.substr(blank));
+        const auto mask = parseIpAddress(written);
+        const auto value = mask ? static_cast<std::uint32_t>(mask->value) : 0u;
+        // A mask has its ones first, a wildcard its zeros first. 0.0.0.0 and 255.255.255.255 are
+        // both, and are read as masks, as a route is written: 0.0.0.0 0.0.0.0 is the default route.
+        const auto fromMask = mask && family == AddressFamily::IPv4 && mask->family == AddressFamily::IPv4
+            ? maskPrefix(value)
+            : std::nullopt;
+        const auto fromWildcard = mask && family == AddressFamily::IPv4 && mask->family == AddressFamily::IPv4
+            ? maskPrefix(~value)
+            : std::nullopt;
+        if (!fromMask && !fromWildcard)
+            return Result::refused(filled(
+                coreText("Planner", "%1 is neither a subnet mask (ones first) nor a wildcard mask (zeros first)"),
+                {quotedInput(written)}));
+        prefix = fromMask ? *fromMask : *fromWildcard;
+    } else if (slash == std::string_view::npos) {
         if (rule == PrefixRule::Required)
             return Result::refused(filled(coreText("Planner", "%1 needs a prefix length, as in %2"),
                 {quotedInput(text), family == AddressFamily::IPv4 ? "192.168.1.0/24" : "2001:db8::/32"}));
