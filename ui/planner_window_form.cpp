@@ -252,7 +252,8 @@ void PlannerWindowForm::addUsedRow(QWidget *central)
     used->setAccessibleDescription(hint);
     used->setPlaceholderText(hint);
     used->setTabChangesFocus(true);
-    used->setFixedHeight(used->fontMetrics().lineSpacing() * 3 + 12);
+    // Two lines in sight, more by scrolling: the results need the height more on a small screen.
+    used->setFixedHeight(used->fontMetrics().lineSpacing() * 2 + 12);
     label->setBuddy(used);
     row->addWidget(label);
     row->addWidget(used, 1);
@@ -320,6 +321,9 @@ QWidget *PlannerWindowForm::addVlsmPage()
     requests->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     requests->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     requests->setTabKeyNavigation(false);
+    // Three requests in sight at the least; the splitter gives the table more when the user wants it.
+    requests->setMinimumHeight(requests->fontMetrics().height() * 5);
+    requests->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     requests->setAccessibleName(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Requests")));
     requests->setAccessibleDescription(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow",
         "One request a row: a name and its hosts (IPv6: a prefix such as /56, or a number of /64 networks).")));
@@ -529,7 +533,16 @@ void PlannerWindowForm::addButtons(QWidget *central)
 
 void PlannerWindowForm::finish()
 {
-    splitter->setSizes({modeTabs->minimumSizeHint().height(), QWIDGETSIZE_MAX});
+    // The tabs take the height of the page shown, not of the tallest page: the
+    // rest goes to the results, which on a small screen need it most.
+    const auto fitPage = [this](int shown) {
+        for (int tab = 0; tab < modeTabs->count(); ++tab)
+            modeTabs->widget(tab)->setSizePolicy(
+                QSizePolicy::Preferred, tab == shown ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+        splitter->setSizes({modeTabs->minimumSizeHint().height(), QWIDGETSIZE_MAX});
+    };
+    QObject::connect(modeTabs, &QTabWidget::currentChanged, splitter, fitPage);
+    fitPage(modeTabs->currentIndex());
 }
 
 void PlannerWindowForm::nameJump(bool subnets, const QKeySequence &goToKeys)
