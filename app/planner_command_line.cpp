@@ -170,7 +170,7 @@ std::string plannerHelpText()
                "                     A variable-length plan: each request in the smallest\n"
                "                     block that holds it, largest first, then the unused rest.\n"
                "                     IPv6 requests are NAME=/P or NAME=LANS (a number of /64s).\n"
-               "                     --p2p-31 gives requests of 2 hosts a /31.\n"
+               "                     --p2p-31 gives requests of 1 or 2 hosts a /31.\n"
                "  --range A B        The fewest CIDR blocks from address A to address B.\n"
                "  --summarize [FILE|-]\n"
                "                     Collapse a list of networks (one a line, # comments) and\n"

@@ -79,106 +79,186 @@
         <translation>zweite Liste, %1</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_computation.cpp" line="358"/>
+        <location filename="../core/src/planner/planner_computation.cpp" line="361"/>
         <source>Only a split or a VLSM plan holds blocks to keep as a plan.</source>
         <translation>Nur eine Teilung oder ein VLSM-Plan enthält Blöcke, die sich als Plan festhalten lassen.</translation>
     </message>
     <message>
         <location filename="../core/src/planner/planner_computation.cpp" line="229"/>
-        <location filename="../core/src/planner/planner_computation.cpp" line="328"/>
+        <location filename="../core/src/planner/planner_computation.cpp" line="330"/>
         <source>%1 more lines are not networks</source>
         <translation>%1 weitere Zeilen sind keine Netze</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_computation.cpp" line="331"/>
+        <location filename="../core/src/planner/planner_computation.cpp" line="333"/>
         <source>%1 more lines have host bits set</source>
         <translation>in %1 weiteren Zeilen sind Host-Bits gesetzt</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_computation.cpp" line="335"/>
+        <location filename="../core/src/planner/planner_computation.cpp" line="337"/>
         <source>Enter a list of networks, one a line.</source>
         <translation>Geben Sie eine Liste von Netzen ein, eines je Zeile.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="54"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="56"/>
         <source>Network Planner</source>
         <translation>Netzplaner</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="68"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="70"/>
         <source>Utilisation %1: %2 of %3 addresses in use.</source>
         <translation>Auslastung %1: %2 von %3 Adressen belegt.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="69"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="71"/>
         <source>%1.%2%</source>
         <translation>%1,%2 %</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="73"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="75"/>
         <source>%1: %2 addresses.</source>
         <translation>%1: %2 Adressen.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="92"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="124"/>
         <source>1 row.</source>
         <translation>1 Zeile.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="93"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="125"/>
         <source>%1 rows.</source>
         <translation>%1 Zeilen.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="103"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="135"/>
         <source>These lines are left out of the table:
 %1</source>
         <translation>Diese Zeilen sind nicht in der Tabelle:
 %1</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="128"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="160"/>
         <source>The table has no rows.</source>
         <translation>Die Tabelle hat keine Zeilen.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="130"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="162"/>
         <source>Enter a subnet number from 0 to %1.</source>
         <translation>Geben Sie eine Subnetznummer von 0 bis %1 ein.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="131"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="163"/>
         <source>Enter a row number from 1 to %1.</source>
         <translation>Geben Sie eine Zeilennummer von 1 bis %1 ein.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="146"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="178"/>
         <source>Subnet %1: row %2 of %3.</source>
         <translation>Subnetz %1: Zeile %2 von %3.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="148"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="180"/>
         <source>Row %1 of %2.</source>
         <translation>Zeile %1 von %2.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="157"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="257"/>
+        <source>about %1 bytes</source>
+        <translation>etwa %1 Bytes</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_session.cpp" line="257"/>
+        <source>about %1 KB</source>
+        <translation>etwa %1 KB</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_session.cpp" line="258"/>
+        <source>about %1 MB</source>
+        <translation>etwa %1 MB</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_session.cpp" line="258"/>
+        <source>about %1 GB</source>
+        <translation>etwa %1 GB</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_session.cpp" line="259"/>
+        <source>about %1 TB</source>
+        <translation>etwa %1 TB</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_session.cpp" line="259"/>
+        <source>about %1 PB</source>
+        <translation>etwa %1 PB</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_session.cpp" line="287"/>
+        <source>%1 of %2 rows copied.</source>
+        <translation>%1 von %2 Zeilen kopiert.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_session.cpp" line="289"/>
         <source>1 row copied.</source>
         <translation>1 Zeile kopiert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="158"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="290"/>
         <source>%1 rows copied.</source>
         <translation>%1 Zeilen kopiert.</translation>
     </message>
     <message>
+        <location filename="../core/src/planner/planner_session.cpp" line="321"/>
+        <source>&amp;Whole Table</source>
+        <translation>&amp;Ganze Tabelle</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_session.cpp" line="322"/>
+        <source>&amp;Selection (%1 rows)</source>
+        <translation>&amp;Auswahl (%1 Zeilen)</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_session.cpp" line="323"/>
+        <source>&amp;Rows…</source>
+        <translation>&amp;Zeilen…</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_session.cpp" line="325"/>
+        <source>That is %1 rows, a file of %2. Which rows should be exported?</source>
+        <translation>Das sind %1 Zeilen, eine Datei von %2. Welche Zeilen sollen exportiert werden?</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_session.cpp" line="343"/>
+        <source>The subnets to export, numbered from 0 to %1:</source>
+        <translation>Die zu exportierenden Subnetze, nummeriert von 0 bis %1:</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_session.cpp" line="344"/>
+        <source>The rows to export, numbered from 1 to %1:</source>
+        <translation>Die zu exportierenden Zeilen, nummeriert von 1 bis %1:</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_session.cpp" line="345"/>
+        <source>&amp;From:</source>
+        <translation>&amp;Von:</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_session.cpp" line="345"/>
+        <source>&amp;To:</source>
+        <translation>&amp;Bis:</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_session.cpp" line="353"/>
+        <source>Enter two numbers from %1 to %2, the first no larger than the second.</source>
+        <translation>Geben Sie zwei Zahlen von %1 bis %2 ein, die erste nicht größer als die zweite.</translation>
+    </message>
+    <message>
         <location filename="../core/src/planner/plan_document_session.cpp" line="188"/>
-        <location filename="../core/src/planner/planner_session.cpp" line="169"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="367"/>
         <source>The table could not be exported to %1: %2</source>
         <translation>Die Tabelle konnte nicht nach %1 exportiert werden: %2</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="175"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="374"/>
         <source>Table exported to %1 (%2 rows).</source>
         <translation>Tabelle nach %1 exportiert (%2 Zeilen).</translation>
     </message>
@@ -244,32 +324,32 @@
     </message>
     <message>
         <location filename="../core/src/planner/plan_document_session.cpp" line="159"/>
-        <location filename="../core/src/planner/planner_session.cpp" line="186"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="395"/>
         <source>The plan could not be saved to %1: %2</source>
         <translation>Der Plan konnte nicht in %1 gespeichert werden: %2</translation>
     </message>
     <message>
         <location filename="../core/src/planner/plan_document_session.cpp" line="161"/>
-        <location filename="../core/src/planner/planner_session.cpp" line="191"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="400"/>
         <source>Plan saved to %1.</source>
         <translation>Plan in %1 gespeichert.</translation>
     </message>
     <message>
         <location filename="../core/src/planner/plan_document_session.cpp" line="172"/>
-        <location filename="../core/src/planner/planner_session.cpp" line="204"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="413"/>
         <source>The plan %1 could not be read.</source>
         <translation>Der Plan %1 konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <location filename="../core/src/planner/plan_document_session.cpp" line="175"/>
-        <location filename="../core/src/planner/planner_session.cpp" line="209"/>
-        <location filename="../core/src/planner/planner_session.cpp" line="216"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="418"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="425"/>
         <source>%1 cannot be opened: %2 The plan shown stays as it is.</source>
         <translation>%1 kann nicht geöffnet werden: %2 Der angezeigte Plan bleibt unverändert.</translation>
     </message>
     <message>
         <location filename="../core/src/planner/plan_document_session.cpp" line="179"/>
-        <location filename="../core/src/planner/planner_session.cpp" line="224"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="433"/>
         <source>Plan opened from %1.</source>
         <translation>Plan aus %1 geöffnet.</translation>
     </message>
@@ -279,12 +359,12 @@
         <translation>Plan nach %1 exportiert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/ip_address.cpp" line="183"/>
+        <location filename="../core/src/planner/ip_address.cpp" line="200"/>
         <source>&apos;%1&apos; is not an IPv6 address</source>
         <translation>&apos;%1&apos; ist keine IPv6-Adresse</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/ip_address.cpp" line="187"/>
+        <location filename="../core/src/planner/ip_address.cpp" line="204"/>
         <source>&apos;%1&apos; is not an IPv4 or IPv6 address</source>
         <translation>&apos;%1&apos; ist weder eine IPv4- noch eine IPv6-Adresse</translation>
     </message>
@@ -309,170 +389,176 @@
         <translation>Zeile %1 ist länger als %2 Zeichen</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="123"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="124"/>
         <source>a network is needed, as in 192.168.1.0/24 or 2001:db8::/32</source>
         <translation>ein Netz wird gebraucht, etwa 192.168.1.0/24 oder 2001:db8::/32</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="128"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="131"/>
         <source>%1 is not a network: %2</source>
         <translation>%1 ist kein Netz: %2</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="134"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="149"/>
+        <source>%1 is neither a subnet mask (ones first) nor a wildcard mask (zeros first)</source>
+        <translation>%1 ist weder eine Subnetzmaske (Einsen zuerst) noch eine Wildcard-Maske (Nullen zuerst)</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/network_plan.cpp" line="154"/>
         <source>%1 needs a prefix length, as in %2</source>
         <translation>%1 braucht eine Präfixlänge, etwa %2</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="149"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="169"/>
         <source>%1 is not a subnet mask: its one bits must come first</source>
         <translation>%1 ist keine Subnetzmaske: ihre Einsen müssen vorn stehen</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="154"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="174"/>
         <source>the prefix length of an %1 network is from 0 to %2, not %3</source>
         <translation>die Präfixlänge eines %1-Netzes reicht von 0 bis %2, nicht %3</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="168"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="188"/>
         <source>%1 has host bits set; using %2, the network that holds it</source>
         <translation>in %1 sind Host-Bits gesetzt; verwendet wird %2, das Netz, das es enthält</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="258"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="278"/>
         <source>the new prefix length for %1 is from %2 to %3, not %4</source>
         <translation>die neue Präfixlänge für %1 reicht von %2 bis %3, nicht %4</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="266"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="286"/>
         <source>the number of subnets must be a whole number, not %1</source>
         <translation>die Zahl der Subnetze muss eine ganze Zahl sein, nicht %1</translation>
     </message>
     <message>
         <location filename="../core/src/planner/free_space.cpp" line="425"/>
-        <location filename="../core/src/planner/network_plan.cpp" line="267"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="287"/>
         <source>the number of hosts must be a whole number, not %1</source>
         <translation>die Zahl der Hosts muss eine ganze Zahl sein, nicht %1</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="270"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="290"/>
         <source>the number of subnets must be at least 1</source>
         <translation>die Zahl der Subnetze muss mindestens 1 sein</translation>
     </message>
     <message>
         <location filename="../core/src/planner/free_space.cpp" line="427"/>
-        <location filename="../core/src/planner/network_plan.cpp" line="271"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="291"/>
         <source>the number of hosts must be at least 1</source>
         <translation>die Zahl der Hosts muss mindestens 1 sein</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="275"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="295"/>
         <source>%1 holds at most %2 subnets, not %3</source>
         <translation>%1 fasst höchstens %2 Subnetze, nicht %3</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="281"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="301"/>
         <source>an IPv6 network is split by subnets or by prefix length, not by hosts</source>
         <translation>ein IPv6-Netz wird nach Subnetzen oder nach Präfixlänge geteilt, nicht nach Hosts</translation>
     </message>
     <message>
         <location filename="../core/src/planner/free_space.cpp" line="441"/>
-        <location filename="../core/src/planner/network_plan.cpp" line="285"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="305"/>
         <source>a subnet of %1 hosts needs more addresses than an IPv4 network has</source>
         <translation>ein Subnetz mit %1 Hosts braucht mehr Adressen, als ein IPv4-Netz hat</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="287"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="307"/>
         <source>a subnet of %1 hosts needs a %2, larger than %3</source>
         <translation>ein Subnetz mit %1 Hosts braucht ein %2, größer als %3</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="324"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="344"/>
         <source>request %1 has no name</source>
         <translation>Anforderung %1 hat keinen Namen</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="329"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="349"/>
         <source>the name %1 holds a tab, a line break or another character that is no text</source>
         <translation>der Name %1 enthält einen Tabulator, einen Zeilenumbruch oder ein anderes Zeichen, das kein Text ist</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="333"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="353"/>
         <source>the name %1 is given twice</source>
         <translation>der Name %1 kommt zweimal vor</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="341"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="361"/>
         <source>request %1: %2 is not a prefix length from /0 to /128</source>
         <translation>Anforderung %1: %2 ist keine Präfixlänge von /0 bis /128</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="349"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="369"/>
         <source>request %1: %2 is not a number of hosts</source>
         <translation>Anforderung %1: %2 ist keine Anzahl von Hosts</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="350"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="370"/>
         <source>request %1: %2 is not a number of /64 LANs or a prefix length such as /56</source>
         <translation>Anforderung %1: %2 ist weder eine Anzahl von /64-LANs noch eine Präfixlänge wie /56</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="353"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="373"/>
         <source>request %1 needs at least 1 host</source>
         <translation>Anforderung %1 braucht mindestens 1 Host</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="354"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="374"/>
         <source>request %1 needs at least one /64 LAN</source>
         <translation>Anforderung %1 braucht mindestens ein /64-LAN</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="373"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="394"/>
         <source>request %1: %2 hosts do not fit any IPv4 network</source>
         <translation>Anforderung %1: %2 Hosts passen in kein IPv4-Netz</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="379"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="400"/>
         <source>request %1: %2 /64 LANs do not fit any IPv6 network</source>
         <translation>Anforderung %1: %2 /64-LANs passen in kein IPv6-Netz</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="405"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="426"/>
         <source>the requests need more addresses than %1 has; the smallest network that would hold them all is a %2</source>
         <translation>die Anforderungen brauchen mehr Adressen, als %1 hat; das kleinste Netz, das sie alle fasst, ist ein %2</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="408"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="429"/>
         <source>the requests need more addresses than %1 has; no %2 network would hold them all</source>
         <translation>die Anforderungen brauchen mehr Adressen, als %1 hat; kein %2-Netz fasst sie alle</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="411"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="432"/>
         <source>the requests need more addresses than %1 has: %2 addresses are missing; the smallest network that would hold them all is a %3</source>
         <translation>die Anforderungen brauchen mehr Adressen, als %1 hat: %2 Adressen fehlen; das kleinste Netz, das sie alle fasst, ist ein %3</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="414"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="435"/>
         <source>the requests need more addresses than %1 has: %2 addresses are missing; no %3 network would hold them all</source>
         <translation>die Anforderungen brauchen mehr Adressen, als %1 hat: %2 Adressen fehlen; kein %3-Netz fasst sie alle</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="432"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="453"/>
         <source>the plan needs at least one request, as in lan=100</source>
         <translation>der Plan braucht mindestens eine Anforderung, etwa lan=100</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="537"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="558"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="579"/>
         <source>%1 is not a request: give a name and a number, as in lan=100</source>
         <translation>%1 ist keine Anforderung: Geben Sie einen Namen und eine Zahl an, etwa lan=100</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="541"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="562"/>
         <source>%1 has no name, as in lan=100</source>
         <translation>%1 hat keinen Namen, etwa lan=100</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="543"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="564"/>
         <source>%1 has no number, as in lan=100</source>
         <translation>%1 hat keine Zahl, etwa lan=100</translation>
     </message>
@@ -493,7 +579,7 @@
     </message>
     <message>
         <location filename="../core/src/planner/cloud_rules.cpp" line="82"/>
-        <location filename="../core/src/planner/network_plan.cpp" line="436"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="457"/>
         <source>%1 rules apply to IPv4 subnets only, not to %2</source>
         <translation>Die Regeln von %1 gelten nur für IPv4-Subnetze, nicht für %2</translation>
     </message>
@@ -538,17 +624,17 @@
         <translation>%1 erlaubt Subnetze von /%2 bis /%3; keines fasst %4 Hosts</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="364"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="384"/>
         <source>request %1: %2 hosts need a larger subnet than %3 allows (/%4 to /%5)</source>
         <translation>Anforderung %1: %2 Hosts brauchen ein größeres Subnetz, als %3 erlaubt (/%4 bis /%5)</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="483"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="504"/>
         <source>request %1 needs a %2, and no free block that size is left in %3 after %4</source>
         <translation>Anforderung %1 braucht ein %2, und in %3 ist nach %4 kein freier Block dieser Größe mehr übrig</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="486"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="507"/>
         <source>request %1 needs a %2, and no free block that size is left in %3</source>
         <translation>Anforderung %1 braucht ein %2, und in %3 ist kein freier Block dieser Größe mehr übrig</translation>
     </message>
@@ -597,7 +683,7 @@
     </message>
     <message>
         <location filename="../core/src/planner/plan_document.cpp" line="95"/>
-        <location filename="../core/src/planner/planner_computation.cpp" line="371"/>
+        <location filename="../core/src/planner/planner_computation.cpp" line="374"/>
         <source>A plan holds at most %1 blocks.</source>
         <translation>Ein Plan fasst höchstens %1 Blöcke.</translation>
     </message>
@@ -1809,7 +1895,7 @@
     <message>
         <location filename="../app/command_line.cpp" line="91"/>
         <location filename="../app/plan_document_command_line.cpp" line="96"/>
-        <location filename="../app/planner_command_line.cpp" line="357"/>
+        <location filename="../app/planner_command_line.cpp" line="132"/>
         <source>the output could not be written</source>
         <translation>die Ausgabe konnte nicht geschrieben werden</translation>
     </message>
@@ -1872,27 +1958,27 @@ ADDRESS darf in CIDR-Schreibweise stehen (A.B.C.D/n), die nach geborgten Bits pl
         <translation>Zeigt die Versionsinformationen an.</translation>
     </message>
     <message>
-        <location filename="../core/src/shared/argument_reader.cpp" line="83"/>
+        <location filename="../core/src/shared/argument_reader.cpp" line="89"/>
         <source>Unknown option &apos;%1&apos;.</source>
         <translation>Unbekannte Option &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location filename="../core/src/shared/argument_reader.cpp" line="89"/>
+        <location filename="../core/src/shared/argument_reader.cpp" line="95"/>
         <source>%1 is given more than once</source>
         <translation>%1 ist mehr als einmal angegeben</translation>
     </message>
     <message>
-        <location filename="../core/src/shared/argument_reader.cpp" line="96"/>
+        <location filename="../core/src/shared/argument_reader.cpp" line="102"/>
         <source>Unexpected value after &apos;%1&apos;.</source>
         <translation>Wert unerwartet nach &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location filename="../core/src/shared/argument_reader.cpp" line="102"/>
+        <location filename="../core/src/shared/argument_reader.cpp" line="108"/>
         <source>Missing value after &apos;%1&apos;.</source>
         <translation>Nach &apos;%1&apos; fehlt der Wert.</translation>
     </message>
     <message>
-        <location filename="../core/src/shared/argument_reader.cpp" line="106"/>
+        <location filename="../core/src/shared/argument_reader.cpp" line="112"/>
         <source>%1 needs a value</source>
         <translation>%1 braucht einen Wert</translation>
     </message>
@@ -1998,67 +2084,53 @@ Plandokumente (die Blöcke eines gespeicherten Plans, für die Orte, an denen Te
 <context>
     <name>veltrix::app::PlannerCommandLine</name>
     <message>
-        <location filename="../app/planner_command_line.cpp" line="60"/>
+        <location filename="../app/planner_command_line.cpp" line="58"/>
         <source>note: %1</source>
         <translation>Hinweis: %1</translation>
     </message>
     <message>
-        <location filename="../app/planner_command_line.cpp" line="182"/>
-        <source>--free takes one NETWORK and --prefix P or --hosts N, as in --free 10.0.0.0/8 --used FILE --prefix 24</source>
-        <translation>--free nimmt ein NETZ und --prefix P oder --hosts N, etwa --free 10.0.0.0/8 --used DATEI --prefix 24</translation>
+        <location filename="../app/planner_command_line.cpp" line="162"/>
+        <source>
+Network planner (any IPv4 or IPv6 network; --format text, csv or json, JSON Lines):
+  --split NETWORK (--subnets N | --hosts N | --prefix P) [--from K] [--count C]
+                     Split NETWORK (a.b.c.d/p, a.b.c.d/m.m.m.m or x:x::/p) into
+                     equal subnets, every subnet counted from 0; --from and
+                     --count print a slice. --hosts is for IPv4.
+  --vlsm NETWORK NAME=HOSTS... [--p2p-31]
+                     A variable-length plan: each request in the smallest
+                     block that holds it, largest first, then the unused rest.
+                     IPv6 requests are NAME=/P or NAME=LANS (a number of /64s).
+                     --p2p-31 gives requests of 1 or 2 hosts a /31.
+  --range A B        The fewest CIDR blocks from address A to address B.
+  --summarize [FILE|-]
+                     Collapse a list of networks (one a line, # comments) and
+                     give the smallest block that covers each family.
+  --overlaps [FILE|-]
+                     Every pair of networks in a list that overlap, with their
+                     line numbers.
+</source>
+        <translation>
+Netzplaner (jedes IPv4- oder IPv6-Netz; --format text, csv oder json, JSON Lines):
+  --split NETZ (--subnets N | --hosts N | --prefix P) [--from K] [--count C]
+                     Teilt NETZ (a.b.c.d/p, a.b.c.d/m.m.m.m oder x:x::/p) in
+                     gleiche Subnetze, jedes Subnetz gezählt ab 0; --from und
+                     --count geben einen Ausschnitt aus. --hosts gilt für IPv4.
+  --vlsm NETZ NAME=HOSTS... [--p2p-31]
+                     Ein Plan mit variabler Länge: jede Anforderung im kleinsten
+                     Block, der sie fasst, die größte zuerst, dann der freie Rest.
+                     IPv6-Anforderungen sind NAME=/P oder NAME=LANS (eine Zahl von /64).
+                     --p2p-31 gibt Anforderungen von 1 oder 2 Hosts ein /31.
+  --range A B        Die wenigsten CIDR-Blöcke von Adresse A bis Adresse B.
+  --summarize [DATEI|-]
+                     Fasst eine Liste von Netzen zusammen (eines je Zeile, # Kommentare)
+                     und nennt den kleinsten Block, der jede Familie abdeckt.
+  --overlaps [DATEI|-]
+                     Jedes Paar von Netzen einer Liste, die sich überschneiden, mit
+                     ihren Zeilennummern.
+</translation>
     </message>
     <message>
-        <location filename="../app/planner_command_line.cpp" line="193"/>
-        <source>--split takes one NETWORK, as in --split 10.0.0.0/8 --prefix 16</source>
-        <translation>--split nimmt ein NETZ, etwa --split 10.0.0.0/8 --prefix 16</translation>
-    </message>
-    <message>
-        <location filename="../app/planner_command_line.cpp" line="205"/>
-        <source>give one of --subnets, --hosts and --prefix with --split</source>
-        <translation>geben Sie zu --split eines von --subnets, --hosts und --prefix an</translation>
-    </message>
-    <message>
-        <location filename="../app/planner_command_line.cpp" line="227"/>
-        <source>--exclude takes a NETWORK and a FILE of blocks (- or none: standard input)</source>
-        <translation>--exclude nimmt ein NETZ und eine DATEI mit Blöcken (- oder keine: Standardeingabe)</translation>
-    </message>
-    <message>
-        <location filename="../app/planner_command_line.cpp" line="242"/>
-        <source>--except and --common take two FILEs of networks (one of them may be -)</source>
-        <translation>--except und --common nehmen zwei DATEIen mit Netzen (eine davon darf - sein)</translation>
-    </message>
-    <message>
-        <location filename="../app/planner_command_line.cpp" line="266"/>
-        <source>--range takes two addresses, as in --range 10.0.0.3 10.0.0.20, or a FILE of ranges</source>
-        <translation>--range nimmt zwei Adressen, etwa --range 10.0.0.3 10.0.0.20, oder eine DATEI mit Bereichen</translation>
-    </message>
-    <message>
-        <location filename="../app/planner_command_line.cpp" line="307"/>
-        <source>--from takes a subnet number from 0, not &apos;%1&apos;</source>
-        <translation>--from nimmt eine Subnetznummer ab 0, nicht &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <location filename="../app/planner_command_line.cpp" line="314"/>
-        <source>--from %1 is past the last subnet, number %2</source>
-        <translation>--from %1 liegt hinter dem letzten Subnetz, Nummer %2</translation>
-    </message>
-    <message>
-        <location filename="../app/planner_command_line.cpp" line="324"/>
-        <source>--count takes a number of subnets, not &apos;%1&apos;</source>
-        <translation>--count nimmt eine Anzahl von Subnetzen, nicht &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <location filename="../app/planner_command_line.cpp" line="394"/>
-        <source>--subnets, --hosts, --prefix and --count go with --split (and --hosts, --prefix and --count with --free)</source>
-        <translation>--subnets, --hosts, --prefix und --count gehören zu --split (und --hosts, --prefix und --count zu --free)</translation>
-    </message>
-    <message>
-        <location filename="../app/planner_command_line.cpp" line="398"/>
-        <source>--from goes with --split</source>
-        <translation>--from gehört zu --split</translation>
-    </message>
-    <message>
-        <location filename="../app/planner_command_line.cpp" line="435"/>
+        <location filename="../app/planner_command_line.cpp" line="181"/>
         <source>
 Planning around what exists:
   --used FILE|-      With --split, --vlsm and --free: the blocks already in use
@@ -2091,97 +2163,9 @@ Planen um Bestehendes herum:
 </translation>
     </message>
     <message>
-        <location filename="../app/planner_command_line.cpp" line="212"/>
-        <source>--vlsm takes a NETWORK and its requests, as in --vlsm 192.168.10.0/24 lan=100 wan=2</source>
-        <translation>--vlsm nimmt ein NETZ und seine Anforderungen, etwa --vlsm 192.168.10.0/24 lan=100 wan=2</translation>
-    </message>
-    <message>
-        <location filename="../app/planner_command_line.cpp" line="281"/>
-        <source>give one FILE, or - for standard input</source>
-        <translation>geben Sie eine DATEI an, oder - für die Standardeingabe</translation>
-    </message>
-    <message>
-        <location filename="../app/planner_command_line.cpp" line="136"/>
-        <location filename="../app/planner_command_line.cpp" line="150"/>
-        <location filename="../app/planner_command_line.cpp" line="287"/>
+        <location filename="../app/planner_command_line.cpp" line="63"/>
         <source>cannot read %1: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
-    </message>
-    <message>
-        <location filename="../app/planner_command_line.cpp" line="111"/>
-        <source>give one of --split, --vlsm, --range, --summarize, --overlaps, --free, --exclude, --except and --common</source>
-        <translation>geben Sie eines von --split, --vlsm, --range, --summarize, --overlaps, --free, --exclude, --except und --common an</translation>
-    </message>
-    <message>
-        <location filename="../app/planner_command_line.cpp" line="388"/>
-        <source>--format takes text, csv or json, not &apos;%1&apos;</source>
-        <translation>--format nimmt text, csv oder json, nicht &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <location filename="../app/planner_command_line.cpp" line="400"/>
-        <source>--p2p-31 goes with --vlsm</source>
-        <translation>--p2p-31 gehört zu --vlsm</translation>
-    </message>
-    <message>
-        <location filename="../app/planner_command_line.cpp" line="402"/>
-        <source>--order and --grow go with --vlsm</source>
-        <translation>--order und --grow gehören zu --vlsm</translation>
-    </message>
-    <message>
-        <location filename="../app/planner_command_line.cpp" line="404"/>
-        <source>--cloud goes with --vlsm and --free</source>
-        <translation>--cloud gehört zu --vlsm und --free</translation>
-    </message>
-    <message>
-        <location filename="../app/planner_command_line.cpp" line="406"/>
-        <source>--used goes with --split, --vlsm and --free</source>
-        <translation>--used gehört zu --split, --vlsm und --free</translation>
-    </message>
-    <message>
-        <location filename="../app/planner_command_line.cpp" line="409"/>
-        <source>--order takes largest or listed, not &apos;%1&apos;</source>
-        <translation>--order nimmt largest oder listed, nicht &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <location filename="../app/planner_command_line.cpp" line="416"/>
-        <source>
-Network planner (any IPv4 or IPv6 network; --format text, csv or json, JSON Lines):
-  --split NETWORK (--subnets N | --hosts N | --prefix P) [--from K] [--count C]
-                     Split NETWORK (a.b.c.d/p, a.b.c.d/m.m.m.m or x:x::/p) into
-                     equal subnets, every subnet counted from 0; --from and
-                     --count print a slice. --hosts is for IPv4.
-  --vlsm NETWORK NAME=HOSTS... [--p2p-31]
-                     A variable-length plan: each request in the smallest
-                     block that holds it, largest first, then the unused rest.
-                     IPv6 requests are NAME=/P or NAME=LANS (a number of /64s).
-                     --p2p-31 gives requests of 2 hosts a /31.
-  --range A B        The fewest CIDR blocks from address A to address B.
-  --summarize [FILE|-]
-                     Collapse a list of networks (one a line, # comments) and
-                     give the smallest block that covers each family.
-  --overlaps [FILE|-]
-                     Every pair of networks in a list that overlap, with their
-                     line numbers.
-</source>
-        <translation>
-Netzplaner (jedes IPv4- oder IPv6-Netz; --format text, csv oder json, JSON Lines):
-  --split NETZ (--subnets N | --hosts N | --prefix P) [--from K] [--count C]
-                     Teilt NETZ (a.b.c.d/p, a.b.c.d/m.m.m.m oder x:x::/p) in
-                     gleiche Subnetze, jedes Subnetz gezählt ab 0; --from und
-                     --count geben einen Ausschnitt aus. --hosts gilt für IPv4.
-  --vlsm NETZ NAME=HOSTS... [--p2p-31]
-                     Ein Plan mit variabler Länge: jede Anforderung im kleinsten
-                     Block, der sie fasst, die größte zuerst, dann der freie Rest.
-                     IPv6-Anforderungen sind NAME=/P oder NAME=LANS (eine Zahl von /64).
-                     --p2p-31 gibt Anforderungen von 2 Hosts ein /31.
-  --range A B        Die wenigsten CIDR-Blöcke von Adresse A bis Adresse B.
-  --summarize [DATEI|-]
-                     Fasst eine Liste von Netzen zusammen (eines je Zeile, # Kommentare)
-                     und nennt den kleinsten Block, der jede Familie abdeckt.
-  --overlaps [DATEI|-]
-                     Jedes Paar von Netzen einer Liste, die sich überschneiden, mit
-                     ihren Zeilennummern.
-</translation>
     </message>
 </context>
 <context>
@@ -2831,7 +2815,7 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
 <context>
     <name>veltrix::ui::PlannerWindow</name>
     <message>
-        <location filename="../ui/planner_window.cpp" line="34"/>
+        <location filename="../ui/planner_window.cpp" line="44"/>
         <source>Network plans (*.json)</source>
         <translation>Netzpläne (*.json)</translation>
     </message>
@@ -2841,17 +2825,17 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Netzplaner</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="219"/>
+        <location filename="../ui/planner_window_form.cpp" line="228"/>
         <source>&amp;Network:</source>
         <translation>&amp;Netz:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="222"/>
+        <location filename="../ui/planner_window_form.cpp" line="231"/>
         <source>Network</source>
         <translation>Netz</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="223"/>
+        <location filename="../ui/planner_window_form.cpp" line="232"/>
         <source>An IPv4 or IPv6 network: 10.0.0.0/8, 172.16.0.0/255.240.0.0 or 2001:db8::/32.</source>
         <translation>Ein IPv4- oder IPv6-Netz: 10.0.0.0/8, 172.16.0.0/255.240.0.0 oder 2001:db8::/32.</translation>
     </message>
@@ -2906,177 +2890,187 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Neue Präfixlänge</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="237"/>
+        <location filename="../ui/planner_window_form.cpp" line="211"/>
+        <source>Prefix or /64 networks</source>
+        <translation>Präfix oder /64-Netze</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window_form.cpp" line="246"/>
         <source>In use:</source>
         <translation>Belegt:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="240"/>
+        <location filename="../ui/planner_window_form.cpp" line="249"/>
         <source>Blocks in use</source>
         <translation>Belegte Blöcke</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="241"/>
+        <location filename="../ui/planner_window_form.cpp" line="250"/>
         <source>Blocks already in use inside the network, one a line with an optional name: 10.20.4.0/22 servers.</source>
         <translation>Blöcke, die im Netz schon belegt sind, einer je Zeile, mit einem Namen, wenn gewünscht: 10.20.4.0/22 server.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="289"/>
+        <location filename="../ui/planner_window_form.cpp" line="299"/>
         <source>Split by</source>
         <translation>Aufteilen nach</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="292"/>
+        <location filename="../ui/planner_window_form.cpp" line="302"/>
         <source>Number</source>
         <translation>Zahl</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="293"/>
+        <location filename="../ui/planner_window_form.cpp" line="303"/>
         <source>The number of subnets, the hosts each needs, or the new prefix length (30 or /30).</source>
         <translation>Die Anzahl der Subnetze, die Hosts, die jedes braucht, oder die neue Präfixlänge (30 oder /30).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="296"/>
+        <location filename="../ui/planner_window_form.cpp" line="306"/>
         <source>Split &amp;by:</source>
         <translation>Aufteilen n&amp;ach:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="297"/>
+        <location filename="../ui/planner_window_form.cpp" line="307"/>
         <source>N&amp;umber:</source>
         <translation>&amp;Zahl:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="333"/>
+        <location filename="../ui/planner_window_form.cpp" line="334"/>
+        <source>Give requests of 1 or 2 hosts a /&amp;31 (point-to-point links, RFC 3021)</source>
+        <translation>Anforderungen mit 1 oder 2 Hosts ein /&amp;31 geben (Punkt-zu-Punkt-Verbindungen, RFC 3021)</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window_form.cpp" line="350"/>
         <source>Largest first</source>
         <translation>Größte zuerst</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="334"/>
+        <location filename="../ui/planner_window_form.cpp" line="351"/>
         <source>As listed</source>
         <translation>Wie aufgeführt</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="335"/>
+        <location filename="../ui/planner_window_form.cpp" line="352"/>
         <source>Order of the blocks</source>
         <translation>Reihenfolge der Blöcke</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="338"/>
+        <location filename="../ui/planner_window_form.cpp" line="355"/>
         <source>Growth in percent</source>
         <translation>Wachstum in Prozent</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="339"/>
+        <location filename="../ui/planner_window_form.cpp" line="356"/>
         <source>Each request grown by this many percent before its block is sized.</source>
         <translation>Jede Anforderung wächst um so viel Prozent, bevor ihr Block bemessen wird.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="347"/>
+        <location filename="../ui/planner_window_form.cpp" line="364"/>
         <source>Cloud rules</source>
         <translation>Cloud-Regeln</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="348"/>
+        <location filename="../ui/planner_window_form.cpp" line="365"/>
         <source>Each block also holds the addresses the provider keeps, and keeps to its subnet sizes.</source>
         <translation>Jeder Block fasst auch die Adressen, die der Anbieter für sich behält, und hält sich an dessen Subnetzgrößen.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="351"/>
+        <location filename="../ui/planner_window_form.cpp" line="368"/>
         <source>Order:</source>
         <translation>Reihenfolge:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="352"/>
+        <location filename="../ui/planner_window_form.cpp" line="369"/>
         <source>Growth %:</source>
         <translation>Wachstum %:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="353"/>
+        <location filename="../ui/planner_window_form.cpp" line="370"/>
         <source>Cloud:</source>
         <translation>Cloud:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="371"/>
+        <location filename="../ui/planner_window_form.cpp" line="388"/>
         <source>Prefix length</source>
         <translation>Präfixlänge</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="372"/>
+        <location filename="../ui/planner_window_form.cpp" line="389"/>
         <source>Hosts per block</source>
         <translation>Hosts je Block</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="373"/>
+        <location filename="../ui/planner_window_form.cpp" line="390"/>
         <source>Size by</source>
         <translation>Größe nach</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="376"/>
+        <location filename="../ui/planner_window_form.cpp" line="393"/>
         <source>Size</source>
         <translation>Größe</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="377"/>
+        <location filename="../ui/planner_window_form.cpp" line="394"/>
         <source>The prefix length of the blocks (24 or /24), or their hosts.</source>
         <translation>Die Präfixlänge der Blöcke (24 oder /24) oder ihre Hosts.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="382"/>
+        <location filename="../ui/planner_window_form.cpp" line="399"/>
         <source>How many blocks</source>
         <translation>Wie viele Blöcke</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="384"/>
+        <location filename="../ui/planner_window_form.cpp" line="401"/>
         <source>Size by:</source>
         <translation>Größe nach:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="385"/>
+        <location filename="../ui/planner_window_form.cpp" line="402"/>
         <source>Si&amp;ze:</source>
         <translation>Größe:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="386"/>
+        <location filename="../ui/planner_window_form.cpp" line="403"/>
         <source>Ho&amp;w many:</source>
         <translation>&amp;Wie viele:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="399"/>
+        <location filename="../ui/planner_window_form.cpp" line="416"/>
         <source>Operation</source>
         <translation>Vorgang</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="403"/>
+        <location filename="../ui/planner_window_form.cpp" line="420"/>
         <source>First list</source>
         <translation>Erste Liste</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="405"/>
+        <location filename="../ui/planner_window_form.cpp" line="422"/>
         <source>Second list</source>
         <translation>Zweite Liste</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="413"/>
+        <location filename="../ui/planner_window_form.cpp" line="430"/>
         <source>Operation:</source>
         <translation>Vorgang:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="414"/>
+        <location filename="../ui/planner_window_form.cpp" line="431"/>
         <source>First list:</source>
         <translation>Erste Liste:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="415"/>
+        <location filename="../ui/planner_window_form.cpp" line="432"/>
         <source>Second list:</source>
         <translation>Zweite Liste:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="529"/>
+        <location filename="../ui/planner_window_form.cpp" line="555"/>
         <source>A subnet number, from 0 (%1); Enter goes there.</source>
         <translation>Eine Subnetznummer ab 0 (%1); die Eingabetaste springt dorthin.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="530"/>
+        <location filename="../ui/planner_window_form.cpp" line="556"/>
         <source>A row number, from 1 (%1); Enter goes there.</source>
         <translation>Eine Zeilennummer ab 1 (%1); die Eingabetaste springt dorthin.</translation>
     </message>
@@ -3086,44 +3080,40 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>&amp;Gleich aufteilen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="308"/>
+        <location filename="../ui/planner_window_form.cpp" line="318"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="309"/>
+        <location filename="../ui/planner_window_form.cpp" line="212"/>
+        <location filename="../ui/planner_window_form.cpp" line="319"/>
         <source>Hosts</source>
         <translation>Hosts</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="312"/>
+        <location filename="../ui/planner_window_form.cpp" line="327"/>
         <source>Requests</source>
         <translation>Anforderungen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="313"/>
+        <location filename="../ui/planner_window_form.cpp" line="328"/>
         <source>One request a row: a name and its hosts (IPv6: a prefix such as /56, or a number of /64 networks).</source>
         <translation>Eine Anforderung je Zeile: ein Name und seine Hosts (IPv6: ein Präfix wie /56 oder eine Anzahl von /64-Netzen).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="86"/>
+        <location filename="../ui/planner_window.cpp" line="139"/>
         <source>&amp;Add Request</source>
         <translation>Anforderung &amp;hinzufügen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="91"/>
+        <location filename="../ui/planner_window.cpp" line="144"/>
         <source>Re&amp;move Request</source>
         <translation>Anforderung en&amp;tfernen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="99"/>
+        <location filename="../ui/planner_window.cpp" line="155"/>
         <source>Adds the clipboard&apos;s lines as requests: &quot;name hosts&quot;, &quot;name,hosts&quot; or &quot;name=hosts&quot;.</source>
         <translation>Fügt die Zeilen der Zwischenablage als Anforderungen hinzu: „name hosts“, „name,hosts“ oder „name=hosts“.</translation>
-    </message>
-    <message>
-        <location filename="../ui/planner_window_form.cpp" line="318"/>
-        <source>Give requests of 2 hosts a /&amp;31 (point-to-point links, RFC 3021)</source>
-        <translation>Anforderungen mit 2 Hosts ein /&amp;31 geben (Punkt-zu-Punkt-Verbindungen, RFC 3021)</translation>
     </message>
     <message>
         <location filename="../ui/planner_window_form.cpp" line="49"/>
@@ -3131,17 +3121,17 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>&amp;VLSM</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="431"/>
+        <location filename="../ui/planner_window_form.cpp" line="448"/>
         <source>First address</source>
         <translation>Erste Adresse</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="434"/>
+        <location filename="../ui/planner_window_form.cpp" line="451"/>
         <source>Last address</source>
         <translation>Letzte Adresse</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="435"/>
+        <location filename="../ui/planner_window_form.cpp" line="452"/>
         <source>&amp;First address:</source>
         <translation>&amp;Erste Adresse:</translation>
     </message>
@@ -3151,13 +3141,13 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Bereich zu &amp;CIDR</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="400"/>
-        <location filename="../ui/planner_window_form.cpp" line="447"/>
+        <location filename="../ui/planner_window_form.cpp" line="417"/>
+        <location filename="../ui/planner_window_form.cpp" line="464"/>
         <source>One network or address a line, IPv4 or IPv6; # starts a comment.</source>
         <translation>Ein Netz oder eine Adresse je Zeile, IPv4 oder IPv6; # beginnt einen Kommentar.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="265"/>
+        <location filename="../ui/planner_window_form.cpp" line="275"/>
         <source>Networks to summarise</source>
         <translation>Zusammenzufassende Netze</translation>
     </message>
@@ -3167,127 +3157,158 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Zusa&amp;mmenfassen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="268"/>
+        <location filename="../ui/planner_window_form.cpp" line="278"/>
         <source>Networks to check</source>
         <translation>Zu prüfende Netze</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="80"/>
+        <location filename="../ui/planner_window.cpp" line="133"/>
         <source>&amp;Calculate</source>
         <translation>&amp;Berechnen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="81"/>
+        <location filename="../ui/planner_window.cpp" line="134"/>
         <source>Computes the table (Enter in a field).</source>
         <translation>Berechnet die Tabelle (Eingabetaste in einem Feld).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="525"/>
+        <location filename="../ui/planner_window_form.cpp" line="551"/>
         <source>&amp;Go to row:</source>
         <translation>Gehe zu Ze&amp;ile:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="524"/>
+        <location filename="../ui/planner_window_form.cpp" line="550"/>
         <source>&amp;Go to subnet:</source>
         <translation>Gehe zu &amp;Subnetz:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="527"/>
+        <location filename="../ui/planner_window_form.cpp" line="553"/>
         <source>Go to row</source>
         <translation>Gehe zu Zeile</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="488"/>
+        <location filename="../ui/planner_window_form.cpp" line="505"/>
         <source>Planner results</source>
         <translation>Ergebnisse des Planers</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="109"/>
+        <location filename="../ui/planner_window.cpp" line="170"/>
         <source>Cop&amp;y</source>
         <translation>&amp;Kopieren</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="118"/>
+        <location filename="../ui/planner_window.cpp" line="184"/>
         <source>E&amp;xport…</source>
         <translation>E&amp;xportieren…</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="125"/>
+        <location filename="../ui/planner_window.cpp" line="196"/>
         <source>Save &amp;Plan…</source>
         <translation>Plan s&amp;peichern…</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="132"/>
+        <location filename="../ui/planner_window.cpp" line="203"/>
         <source>&amp;Open Plan…</source>
         <translation>Plan ö&amp;ffnen…</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="141"/>
+        <location filename="../ui/planner_window.cpp" line="243"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="113"/>
+        <location filename="../ui/planner_window.cpp" line="174"/>
         <source>Copies the selected rows as tab-separated text (%1).</source>
         <translation>Kopiert die ausgewählten Zeilen als tabulatorgetrennten Text (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="120"/>
+        <location filename="../ui/planner_window.cpp" line="147"/>
+        <source>Removes the selected requests (%1).</source>
+        <translation>Entfernt die ausgewählten Anforderungen (%1).</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="161"/>
+        <location filename="../ui/planner_window.cpp" line="373"/>
+        <source>Clear Re&amp;quests</source>
+        <translation>Alle Anforderungen l&amp;öschen</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="179"/>
+        <source>Copy &amp;without Header</source>
+        <translation>&amp;Ohne Kopfzeile kopieren</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="186"/>
         <source>Saves the table as CSV or JSON (%1).</source>
         <translation>Speichert die Tabelle als CSV oder JSON (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="127"/>
+        <location filename="../ui/planner_window.cpp" line="191"/>
+        <source>Export &amp;Selection…</source>
+        <translation>Aus&amp;wahl exportieren…</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="198"/>
         <source>Saves the plan to open again later (%1).</source>
         <translation>Speichert den Plan, um ihn später wieder zu öffnen (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="134"/>
+        <location filename="../ui/planner_window.cpp" line="205"/>
         <source>Opens a saved plan (%1).</source>
         <translation>Öffnet einen gespeicherten Plan (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="143"/>
+        <location filename="../ui/planner_window.cpp" line="245"/>
         <source>Closes the planner (%1).</source>
         <translation>Schließt den Planer (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="256"/>
+        <location filename="../ui/planner_window.cpp" line="375"/>
+        <source>Remove every request from the table?</source>
+        <translation>Alle Anforderungen aus der Tabelle entfernen?</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="418"/>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="256"/>
+        <location filename="../ui/planner_window.cpp" line="418"/>
         <source>JSON Lines files (*.json)</source>
         <translation>JSON-Lines-Dateien (*.json)</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="257"/>
+        <location filename="../ui/planner_window.cpp" line="419"/>
         <source>Export Table</source>
         <translation>Tabelle exportieren</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="265"/>
+        <location filename="../ui/planner_window.cpp" line="419"/>
+        <source>Export Selection</source>
+        <translation>Auswahl exportieren</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="458"/>
         <source>Save Plan</source>
         <translation>Plan speichern</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="273"/>
+        <location filename="../ui/planner_window.cpp" line="466"/>
         <source>Open Plan</source>
         <translation>Plan öffnen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="46"/>
+        <location filename="../ui/planner_window.cpp" line="56"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="96"/>
+        <location filename="../ui/planner_window.cpp" line="152"/>
         <source>Paste L&amp;ines</source>
         <translation>Zeilen &amp;einfügen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="436"/>
+        <location filename="../ui/planner_window_form.cpp" line="453"/>
         <source>Las&amp;t address:</source>
         <translation>&amp;Letzte Adresse:</translation>
     </message>
@@ -3297,27 +3318,27 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Überschneid&amp;ungen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="526"/>
+        <location filename="../ui/planner_window_form.cpp" line="552"/>
         <source>Go to subnet</source>
         <translation>Gehe zu Subnetz</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="284"/>
+        <location filename="../ui/planner_window.cpp" line="477"/>
         <source>There are no request lines to paste: copy lines such as lan=100, one a line.</source>
         <translation>Es gibt keine Anforderungszeilen zum Einfügen: Kopieren Sie Zeilen wie lan=100, eine je Zeile.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="289"/>
+        <location filename="../ui/planner_window.cpp" line="482"/>
         <source>1 request pasted.</source>
         <translation>1 Anforderung eingefügt.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="290"/>
+        <location filename="../ui/planner_window.cpp" line="483"/>
         <source>%1 requests pasted.</source>
         <translation>%1 Anforderungen eingefügt.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="347"/>
+        <location filename="../ui/planner_window.cpp" line="541"/>
         <source>No rows.</source>
         <translation>Keine Zeilen.</translation>
     </message>
@@ -3560,7 +3581,7 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
 <context>
     <name>veltrix::ui::Program</name>
     <message>
-        <location filename="../ui/program.cpp" line="223"/>
+        <location filename="../ui/program.cpp" line="225"/>
         <source>The web window cannot be opened: its web browser module did not load.
 The calculator goes on working.
 
@@ -3571,7 +3592,7 @@ Der Rechner arbeitet weiter.
 %1</translation>
     </message>
     <message>
-        <location filename="../ui/program.cpp" line="246"/>
+        <location filename="../ui/program.cpp" line="248"/>
         <source>Welcome to %1</source>
         <translation>Willkommen bei %1</translation>
     </message>
@@ -3579,17 +3600,17 @@ Der Rechner arbeitet weiter.
 <context>
     <name>veltrix::ui::QtDialogs</name>
     <message>
-        <location filename="../ui/qt_dialogs.cpp" line="85"/>
+        <location filename="../ui/qt_dialogs.cpp" line="90"/>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
-        <location filename="../ui/qt_dialogs.cpp" line="86"/>
+        <location filename="../ui/qt_dialogs.cpp" line="91"/>
         <source>Text files (*.txt)</source>
         <translation>Textdateien (*.txt)</translation>
     </message>
     <message>
-        <location filename="../ui/qt_dialogs.cpp" line="138"/>
+        <location filename="../ui/qt_dialogs.cpp" line="192"/>
         <source>Listing saved to %1 (%2 subnets)</source>
         <translation>Liste gespeichert in %1 (%2 Subnetze)</translation>
     </message>

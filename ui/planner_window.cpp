@@ -6,6 +6,8 @@
 #include "qt_dialogs.h"
 #include "qt_texts.h"
 
+#include "veltrix/planner/plan_file.h"
+
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -15,14 +17,22 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+
+#include <algorithm>
+#include <set>
+#include <utility>
 
 namespace veltrix::ui {
 
@@ -51,6 +61,49 @@ PlannerWindow::PlannerWindow(DialogServices &dialogs, QWidget *parent)
     if (const QScreen *screen = this->screen())
         size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
     resize(size);
+}
+
+PlannerWindow::~PlannerWindow()
+{
+    keepForm();
+}
+
+// Each tab's plan as a plan file would keep it, and the tab shown.
+void PlannerWindow::rememberIn(QSettings *settings)
+{
+    m_settings = settings;
+    if (!m_settings)
+        return;
+    const int shown = m_settings->value(QStringLiteral("planner/tab"), 0).toInt();
+    const auto restore = [this](int tab) {
+        const QByteArray kept = m_settings->value(QStringLiteral("planner/tab%1").arg(tab)).toByteArray();
+        if (kept.isEmpty())
+            return;
+        if (const auto plan = readPlanFile(std::string_view(kept.constData(), static_cast<std::size_t>(kept.size()))))
+            showInput(plan.value());
+    };
+    for (int tab = 0; tab < m_form.modeTabs->count(); ++tab)
+        if (tab != shown)
+            restore(tab);
+    if (shown >= 0 && shown < m_form.modeTabs->count())
+        restore(shown);
+}
+
+void PlannerWindow::keepForm() const
+{
+    if (!m_settings)
+        return;
+    for (int tab = 0; tab < m_form.modeTabs->count(); ++tab)
+        m_settings->setValue(
+            QStringLiteral("planner/tab%1").arg(tab), QByteArray::fromStdString(planFileText(m_form.inputOfTab(tab))));
+    m_settings->setValue(QStringLiteral("planner/tab"), m_form.modeTabs->currentIndex());
+    m_settings->sync();
+}
+
+void PlannerWindow::closeEvent(QCloseEvent *event)
+{
+    keepForm();
+    QMainWindow::closeEvent(event);
 }
 
 // Every command of the planner from one table: its action with its caption,
@@ -89,6 +142,9 @@ void PlannerWindow::createCommands()
         {.command = Command::RemoveRequest,
             .objectName = "plannerRemoveRequestAction",
             .text = QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Re&move Request"),
+            .standardKey = QKeySequence::Delete,
+            .scope = KeyScope::Requests,
+            .tip = QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Removes the selected requests (%1)."),
             .button = &PlannerWindowForm::removeRequest,
             .run = [](PlannerWindow &window) { window.removeRequest(); }},
         {.command = Command::PasteRequests,
@@ -100,6 +156,11 @@ void PlannerWindow::createCommands()
                 "Adds the clipboard's lines as requests: \"name hosts\", \"name,hosts\" or \"name=hosts\"."),
             .button = &PlannerWindowForm::pasteRequests,
             .run = [](PlannerWindow &window) { window.pasteRequests(QGuiApplication::clipboard()->text()); }},
+        {.command = Command::ClearRequests,
+            .objectName = "plannerClearRequestsAction",
+            .text = QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Clear Re&quests"),
+            .button = &PlannerWindowForm::clearRequests,
+            .run = [](PlannerWindow &window) { window.clearRequests(); }},
         {.command = Command::GoTo,
             .objectName = "plannerGoToAction",
             .keys = Qt::CTRL | Qt::Key_G,
@@ -113,13 +174,23 @@ void PlannerWindow::createCommands()
             = QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Copies the selected rows as tab-separated text (%1)."),
             .button = &PlannerWindowForm::copy,
             .run = [](PlannerWindow &window) { window.copyRows(); }},
+        {.command = Command::CopyWithoutHeader,
+            .objectName = "plannerCopyWithoutHeaderAction",
+            .text = QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Copy &without Header"),
+            .scope = KeyScope::Results,
+            .run = [](PlannerWindow &window) { window.copyRows(false); }},
         {.command = Command::Export,
             .objectName = "plannerExportAction",
             .text = QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "E&xport…"),
             .keys = Qt::CTRL | Qt::Key_E,
             .tip = QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Saves the table as CSV or JSON (%1)."),
             .button = &PlannerWindowForm::exportTable,
-            .run = [](PlannerWindow &window) { window.exportToChosenFile(); }},
+            .run = [](PlannerWindow &window) { window.exportToChosenFile(false); }},
+        {.command = Command::ExportSelection,
+            .objectName = "plannerExportSelectionAction",
+            .text = QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Export &Selection…"),
+            .scope = KeyScope::Results,
+            .run = [](PlannerWindow &window) { window.exportToChosenFile(true); }},
         {.command = Command::SavePlan,
             .objectName = "plannerSaveAction",
             .text = QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Save &Plan…"),
@@ -134,6 +205,37 @@ void PlannerWindow::createCommands()
             .tip = QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Opens a saved plan (%1)."),
             .button = &PlannerWindowForm::openPlan,
             .run = [](PlannerWindow &window) { window.openChosenPlan(); }},
+        // The ends of the whole table, not of the rows the view holds at a time.
+        {.command = Command::FirstRow,
+            .objectName = "plannerFirstRowAction",
+            .standardKey = QKeySequence::MoveToStartOfDocument,
+            .scope = KeyScope::Results,
+            .run = [](PlannerWindow &window) { window.goToEnd(false, false); }},
+        {.command = Command::LastRow,
+            .objectName = "plannerLastRowAction",
+            .standardKey = QKeySequence::MoveToEndOfDocument,
+            .scope = KeyScope::Results,
+            .run = [](PlannerWindow &window) { window.goToEnd(true, false); }},
+        {.command = Command::SelectToFirstRow,
+            .objectName = "plannerSelectToFirstRowAction",
+            .standardKey = QKeySequence::SelectStartOfDocument,
+            .scope = KeyScope::Results,
+            .run = [](PlannerWindow &window) { window.goToEnd(false, true); }},
+        {.command = Command::SelectToLastRow,
+            .objectName = "plannerSelectToLastRowAction",
+            .standardKey = QKeySequence::SelectEndOfDocument,
+            .scope = KeyScope::Results,
+            .run = [](PlannerWindow &window) { window.goToEnd(true, true); }},
+        {.command = Command::SelectAll,
+            .objectName = "plannerSelectAllAction",
+            .standardKey = QKeySequence::SelectAll,
+            .scope = KeyScope::Results,
+            .run = [](PlannerWindow &window) { window.selectAll(); }},
+        // From any field straight to the table, as F6 goes to the next pane in other programs.
+        {.command = Command::GoToResults,
+            .objectName = "plannerGoToResultsAction",
+            .keys = Qt::Key_F6,
+            .run = [](PlannerWindow &window) { window.goToResults(); }},
         // Not QKeySequence::Close: where the keyboard scheme is Windows' (the offscreen platform's too)
         // that is Ctrl+F4 first. Ctrl+W closes Practice and the explanation too, on every desktop.
         {.command = Command::Close,
@@ -206,12 +308,23 @@ void PlannerWindow::connectFields()
     connect(m_form.view->verticalScrollBar(), &QScrollBar::valueChanged, this, &PlannerWindow::slideAtEdge);
     connect(
         m_form.view->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { followSelection(); });
+    connect(m_form.view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { followSelection(); });
+    connect(m_form.modeTabs, &QTabWidget::currentChanged, this, [this] { showKindOfTab(); });
+    // An Alt+letter that brings a tab up brings the keyboard to its first field too.
+    m_form.modeTabs->tabBar()->installEventFilter(this);
+    m_form.view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_form.view, &QWidget::customContextMenuRequested, this, &PlannerWindow::showContextMenu);
     for (QWidget *field : m_form.textFields())
         field->installEventFilter(this);
 }
 
 bool PlannerWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_form.modeTabs->tabBar() && event->type() == QEvent::Shortcut) {
+        // The tab bar switches the tab first; the focus follows once it has.
+        QMetaObject::invokeMethod(this, &PlannerWindow::focusFirstFieldOfTab, Qt::QueuedConnection);
+        return QMainWindow::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::ShortcutOverride
         && m_windowKeys.contains(QKeySequence(static_cast<QKeyEvent *>(event)->keyCombination())))
         return true; // left unaccepted, so the window's shortcut runs
@@ -237,10 +350,58 @@ void PlannerWindow::addRequest()
     requests->editItem(requests->item(requests->rowCount() - 1, 0));
 }
 
+// Every selected row goes, from the last up so that the rows above keep their numbers.
 void PlannerWindow::removeRequest()
 {
-    if (m_form.requests->currentRow() >= 0)
-        m_form.requests->removeRow(m_form.requests->currentRow());
+    QTableWidget *requests = m_form.requests;
+    std::set<int> rows;
+    for (const QTableWidgetSelectionRange &range : requests->selectedRanges())
+        for (int row = range.topRow(); row <= range.bottomRow(); ++row)
+            rows.insert(row);
+    if (rows.empty() && requests->currentRow() >= 0)
+        rows.insert(requests->currentRow());
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+        requests->removeRow(*row);
+}
+
+// All the requests go, once the user says so: they may be a long list typed by hand.
+void PlannerWindow::clearRequests()
+{
+    if (m_form.requests->rowCount() == 0)
+        return;
+    const DialogOwner owner(m_dialogs, this);
+    const std::string answers[] = {tr("Clear Re&quests").toStdString()};
+    if (!m_dialogs.askQuestion(
+            tr("Remove every request from the table?").toStdString(), windowTitle().toStdString(), answers))
+        return;
+    m_form.requests->setRowCount(0);
+}
+
+void PlannerWindow::goToResults()
+{
+    m_form.view->setFocus(Qt::ShortcutFocusReason);
+    if (m_model.table())
+        showCurrentRow();
+}
+
+void PlannerWindow::showKindOfTab()
+{
+    m_session.showKind(m_form.mode());
+    showTable();
+    statusBar()->clearMessage();
+}
+
+void PlannerWindow::focusFirstFieldOfTab()
+{
+    QWidget *page = m_form.modeTabs->currentWidget();
+    for (QWidget *next = page->nextInFocusChain(); next && next != page; next = next->nextInFocusChain()) {
+        if (!page->isAncestorOf(next))
+            break;
+        if (next->isEnabled() && next->isVisibleTo(page) && (next->focusPolicy() & Qt::TabFocus)) {
+            next->setFocus(Qt::ShortcutFocusReason);
+            return;
+        }
+    }
 }
 
 void PlannerWindow::goToJump()
@@ -249,13 +410,45 @@ void PlannerWindow::goToJump()
     m_form.jump->selectAll();
 }
 
-void PlannerWindow::exportToChosenFile()
+// A table's file is named for what it holds; plan.json is Save Plan's.
+void PlannerWindow::exportToChosenFile(bool selectionOnly)
 {
     const DialogOwner owner(m_dialogs, this);
     const FileKind kinds[]
         = {{tr("CSV files (*.csv)").toStdString(), ".csv"}, {tr("JSON Lines files (*.json)").toStdString(), ".json"}};
-    if (const auto path = m_dialogs.chooseFileToSave(tr("Export Table").toStdString(), "plan.csv", kinds))
-        exportTo(qtText(*path));
+    const QString title = selectionOnly ? tr("Export Selection") : tr("Export Table");
+    if (const auto path = m_dialogs.chooseFileToSave(title.toStdString(), "network-table.csv", kinds))
+        exportTo(qtText(*path), selectionOnly);
+}
+
+void PlannerWindow::goToEnd(bool last, bool extend)
+{
+    const PlannerTable *table = m_model.table();
+    if (!table || !table->lastRow())
+        return;
+    const Uint128 row = last ? *table->lastRow() : 0;
+    if (extend)
+        m_session.extendSelection(row);
+    else
+        m_session.setCurrentRow(row);
+    showCurrentRow();
+}
+
+void PlannerWindow::selectAll()
+{
+    m_session.selectAll();
+    showSelection();
+}
+
+// Right-click on the results: the commands on the rows selected.
+void PlannerWindow::showContextMenu(const QPoint &where)
+{
+    QMenu menu(m_form.view);
+    menu.setObjectName(QStringLiteral("plannerTableMenu"));
+    menu.addAction(action(Command::Copy));
+    menu.addAction(action(Command::CopyWithoutHeader));
+    menu.addAction(action(Command::ExportSelection));
+    menu.exec(m_form.view->viewport()->mapToGlobal(where));
 }
 
 void PlannerWindow::savePlanToChosenFile()
@@ -338,7 +531,8 @@ void PlannerWindow::fitColumnsToLastRow()
     }
 }
 
-// The session's current row, in the window of rows, selected and in sight.
+// The session's current row, in the window of rows, in sight, with the
+// session's selection around it.
 void PlannerWindow::showCurrentRow()
 {
     const auto row = m_session.currentRow();
@@ -350,8 +544,8 @@ void PlannerWindow::showCurrentRow()
     m_sliding = true;
     const int modelRow = m_model.showRow(*row);
     const QModelIndex index = m_model.index(modelRow, 0);
-    m_form.view->selectionModel()->setCurrentIndex(
-        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_form.view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    showSelection();
     m_form.view->scrollTo(index, QAbstractItemView::PositionAtCenter);
     m_sliding = false;
     // Where the whole window scrolls (a small screen, a large font), the row shown is brought into sight too.
@@ -361,6 +555,28 @@ void PlannerWindow::showCurrentRow()
     m_form.view->setAccessibleDescription(m_form.rows->text());
 }
 
+// The session's selection, as much of it as the window of rows holds: a
+// selection of billions of rows is the session's, not the view's.
+void PlannerWindow::showSelection()
+{
+    const bool sliding = std::exchange(m_sliding, true);
+    QItemSelection shown;
+    const auto selected = m_session.selection();
+    const int rows = m_model.rowCount();
+    if (selected && rows > 0) {
+        const Uint128 start = m_model.windowStart();
+        const Uint128 end = start + static_cast<Uint128>(rows - 1);
+        if (selected->second >= start && selected->first <= end) {
+            const int top = static_cast<int>(std::max(selected->first, start) - start);
+            const int bottom = static_cast<int>(std::min(selected->second, end) - start);
+            shown.select(m_model.index(top, 0), m_model.index(bottom, m_model.columnCount() - 1));
+        }
+    }
+    m_form.view->selectionModel()->select(shown, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_sliding = sliding;
+}
+
+// What the user selects in the view with the mouse or the arrows becomes the session's selection.
 void PlannerWindow::followSelection()
 {
     if (m_sliding)
@@ -368,8 +584,20 @@ void PlannerWindow::followSelection()
     const QModelIndex current = m_form.view->currentIndex();
     if (!current.isValid() || !m_model.table())
         return;
-    m_session.setCurrentRow(m_model.rowNumber(current.row()));
-    m_form.rows->setText(qtText(m_session.rowStatus(m_model.rowNumber(current.row()))));
+    const QItemSelection shown = m_form.view->selectionModel()->selection();
+    const Uint128 row = m_model.rowNumber(current.row());
+    if (shown.isEmpty()) {
+        m_session.setCurrentRow(row);
+    } else {
+        int top = shown.front().top();
+        int bottom = shown.front().bottom();
+        for (const QItemSelectionRange &range : shown) {
+            top = std::min(top, range.top());
+            bottom = std::max(bottom, range.bottom());
+        }
+        m_session.selectRows(m_model.rowNumber(top), m_model.rowNumber(bottom), row);
+    }
+    m_form.rows->setText(qtText(m_session.rowStatus(row)));
 }
 
 // At either end of the window of rows, the window moves on and the view
@@ -385,8 +613,9 @@ void PlannerWindow::slideAtEdge(int value)
     if (moved != 0) {
         bar->setValue(value - moved);
         if (current.isValid() && current.row() - moved >= 0 && current.row() - moved < m_model.rowCount())
-            m_form.view->selectionModel()->setCurrentIndex(m_model.index(current.row() - moved, current.column()),
-                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            m_form.view->selectionModel()->setCurrentIndex(
+                m_model.index(current.row() - moved, current.column()), QItemSelectionModel::NoUpdate);
+        showSelection();
     }
     m_sliding = false;
 }
@@ -403,44 +632,21 @@ void PlannerWindow::jumpTo(const QString &rowText)
 
 void PlannerWindow::selectRows(Uint128 first, Uint128 last)
 {
-    m_session.setCurrentRow(first);
+    m_session.selectRows(first, last, first);
     showCurrentRow();
-    const int top = m_model.showRow(first);
-    const Uint128 span = last - first;
-    const int bottom = span >= static_cast<Uint128>(m_model.rowCount() - top) ? m_model.rowCount() - 1
-                                                                              : top + static_cast<int>(span);
-    m_form.view->selectionModel()->select(QItemSelection(m_model.index(top, 0), m_model.index(bottom, 0)),
-        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
-std::optional<std::pair<Uint128, Uint128>> PlannerWindow::selectedRows() const
-{
-    const QModelIndexList rows = m_form.view->selectionModel()->selectedRows();
-    if (rows.isEmpty())
-        return std::nullopt;
-    int low = rows.front().row();
-    int high = low;
-    for (const QModelIndex &each : rows) {
-        low = std::min(low, each.row());
-        high = std::max(high, each.row());
-    }
-    return std::pair{m_model.rowNumber(low), m_model.rowNumber(high)};
-}
-
-void PlannerWindow::copyRows()
+void PlannerWindow::copyRows(bool withHeader)
 {
     const DialogOwner owner(m_dialogs, this);
-    const auto rows = selectedRows();
-    if (!rows)
-        return;
-    m_session.copyRows(rows->first, rows->second);
+    m_session.copySelection(withHeader);
     announce(qtText(m_session.status()));
 }
 
-void PlannerWindow::exportTo(const QString &path)
+void PlannerWindow::exportTo(const QString &path, bool selectionOnly)
 {
     const DialogOwner owner(m_dialogs, this);
-    m_session.exportTable(path.toStdString());
+    m_session.exportTable(path.toStdString(), selectionOnly);
     announce(qtText(m_session.status()));
 }
 

@@ -23,6 +23,7 @@
 #include <array>
 
 class QAction;
+class QSettings;
 
 namespace veltrix::ui {
 
@@ -40,14 +41,23 @@ public:
         AddRequest,
         RemoveRequest,
         PasteRequests,
+        ClearRequests,
         GoTo,
         Copy,
+        CopyWithoutHeader,
         Export,
+        ExportSelection,
         SavePlan,
         OpenPlan,
+        FirstRow,
+        LastRow,
+        SelectToFirstRow,
+        SelectToLastRow,
+        SelectAll,
+        GoToResults,
         Close,
     };
-    static constexpr std::size_t kCommandCount = 10;
+    static constexpr std::size_t kCommandCount = 19;
     static_assert(static_cast<std::size_t>(Command::Close) + 1 == kCommandCount, "Close comes last");
 
     explicit PlannerWindow(DialogServices &dialogs, QWidget *parent = nullptr);
@@ -56,6 +66,10 @@ public:
     PlannerInput input() const { return m_form.input(); }
     // Fills the form with a plan (as a plan file or a script gives it).
     void showInput(const PlannerInput &input) { m_form.showInput(input); }
+    ~PlannerWindow() override;
+    // The form of every tab is kept in settings when the window closes, and
+    // taken from them now: a plan being typed outlives the program.
+    void rememberIn(QSettings *settings);
     const PlannerSession &session() const { return m_session; }
     const PlannerTableModel &model() const { return m_model; }
     QAction *action(Command command) const { return m_actions[static_cast<std::size_t>(command)]; }
@@ -68,8 +82,8 @@ public:
     void jumpTo(const QString &rowText);
     // Selects rows first to last of the table (from 0), as a user would with the keyboard.
     void selectRows(Uint128 first, Uint128 last);
-    void copyRows();
-    void exportTo(const QString &path);
+    void copyRows(bool withHeader = true);
+    void exportTo(const QString &path, bool selectionOnly = false);
     void savePlanTo(const QString &path);
     void openPlanFrom(const QString &path);
 
@@ -95,6 +109,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void createCommands();
@@ -102,18 +117,28 @@ private:
     // The commands that ask the user first.
     void addRequest();
     void removeRequest();
+    void clearRequests();
     void goToJump();
-    void exportToChosenFile();
+    void goToResults();
+    // The kind of plan of the tab shown: its own table, or none.
+    void showKindOfTab();
+    // The first control of the tab shown takes the keyboard.
+    void focusFirstFieldOfTab();
+    void exportToChosenFile(bool selectionOnly);
+    // Moves to the first or the last row of the table, or stretches the selection there.
+    void goToEnd(bool last, bool extend);
+    void selectAll();
+    void showContextMenu(const QPoint &where);
     void savePlanToChosenFile();
     void openChosenPlan();
 
     void showTable();
     void fitColumnsToLastRow();
     void showCurrentRow();
+    void showSelection();
     void followSelection();
     void slideAtEdge(int value);
     void announce(const QString &text);
-    std::optional<std::pair<Uint128, Uint128>> selectedRows() const;
 
     DialogServices &m_dialogs;
     PlannerSession m_session;
@@ -124,6 +149,8 @@ private:
     QPointer<QWidget> m_described; // the control whose description last carried an announcement
     QString m_describedBefore;
     bool m_sliding = false;
+    QSettings *m_settings = nullptr;
+    void keepForm() const;
 };
 
 } // namespace veltrix::ui

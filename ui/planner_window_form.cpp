@@ -180,6 +180,10 @@ PlannerWindowForm::PlannerWindowForm(QMainWindow *window, QAbstractItemModel *re
     splitter = new QSplitter(Qt::Vertical, central);
     splitter->setObjectName(QStringLiteral("plannerSplitter"));
     splitter->setChildrenCollapsible(false);
+    // A handle that can be seen and caught: the form and the results share the height as the user wants.
+    splitter->setHandleWidth(std::max(6, window->fontMetrics().height() / 3));
+    splitter->setStyleSheet(QStringLiteral(
+        "QSplitter::handle:vertical { border-top: 1px solid palette(mid); border-bottom: 1px solid palette(mid); }"));
     splitter->addWidget(modeTabs);
     auto *resultsPane = new QWidget(splitter);
     splitter->addWidget(resultsPane);
@@ -189,18 +193,23 @@ PlannerWindowForm::PlannerWindowForm(QMainWindow *window, QAbstractItemModel *re
     addResults(resultsPane, results);
     addButtons(central);
 
-    // One list for both: a list pasted to summarise is checked for overlaps with a click.
-    for (auto [from, to] : {std::pair{summaryList, overlapList}, std::pair{overlapList, summaryList}})
-        QObject::connect(from, &QPlainTextEdit::textChanged, to, [from, to] {
-            if (to->toPlainText() != from->toPlainText())
-                to->setPlainText(from->toPlainText());
-        });
     // The network belongs to the kinds of plan inside one network; the blocks in use to those that plan around them.
     QObject::connect(modeTabs, &QTabWidget::currentChanged, network, [this](int tab) {
         const PlannerMode shown = modeAt(tab);
         network->setEnabled(shown == PlannerMode::Split || shown == PlannerMode::Vlsm || shown == PlannerMode::Free
             || shown == PlannerMode::Exclude);
         used->setEnabled(shown == PlannerMode::Split || shown == PlannerMode::Vlsm || shown == PlannerMode::Free);
+    });
+
+    // An IPv6 plan's requests are no host counts: the column says what they are once the network is one.
+    QObject::connect(network, &QLineEdit::textChanged, requests, [this](const QString &typed) {
+        const auto parsed = parseNetwork(typed.trimmed().toStdString());
+        if (!parsed)
+            return;
+        const bool ipv6 = parsed.value().network.family() == AddressFamily::IPv6;
+        requests->horizontalHeaderItem(1)->setText(ipv6
+                ? text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Prefix or /64 networks"))
+                : text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Hosts")));
     });
 
     // On a small screen or with a large font the form may not fit: it scrolls, every control in reach.
@@ -243,7 +252,8 @@ void PlannerWindowForm::addUsedRow(QWidget *central)
     used->setAccessibleDescription(hint);
     used->setPlaceholderText(hint);
     used->setTabChangesFocus(true);
-    used->setFixedHeight(used->fontMetrics().lineSpacing() * 3 + 12);
+    // Two lines in sight, more by scrolling: the results need the height more on a small screen.
+    used->setFixedHeight(used->fontMetrics().lineSpacing() * 2 + 12);
     label->setBuddy(used);
     row->addWidget(label);
     row->addWidget(used, 1);
@@ -307,24 +317,31 @@ QWidget *PlannerWindowForm::addVlsmPage()
     requests->setObjectName(QStringLiteral("plannerRequests"));
     requests->setHorizontalHeaderLabels({text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Name")),
         text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Hosts"))});
-    requests->horizontalHeader()->setStretchLastSection(true);
+    // The names take the room; the numbers are short.
+    requests->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    requests->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     requests->setTabKeyNavigation(false);
+    // Three requests in sight at the least; the splitter gives the table more when the user wants it.
+    requests->setMinimumHeight(requests->fontMetrics().height() * 5);
+    requests->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     requests->setAccessibleName(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Requests")));
     requests->setAccessibleDescription(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow",
         "One request a row: a name and its hosts (IPv6: a prefix such as /56, or a number of /64 networks).")));
     addRequest = commandButton(page, "plannerAddRequest");
     removeRequest = commandButton(page, "plannerRemoveRequest");
     pasteRequests = commandButton(page, "plannerPasteRequests");
+    clearRequests = commandButton(page, "plannerClearRequests");
     pointToPoint = new QCheckBox(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow",
-                                     "Give requests of 2 hosts a /&31 (point-to-point links, RFC 3021)")),
+                                     "Give requests of 1 or 2 hosts a /&31 (point-to-point links, RFC 3021)")),
         page);
     pointToPoint->setObjectName(QStringLiteral("plannerP2p31"));
-    grid->addWidget(requests, 0, 0, 4, 1);
+    grid->addWidget(requests, 0, 0, 5, 1);
     grid->addWidget(addRequest, 0, 1);
     grid->addWidget(removeRequest, 1, 1);
     grid->addWidget(pasteRequests, 2, 1);
-    grid->addWidget(pointToPoint, 4, 0, 1, 2);
-    grid->setRowStretch(3, 1);
+    grid->addWidget(clearRequests, 3, 1);
+    grid->addWidget(pointToPoint, 5, 0, 1, 2);
+    grid->setRowStretch(4, 1);
 
     // How teams size a plan: the order of the blocks, room to grow, a cloud's rules.
     auto *options = new QHBoxLayout;
@@ -357,7 +374,7 @@ QWidget *PlannerWindowForm::addVlsmPage()
         options->addWidget(field);
     }
     options->addStretch(1);
-    grid->addLayout(options, 5, 0, 1, 2);
+    grid->addLayout(options, 6, 0, 1, 2);
     return page;
 }
 
@@ -516,7 +533,16 @@ void PlannerWindowForm::addButtons(QWidget *central)
 
 void PlannerWindowForm::finish()
 {
-    splitter->setSizes({modeTabs->minimumSizeHint().height(), QWIDGETSIZE_MAX});
+    // The tabs take the height of the page shown, not of the tallest page: the
+    // rest goes to the results, which on a small screen need it most.
+    const auto fitPage = [this](int shown) {
+        for (int tab = 0; tab < modeTabs->count(); ++tab)
+            modeTabs->widget(tab)->setSizePolicy(
+                QSizePolicy::Preferred, tab == shown ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+        splitter->setSizes({modeTabs->minimumSizeHint().height(), QWIDGETSIZE_MAX});
+    };
+    QObject::connect(modeTabs, &QTabWidget::currentChanged, splitter, fitPage);
+    fitPage(modeTabs->currentIndex());
 }
 
 void PlannerWindowForm::nameJump(bool subnets, const QKeySequence &goToKeys)
@@ -581,8 +607,14 @@ std::array<QWidget *, 13> PlannerWindowForm::textFields() const
 
 PlannerInput PlannerWindowForm::input() const
 {
+    return inputOfTab(modeTabs->currentIndex());
+}
+
+PlannerInput PlannerWindowForm::inputOfTab(int tab) const
+{
     PlannerInput input;
-    input.mode = mode();
+    input.mode = modeAt(tab) == PlannerMode::Exclude ? rowAt(kListOperations, listOperation->currentIndex()).mode
+                                                     : modeAt(tab);
     input.network = network->text().toStdString();
     input.splitBy = splitByAt(splitBy->currentIndex());
     input.amount = amount->text().toStdString();
@@ -624,8 +656,8 @@ void PlannerWindowForm::showInput(const PlannerInput &input)
     pointToPoint->setChecked(input.pointToPoint31);
     rangeFirst->setText(qtText(input.rangeFirst));
     rangeLast->setText(qtText(input.rangeLast));
-    summaryList->setPlainText(qtText(input.list));
-    overlapList->setPlainText(qtText(input.list));
+    // Summarise and overlaps keep lists of their own: a plan shown fills its own, and the other stays as typed.
+    listField(input.mode)->setPlainText(qtText(input.list));
     used->setPlainText(qtText(input.used));
     order->setCurrentIndex(input.order == VlsmOrder::AsListed ? 1 : 0);
     growth->setText(qtText(input.growth));

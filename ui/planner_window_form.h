@@ -31,8 +31,8 @@ namespace veltrix::ui {
 // buttons. The buttons are empty until the window binds each to its command's
 // action, which gives its caption and tip; then finish() shares out the height.
 // The form also translates itself to and from the core's PlannerInput. Its
-// only behaviour keeps its parts agreeing: the two lists are one list, and the
-// network is there only for the kinds of plan that use one.
+// only behaviour keeps its parts agreeing: the network is there only for the
+// kinds of plan that use one.
 struct PlannerWindowForm final {
     PlannerWindowForm(QMainWindow *window, QAbstractItemModel *results);
     PlannerWindowForm(const PlannerWindowForm &) = delete;
@@ -48,6 +48,8 @@ struct PlannerWindowForm final {
     PlannerMode mode() const;
     // The plan as the form holds it now; rows of the request table left empty are no requests.
     PlannerInput input() const;
+    // The plan a tab holds, whether it is shown or not.
+    PlannerInput inputOfTab(int tab) const;
     void showInput(const PlannerInput &input);
     void addRequestRow(const QString &name, const QString &amount);
     QPlainTextEdit *listField(PlannerMode mode) const;
@@ -73,6 +75,7 @@ struct PlannerWindowForm final {
     QPushButton *addRequest = nullptr;
     QPushButton *removeRequest = nullptr;
     QPushButton *pasteRequests = nullptr;
+    QPushButton *clearRequests = nullptr;
     QCheckBox *pointToPoint = nullptr;
     QComboBox *order = nullptr;
     QLineEdit *growth = nullptr;

@@ -140,8 +140,10 @@ void Program::showPracticeWindow()
 void Program::showPlannerWindow()
 {
     // Made on first use and kept when closed: a plan worked out is still there when the planner is opened again.
-    if (!m_planner)
+    if (!m_planner) {
         m_planner = new PlannerWindow(m_dialogs);
+        m_planner->rememberIn(m_settings);
+    }
     m_planner->show();
     m_planner->raise();
     m_planner->activateWindow();

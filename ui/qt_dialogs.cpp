@@ -9,18 +9,23 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 
 #include <algorithm>
+#include <vector>
 
 namespace veltrix::ui {
 
@@ -129,6 +134,55 @@ std::optional<std::string> QtDialogs::chooseFileToOpen(std::string_view title, s
     if (path.isEmpty())
         return std::nullopt;
     return path.toStdString();
+}
+
+std::optional<std::size_t> QtDialogs::askQuestion(
+    std::string_view text, std::string_view title, std::span<const std::string> answers)
+{
+    QMessageBox box(QMessageBox::Question, displayText(title), displayText(text), QMessageBox::Cancel, owner());
+    box.setWindowModality(Qt::ApplicationModal);
+    std::vector<QAbstractButton *> buttons;
+    for (const auto &answer : answers)
+        buttons.push_back(box.addButton(qtText(answer), QMessageBox::AcceptRole));
+    if (!buttons.empty())
+        box.setDefaultButton(static_cast<QPushButton *>(buttons.front()));
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    const auto picked = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+    if (picked == buttons.end())
+        return std::nullopt;
+    return static_cast<std::size_t>(picked - buttons.begin());
+}
+
+std::optional<std::pair<std::string, std::string>> QtDialogs::inputRange(std::string_view prompt,
+    std::string_view title, std::pair<std::string_view, std::string_view> labels,
+    std::pair<std::string_view, std::string_view> texts)
+{
+    QDialog box(owner());
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setWindowTitle(displayText(title));
+    auto *layout = new QFormLayout(&box);
+    auto *said = new QLabel(displayText(prompt), &box);
+    said->setWordWrap(true);
+    layout->addRow(said);
+    auto *from = new QLineEdit(displayText(texts.first), &box);
+    auto *to = new QLineEdit(displayText(texts.second), &box);
+    from->setObjectName(QStringLiteral("rangeFrom"));
+    to->setObjectName(QStringLiteral("rangeTo"));
+    for (auto [field, label] : {std::pair{from, labels.first}, std::pair{to, labels.second}}) {
+        auto *caption = new QLabel(displayText(label), &box);
+        caption->setBuddy(field);
+        field->setAccessibleName(caption->text().remove(QLatin1Char('&')));
+        field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QLatin1Char('9')) * 44);
+        layout->addRow(caption, field);
+    }
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &box);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
+    layout->addRow(buttons);
+    if (box.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return std::pair{from->text().toStdString(), to->text().toStdString()};
 }
 
 SaveOutcome QtDialogs::saveFile(std::string_view path, BlockSource &contents)

@@ -98,6 +98,40 @@ TEST(NetworkText, HostBitsSetGiveTheNetworkThatHoldsThemWithANote)
     EXPECT_EQ(networkText(parseNetwork("2001:db8::1/32")->network), "2001:db8::/32");
 }
 
+// As routers write a network: the address, then its mask or its wildcard, told apart by their form.
+struct RouterFormCase {
+    const char *text;
+    const char *network; // nullptr: refused
+};
+class RouterForm : public testing::TestWithParam<RouterFormCase> {};
+TEST_P(RouterForm, MaskOrWildcardAfterTheAddress)
+{
+    const auto parsed = parseNetwork(GetParam().text);
+    if (!GetParam().network) {
+        EXPECT_FALSE(parsed) << networkText(parsed->network);
+        return;
+    }
+    ASSERT_TRUE(parsed) << parsed.message();
+    EXPECT_EQ(networkText(parsed->network), GetParam().network);
+}
+const RouterFormCase kRouterForms[] = {
+    {"192.168.1.0 255.255.255.0", "192.168.1.0/24"},
+    {"192.168.1.0 0.0.0.255", "192.168.1.0/24"},
+    {"10.0.0.0\t255.0.0.0", "10.0.0.0/8"},
+    {"172.16.0.0  0.15.255.255", "172.16.0.0/12"},
+    {"10.1.2.3 255.255.240.0", "10.1.0.0/20"}, // host bits set, as with a slash
+    {"10.0.0.1 255.255.255.254", "10.0.0.0/31"},
+    {"10.0.0.1 0.0.0.1", "10.0.0.0/31"},
+    // Both a mask and a wildcard: read as masks, as a route is written.
+    {"0.0.0.0 0.0.0.0", "0.0.0.0/0"},
+    {"10.0.0.1 255.255.255.255", "10.0.0.1/32"},
+    {"10.0.0.0 255.0.255.0", nullptr},
+    {"10.0.0.0 0.255.0.255", nullptr},
+    {"10.0.0.0 24", nullptr},
+    {"2001:db8:: ffff::", nullptr},
+};
+INSTANTIATE_TEST_SUITE_P(Planner, RouterForm, testing::ValuesIn(kRouterForms));
+
 TEST(NetworkText, BadNetworksAreRefusedWithTheirReason)
 {
     EXPECT_EQ(parseNetwork("10.0.0.0").message(), "'10.0.0.0' needs a prefix length, as in 192.168.1.0/24");
@@ -111,6 +145,8 @@ TEST(NetworkText, BadNetworksAreRefusedWithTheirReason)
     EXPECT_EQ(
         parseNetwork("10.0.0/8").message(), "'10.0.0/8' is not a network: '10.0.0' is not an IPv4 or IPv6 address");
     EXPECT_TRUE(parseNetwork("10.0.0.1", PrefixRule::Optional));
+    EXPECT_EQ(parseNetwork("10.0.0.0 255.0.255.0").message(),
+        "'255.0.255.0' is neither a subnet mask (ones first) nor a wildcard mask (zeros first)");
 }
 
 // ---- Block sizes at every boundary ----
@@ -161,19 +197,22 @@ TEST(BlockSize, MoreHostsThanAnIpv4NetworkHoldsAreRefused)
     EXPECT_FALSE(planEqualSplit(net("10.0.0.0/30"), SplitBy::Hosts, "3"));
 }
 
-TEST(BlockSize, PointToPointOptionGivesTwoHostsASlash31)
+TEST(BlockSize, PointToPointOptionGivesOneOrTwoHostsASlash31)
 {
     VlsmOptions links;
     links.pointToPoint31 = true;
-    const auto plan = planVlsm(net("10.0.0.0/29"), {{"a", "2"}, {"b", "2"}, {"c", "1"}}, links);
+    const auto plan = planVlsm(net("10.0.0.0/28"), {{"a", "2"}, {"b", "3"}, {"c", "1"}}, links);
     ASSERT_TRUE(plan) << plan.message();
     ASSERT_EQ(plan->allocations.size(), 3u);
-    EXPECT_EQ(networkText(plan->allocations[0].facts.network), "10.0.0.0/30"); // 1 host still takes a /30
-    EXPECT_EQ(networkText(plan->allocations[1].facts.network), "10.0.0.4/31");
-    EXPECT_EQ(networkText(plan->allocations[2].facts.network), "10.0.0.6/31");
+    EXPECT_EQ(networkText(plan->allocations[0].facts.network), "10.0.0.0/29"); // 3 hosts still take a /29
+    EXPECT_EQ(networkText(plan->allocations[1].facts.network), "10.0.0.8/31");
+    EXPECT_EQ(networkText(plan->allocations[2].facts.network), "10.0.0.10/31"); // 1 host, a link of its own
     EXPECT_EQ(plan->allocations[1].facts.usable, 2u);
-    EXPECT_FALSE(plan->allocations[1].facts.broadcast);
-    EXPECT_TRUE(plan->unused.empty());
+    EXPECT_FALSE(plan->allocations[2].facts.broadcast);
+    // Without the option, 1 host takes a /30 as 2 hosts do.
+    const auto classic = planVlsm(net("10.0.0.0/28"), {{"c", "1"}});
+    ASSERT_TRUE(classic);
+    EXPECT_EQ(networkText(classic->allocations[0].facts.network), "10.0.0.0/30");
 }
 
 // ---- Edges of both families ----
@@ -381,8 +420,9 @@ TEST(Vlsm, RandomPlansKeepEveryRule)
         const auto plan = planVlsm(network, requests, options);
         Uint128 total = 0;
         for (const auto h : hosts) {
-            int bits = p2p && h == 2 ? 1 : 2;
-            while (!(p2p && h == 2) && (Uint128{1} << bits) - 2 < h)
+            const bool link = p2p && h <= 2; // a /31
+            int bits = link ? 1 : 2;
+            while (!link && (Uint128{1} << bits) - 2 < h)
                 ++bits;
             total += Uint128{1} << bits;
         }
@@ -407,7 +447,7 @@ TEST(Vlsm, RandomPlansKeepEveryRule)
             EXPECT_TRUE(size < previousSize || (size == previousSize && allocation.order > previousOrder))
                 << "largest first, equal sizes in the order given";
             const auto h = hosts[allocation.order];
-            if (!(p2p && h == 2)) {
+            if (!(p2p && h <= 2)) {
                 EXPECT_GE(allocation.facts.usable, h);
                 EXPECT_LT(size / 2 - 2, h) << "the smallest block";
             }
@@ -746,7 +786,16 @@ TEST(Rows, SplitRowsInEveryFormat)
     EXPECT_EQ(row,
         "{\"subnet\": \"4294967295\", \"network\": \"2001:db8:ffff:ffff::\", \"prefix\": 64, \"first\": "
         "\"2001:db8:ffff:ffff::\", \"last\": \"2001:db8:ffff:ffff:ffff:ffff:ffff:ffff\", \"addresses\": "
-        "\"18446744073709551616\"}\n");
+        "\"18446744073709551616\", \"zone\": \"f.f.f.f.f.f.f.f.8.b.d.0.1.0.0.2.ip6.arpa.\"}\n");
+    // The reverse zone comes last, so that a reader of the columns before it reads on as before.
+    const auto octets = planEqualSplit(net("10.0.0.0/23"), SplitBy::Prefix, "24");
+    SplitListing csv(*octets, RowFormat::Csv, 1, 1);
+    std::string header, second;
+    csv.appendHeader(header);
+    csv.appendRow(second, 1);
+    EXPECT_EQ(header, "subnet,network,prefix,mask,wildcard,first,last,broadcast,usable,zone\r\n");
+    EXPECT_EQ(
+        second, "1,10.0.1.0,24,255.255.255.0,0.0.0.255,10.0.1.1,10.0.1.254,10.0.1.255,254,1.0.10.in-addr.arpa.\r\n");
 }
 
 TEST(Rows, CsvQuotesNamesAndJsonEscapesThem)

@@ -42,7 +42,22 @@ def canonical(address):
     return str(address)
 
 
+def reverse_zone(net):
+    """The zone that holds the block's reverse names, where the block fills one: /8, /16 and /24 in IPv4,
+    a whole nibble in IPv6."""
+    if net.version == 4:
+        if net.prefixlen not in (8, 16, 24):
+            return None
+        labels = str(net.network_address).split(".")[:net.prefixlen // 8]
+        return "".join(label + "." for label in reversed(labels)) + "in-addr.arpa."
+    if net.prefixlen % 4:
+        return None
+    nibbles = net.network_address.exploded.replace(":", "")[:net.prefixlen // 4]
+    return "".join(nibble + "." for nibble in reversed(nibbles)) + "ip6.arpa."
+
+
 def expected_row(net, index=None):
+    """A split's row: the zone is there where the subnets have one."""
     row = {}
     if index is not None:
         row["subnet"] = index if net.version == 4 else str(index)
@@ -64,6 +79,8 @@ def expected_row(net, index=None):
     else:
         row.update(first=canonical(net.network_address), last=canonical(net.broadcast_address),
                    addresses=str(net.num_addresses))
+    if index is not None and reverse_zone(net) is not None:
+        row["zone"] = reverse_zone(net)
     return row
 
 
@@ -120,7 +137,7 @@ def check_splits():
 
 
 def smallest_host_bits(hosts, p2p31):
-    if p2p31 and hosts == 2:
+    if p2p31 and hosts <= 2:
         return 1
     h = 2
     while (1 << h) - 2 < hosts:
@@ -160,7 +177,7 @@ def check_vlsm():
             if r["hosts"] != hosts[i] or block.num_addresses != sizes[i] or not block.subnet_of(net):
                 fail(f"vlsm {args}: {r} for {hosts[i]} hosts")
             if r != {"name": r["name"], "hosts": hosts[i], **expected_row(block),
-                     "spare": expected_row(block)["usable"] - hosts[i]}:
+                     "spare": expected_row(block)["usable"] - hosts[i], "zone": reverse_zone(block)}:
                 fail(f"vlsm {args}: row {r}")
             placed.append((block, i))
         # Address order, largest first, equal sizes in the order given, no two overlapping.

@@ -83,8 +83,10 @@ check "from past 2^128" 2 "" "veltrix: --from takes a subnet number from 0, not 
   -- --split ::/0 --prefix 128 --from 340282366920938463463374607431768211456 --count 1 --format csv
 check "from past 2^64" 2 "" "veltrix: --from 18446744073709551616 is past the last subnet, number 4194303" \
   -- --split 10.0.0.0/8 --prefix 30 --from 18446744073709551616
-check "from the last subnet of ::/0" 0 $'subnet,network,prefix,first,last,addresses\r\n340282366920938463463374607431768211455,ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff,128,ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff,ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff,1\r\n' "" \
+check "from the last subnet of ::/0" 0 $'subnet,network,prefix,first,last,addresses,zone\r\n340282366920938463463374607431768211455,ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff,128,ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff,ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff,1,f.f.f.f.f.f.f.f.f.f.f.f.f.f.f.f.f.f.f.f.f.f.f.f.f.f.f.f.f.f.f.f.ip6.arpa.\r\n' "" \
   -- --split ::/0 --prefix 128 --from 340282366920938463463374607431768211455 --format csv
+check "a network with its wildcard, as routers write it" 0 $'subnet,network,prefix,mask,wildcard,first,last,broadcast,usable\r\n1,192.168.1.128,25,255.255.255.128,0.0.0.127,192.168.1.129,192.168.1.254,192.168.1.255,126\r\n' "" \
+  -- --split "192.168.1.0 0.0.0.255" --prefix 25 --from 1 --format csv
 check "split into exactly 4" 0 $'subnet,network,prefix,mask,wildcard,first,last,broadcast,usable\r\n0,10.0.0.0,32,255.255.255.255,0.0.0.0,10.0.0.0,10.0.0.0,,1\r\n1,10.0.0.1,32,255.255.255.255,0.0.0.0,10.0.0.1,10.0.0.1,,1\r\n2,10.0.0.2,32,255.255.255.255,0.0.0.0,10.0.0.2,10.0.0.2,,1\r\n3,10.0.0.3,32,255.255.255.255,0.0.0.0,10.0.0.3,10.0.0.3,,1\r\n' "" \
   -- --split 10.0.0.0/30 --subnets 4 --format csv
 # Lists that are no lists: a line without end, a line too long, more bad lines than are worth saying.
@@ -112,15 +114,15 @@ check "split needs one mode" 2 "" "veltrix: give one of --subnets, --hosts and -
 check "unknown format" 2 "" "veltrix: --format takes text, csv or json, not 'xml'${nl}Try 'veltrix --help' for more information." -- --range 1.2.3.4 1.2.3.4 --format xml
 check "bad network" 2 "" "veltrix: the prefix length of an IPv4 network is from 0 to 32, not '40'" -- --split 10.0.0.0/40 --prefix 8
 check "bad request" 2 "" "veltrix: request lan: 'many' is not a number of hosts" -- --vlsm 10.0.0.0/24 lan=many
-check "p2p-31" 0 '{"name": "link", "hosts": 2, "network": "10.0.0.0", "prefix": 31, "mask": "255.255.255.254", "wildcard": "0.0.0.1", "first": "10.0.0.0", "last": "10.0.0.1", "broadcast": null, "usable": 2, "spare": 0}
+check "p2p-31" 0 '{"name": "link", "hosts": 2, "network": "10.0.0.0", "prefix": 31, "mask": "255.255.255.254", "wildcard": "0.0.0.1", "first": "10.0.0.0", "last": "10.0.0.1", "broadcast": null, "usable": 2, "spare": 0, "zone": null}
 {"unused": "10.0.0.2/31"}
 {"utilisation": 50.0, "used": "2", "free": "2", "total": "4"}
 ' "" -- --vlsm 10.0.0.0/30 link=2 --p2p-31 --format json
 # Planning around blocks in use: the used blocks, the new ones with a cloud's reserved addresses, the free rest.
 printf '10.20.4.0/22 servers\n# the DMZ\n10.20.16.0/24 dmz\n' >"$scratch/used"
-check "vlsm around used blocks in a cloud" 0 '{"name": "wifi", "hosts": 1000, "sized_for": 1000, "network": "10.20.0.0", "prefix": 22, "mask": "255.255.252.0", "wildcard": "0.0.3.255", "first": "10.20.0.1", "last": "10.20.3.254", "broadcast": "10.20.3.255", "usable": 1022, "spare": 19, "reserved": ["10.20.0.0", "10.20.0.1", "10.20.0.2", "10.20.0.3", "10.20.3.255"]}
+check "vlsm around used blocks in a cloud" 0 '{"name": "wifi", "hosts": 1000, "sized_for": 1000, "network": "10.20.0.0", "prefix": 22, "mask": "255.255.252.0", "wildcard": "0.0.3.255", "first": "10.20.0.1", "last": "10.20.3.254", "broadcast": "10.20.3.255", "usable": 1022, "spare": 19, "reserved": ["10.20.0.0", "10.20.0.1", "10.20.0.2", "10.20.0.3", "10.20.3.255"], "zone": null}
 {"used": "10.20.4.0/22", "name": "servers"}
-{"name": "lan", "hosts": 500, "sized_for": 500, "network": "10.20.8.0", "prefix": 23, "mask": "255.255.254.0", "wildcard": "0.0.1.255", "first": "10.20.8.1", "last": "10.20.9.254", "broadcast": "10.20.9.255", "usable": 510, "spare": 7, "reserved": ["10.20.8.0", "10.20.8.1", "10.20.8.2", "10.20.8.3", "10.20.9.255"]}
+{"name": "lan", "hosts": 500, "sized_for": 500, "network": "10.20.8.0", "prefix": 23, "mask": "255.255.254.0", "wildcard": "0.0.1.255", "first": "10.20.8.1", "last": "10.20.9.254", "broadcast": "10.20.9.255", "usable": 510, "spare": 7, "reserved": ["10.20.8.0", "10.20.8.1", "10.20.8.2", "10.20.8.3", "10.20.9.255"], "zone": null}
 {"unused": "10.20.10.0/23"}
 {"unused": "10.20.12.0/22"}
 {"used": "10.20.16.0/24", "name": "dmz"}

@@ -4,6 +4,7 @@
 
 #include "veltrix/shared/dialog_services.h"
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <map>
@@ -17,7 +18,9 @@ namespace veltrix::testing {
 // Dialogs answered from a script: each input box takes the next answer
 // (std::nullopt presses Cancel; with no answer left it is cancelled too);
 // a save or open dialog takes the next answer as the file's path (an empty
-// one, or none, cancels a file chooser). Every box shown is
+// one, or none, cancels a file chooser); a question takes the next answer as
+// the caption of the answer picked, without its access key (none, or one that
+// is no caption, cancels); a range takes the next two. Every box shown is
 // recorded in order. A saved file is kept in savedFiles, whole or not at all;
 // cancelAfterBlocks presses Cancel after that many blocks, and saveFailure,
 // when set, is the system's reason for failing after the first block. onEnd,
@@ -25,9 +28,10 @@ namespace veltrix::testing {
 class ScriptedDialogs : public DialogServices {
 public:
     struct Shown {
-        enum class Kind { Message, Input, SaveFile, OpenFile } kind;
+        enum class Kind { Message, Input, SaveFile, OpenFile, Question, Range } kind;
         std::string title;
         std::string text; // message text, the prompt, or the kinds of file a file chooser offers, one a line
+        // (a question's answers, one a line)
         std::string defaultText; // an input's default text, or the name a save dialog suggests
     };
 
@@ -93,6 +97,42 @@ public:
         }
         savedFiles[std::string{path}] = std::move(whole);
         return {};
+    }
+
+    std::optional<std::size_t> askQuestion(
+        std::string_view text, std::string_view title, std::span<const std::string> answers) override
+    {
+        std::string captions;
+        for (const auto &answer : answers) {
+            std::string caption = answer;
+            std::erase(caption, '&');
+            captions += (captions.empty() ? "" : "\n") + caption;
+        }
+        if (recording)
+            shown.push_back({Shown::Kind::Question, std::string{title}, std::string{text}, captions});
+        const std::string reply = nextReply();
+        std::size_t index = 0;
+        for (std::size_t start = 0; start <= captions.size(); ++index) {
+            const auto end = std::min(captions.find('\n', start), captions.size());
+            if (!reply.empty() && captions.compare(start, end - start, reply) == 0)
+                return index;
+            start = end + 1;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<std::pair<std::string, std::string>> inputRange(std::string_view prompt, std::string_view title,
+        std::pair<std::string_view, std::string_view>, std::pair<std::string_view, std::string_view> texts) override
+    {
+        if (recording)
+            shown.push_back({Shown::Kind::Range, std::string{title}, std::string{prompt},
+                std::string{texts.first} + ".." + std::string{texts.second}});
+        if (m_replies.empty() || !m_replies.front()) {
+            nextReply();
+            return std::nullopt;
+        }
+        std::string from = nextReply();
+        return std::pair{std::move(from), nextReply()};
     }
 
     void copyToClipboard(std::string_view text) override { clipboard = text; }

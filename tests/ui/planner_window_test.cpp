@@ -27,8 +27,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -36,6 +39,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <set>
 
@@ -501,7 +505,8 @@ private slots:
         QTest::newRow("VLSM") << PlannerMode::Vlsm
                               << names({"plannerNetwork", "plannerUsed", "qt_tabwidget_tabbar", "plannerRequests",
                                      "plannerAddRequest", "plannerRemoveRequest", "plannerPasteRequests",
-                                     "plannerP2p31", "plannerOrder", "plannerGrowth", "plannerCloud"});
+                                     "plannerClearRequests", "plannerP2p31", "plannerOrder", "plannerGrowth",
+                                     "plannerCloud"});
         QTest::newRow("next free") << PlannerMode::Free
                                    << names({"plannerNetwork", "plannerUsed", "qt_tabwidget_tabbar", "plannerFreeBy",
                                           "plannerFreeSize", "plannerFreeCount"});
@@ -551,7 +556,7 @@ private slots:
         QTest::newRow("Add Request") << "plannerAddRequest" << Command::AddRequest << "&Add Request"
                                      << "" << QKeySequence();
         QTest::newRow("Remove Request") << "plannerRemoveRequest" << Command::RemoveRequest << "Re&move Request"
-                                        << "" << QKeySequence();
+                                        << "Removes the selected requests (Del)." << QKeySequence(QKeySequence::Delete);
         QTest::newRow("Paste Lines") << "plannerPasteRequests" << Command::PasteRequests << "Paste L&ines"
                                      << "Adds the clipboard's lines as requests: \"name hosts\", \"name,hosts\" or "
                                         "\"name=hosts\"."
@@ -671,7 +676,7 @@ private slots:
         QCOMPARE(asked.kind, ScriptedDialogs::Shown::Kind::SaveFile);
         QCOMPARE(asked.title, std::string{"Export Table"});
         QCOMPARE(asked.text, std::string{"CSV files (*.csv)\nJSON Lines files (*.json)"});
-        QCOMPARE(asked.defaultText, std::string{"plan.csv"});
+        QCOMPARE(asked.defaultText, std::string{"network-table.csv"});
         QCOMPARE(dialogs.savedFiles.size(), 1u);
         const auto expected = window.session().table()->rows(format);
         QCOMPARE(dialogs.savedFiles.at(path.toStdString()), wholeOf(*expected));
@@ -787,10 +792,207 @@ private slots:
         QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("2 requests pasted."));
         button(window, "plannerPasteRequests")->click();
         QCOMPARE(requests->rowCount(), 5);
+        requests->clearSelection();
         requests->setCurrentCell(1, 0);
         button(window, "plannerRemoveRequest")->click();
         QCOMPARE(requests->rowCount(), 4);
         QCOMPARE(requests->item(1, 0)->text(), QStringLiteral("wan2"));
+    }
+
+    // Remove and Delete take every selected request, not only the current
+    // one; Clear takes them all once the user says so.
+    void everySelectedRequestIsRemoved()
+    {
+        ScriptedDialogs dialogs;
+        PlannerWindow window(dialogs);
+        showActive(window);
+        window.modeTabs()->setCurrentIndex(PlannerWindow::tabIndexOf(veltrix::PlannerMode::Vlsm));
+        QTableWidget *requests = window.requestTable();
+        window.pasteRequests(QStringLiteral("r0=1\nr1=1\nr2=1\nr3=1\nr4=1\nr5=1\n"));
+        const auto namesLeft = [requests] {
+            QStringList left;
+            for (int row = 0; row < requests->rowCount(); ++row)
+                left.append(requests->item(row, 0)->text());
+            return left;
+        };
+        requests->setCurrentCell(1, 0);
+        requests->setRangeSelected(QTableWidgetSelectionRange(3, 0, 4, 1), true);
+        button(window, "plannerRemoveRequest")->click();
+        QCOMPARE(namesLeft(), names({"r0", "r2", "r5"}));
+        requests->setFocus();
+        requests->clearSelection();
+        requests->setCurrentCell(2, 0);
+        QTest::keyClick(requests, Qt::Key_Delete);
+        QCOMPARE(namesLeft(), names({"r0", "r2"}));
+
+        dialogs.clear();
+        dialogs.answer(std::nullopt);
+        button(window, "plannerClearRequests")->click();
+        QCOMPARE(dialogs.shown.at(0).kind, ScriptedDialogs::Shown::Kind::Question);
+        QCOMPARE(namesLeft(), names({"r0", "r2"}));
+        dialogs.answer("Clear Requests");
+        button(window, "plannerClearRequests")->click();
+        QCOMPARE(requests->rowCount(), 0);
+    }
+
+    // The request column says what an IPv6 plan's requests are: no hosts, but a prefix or a count of /64s.
+    void requestColumnFollowsTheFamily()
+    {
+        ScriptedDialogs dialogs;
+        PlannerWindow window(dialogs);
+        const auto title = [&window] { return window.requestTable()->horizontalHeaderItem(1)->text(); };
+        QCOMPARE(title(), QStringLiteral("Hosts"));
+        window.networkField()->setText(QStringLiteral("2001:db8::/48"));
+        QCOMPARE(title(), QStringLiteral("Prefix or /64 networks"));
+        window.networkField()->setText(QStringLiteral("1")); // typing anew: no network yet, no change
+        QCOMPARE(title(), QStringLiteral("Prefix or /64 networks"));
+        window.networkField()->setText(QStringLiteral("10.0.0.0/8"));
+        QCOMPARE(title(), QStringLiteral("Hosts"));
+    }
+
+    // An Alt+letter that brings a tab up brings the keyboard to its first field; F6 reaches the results.
+    void tabKeysLeadIntoTheTab_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<veltrix::PlannerMode>("mode");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("Alt+V") << int(Qt::Key_V) << veltrix::PlannerMode::Vlsm << "plannerRequests";
+        QTest::newRow("Alt+S") << int(Qt::Key_S) << veltrix::PlannerMode::Summarize << "plannerSummaryList";
+        QTest::newRow("Alt+E") << int(Qt::Key_E) << veltrix::PlannerMode::Split << "plannerSplitBy";
+    }
+    void tabKeysLeadIntoTheTab()
+    {
+        QFETCH(int, key);
+        QFETCH(veltrix::PlannerMode, mode);
+        QFETCH(QString, field);
+        ScriptedDialogs dialogs;
+        PlannerWindow window(dialogs);
+        showActive(window);
+        window.modeTabs()->setCurrentIndex(PlannerWindow::tabIndexOf(veltrix::PlannerMode::Range));
+        window.rangeFirstField()->setFocus();
+        QTest::keyClick(&window, static_cast<Qt::Key>(key), Qt::AltModifier);
+        QCOMPARE(window.mode(), mode);
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), field);
+    }
+
+    void resultsAreOneKeyAway()
+    {
+        ScriptedDialogs dialogs;
+        PlannerWindow window(dialogs);
+        showActive(window);
+        window.networkField()->setText(QStringLiteral("10.0.0.0/16"));
+        window.amountField()->setText(QStringLiteral("24"));
+        window.amountField()->setFocus();
+        QTest::keyClick(window.amountField(), Qt::Key_Return);
+        QTest::keyClick(window.amountField(), Qt::Key_F6);
+        QCOMPARE(QApplication::focusWidget(), window.tableView());
+        QTest::keyClick(window.tableView(), Qt::Key_Down);
+        QVERIFY(window.session().currentRow() == Uint128{1});
+    }
+
+    // Each tab shows its own last table or none, with its own note: never
+    // another kind's, and Export never writes another kind's table.
+    void eachTabShowsItsOwnTable()
+    {
+        ScriptedDialogs dialogs;
+        PlannerWindow window(dialogs);
+        window.networkField()->setText(QStringLiteral("10.1.2.3/16"));
+        window.amountField()->setText(QStringLiteral("24"));
+        QVERIFY(window.calculate());
+        QVERIFY(window.form().note->text().contains(QStringLiteral("host bits")));
+        window.modeTabs()->setCurrentIndex(PlannerWindow::tabIndexOf(veltrix::PlannerMode::Vlsm));
+        QCOMPARE(window.model().rowCount(), 0);
+        QCOMPARE(window.form().note->text(), QString());
+        dialogs.answer("other.csv");
+        window.action(Command::Export)->trigger();
+        QVERIFY(dialogs.savedFiles.empty());
+        window.modeTabs()->setCurrentIndex(PlannerWindow::tabIndexOf(veltrix::PlannerMode::Split));
+        QCOMPARE(window.model().rowCount(), 256);
+        window.networkField()->setText(QStringLiteral("10.1.0.0/16"));
+        QVERIFY(window.calculate());
+        QCOMPARE(window.form().note->text(), QString()); // no stale note of the network before
+    }
+
+    // What was typed on every tab is there again after a restart, and the tab shown too.
+    void formIsKeptAcrossARestart()
+    {
+        QTemporaryDir folder;
+        QSettings settings(folder.filePath(QStringLiteral("veltrix.conf")), QSettings::IniFormat);
+        veltrix::PlannerInput vlsm;
+        {
+            ScriptedDialogs dialogs;
+            PlannerWindow window(dialogs);
+            window.rememberIn(&settings);
+            window.listField(veltrix::PlannerMode::Summarize)->setPlainText(QStringLiteral("10.0.0.0/24"));
+            window.listField(veltrix::PlannerMode::Overlaps)->setPlainText(QStringLiteral("10.9.0.0/16"));
+            window.modeTabs()->setCurrentIndex(PlannerWindow::tabIndexOf(veltrix::PlannerMode::Range));
+            window.rangeFirstField()->setText(QStringLiteral("10.0.0.3"));
+            window.rangeLastField()->setText(QStringLiteral("10.0.0.20"));
+            planVlsm(window, true);
+            window.form().growth->setText(QStringLiteral("25"));
+            vlsm = window.input();
+            window.close();
+        }
+        ScriptedDialogs dialogs;
+        PlannerWindow window(dialogs);
+        window.rememberIn(&settings);
+        QCOMPARE(window.mode(), veltrix::PlannerMode::Vlsm);
+        QVERIFY(window.input() == vlsm);
+        QCOMPARE(window.requestTable()->rowCount(), 7);
+        QCOMPARE(window.listField(veltrix::PlannerMode::Summarize)->toPlainText(), QStringLiteral("10.0.0.0/24"));
+        QCOMPARE(window.listField(veltrix::PlannerMode::Overlaps)->toPlainText(), QStringLiteral("10.9.0.0/16"));
+        QCOMPARE(window.rangeLastField()->text(), QStringLiteral("10.0.0.20"));
+    }
+
+    // A network typed as routers write it, with its mask or wildcard after a blank, plans as with a slash.
+    void networkWithMaskOrWildcardAfterABlank_data()
+    {
+        QTest::addColumn<QString>("network");
+        QTest::newRow("mask") << "10.20.0.0 255.255.0.0";
+        QTest::newRow("wildcard") << "10.20.0.0 0.0.255.255";
+    }
+    void networkWithMaskOrWildcardAfterABlank()
+    {
+        QFETCH(QString, network);
+        ScriptedDialogs dialogs;
+        PlannerWindow window(dialogs);
+        window.networkField()->setText(network);
+        window.amountField()->setText(QStringLiteral("24"));
+        QVERIFY(window.calculate());
+        QCOMPARE(window.model().rowCount(), 256);
+        QVERIFY2(shownRows(window).constLast().startsWith(QStringLiteral("255\t10.20.255.0\t24\t")),
+            qPrintable(shownRows(window).constLast()));
+    }
+
+    // Pasted lines that are no request are named, and none of the lines is taken.
+    void pastedLinesThatAreNoRequestAreRefused()
+    {
+        ScriptedDialogs dialogs;
+        PlannerWindow window(dialogs);
+        window.pasteRequests(QStringLiteral("lan=10\nthis is not a request\nwan=2\n"));
+        QCOMPARE(window.requestTable()->rowCount(), 0);
+        QCOMPARE(dialogs.messageTexts().size(), 1u);
+        QVERIFY2(QString::fromStdString(dialogs.messageTexts().front()).startsWith(QStringLiteral("Line 2: ")),
+            dialogs.messageTexts().front().c_str());
+    }
+
+    // Summarise and Overlaps keep lists of their own: typing one leaves the
+    // other, and each tab calculates its own.
+    void summaryAndOverlapsKeepListsOfTheirOwn()
+    {
+        ScriptedDialogs dialogs;
+        PlannerWindow window(dialogs);
+        window.listField(veltrix::PlannerMode::Summarize)->setPlainText(QStringLiteral("10.0.0.0/24\n10.0.1.0/24"));
+        window.listField(veltrix::PlannerMode::Overlaps)->setPlainText(QStringLiteral("10.0.0.0/24\n10.0.0.0/25"));
+        window.modeTabs()->setCurrentIndex(PlannerWindow::tabIndexOf(veltrix::PlannerMode::Summarize));
+        QVERIFY(window.calculate());
+        QCOMPARE(window.input().list, std::string{"10.0.0.0/24\n10.0.1.0/24"});
+        QCOMPARE(shownRows(window).size(), 2); // 10.0.0.0/23, and the supernet
+        window.modeTabs()->setCurrentIndex(PlannerWindow::tabIndexOf(veltrix::PlannerMode::Overlaps));
+        QVERIFY(window.calculate());
+        QCOMPARE(window.input().list, std::string{"10.0.0.0/24\n10.0.0.0/25"});
+        QCOMPARE(window.listField(veltrix::PlannerMode::Summarize)->toPlainText(),
+            QStringLiteral("10.0.0.0/24\n10.0.1.0/24"));
     }
 
     // Ctrl+G takes the keyboard to the jump, Enter there goes to the row, Escape and Ctrl+W close.
@@ -910,10 +1112,183 @@ private slots:
         window.selectRows(4, 6);
         window.tableView()->setFocus();
         QTest::keyClick(window.tableView(), Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QString::fromStdString(dialogs.clipboard).count(QLatin1Char('\n')), 3);
-        QVERIFY(QString::fromStdString(dialogs.clipboard).startsWith(QStringLiteral("wan1\t2\t192.168.11.16\t30\t")));
+        const QStringList lines = QString::fromStdString(dialogs.clipboard).split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 5); // the header, three rows and the end of the last
+        QVERIFY2(lines.at(0).startsWith(QStringLiteral("name\thosts\tnetwork\tprefix\t")), qPrintable(lines.at(0)));
+        QVERIFY2(lines.at(1).startsWith(QStringLiteral("wan1\t2\t192.168.11.16\t30\t")), qPrintable(lines.at(1)));
         QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("3 rows copied."));
         QCOMPARE(window.tableView()->accessibleDescription(), QStringLiteral("3 rows copied."));
+    }
+
+    // Ctrl+Home and Ctrl+End reach the ends of the whole table, not of the
+    // rows the view holds; Shift stretches the selection there, and Copy
+    // takes the rows the keyboard is on.
+    void endKeysReachTheWholeTable()
+    {
+        ScriptedDialogs dialogs;
+        PlannerWindow window(dialogs);
+        showActive(window);
+        window.networkField()->setText(QStringLiteral("2001:db8::/32"));
+        window.amountField()->setText(QStringLiteral("64"));
+        QVERIFY(window.calculate());
+        QTableView *view = window.tableView();
+        view->setFocus();
+        const auto currentRow = [&] { return window.model().rowNumber(view->currentIndex().row()); };
+        const Uint128 last = 4294967295u;
+
+        QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+        QVERIFY(currentRow() == last);
+        QCOMPARE(window.model().data(view->currentIndex(), Qt::DisplayRole).toString(), QStringLiteral("4294967295"));
+        QCOMPARE(
+            view->accessibleDescription(), QStringLiteral("Subnet 4,294,967,295: row 4,294,967,296 of 4,294,967,296."));
+        QVERIFY(view->visualRect(view->currentIndex()).intersects(view->viewport()->rect()));
+
+        QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+        QVERIFY(currentRow() == 0);
+        QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+        QStringList lines = QString::fromStdString(dialogs.clipboard).split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 3);
+        QVERIFY2(lines.at(1).startsWith(QStringLiteral("0\t2001:db8::\t64\t")), qPrintable(lines.at(1)));
+
+        QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(currentRow() == last);
+        QVERIFY((window.session().selection() == std::pair<Uint128, Uint128>{0, last}));
+        QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(currentRow() == 0);
+        QVERIFY((window.session().selection() == std::pair<Uint128, Uint128>{0, 0}));
+
+        // Saving the plan keeps the place.
+        QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+        QTemporaryDir folder;
+        dialogs.answer(folder.filePath(QStringLiteral("plan.json")).toStdString());
+        button(window, "plannerSave")->click();
+        QVERIFY(currentRow() == last);
+        QVERIFY(window.session().currentRow() == last);
+    }
+
+    // Copy takes the whole selection, past the rows the view holds, under a
+    // header; past a million rows it says how many of how many it took.
+    void copyTakesTheWholeSelection_data()
+    {
+        QTest::addColumn<QString>("network");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<bool>("withHeader");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("262,144 rows") << "10.0.0.0/8"
+                                      << "26" << true << 262145 << "262,144 rows copied.";
+        QTest::newRow("without the header") << "10.0.0.0/8"
+                                            << "26" << false << 262144 << "262,144 rows copied.";
+        QTest::newRow("past the limit") << "10.0.0.0/8"
+                                        << "32" << true << 1000001 << "1,000,000 of 16,777,216 rows copied.";
+    }
+    void copyTakesTheWholeSelection()
+    {
+        QFETCH(QString, network);
+        QFETCH(QString, prefix);
+        QFETCH(bool, withHeader);
+        QFETCH(int, lines);
+        QFETCH(QString, status);
+        ScriptedDialogs dialogs;
+        PlannerWindow window(dialogs);
+        showActive(window);
+        window.networkField()->setText(network);
+        window.amountField()->setText(prefix);
+        QVERIFY(window.calculate());
+        window.tableView()->setFocus();
+        QTest::keyClick(window.tableView(), Qt::Key_A, Qt::ControlModifier);
+        window.action(withHeader ? Command::Copy : Command::CopyWithoutHeader)->trigger();
+        const QString copied = QString::fromStdString(dialogs.clipboard);
+        QCOMPARE(copied.count(QLatin1Char('\n')), lines);
+        QCOMPARE(copied.startsWith(QStringLiteral("subnet\tnetwork\t")), withHeader);
+        QCOMPARE(window.statusBar()->currentMessage(), status);
+    }
+
+    // A right-click on the results offers the commands on the selected rows.
+    void tableMenuOffersCopyAndExport()
+    {
+        ScriptedDialogs dialogs;
+        PlannerWindow window(dialogs);
+        showActive(window);
+        planVlsm(window, false);
+        QStringList offered;
+        QTimer::singleShot(0, &window, [&offered] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (const QAction *each : menu->actions())
+                offered.append(each->text());
+            menu->close();
+        });
+        emit window.tableView()->customContextMenuRequested(QPoint(5, 5));
+        QCOMPARE(offered, names({"Cop&y", "Copy &without Header", "Export &Selection…"}));
+    }
+
+    // Past a million rows Export asks first, saying how many rows and bytes,
+    // and writes the whole table, the selection or the rows typed in.
+    void exportOfMillionsAsksWhichRows_data()
+    {
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QString>("first"); // the first row written, or empty: nothing written
+        QTest::addColumn<int>("rows");
+        QTest::newRow("the selection") << QStringList{QStringLiteral("Selection (3 rows)")} << "5" << 3;
+        QTest::newRow("subnets 70,000 to 70,009")
+            << QStringList{QStringLiteral("Rows…"), QStringLiteral("70,000"), QStringLiteral("70009")} << "70000" << 10;
+        QTest::newRow("the last subnet") << QStringList{QStringLiteral("Rows…"), QStringLiteral("4294967295"),
+            QStringLiteral("4294967295")} << "4294967295"
+                                         << 1;
+        QTest::newRow("past the end") << QStringList{QStringLiteral("Rows…"), QStringLiteral("0"),
+            QStringLiteral("4294967296")}
+                                      << "" << 0;
+        QTest::newRow("cancelled") << QStringList{QString()} << "" << 0;
+    }
+    void exportOfMillionsAsksWhichRows()
+    {
+        QFETCH(QStringList, answers);
+        QFETCH(QString, first);
+        QFETCH(int, rows);
+        ScriptedDialogs dialogs;
+        PlannerWindow window(dialogs);
+        window.networkField()->setText(QStringLiteral("2001:db8::/32"));
+        window.amountField()->setText(QStringLiteral("64"));
+        QVERIFY(window.calculate());
+        window.selectRows(5, 7);
+        dialogs.clear();
+        dialogs.answer("table.csv");
+        for (const QString &answer : answers)
+            dialogs.answer(answer.isEmpty() ? std::nullopt : std::optional{answer.toStdString()});
+        button(window, "plannerExport")->click();
+        QVERIFY(dialogs.shown.size() >= 2);
+        const auto &question = dialogs.shown.at(1);
+        QCOMPARE(question.kind, ScriptedDialogs::Shown::Kind::Question);
+        QVERIFY2(QString::fromStdString(question.text)
+                     .contains(QRegularExpression(
+                         QStringLiteral("^That is 4,294,967,296 rows, a file of about [0-9,]+ GB\\."))),
+            question.text.c_str());
+        QCOMPARE(question.defaultText, std::string{"Whole Table\nSelection (3 rows)\nRows…"});
+        if (first.isEmpty()) {
+            QVERIFY(dialogs.savedFiles.empty());
+            return;
+        }
+        const QStringList written = QString::fromStdString(dialogs.savedFiles.at("table.csv")).split(QLatin1Char('\n'));
+        QCOMPARE(written.size(), rows + 2);
+        QVERIFY2(written.at(1).startsWith(first + QLatin1Char(',')), qPrintable(written.at(1)));
+    }
+
+    // The file a table is exported to is offered as a table, in whichever way Export is given.
+    void exportOffersATableFile()
+    {
+        ScriptedDialogs dialogs;
+        PlannerWindow window(dialogs);
+        planVlsm(window, false);
+        window.selectRows(1, 2);
+        dialogs.clear();
+        dialogs.answer("part.json");
+        window.action(Command::ExportSelection)->trigger();
+        QCOMPARE(dialogs.shown.front().defaultText, std::string{"network-table.csv"});
+        QCOMPARE(dialogs.shown.front().title, std::string{"Export Selection"});
+        const auto expected = window.session().table()->rows(veltrix::RowFormat::Json, 1, 2);
+        QCOMPARE(dialogs.savedFiles.at("part.json"), wholeOf(*expected));
     }
 };
 

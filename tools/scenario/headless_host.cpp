@@ -146,6 +146,7 @@ bool HeadlessHost::planner(const std::string &argument)
         break;
     case Mode:
         form.mode = command->mode;
+        session.showKind(command->mode); // as the window's tab shows that kind's own table
         break;
     case Split:
         form.splitBy = command->splitBy;
@@ -195,27 +196,20 @@ bool HeadlessHost::planner(const std::string &argument)
         form.list += (form.list.empty() ? "" : "\n") + command->text;
         break;
     case Calculate:
-        if (session.calculate(form))
-            m_plannerSelection.reset();
+        session.calculate(form);
         break;
     case Jump:
-        if (session.jumpTo(command->text))
-            m_plannerSelection.reset();
+        session.jumpTo(command->text);
         break;
     case Select:
         if (const auto &table = session.table(); table && table->lastRow()) {
             const Uint128 last = std::min(command->last, *table->lastRow());
-            if (command->first <= last) {
-                session.setCurrentRow(command->first);
-                m_plannerSelection = std::pair{command->first, last};
-            }
+            if (command->first <= last)
+                session.selectRows(command->first, last, command->first);
         }
         break;
     case Copy:
-        if (m_plannerSelection)
-            session.copyRows(m_plannerSelection->first, m_plannerSelection->second);
-        else if (session.currentRow())
-            session.copyRows(*session.currentRow(), *session.currentRow());
+        session.copySelection(true);
         break;
     case Export:
         session.exportTable(command->text);
@@ -226,7 +220,6 @@ bool HeadlessHost::planner(const std::string &argument)
     case Open:
         if (session.openPlan(command->text)) {
             form = session.input();
-            m_plannerSelection.reset();
         }
         break;
     case Close:

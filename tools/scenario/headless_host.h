@@ -38,7 +38,6 @@ private:
     std::optional<PlannerSession> m_planner;
     bool m_plannerOpen = false;
     PlannerInput m_plannerForm;
-    std::optional<std::pair<Uint128, Uint128>> m_plannerSelection;
 };
 
 } // namespace veltrix::scenario

@@ -93,6 +93,40 @@ std::optional<std::string> ScenarioDialogs::chosenFile(std::string_view title)
     return path.empty() ? std::nullopt : std::optional<std::string>{std::move(path)};
 }
 
+// A question, answered by the caption of an answer (without its access key), or Cancel.
+std::optional<std::size_t> ScenarioDialogs::askQuestion(
+    std::string_view text, std::string_view title, std::span<const std::string> answers)
+{
+    std::string captions;
+    std::vector<std::string> plain;
+    for (const auto &answer : answers) {
+        plain.push_back(answer);
+        std::erase(plain.back(), '&');
+        captions += (captions.empty() ? "" : ",") + jsonString(plain.back());
+    }
+    m_io.writeLine(R"({"event":"question","title":)" + jsonString(title) + R"(,"text":)" + jsonString(text)
+        + R"(,"answers":[)" + captions + "]}");
+    const std::string reply = scriptedAnswer();
+    const auto picked = std::find(plain.begin(), plain.end(), reply);
+    if (picked == plain.end())
+        return std::nullopt;
+    return static_cast<std::size_t>(picked - plain.begin());
+}
+
+// A run of numbers: two input boxes, the first and the last.
+std::optional<std::pair<std::string, std::string>> ScenarioDialogs::inputRange(std::string_view prompt,
+    std::string_view title, std::pair<std::string_view, std::string_view> labels,
+    std::pair<std::string_view, std::string_view> texts)
+{
+    std::string from = inputBox(std::string{prompt} + ' ' + std::string{labels.first}, title, texts.first);
+    if (from.empty())
+        return std::nullopt;
+    std::string to = inputBox(std::string{prompt} + ' ' + std::string{labels.second}, title, texts.second);
+    if (to.empty())
+        return std::nullopt;
+    return std::pair{std::move(from), std::move(to)};
+}
+
 SaveOutcome ScenarioDialogs::saveFile(std::string_view path, BlockSource &contents)
 {
     return ui::writeFileSafely(QString::fromStdString(std::string{path}), contents);

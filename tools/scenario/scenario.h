@@ -56,6 +56,11 @@ public:
     std::optional<std::string> chooseFileToSave(
         std::string_view title, std::string_view suggestedName, std::span<const FileKind> kinds) override;
     std::optional<std::string> chooseFileToOpen(std::string_view title, std::span<const FileKind> kinds) override;
+    std::optional<std::size_t> askQuestion(
+        std::string_view text, std::string_view title, std::span<const std::string> answers) override;
+    std::optional<std::pair<std::string, std::string>> inputRange(std::string_view prompt, std::string_view title,
+        std::pair<std::string_view, std::string_view> labels,
+        std::pair<std::string_view, std::string_view> texts) override;
     SaveOutcome saveFile(std::string_view path, BlockSource &contents) override;
     void copyToClipboard(std::string_view text) override { m_clipboard = text; }
     void endProgram() override;

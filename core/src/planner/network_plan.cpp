@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
 #include <cstdint>
 #include <set>
 
@@ -122,14 +123,33 @@ Outcome<ParsedNetwork> parseNetwork(std::string_view text, PrefixRule rule)
     if (text.empty())
         return Result::refused(coreText("Planner", "a network is needed, as in 192.168.1.0/24 or 2001:db8::/32"));
     const auto slash = text.find('/');
-    const auto address = parseIpAddress(text.substr(0, slash));
+    // As routers write a network: the address, a blank, then its mask or its wildcard.
+    const auto blank = slash == std::string_view::npos ? text.find_first_of(" \t") : std::string_view::npos;
+    const auto address = parseIpAddress(text.substr(0, std::min(slash, blank)));
     if (!address)
         return Result::refused(
             filled(coreText("Planner", "%1 is not a network: %2"), {quotedInput(text), address.message()}));
     const AddressFamily family = address->family;
     const int bits = addressBits(family);
     int prefix = bits;
-    if (slash == std::string_view::npos) {
+    if (blank != std::string_view::npos) {
+        const std::string_view written = withoutBlanks(text.substr(blank));
+        const auto mask = parseIpAddress(written);
+        const auto value = mask ? static_cast<std::uint32_t>(mask->value) : 0u;
+        // A mask has its ones first, a wildcard its zeros first. 0.0.0.0 and 255.255.255.255 are
+        // both, and are read as masks, as a route is written: 0.0.0.0 0.0.0.0 is the default route.
+        const auto fromMask = mask && family == AddressFamily::IPv4 && mask->family == AddressFamily::IPv4
+            ? maskPrefix(value)
+            : std::nullopt;
+        const auto fromWildcard = mask && family == AddressFamily::IPv4 && mask->family == AddressFamily::IPv4
+            ? maskPrefix(~value)
+            : std::nullopt;
+        if (!fromMask && !fromWildcard)
+            return Result::refused(filled(
+                coreText("Planner", "%1 is neither a subnet mask (ones first) nor a wildcard mask (zeros first)"),
+                {quotedInput(written)}));
+        prefix = fromMask ? *fromMask : *fromWildcard;
+    } else if (slash == std::string_view::npos) {
         if (rule == PrefixRule::Required)
             return Result::refused(filled(coreText("Planner", "%1 needs a prefix length, as in %2"),
                 {quotedInput(text), family == AddressFamily::IPv4 ? "192.168.1.0/24" : "2001:db8::/32"}));
@@ -367,7 +387,8 @@ Outcome<std::vector<SizedRequest>> sizeRequests(
                 }
                 hostBits = *cloudBits;
             } else if (sizedFor) {
-                hostBits = options.pointToPoint31 && *sizedFor == 2 ? 1 : ipv4HostBitsFor(*sizedFor);
+                // A link of one or two hosts fits a /31 (RFC 3021), where the user wants those.
+                hostBits = options.pointToPoint31 && *sizedFor <= 2 ? 1 : ipv4HostBitsFor(*sizedFor);
             }
             if (hostBits > 32)
                 return refused(coreText("Planner", "request %1: %2 hosts do not fit any IPv4 network"),
@@ -550,6 +571,13 @@ Outcome<std::vector<VlsmRequest>> parseVlsmRequests(std::string_view text)
     std::string problems;
     forEachListLine(text, [&requests, &problems](std::size_t lineNumber, std::string_view line) {
         auto request = parseVlsmRequest(line);
+        // A pasted line is a request only where a number or a prefix follows its name: "this is not a
+        // request" has a name and words after it, and is prose, not a request.
+        if (request && !std::isdigit(static_cast<unsigned char>(request.value().amount.front()))
+            && request.value().amount.front() != '/')
+            request = Outcome<VlsmRequest>::refused(
+                filled(coreText("Planner", "%1 is not a request: give a name and a number, as in lan=100"),
+                    {quotedInput(withoutBlanks(line))}));
         if (request)
             requests.push_back(std::move(request.value()));
         else {

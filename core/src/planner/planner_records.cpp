@@ -110,8 +110,8 @@ std::shared_ptr<const PlannerTable> vlsmTable(VlsmPlan plan, VlsmTableParts part
         layout.columns.push_back({Column::Reserved, 0});
     if (withStatus)
         layout.columns.push_back({Column::Status, 6});
-    // Blocks of every size: the reverse zone where a block has one, last, in text and in the window.
-    layout.columns.push_back({Column::Zone, 0, kInText | kInTab});
+    // Blocks of every size: the reverse zone where a block has one, last in every format.
+    layout.columns.push_back({Column::Zone, 0, kEverywhere});
     layout.trailer.push_back(utilisationRow(plan.utilisation));
 
     auto kept = std::make_shared<const VlsmPlan>(std::move(plan));
@@ -165,7 +165,8 @@ std::shared_ptr<const PlannerTable> vlsmTable(VlsmPlan plan, VlsmTableParts part
                 row.cells.push_back({Column::Spare, CellKind::Null, {}, kInColumns});
                 status(row, VELTRIX_NOOP("Planner", "free"), kInColumns);
             }
-            addZoneCell(row, record.block);
+            // JSON's block in use or left over is one member; a planned block gains its zone as its last.
+            addZoneCell(row, record.block, record.allocation ? kEverywhere : kInColumns);
         });
 }
 

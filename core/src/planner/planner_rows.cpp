@@ -339,11 +339,10 @@ void addFactCells(Row &row, const BlockFacts &facts, unsigned formats)
     }
 }
 
-void addZoneCell(Row &row, const Network &block)
+void addZoneCell(Row &row, const Network &block, unsigned formats)
 {
     const auto zone = reverseZone(block);
-    row.cells.push_back(
-        {Column::Zone, zone ? CellKind::Text : CellKind::Null, zone.value_or(std::string()), kInText | kInTab});
+    row.cells.push_back({Column::Zone, zone ? CellKind::Text : CellKind::Null, zone.value_or(std::string()), formats});
 }
 
 TableLayout splitLayout(const EqualSplit &split, int numberWidth)
@@ -352,10 +351,10 @@ TableLayout splitLayout(const EqualSplit &split, int numberWidth)
     const AddressFamily family = split.network.family();
     layout.columns.push_back({Column::Subnet, numberWidth});
     appendFactColumns(layout.columns, family, kInColumns);
-    // The reverse zone where the subnets have one, in text and in the window;
-    // CSV and JSON keep their fixed columns.
+    // The reverse zone where the subnets have one, last, so that a reader of
+    // the columns before it reads on as it did.
     if (reverseZone(split.subnet(0)))
-        layout.columns.push_back({Column::Zone, 0, kInText | kInTab});
+        layout.columns.push_back({Column::Zone, 0, kEverywhere});
     return layout;
 }
 
@@ -386,7 +385,7 @@ struct Ipv4SplitLayout {
     rows::Piece noBroadcast; // in place of broadcast and afterBroadcast for /31 and /32
     rows::Piece afterZone;
     std::size_t numberWidth = 0, networkWidth = 0, addressWidth = 0;
-    int zoneOctets = 0; // the octets of the reverse zone, for /8, /16 and /24 in text and tab
+    int zoneOctets = 0; // the octets of the reverse zone, for /8, /16 and /24
 };
 
 // A text column padded to width, with the two spaces before the next.
@@ -415,6 +414,11 @@ Ipv4SplitLayout ipv4Layout(const EqualSplit &split, RowFormat format, int number
         layout.afterLast = rows::Piece("\", \"broadcast\": \"");
         layout.afterBroadcast = rows::Piece("\", \"usable\": " + usable + "}\n");
         layout.noBroadcast = rows::Piece("\", \"broadcast\": null, \"usable\": " + usable + "}\n");
+        if (reverseZone(split.subnet(0))) {
+            layout.zoneOctets = split.newPrefix / 8;
+            layout.afterBroadcast = rows::Piece("\", \"usable\": " + usable + ", \"zone\": \"");
+            layout.afterZone = rows::Piece("in-addr.arpa.\"}\n");
+        }
         break;
     case RowFormat::Csv:
     case RowFormat::Tab: {
@@ -426,7 +430,7 @@ Ipv4SplitLayout ipv4Layout(const EqualSplit &split, RowFormat format, int number
         layout.afterLast = rows::Piece(s);
         layout.afterBroadcast = rows::Piece(s + usable + end);
         layout.noBroadcast = rows::Piece(s + s + usable + end);
-        if (format == RowFormat::Tab && reverseZone(split.subnet(0))) {
+        if (reverseZone(split.subnet(0))) {
             layout.zoneOctets = split.newPrefix / 8;
             layout.afterBroadcast = rows::Piece(s + usable + s);
             layout.afterZone = rows::Piece("in-addr.arpa." + end);
@@ -517,7 +521,7 @@ char *writeIpv4Rows(const Ipv4SplitLayout &sharedLayout, Ipv4RowCursor &sharedCu
             column = out;
             out = padColumn<kStyle>(column, cursor.dotted.write(out, last), layout.addressWidth);
             out = layout.afterBroadcast.write(out);
-            if (kStyle != RowStyle::Json && layout.zoneOctets > 0) {
+            if (layout.zoneOctets > 0) {
                 out = rows::writeReversedOctets(out, network, layout.zoneOctets);
                 out = layout.afterZone.write(out);
             }

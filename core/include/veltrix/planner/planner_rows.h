@@ -33,10 +33,10 @@ void appendCsvCell(std::string &out, std::string_view value, bool typedByUser);
 
 // A block's facts as columns and cells: network and prefix, then mask,
 // wildcard, first, last, broadcast and usable (IPv4) or first, last and
-// addresses (IPv6); the reverse zone where the block has one, in text and tab.
+// addresses (IPv6); the reverse zone where the block has one (null where not), in the formats given.
 void appendFactColumns(std::vector<TableColumn> &columns, AddressFamily family, unsigned formats);
 void addFactCells(Row &row, const BlockFacts &facts, unsigned formats);
-void addZoneCell(Row &row, const Network &block);
+void addZoneCell(Row &row, const Network &block, unsigned formats = kEverywhere);
 
 // ---- Equal split ----
 

@@ -14,10 +14,12 @@
 #include "veltrix/planner/planner_table.h"
 #include "veltrix/shared/dialog_services.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace veltrix {
@@ -42,16 +44,40 @@ public:
     // Where row k (from 0) stands, for the status line: "Row 3 of 11.", or
     // in a split "Subnet 2: row 3 of 11.".
     std::string rowStatus(Uint128 k) const;
-    void setCurrentRow(std::optional<Uint128> row) { m_current = row; }
-    // Rows first to last, tab-separated, to the clipboard.
-    void copyRows(Uint128 first, Uint128 last);
-    // The table as CSV (RFC 4180) or, for a name ending in ".json", JSON Lines.
-    void exportTable(std::string_view path);
+    // The current row, alone selected.
+    void setCurrentRow(std::optional<Uint128> row);
+    // The current row moved to k, the selection stretched from where it began to k.
+    void extendSelection(Uint128 k);
+    // Rows first to last selected, current the row the keyboard is on.
+    void selectRows(Uint128 first, Uint128 last, Uint128 current);
+    // Every row of the table, however many; the current row stays.
+    void selectAll();
+    // The rows selected, first to last: the current row when nothing more is.
+    std::optional<std::pair<Uint128, Uint128>> selection() const;
+
+    // Copy takes at most this many rows: more would not fit a clipboard.
+    static constexpr Uint128 kCopyLimit = 1'000'000;
+    // An export of more rows than this asks first which rows to write.
+    static constexpr Uint128 kExportAskAbove = 1'000'000;
+    // The selected rows, tab-separated, to the clipboard, under a header of
+    // the columns' keys where withHeader; past kCopyLimit the status says how many.
+    void copySelection(bool withHeader);
+    // The table as CSV (RFC 4180) or, for a name ending in ".json", JSON Lines:
+    // the whole table, or only the selection. Past kExportAskAbove rows a
+    // question says how many rows and bytes that is, and offers the whole
+    // table, the selection or a run of rows typed in; nothing is written when
+    // the user cancels.
+    void exportTable(std::string_view path, bool selectionOnly = false);
     // input's table is computed first: a plan that is refused is not saved.
     void savePlan(std::string_view path, const PlannerInput &input);
     // The plan in the file, computed and shown; nothing changes when the file
     // cannot be read, is no plan or holds a plan that is refused.
     bool openPlan(std::string_view path);
+
+    // Each kind of plan keeps its own last table, place and note: the one of
+    // mode is shown (none where it has not been calculated), and the one shown
+    // till now is kept for when its kind comes back. Lists against lists are one kind.
+    void showKind(PlannerMode mode);
 
     const PlannerInput &input() const { return m_input; } // the input of the table shown
     const std::shared_ptr<const PlannerTable> &table() const { return m_table; }
@@ -63,10 +89,29 @@ public:
     const PlanDocument &planDocument() const { return m_planDocument; }
 
 private:
+    // What a kind of plan shows.
+    struct Shown {
+        PlannerInput input;
+        std::shared_ptr<const PlannerTable> table;
+        std::optional<Uint128> current;
+        Uint128 anchor = 0;
+        std::pair<Uint128, Uint128> selected{};
+        std::string note;
+    };
+
     DialogServices &m_dialogs;
+    PlannerMode m_kind = PlannerMode::Split; // the kind of plan whose table is shown
+    std::map<PlannerMode, Shown> m_kept; // the other kinds' tables
     PlannerInput m_input;
     std::shared_ptr<const PlannerTable> m_table;
     std::optional<Uint128> m_current;
+    Uint128 m_anchor = 0; // where a selection stretched with Shift began
+    std::pair<Uint128, Uint128> m_selected{}; // first and last; meaningful while there is a current row
+
+    // Rows first on, count of them, to the file at path.
+    void writeRows(std::string_view path, Uint128 first, Uint128 count);
+    // The rows a user types for a file of the table: first and the count; nothing when cancelled or refused.
+    std::optional<std::pair<Uint128, Uint128>> askRowsToWrite(std::string_view path, Uint128 first, Uint128 count);
     std::string m_note;
     std::string m_status;
     PlanDocument m_planDocument;

@@ -2,11 +2,13 @@
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace veltrix {
 
@@ -54,6 +56,17 @@ public:
     // Writes a whole file; an old file of that name stays whole until the new
     // one is complete, and a failure or a Cancel leaves no partial file.
     virtual SaveOutcome saveFile(std::string_view path, BlockSource &contents) = 0;
+    // A question with answers to pick, their captions with access keys ("&Whole Table"), a Cancel
+    // besides: the answer picked (from 0); nothing when the user cancels.
+    virtual std::optional<std::size_t> askQuestion(
+        std::string_view text, std::string_view title, std::span<const std::string> answers)
+        = 0;
+    // Two numbers that bound a run, each with its label and first text: the two texts typed; nothing
+    // when the user cancels.
+    virtual std::optional<std::pair<std::string, std::string>> inputRange(std::string_view prompt,
+        std::string_view title, std::pair<std::string_view, std::string_view> labels,
+        std::pair<std::string_view, std::string_view> texts)
+        = 0;
     virtual void copyToClipboard(std::string_view text) = 0;
     virtual void endProgram() = 0;
     // What parts the groups of three in a number the user types: the window's
