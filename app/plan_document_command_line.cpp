@@ -28,8 +28,6 @@ namespace veltrix::app {
 
 namespace {
 
-constexpr int kBadInput = 2;
-
 constexpr std::array kPlanOptions{
     OptionDeclaration{"plan", OptionValue::Required},
     OptionDeclaration{"format", OptionValue::Required},
@@ -48,17 +46,6 @@ bool asksForAPlan(int argc, char **argv)
             return true;
     }
     return false;
-}
-
-int refused(const std::string &message)
-{
-    std::string_view rest = message;
-    do {
-        const auto end = rest.find('\n');
-        std::fprintf(stderr, "veltrix: %.*s\n", static_cast<int>(rest.substr(0, end).size()), rest.data());
-        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
-    } while (!rest.empty());
-    return kBadInput;
 }
 
 } // namespace
@@ -82,17 +69,17 @@ std::optional<int> runPlanDocumentCommandLine(int argc, char **argv)
                                      "--format takes text, csv, json, netbox, terraform, markdown or svg, not '%1'"),
             {formatName}));
     const std::string path = *given.value("plan");
-    if (const auto refusal = planFileRefusal(path))
-        return refused(*refusal);
+    if (const auto notAPlan = planFileRefusal(path))
+        return refusal(*notAPlan);
     std::ifstream file{path, std::ios::binary};
     std::ostringstream text;
     text << file.rdbuf();
     if (!file)
-        return refused(
+        return refusal(
             filled(coreText("veltrix::app::PlanCommandLine", "cannot read %1: %2"), {path, std::strerror(errno)}));
     const auto document = readPlanDocument(text.str());
     if (!document)
-        return refused(filled(coreText("veltrix::app::PlanCommandLine", "%1: %2"), {path, document.message()}));
+        return refusal(filled(coreText("veltrix::app::PlanCommandLine", "%1: %2"), {path, document.message()}));
     StandardOutput output(VELTRIX_NOOP("veltrix::app::CommandLine", "the output could not be written"));
     output.write(planDocumentText(*document, *format));
     return output.finish();

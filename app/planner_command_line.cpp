@@ -35,18 +35,6 @@ namespace {
 
 constexpr int kBadInput = 2;
 
-int refusal(const std::string &message)
-{
-    // Each line of a reason on a line of its own, as every other message is.
-    std::string_view rest = message;
-    do {
-        const auto end = rest.find('\n');
-        std::fprintf(stderr, "veltrix: %.*s\n", static_cast<int>(rest.substr(0, end).size()), rest.data());
-        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
-    } while (!rest.empty());
-    return kBadInput;
-}
-
 int said(const CommandProblem &problem)
 {
     return problem.usage ? usageError(problem.message) : refusal(problem.message);

@@ -100,165 +100,170 @@
         <translation>Geben Sie eine Liste von Netzen ein, eines je Zeile.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="56"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="31"/>
         <source>Network Planner</source>
         <translation>Netzplaner</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="70"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="45"/>
         <source>Utilisation %1: %2 of %3 addresses in use.</source>
         <translation>Auslastung %1: %2 von %3 Adressen belegt.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="71"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="46"/>
         <source>%1.%2%</source>
         <translation>%1,%2 %</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="75"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="50"/>
         <source>%1: %2 addresses.</source>
         <translation>%1: %2 Adressen.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="124"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="99"/>
         <source>1 row.</source>
         <translation>1 Zeile.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="125"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="100"/>
         <source>%1 rows.</source>
         <translation>%1 Zeilen.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="135"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="110"/>
         <source>These lines are left out of the table:
 %1</source>
         <translation>Diese Zeilen sind nicht in der Tabelle:
 %1</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="160"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="169"/>
+        <source>No row of the table holds %1.</source>
+        <translation>Keine Zeile der Tabelle enthält %1.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_session.cpp" line="181"/>
         <source>The table has no rows.</source>
         <translation>Die Tabelle hat keine Zeilen.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="162"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="183"/>
         <source>Enter a subnet number from 0 to %1.</source>
         <translation>Geben Sie eine Subnetznummer von 0 bis %1 ein.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="163"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="184"/>
         <source>Enter a row number from 1 to %1.</source>
         <translation>Geben Sie eine Zeilennummer von 1 bis %1 ein.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="178"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="199"/>
         <source>Subnet %1: row %2 of %3.</source>
         <translation>Subnetz %1: Zeile %2 von %3.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="180"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="201"/>
         <source>Row %1 of %2.</source>
         <translation>Zeile %1 von %2.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="257"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="278"/>
         <source>about %1 bytes</source>
         <translation>etwa %1 Bytes</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="257"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="278"/>
         <source>about %1 KB</source>
         <translation>etwa %1 KB</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="258"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="279"/>
         <source>about %1 MB</source>
         <translation>etwa %1 MB</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="258"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="279"/>
         <source>about %1 GB</source>
         <translation>etwa %1 GB</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="259"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="280"/>
         <source>about %1 TB</source>
         <translation>etwa %1 TB</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="259"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="280"/>
         <source>about %1 PB</source>
         <translation>etwa %1 PB</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="287"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="308"/>
         <source>%1 of %2 rows copied.</source>
         <translation>%1 von %2 Zeilen kopiert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="289"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="310"/>
         <source>1 row copied.</source>
         <translation>1 Zeile kopiert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="290"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="311"/>
         <source>%1 rows copied.</source>
         <translation>%1 Zeilen kopiert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="321"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="342"/>
         <source>&amp;Whole Table</source>
         <translation>&amp;Ganze Tabelle</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="322"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="343"/>
         <source>&amp;Selection (%1 rows)</source>
         <translation>&amp;Auswahl (%1 Zeilen)</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="323"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="344"/>
         <source>&amp;Rows…</source>
         <translation>&amp;Zeilen…</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="325"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="346"/>
         <source>That is %1 rows, a file of %2. Which rows should be exported?</source>
         <translation>Das sind %1 Zeilen, eine Datei von %2. Welche Zeilen sollen exportiert werden?</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="343"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="364"/>
         <source>The subnets to export, numbered from 0 to %1:</source>
         <translation>Die zu exportierenden Subnetze, nummeriert von 0 bis %1:</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="344"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="365"/>
         <source>The rows to export, numbered from 1 to %1:</source>
         <translation>Die zu exportierenden Zeilen, nummeriert von 1 bis %1:</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="345"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="366"/>
         <source>&amp;From:</source>
         <translation>&amp;Von:</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="345"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="366"/>
         <source>&amp;To:</source>
         <translation>&amp;Bis:</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="353"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="374"/>
         <source>Enter two numbers from %1 to %2, the first no larger than the second.</source>
         <translation>Geben Sie zwei Zahlen von %1 bis %2 ein, die erste nicht größer als die zweite.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="188"/>
-        <location filename="../core/src/planner/planner_session.cpp" line="367"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="167"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="388"/>
         <source>The table could not be exported to %1: %2</source>
         <translation>Die Tabelle konnte nicht nach %1 exportiert werden: %2</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="374"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="395"/>
         <source>Table exported to %1 (%2 rows).</source>
         <translation>Tabelle nach %1 exportiert (%2 Zeilen).</translation>
     </message>
@@ -268,93 +273,93 @@
         <translation>Plandokument</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="70"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="49"/>
         <source>%1 added to the plan.</source>
         <translation>%1 zum Plan hinzugefügt.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="79"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="58"/>
         <source>%1 split into %2 blocks.</source>
         <translation>%1 in %2 Blöcke geteilt.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="92"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="71"/>
         <source>%1 planned for %2 requests.</source>
         <translation>%1 für %2 Anforderungen geplant.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="100"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="79"/>
         <source>Joined into %1.</source>
         <translation>Zu %1 zusammengefügt.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="108"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="87"/>
         <source>%1 changed.</source>
         <translation>%1 geändert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="114"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="93"/>
         <source>The blocks in use are marked.</source>
         <translation>Die belegten Blöcke sind markiert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="123"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="102"/>
         <source>%1 removed from the plan.</source>
         <translation>%1 aus dem Plan entfernt.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="130"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="109"/>
         <source>No block of the plan holds %1.</source>
         <translation>Kein Block des Plans enthält %1.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="132"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="111"/>
         <source>Found %1.</source>
         <translation>%1 gefunden.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="141"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="120"/>
         <source>Undone.</source>
         <translation>Rückgängig gemacht.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="150"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="129"/>
         <source>Redone.</source>
         <translation>Wiederhergestellt.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="159"/>
-        <location filename="../core/src/planner/planner_session.cpp" line="395"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="138"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="416"/>
         <source>The plan could not be saved to %1: %2</source>
         <translation>Der Plan konnte nicht in %1 gespeichert werden: %2</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="161"/>
-        <location filename="../core/src/planner/planner_session.cpp" line="400"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="140"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="421"/>
         <source>Plan saved to %1.</source>
         <translation>Plan in %1 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="172"/>
-        <location filename="../core/src/planner/planner_session.cpp" line="413"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="151"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="434"/>
         <source>The plan %1 could not be read.</source>
         <translation>Der Plan %1 konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="175"/>
-        <location filename="../core/src/planner/planner_session.cpp" line="418"/>
-        <location filename="../core/src/planner/planner_session.cpp" line="425"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="154"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="439"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="446"/>
         <source>%1 cannot be opened: %2 The plan shown stays as it is.</source>
         <translation>%1 kann nicht geöffnet werden: %2 Der angezeigte Plan bleibt unverändert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="179"/>
-        <location filename="../core/src/planner/planner_session.cpp" line="433"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="158"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="454"/>
         <source>Plan opened from %1.</source>
         <translation>Plan aus %1 geöffnet.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="190"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="169"/>
         <source>Plan exported to %1.</source>
         <translation>Plan nach %1 exportiert.</translation>
     </message>
@@ -704,7 +709,7 @@
         <location filename="../core/src/planner/plan_document.cpp" line="319"/>
         <location filename="../core/src/planner/plan_document.cpp" line="381"/>
         <location filename="../core/src/planner/plan_document.cpp" line="417"/>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="120"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="99"/>
         <source>Choose a block of the plan first.</source>
         <translation>Wählen Sie zuerst einen Block des Plans.</translation>
     </message>
@@ -1888,14 +1893,14 @@
 <context>
     <name>veltrix::app::CommandLine</name>
     <message>
-        <location filename="../app/usage_error.cpp" line="14"/>
+        <location filename="../app/usage_error.cpp" line="15"/>
         <source>Try &apos;veltrix --help&apos; for more information.</source>
         <translation>Weitere Informationen mit „veltrix --help“.</translation>
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="91"/>
-        <location filename="../app/plan_document_command_line.cpp" line="96"/>
-        <location filename="../app/planner_command_line.cpp" line="132"/>
+        <location filename="../app/plan_document_command_line.cpp" line="83"/>
+        <location filename="../app/planner_command_line.cpp" line="120"/>
         <source>the output could not be written</source>
         <translation>die Ausgabe konnte nicht geschrieben werden</translation>
     </message>
@@ -1989,7 +1994,7 @@ ADDRESS darf in CIDR-Schreibweise stehen (A.B.C.D/n), die nach geborgten Bits pl
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="234"/>
-        <location filename="../app/plan_document_command_line.cpp" line="77"/>
+        <location filename="../app/plan_document_command_line.cpp" line="64"/>
         <location filename="../app/worksheet_command_line.cpp" line="65"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>unerwartetes Argument „%1“</translation>
@@ -2043,22 +2048,22 @@ ADDRESS darf in CIDR-Schreibweise stehen (A.B.C.D/n), die nach geborgten Bits pl
 <context>
     <name>veltrix::app::PlanCommandLine</name>
     <message>
-        <location filename="../app/plan_document_command_line.cpp" line="81"/>
+        <location filename="../app/plan_document_command_line.cpp" line="68"/>
         <source>--format takes text, csv, json, netbox, terraform, markdown or svg, not &apos;%1&apos;</source>
         <translation>--format nimmt text, csv, json, netbox, terraform, markdown oder svg, nicht „%1“</translation>
     </message>
     <message>
-        <location filename="../app/plan_document_command_line.cpp" line="92"/>
+        <location filename="../app/plan_document_command_line.cpp" line="79"/>
         <source>cannot read %1: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../app/plan_document_command_line.cpp" line="95"/>
+        <location filename="../app/plan_document_command_line.cpp" line="82"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../app/plan_document_command_line.cpp" line="103"/>
+        <location filename="../app/plan_document_command_line.cpp" line="90"/>
         <source>
 Plan documents (a saved plan&apos;s blocks, for the places teams keep plans):
   --plan FILE [--format text|csv|json|netbox|terraform|markdown|svg]
@@ -2084,12 +2089,12 @@ Plandokumente (die Blöcke eines gespeicherten Plans, für die Orte, an denen Te
 <context>
     <name>veltrix::app::PlannerCommandLine</name>
     <message>
-        <location filename="../app/planner_command_line.cpp" line="58"/>
+        <location filename="../app/planner_command_line.cpp" line="46"/>
         <source>note: %1</source>
         <translation>Hinweis: %1</translation>
     </message>
     <message>
-        <location filename="../app/planner_command_line.cpp" line="162"/>
+        <location filename="../app/planner_command_line.cpp" line="150"/>
         <source>
 Network planner (any IPv4 or IPv6 network; --format text, csv or json, JSON Lines):
   --split NETWORK (--subnets N | --hosts N | --prefix P) [--from K] [--count C]
@@ -2130,7 +2135,7 @@ Netzplaner (jedes IPv4- oder IPv6-Netz; --format text, csv oder json, JSON Lines
 </translation>
     </message>
     <message>
-        <location filename="../app/planner_command_line.cpp" line="181"/>
+        <location filename="../app/planner_command_line.cpp" line="169"/>
         <source>
 Planning around what exists:
   --used FILE|-      With --split, --vlsm and --free: the blocks already in use
@@ -2163,9 +2168,109 @@ Planen um Bestehendes herum:
 </translation>
     </message>
     <message>
-        <location filename="../app/planner_command_line.cpp" line="63"/>
+        <location filename="../app/planner_command_line.cpp" line="51"/>
         <source>cannot read %1: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="66"/>
+        <source>give one of --split, --vlsm, --range, --summarize, --overlaps, --free, --exclude, --except and --common</source>
+        <translation>geben Sie eines von --split, --vlsm, --range, --summarize, --overlaps, --free, --exclude, --except und --common an</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="111"/>
+        <source>--format takes text, csv or json, not &apos;%1&apos;</source>
+        <translation>--format nimmt text, csv oder json, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="116"/>
+        <source>--subnets, --hosts, --prefix and --count go with --split (and --hosts, --prefix and --count with --free)</source>
+        <translation>--subnets, --hosts, --prefix und --count gehören zu --split (und --hosts, --prefix und --count zu --free)</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="120"/>
+        <source>--from goes with --split</source>
+        <translation>--from gehört zu --split</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="122"/>
+        <source>--p2p-31 goes with --vlsm</source>
+        <translation>--p2p-31 gehört zu --vlsm</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="124"/>
+        <source>--order and --grow go with --vlsm</source>
+        <translation>--order und --grow gehören zu --vlsm</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="126"/>
+        <source>--cloud goes with --vlsm and --free</source>
+        <translation>--cloud gehört zu --vlsm und --free</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="128"/>
+        <source>--used goes with --split, --vlsm and --free</source>
+        <translation>--used gehört zu --split, --vlsm und --free</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="130"/>
+        <source>--order takes largest or listed, not &apos;%1&apos;</source>
+        <translation>--order nimmt largest oder listed, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="157"/>
+        <source>--free takes one NETWORK and --prefix P or --hosts N, as in --free 10.0.0.0/8 --used FILE --prefix 24</source>
+        <translation>--free nimmt ein NETZ und --prefix P oder --hosts N, etwa --free 10.0.0.0/8 --used DATEI --prefix 24</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="168"/>
+        <source>--split takes one NETWORK, as in --split 10.0.0.0/8 --prefix 16</source>
+        <translation>--split nimmt ein NETZ, etwa --split 10.0.0.0/8 --prefix 16</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="180"/>
+        <source>give one of --subnets, --hosts and --prefix with --split</source>
+        <translation>geben Sie zu --split eines von --subnets, --hosts und --prefix an</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="187"/>
+        <source>--vlsm takes a NETWORK and its requests, as in --vlsm 192.168.10.0/24 lan=100 wan=2</source>
+        <translation>--vlsm nimmt ein NETZ und seine Anforderungen, etwa --vlsm 192.168.10.0/24 lan=100 wan=2</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="200"/>
+        <source>--exclude takes a NETWORK and a FILE of blocks (- or none: standard input)</source>
+        <translation>--exclude nimmt ein NETZ und eine DATEI mit Blöcken (- oder keine: Standardeingabe)</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="209"/>
+        <source>--except and --common take two FILEs of networks (one of them may be -)</source>
+        <translation>--except und --common nehmen zwei DATEIen mit Netzen (eine davon darf - sein)</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="221"/>
+        <source>--range takes two addresses, as in --range 10.0.0.3 10.0.0.20, or a FILE of ranges</source>
+        <translation>--range nimmt zwei Adressen, etwa --range 10.0.0.3 10.0.0.20, oder eine DATEI mit Bereichen</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="230"/>
+        <source>give one FILE, or - for standard input</source>
+        <translation>geben Sie eine DATEI an, oder - für die Standardeingabe</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="248"/>
+        <source>--from takes a subnet number from 0, not &apos;%1&apos;</source>
+        <translation>--from nimmt eine Subnetznummer ab 0, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="253"/>
+        <source>--from %1 is past the last subnet, number %2</source>
+        <translation>--from %1 liegt hinter dem letzten Subnetz, Nummer %2</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="261"/>
+        <source>--count takes a number of subnets, not &apos;%1&apos;</source>
+        <translation>--count nimmt eine Anzahl von Subnetzen, nicht &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -3066,13 +3171,13 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
     </message>
     <message>
         <location filename="../ui/planner_window_form.cpp" line="555"/>
-        <source>A subnet number, from 0 (%1); Enter goes there.</source>
-        <translation>Eine Subnetznummer ab 0 (%1); die Eingabetaste springt dorthin.</translation>
+        <source>A subnet number, from 0, or an address (%1); Enter goes there.</source>
+        <translation>Eine Subnetznummer ab 0 oder eine Adresse (%1); die Eingabetaste springt dorthin.</translation>
     </message>
     <message>
         <location filename="../ui/planner_window_form.cpp" line="556"/>
-        <source>A row number, from 1 (%1); Enter goes there.</source>
-        <translation>Eine Zeilennummer ab 1 (%1); die Eingabetaste springt dorthin.</translation>
+        <source>A row number, from 1, or an address (%1); Enter goes there.</source>
+        <translation>Eine Zeilennummer ab 1 oder eine Adresse (%1); die Eingabetaste springt dorthin.</translation>
     </message>
     <message>
         <location filename="../ui/planner_window_form.cpp" line="48"/>

@@ -551,9 +551,10 @@ void PlannerWindowForm::nameJump(bool subnets, const QKeySequence &goToKeys)
                                : text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "&Go to row:")));
     jump->setAccessibleName(subnets ? text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Go to subnet"))
                                     : text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Go to row")));
-    jump->setToolTip((subnets
-            ? text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "A subnet number, from 0 (%1); Enter goes there."))
-            : text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "A row number, from 1 (%1); Enter goes there.")))
+    jump->setToolTip((subnets ? text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow",
+                          "A subnet number, from 0, or an address (%1); Enter goes there."))
+                              : text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow",
+                                  "A row number, from 1, or an address (%1); Enter goes there.")))
                          .arg(goToKeys.toString(QKeySequence::NativeText)));
     jump->setAccessibleDescription(jump->toolTip());
 }

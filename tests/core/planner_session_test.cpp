@@ -5,6 +5,8 @@
 // the window shows it (whole sentences), and the forms a user types.
 #include "veltrix/planner/planner_session.h"
 
+#include "scripted_dialogs.h"
+
 #include <gtest/gtest.h>
 
 namespace veltrix {
@@ -36,7 +38,7 @@ PlannerInput range(const char *first, const char *last)
     return input;
 }
 
-class PlannerForm : public testing::TestWithParam<FormCase> {};
+class PlannerForm : public ::testing::TestWithParam<FormCase> {};
 
 TEST_P(PlannerForm, GivesTheTableOrSaysWhy)
 {
@@ -65,7 +67,63 @@ const FormCase kForms[] = {
         "The new prefix length for 10.0.0.0/8 is from /8 to /32, not '7'.", ""},
 };
 INSTANTIATE_TEST_SUITE_P(
-    Planner, PlannerForm, testing::ValuesIn(kForms), [](const auto &info) { return std::string{info.param.name}; });
+    Planner, PlannerForm, ::testing::ValuesIn(kForms), [](const auto &info) { return std::string{info.param.name}; });
+
+// Go to with an address lands on the row whose block holds it, in any table.
+struct AddressJump {
+    const char *name;
+    PlannerInput input;
+    const char *address;
+    std::optional<Uint128> row; // none: no row holds it, and a message says so
+};
+
+class GoToAddress : public ::testing::TestWithParam<AddressJump> {};
+
+TEST_P(GoToAddress, LandsOnTheRowThatHoldsIt)
+{
+    const AddressJump &c = GetParam();
+    veltrix::testing::ScriptedDialogs dialogs;
+    PlannerSession session(dialogs);
+    ASSERT_TRUE(session.calculate(c.input));
+    EXPECT_EQ(session.jumpTo(c.address), c.row.has_value());
+    if (c.row) {
+        EXPECT_EQ(session.currentRow(), c.row);
+        EXPECT_TRUE(dialogs.shown.empty());
+    } else {
+        ASSERT_EQ(dialogs.shown.size(), 1U);
+        EXPECT_NE(dialogs.shown.back().text.find("No row of the table holds"), std::string::npos);
+    }
+}
+
+PlannerInput vlsm(const char *network, std::vector<VlsmRequest> requests)
+{
+    PlannerInput input;
+    input.mode = PlannerMode::Vlsm;
+    input.network = network;
+    input.requests = std::move(requests);
+    return input;
+}
+
+PlannerInput summary(const char *list)
+{
+    PlannerInput input;
+    input.mode = PlannerMode::Summarize;
+    input.list = list;
+    return input;
+}
+
+INSTANTIATE_TEST_SUITE_P(Planner, GoToAddress,
+    ::testing::Values(AddressJump{"LastSubnetOfFourBillion", split("2001:db8::/32", SplitBy::Prefix, "64"),
+                          "2001:db8:ffff:ffff::1", Uint128{4294967295U}},
+        AddressJump{"SubnetOfASplit", split("10.0.0.0/8", SplitBy::Prefix, "24"), "10.1.2.3", Uint128{258}},
+        AddressJump{"OutsideTheSplit", split("10.0.0.0/8", SplitBy::Prefix, "24"), "11.0.0.1", std::nullopt},
+        AddressJump{"OtherFamily", split("10.0.0.0/8", SplitBy::Prefix, "24"), "::1", std::nullopt},
+        AddressJump{"VlsmBlock", vlsm("192.168.10.0/24", {{"lan", "100"}, {"wan", "2"}}), "192.168.10.129", Uint128{1}},
+        AddressJump{
+            "UnusedRestOfAPlan", vlsm("192.168.10.0/24", {{"lan", "100"}, {"wan", "2"}}), "192.168.10.200", Uint128{6}},
+        AddressJump{"SummaryBlock", summary("10.0.0.0/24\n10.0.1.0/24\n172.16.0.0/16\n"), "172.16.9.9", Uint128{1}},
+        AddressJump{"InNoSummaryBlock", summary("10.0.0.0/24\n10.0.1.0/24\n"), "10.0.2.1", std::nullopt}),
+    [](const ::testing::TestParamInfo<AddressJump> &info) { return std::string{info.param.name}; });
 
 } // namespace
 } // namespace veltrix

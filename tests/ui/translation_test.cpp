@@ -103,7 +103,7 @@ private slots:
         QTest::newRow("Calculate") << "plannerCalculate"
                                    << "Berechnet die Tabelle (Eingabetaste in einem Feld).";
         QTest::newRow("Go to row") << "plannerJump"
-                                   << "Eine Zeilennummer ab 1 (Strg+G); die Eingabetaste springt dorthin.";
+                                   << "Eine Zeilennummer ab 1 oder eine Adresse (Strg+G); die Eingabetaste springt dorthin.";
     }
     void germanPlannerTips()
     {
@@ -125,7 +125,7 @@ private slots:
         window.amountField()->setText(QStringLiteral("16"));
         QVERIFY(window.calculate());
         QCOMPARE(window.jumpField()->toolTip(),
-            QStringLiteral("Eine Subnetznummer ab 0 (Strg+G); die Eingabetaste springt dorthin."));
+            QStringLiteral("Eine Subnetznummer ab 0 oder eine Adresse (Strg+G); die Eingabetaste springt dorthin."));
         QCOMPARE(window.jumpField()->accessibleName(), QStringLiteral("Gehe zu Subnetz"));
     }
 

@@ -19,27 +19,6 @@ std::string documentTitle()
     return coreText("Planner", "Plan Document");
 }
 
-// A whole text, written as one block.
-class TextSource final : public BlockSource {
-public:
-    explicit TextSource(std::string text) : m_text(std::move(text)) {}
-    bool nextBlock(std::string &block) override
-    {
-        block.clear();
-        if (m_given)
-            return false;
-        block.swap(m_text);
-        m_given = true;
-        return true;
-    }
-    std::int64_t done() const override { return m_given ? 1 : 0; }
-    std::int64_t total() const override { return 1; }
-
-private:
-    std::string m_text;
-    bool m_given = false;
-};
-
 } // namespace
 
 void PlanDocumentSession::select(const BlockPath &path)

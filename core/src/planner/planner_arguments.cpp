@@ -16,8 +16,6 @@ namespace veltrix {
 
 namespace {
 
-constexpr const char *kContext = "veltrix::app::PlannerCommandLine";
-
 // "--split" (or "-split", "--split=…") and the like: the planner's modes by their names.
 std::optional<PlannerMode> commandNamed(std::string_view argument)
 {
@@ -65,7 +63,7 @@ std::optional<CommandProblem> readWords(
         }
     }
     if (commands != 1)
-        return usage(coreText(kContext,
+        return usage(coreText("veltrix::app::PlannerCommandLine",
             "give one of --split, --vlsm, --range, --summarize, --overlaps, --free, --exclude, --except "
             "and --common"));
     arguments.operands = given.operands;
@@ -109,26 +107,28 @@ std::optional<CommandProblem> readPlannerArguments(
     else if (format == "text")
         arguments.format = RowFormat::Text;
     else
-        return usage(filled(coreText(kContext, "--format takes text, csv or json, not '%1'"), {format}));
+        return usage(filled(
+            coreText("veltrix::app::PlannerCommandLine", "--format takes text, csv or json, not '%1'"), {format}));
     const bool splitting = arguments.mode == PlannerMode::Split;
     const bool freeing = arguments.mode == PlannerMode::Free;
     const bool planning = arguments.mode == PlannerMode::Vlsm;
     if (!splitting && !freeing && (arguments.subnets || arguments.hosts || arguments.prefix || arguments.count))
-        return usage(coreText(kContext,
+        return usage(coreText("veltrix::app::PlannerCommandLine",
             "--subnets, --hosts, --prefix and --count go with --split (and --hosts, --prefix and --count with "
             "--free)"));
     if (!splitting && arguments.from)
-        return usage(coreText(kContext, "--from goes with --split"));
+        return usage(coreText("veltrix::app::PlannerCommandLine", "--from goes with --split"));
     if (arguments.pointToPoint31 && !planning)
-        return usage(coreText(kContext, "--p2p-31 goes with --vlsm"));
+        return usage(coreText("veltrix::app::PlannerCommandLine", "--p2p-31 goes with --vlsm"));
     if ((arguments.order || arguments.grow) && !planning)
-        return usage(coreText(kContext, "--order and --grow go with --vlsm"));
+        return usage(coreText("veltrix::app::PlannerCommandLine", "--order and --grow go with --vlsm"));
     if (arguments.cloud && !planning && !freeing)
-        return usage(coreText(kContext, "--cloud goes with --vlsm and --free"));
+        return usage(coreText("veltrix::app::PlannerCommandLine", "--cloud goes with --vlsm and --free"));
     if (arguments.used && !splitting && !planning && !freeing)
-        return usage(coreText(kContext, "--used goes with --split, --vlsm and --free"));
+        return usage(coreText("veltrix::app::PlannerCommandLine", "--used goes with --split, --vlsm and --free"));
     if (arguments.order && *arguments.order != "largest" && *arguments.order != "listed")
-        return usage(filled(coreText(kContext, "--order takes largest or listed, not '%1'"), {*arguments.order}));
+        return usage(filled(coreText("veltrix::app::PlannerCommandLine", "--order takes largest or listed, not '%1'"),
+            {*arguments.order}));
     return std::nullopt;
 }
 
@@ -154,7 +154,7 @@ std::optional<CommandProblem> plannerInputOf(
     case PlannerMode::Split: {
         const bool free = arguments.mode == PlannerMode::Free;
         if (free && (operands.size() != 1 || arguments.subnets || (!arguments.hosts == !arguments.prefix)))
-            return usage(coreText(kContext,
+            return usage(coreText("veltrix::app::PlannerCommandLine",
                 "--free takes one NETWORK and --prefix P or --hosts N, as in --free 10.0.0.0/8 --used FILE --prefix "
                 "24"));
         if (free) {
@@ -165,7 +165,8 @@ std::optional<CommandProblem> plannerInputOf(
             break;
         }
         if (operands.size() != 1)
-            return usage(coreText(kContext, "--split takes one NETWORK, as in --split 10.0.0.0/8 --prefix 16"));
+            return usage(coreText(
+                "veltrix::app::PlannerCommandLine", "--split takes one NETWORK, as in --split 10.0.0.0/8 --prefix 16"));
         int chosen = 0;
         for (const auto &[option, by] : {std::pair{&arguments.subnets, SplitBy::Subnets},
                  std::pair{&arguments.hosts, SplitBy::Hosts}, std::pair{&arguments.prefix, SplitBy::Prefix}}) {
@@ -176,14 +177,15 @@ std::optional<CommandProblem> plannerInputOf(
             }
         }
         if (chosen != 1)
-            return usage(coreText(kContext, "give one of --subnets, --hosts and --prefix with --split"));
+            return usage(coreText(
+                "veltrix::app::PlannerCommandLine", "give one of --subnets, --hosts and --prefix with --split"));
         input.network = operands.front();
         break;
     }
     case PlannerMode::Vlsm:
         if (operands.size() < 2)
-            return usage(coreText(
-                kContext, "--vlsm takes a NETWORK and its requests, as in --vlsm 192.168.10.0/24 lan=100 wan=2"));
+            return usage(coreText("veltrix::app::PlannerCommandLine",
+                "--vlsm takes a NETWORK and its requests, as in --vlsm 192.168.10.0/24 lan=100 wan=2"));
         input.network = operands.front();
         for (std::size_t i = 1; i < operands.size(); ++i) {
             auto request = parseVlsmRequest(operands[i]);
@@ -195,8 +197,8 @@ std::optional<CommandProblem> plannerInputOf(
         break;
     case PlannerMode::Exclude:
         if (operands.empty() || operands.size() > 2)
-            return usage(
-                coreText(kContext, "--exclude takes a NETWORK and a FILE of blocks (- or none: standard input)"));
+            return usage(coreText("veltrix::app::PlannerCommandLine",
+                "--exclude takes a NETWORK and a FILE of blocks (- or none: standard input)"));
         input.network = operands.front();
         if (!readInto(input.list, operands.size() == 2 ? operands[1] : "-"))
             return refusal(problem);
@@ -204,7 +206,8 @@ std::optional<CommandProblem> plannerInputOf(
     case PlannerMode::Except:
     case PlannerMode::Common:
         if (operands.size() != 2 || (operands[0] == "-" && operands[1] == "-"))
-            return usage(coreText(kContext, "--except and --common take two FILEs of networks (one of them may be -)"));
+            return usage(coreText("veltrix::app::PlannerCommandLine",
+                "--except and --common take two FILEs of networks (one of them may be -)"));
         if (!readInto(input.list, operands[0]) || !readInto(input.otherList, operands[1]))
             return refusal(problem);
         break;
@@ -215,8 +218,8 @@ std::optional<CommandProblem> plannerInputOf(
         } else if (operands.size() == 1 && !files.exists(operands[0])) {
             input.rangeFirst = operands[0]; // "10.0.0.3 - 10.0.0.20" as one word
         } else if (operands.size() > 2) {
-            return usage(coreText(
-                kContext, "--range takes two addresses, as in --range 10.0.0.3 10.0.0.20, or a FILE of ranges"));
+            return usage(coreText("veltrix::app::PlannerCommandLine",
+                "--range takes two addresses, as in --range 10.0.0.3 10.0.0.20, or a FILE of ranges"));
         } else if (!readInto(input.list, operands.empty() ? "-" : operands.front())) {
             return refusal(problem);
         }
@@ -224,7 +227,7 @@ std::optional<CommandProblem> plannerInputOf(
     case PlannerMode::Summarize:
     case PlannerMode::Overlaps:
         if (operands.size() > 1)
-            return usage(coreText(kContext, "give one FILE, or - for standard input"));
+            return usage(coreText("veltrix::app::PlannerCommandLine", "give one FILE, or - for standard input"));
         input.listLines = files.lines(operands.empty() ? "-" : operands.front(), problem);
         if (!input.listLines)
             return refusal(problem);
@@ -242,17 +245,21 @@ std::optional<CommandProblem> rowSliceOf(const PlannerArguments &arguments, cons
         const auto from = parseDecimal128(*arguments.from, ",");
         if (!from)
             return usage(
-                filled(coreText(kContext, "--from takes a subnet number from 0, not '%1'"), {*arguments.from}));
+                filled(coreText("veltrix::app::PlannerCommandLine", "--from takes a subnet number from 0, not '%1'"),
+                    {*arguments.from}));
         const Uint128 last = table.lastRow().value_or(0);
         if (*from > last)
-            return refusal(filled(coreText(kContext, "--from %1 is past the last subnet, number %2"),
-                {*arguments.from, decimalText128(last)}));
+            return refusal(
+                filled(coreText("veltrix::app::PlannerCommandLine", "--from %1 is past the last subnet, number %2"),
+                    {*arguments.from, decimalText128(last)}));
         slice.first = *from;
     }
     if (arguments.count) {
         slice.count = parseDecimal128(*arguments.count, ",");
         if (!slice.count)
-            return usage(filled(coreText(kContext, "--count takes a number of subnets, not '%1'"), {*arguments.count}));
+            return usage(
+                filled(coreText("veltrix::app::PlannerCommandLine", "--count takes a number of subnets, not '%1'"),
+                    {*arguments.count}));
     }
     return std::nullopt;
 }

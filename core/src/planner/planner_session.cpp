@@ -16,31 +16,6 @@
 
 namespace veltrix {
 
-namespace {
-
-// A whole text handed out as one block: the tables made whole are small.
-class TextSource final : public BlockSource {
-public:
-    explicit TextSource(std::string text) : m_text(std::move(text)) {}
-    bool nextBlock(std::string &block) override
-    {
-        block.clear();
-        if (m_given)
-            return false;
-        block.swap(m_text);
-        m_given = true;
-        return true;
-    }
-    std::int64_t done() const override { return m_given ? 1 : 0; }
-    std::int64_t total() const override { return 1; }
-
-private:
-    std::string m_text;
-    bool m_given = false;
-};
-
-} // namespace
-
 RowFormat exportFormatForPath(std::string_view path)
 {
     const auto dot = path.rfind('.');
@@ -147,12 +122,58 @@ std::optional<std::vector<VlsmRequest>> PlannerSession::readRequests(std::string
     return std::move(requests.value());
 }
 
+std::optional<Uint128> PlannerSession::rowHolding(const IpAddress &address) const
+{
+    const auto last = m_table->lastRow();
+    if (!last)
+        return std::nullopt;
+    const Network host{address, addressBits(address.family)};
+    if (const EqualSplit *split = m_table->split()) {
+        if (split->network.family() != address.family || !split->network.contains(host))
+            return std::nullopt;
+        return split->indexHolding(address.value);
+    }
+    // Other tables are lists of blocks, far shorter than a split can be: each row's block is read in turn.
+    constexpr Uint128 kRowsSearched = 16'777'216;
+    Row row;
+    for (Uint128 k = 0; k <= *last && k < kRowsSearched; ++k) {
+        m_table->fillRow(row, k);
+        for (const Column column : {Column::Network, Column::Supernet, Column::Outer}) {
+            const Cell *cell = row.cell(column);
+            if (!cell)
+                continue;
+            std::string text = cell->value;
+            const Cell *prefix = row.cell(Column::Prefix);
+            if (text.find('/') == std::string::npos && prefix)
+                text += '/' + prefix->value;
+            const auto block = parseNetwork(text, PrefixRule::Optional);
+            if (block && block->network.family() == address.family && block->network.contains(host))
+                return k;
+            break;
+        }
+    }
+    return std::nullopt;
+}
+
 bool PlannerSession::jumpTo(std::string_view rowText)
 {
     if (!m_table)
         return false;
     const auto last = m_table->lastRow();
     const bool subnets = m_table->rowsAreSubnets();
+    // An address goes to the row whose block holds it.
+    if (const auto address = parseIpAddress(withoutBlanks(rowText)); address && last) {
+        const auto holding = rowHolding(*address);
+        if (!holding) {
+            m_dialogs.messageBox(
+                filled(coreText("Planner", "No row of the table holds %1."), {ipAddressText(*address)}),
+                plannerTitle());
+            return false;
+        }
+        setCurrentRow(*holding);
+        m_status = rowStatus(*holding);
+        return true;
+    }
     auto row = parseDecimal128(withoutBlanks(rowText), m_dialogs.digitGroupSeparator());
     if (row && !subnets)
         row = *row == 0 ? std::nullopt : std::optional<Uint128>{*row - 1};

@@ -39,7 +39,8 @@ public:
     // every bad line and none is taken.
     std::optional<std::vector<VlsmRequest>> readRequests(std::string_view lines);
     // Goes to a split's subnet by its number (from 0), or to another table's
-    // row by its place (from 1); a message when there is no such row.
+    // row by its place (from 1), or, for an address, to the row whose block
+    // holds it; a message when there is no such row.
     bool jumpTo(std::string_view rowText);
     // Where row k (from 0) stands, for the status line: "Row 3 of 11.", or
     // in a split "Subnet 2: row 3 of 11.".
@@ -89,6 +90,8 @@ public:
     const PlanDocument &planDocument() const { return m_planDocument; }
 
 private:
+    std::optional<Uint128> rowHolding(const IpAddress &address) const;
+
     // What a kind of plan shows.
     struct Shown {
         PlannerInput input;

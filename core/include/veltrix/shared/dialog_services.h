@@ -22,6 +22,27 @@ public:
     virtual std::int64_t total() const = 0;
 };
 
+// A whole text handed out as one block, for files that are small enough to make whole.
+class TextSource final : public BlockSource {
+public:
+    explicit TextSource(std::string text) : m_text(std::move(text)) {}
+    bool nextBlock(std::string &block) override
+    {
+        block.clear();
+        if (m_given)
+            return false;
+        block.swap(m_text);
+        m_given = true;
+        return true;
+    }
+    std::int64_t done() const override { return m_given ? 1 : 0; }
+    std::int64_t total() const override { return 1; }
+
+private:
+    std::string m_text;
+    bool m_given = false;
+};
+
 struct SaveOutcome {
     enum class Kind { Saved, Cancelled, Failed } kind = Kind::Saved;
     std::string reason; // the system's words, when it failed
