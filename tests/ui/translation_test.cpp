@@ -102,8 +102,9 @@ private slots:
                                << "Schließt den Planer (Esc).";
         QTest::newRow("Calculate") << "plannerCalculate"
                                    << "Berechnet die Tabelle (Eingabetaste in einem Feld).";
-        QTest::newRow("Go to row") << "plannerJump"
-                                   << "Eine Zeilennummer ab 1 oder eine Adresse (Strg+G); die Eingabetaste springt dorthin.";
+        QTest::newRow("Go to row")
+            << "plannerJump"
+            << "Eine Zeilennummer ab 1 oder eine Adresse (Strg+G); die Eingabetaste springt dorthin.";
     }
     void germanPlannerTips()
     {
