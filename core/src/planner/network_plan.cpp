@@ -342,9 +342,7 @@ Outcome<std::vector<SizedRequest>> sizeRequests(
         const std::string_view amount = withoutBlanks(request.amount);
         if (withoutBlanks(request.name).empty())
             return SizedResult::refused(filled(coreText("Planner", "request %1 has no name"), {std::to_string(i + 1)}));
-        if (!isUtf8(request.name) || std::any_of(request.name.begin(), request.name.end(), [](char c) {
-                return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
-            }))
+        if (!isOneLineText(request.name))
             return SizedResult::refused(filled(
                 coreText("Planner", "the name %1 holds a tab, a line break or another character that is no text"),
                 {quotedInput(request.name)}));

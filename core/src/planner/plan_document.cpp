@@ -27,15 +27,6 @@ bool addressOrder(const PlanBlock &a, const PlanBlock &b)
     return a.network.first() < b.network.first();
 }
 
-// Text a user typed for a name or a note: UTF-8 with no control character, so
-// that it stays in its one cell in every table and file.
-bool isPlainText(std::string_view text)
-{
-    return isUtf8(text) && std::none_of(text.begin(), text.end(), [](char c) {
-        return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
-    });
-}
-
 std::string joined(const std::vector<std::string> &parts, std::string_view between)
 {
     std::string out;
@@ -68,7 +59,7 @@ std::optional<std::string> tilingProblem(const PlanBlock &block, std::size_t &co
     if (block.vlan && (*block.vlan < 1 || *block.vlan > 4094))
         return filled(coreText("Planner", "%1 has VLAN %2; a VLAN is a number from 1 to 4094"),
             {networkText(block.network), decimalText(*block.vlan)});
-    if (!isPlainText(block.name) || !isPlainText(block.note) || !isPlainText(block.colour))
+    if (!isOneLineText(block.name) || !isOneLineText(block.note) || !isOneLineText(block.colour))
         return filled(
             coreText("Planner", "the name or note of %1 holds a control character"), {networkText(block.network)});
     if (block.children.empty())
@@ -107,14 +98,6 @@ void halve(PlanBlock &block)
     }
 }
 
-std::string lowerCase(std::string_view text)
-{
-    std::string out{text};
-    std::transform(out.begin(), out.end(), out.begin(),
-        [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-    return out;
-}
-
 } // namespace
 
 std::string_view blockStatusName(BlockStatus status)
@@ -128,6 +111,19 @@ std::optional<BlockStatus> blockStatusNamed(std::string_view name)
         if (blockStatusName(status) == name)
             return status;
     return std::nullopt;
+}
+
+std::vector<PlanBlock> blocksOfPlan(const VlsmPlan &plan)
+{
+    std::vector<PlanBlock> blocks;
+    for (const VlsmAllocation &allocation : plan.allocations)
+        blocks.push_back({allocation.facts.network, allocation.name, {}, {}, {}, BlockStatus::Reserved, {}});
+    for (const UsedBlock &used : plan.used)
+        blocks.push_back({used.network, used.name, {}, {}, {}, BlockStatus::Used, {}});
+    for (const Network &unused : plan.unused)
+        blocks.push_back({unused, {}, {}, {}, {}, BlockStatus::Free, {}});
+    std::sort(blocks.begin(), blocks.end(), addressOrder);
+    return blocks;
 }
 
 std::size_t blocksIn(const PlanBlock &block)
@@ -290,19 +286,7 @@ Outcome<BlockPath> PlanDocument::splitByPlan(
     if (!plan)
         return Result::refused(plan.message());
     PlanBlock after = *target;
-    for (const VlsmAllocation &allocation : plan->allocations) {
-        PlanBlock part;
-        part.network = allocation.facts.network;
-        part.name = allocation.name;
-        part.status = BlockStatus::Reserved;
-        after.children.push_back(std::move(part));
-    }
-    for (const Network &unused : plan->unused) {
-        PlanBlock part;
-        part.network = unused;
-        after.children.push_back(std::move(part));
-    }
-    std::sort(after.children.begin(), after.children.end(), addressOrder);
+    after.children = blocksOfPlan(*plan);
     if (m_blockCount + after.children.size() > kMostPlanBlocks)
         return Result::refused(tooManyBlocks());
     BlockPath select = path;
@@ -382,7 +366,7 @@ Outcome<BlockPath> PlanDocument::edit(const BlockPath &path, const BlockEdit &ed
     PlanBlock after;
     after.name = edit.name.value_or(target->name);
     after.note = edit.note.value_or(target->note);
-    if (!isPlainText(after.name) || !isPlainText(after.note))
+    if (!isOneLineText(after.name) || !isOneLineText(after.note))
         return Result::refused(coreText("Planner", "A name or a note is one line of text, without tabs."));
     after.vlan = target->vlan;
     if (edit.vlan) {
@@ -395,7 +379,7 @@ Outcome<BlockPath> PlanDocument::edit(const BlockPath &path, const BlockEdit &ed
     }
     after.colour = target->colour;
     if (edit.colour) {
-        const std::string colour = lowerCase(withoutBlanks(*edit.colour));
+        const std::string colour = asciiLowerCase(withoutBlanks(*edit.colour));
         const bool hex = colour.size() == 7 && colour.front() == '#'
             && std::all_of(colour.begin() + 1, colour.end(),
                 [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
@@ -475,10 +459,10 @@ std::optional<BlockPath> PlanDocument::find(std::string_view text) const
         }
         return std::nullopt;
     }
-    const std::string wanted = lowerCase(typed);
+    const std::string wanted = asciiLowerCase(typed);
     std::optional<BlockPath> found;
     visit([&](const PlanBlock &each, const BlockPath &path) {
-        if (!found && lowerCase(each.name).find(wanted) != std::string::npos)
+        if (!found && asciiLowerCase(each.name).find(wanted) != std::string::npos)
             found = path;
     });
     return found;

@@ -7,9 +7,6 @@
 #include "veltrix/shared/localization.h"
 #include "veltrix/shared/text_forms.h"
 
-#include <fstream>
-#include <sstream>
-
 namespace veltrix {
 
 namespace {
@@ -142,14 +139,10 @@ void PlanDocumentSession::save(std::string_view path)
 
 bool PlanDocumentSession::open(std::string_view path)
 {
-    if (const auto refusal = planFileRefusal(path))
-        return refused(*refusal);
-    std::ifstream file{std::string{path}, std::ios::binary};
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (!file)
-        return refused(filled(coreText("Planner", "The plan %1 could not be read."), {path}));
-    auto document = readPlanDocument(text.str());
+    const auto text = readPlanFileText(path);
+    if (!text)
+        return refused(text.message());
+    auto document = readPlanDocument(*text);
     if (!document)
         return refused(filled(coreText("Planner", "%1 cannot be opened: %2 The plan shown stays as it is."),
             {path, asSentences(document.message())}));

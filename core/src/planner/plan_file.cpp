@@ -11,8 +11,10 @@
 #include "veltrix/shared/text_forms.h"
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
+#include <sstream>
 
 namespace veltrix {
 
@@ -562,6 +564,18 @@ std::optional<std::string> planFileRefusal(std::string_view path)
             coreText("Planner", "%1 is not a plan file: it is larger than %2 bytes, and plans are far smaller."),
             {path, groupedDecimal(static_cast<std::int64_t>(kLargestPlanFile))});
     return std::nullopt;
+}
+
+Outcome<std::string> readPlanFileText(std::string_view path)
+{
+    if (auto refused = planFileRefusal(path))
+        return Outcome<std::string>::refused(std::move(*refused));
+    std::ifstream file{std::string{path}, std::ios::binary};
+    std::ostringstream text;
+    text << file.rdbuf();
+    if (!file)
+        return Outcome<std::string>::refused(filled(coreText("Planner", "The plan %1 could not be read."), {path}));
+    return text.str();
 }
 
 } // namespace veltrix

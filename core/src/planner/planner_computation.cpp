@@ -393,15 +393,7 @@ Outcome<PlanDocument> planDocumentOf(const PlannerInput &input)
         const auto plan = vlsmPlanOf(input, parsed->network, notes, parts);
         if (!plan)
             return DocumentResult::refused(plan.message());
-        for (const VlsmAllocation &allocation : plan->allocations)
-            parent.children.push_back(
-                {allocation.facts.network, allocation.name, {}, {}, {}, BlockStatus::Reserved, {}});
-        for (const UsedBlock &used : plan->used)
-            parent.children.push_back({used.network, used.name, {}, {}, {}, BlockStatus::Used, {}});
-        for (const Network &unused : plan->unused)
-            parent.children.push_back({unused, {}, {}, {}, {}, BlockStatus::Free, {}});
-        std::sort(parent.children.begin(), parent.children.end(),
-            [](const PlanBlock &a, const PlanBlock &b) { return a.network.first() < b.network.first(); });
+        parent.children = blocksOfPlan(*plan);
     }
     std::vector<PlanBlock> parents;
     parents.push_back(std::move(parent));

@@ -10,8 +10,6 @@
 #include <array>
 #include <cctype>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <tuple>
 
 namespace veltrix {
@@ -423,25 +421,19 @@ void PlannerSession::savePlan(std::string_view path, const PlannerInput &input)
 
 bool PlannerSession::openPlan(std::string_view path)
 {
-    if (const auto refused = planFileRefusal(path)) {
-        m_dialogs.messageBox(*refused, plannerTitle());
+    const auto text = readPlanFileText(path);
+    if (!text) {
+        m_dialogs.messageBox(text.message(), plannerTitle());
         return false;
     }
-    std::ifstream file{std::string{path}, std::ios::binary};
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (!file) {
-        m_dialogs.messageBox(filled(coreText("Planner", "The plan %1 could not be read."), {path}), plannerTitle());
-        return false;
-    }
-    const auto plan = readPlanFile(text.str());
+    const auto plan = readPlanFile(*text);
     if (!plan) {
         m_dialogs.messageBox(filled(coreText("Planner", "%1 cannot be opened: %2 The plan shown stays as it is."),
                                  {path, plan.message()}),
             plannerTitle());
         return false;
     }
-    auto blocks = readPlanBlocks(text.str());
+    auto blocks = readPlanBlocks(*text);
     if (!blocks) {
         m_dialogs.messageBox(filled(coreText("Planner", "%1 cannot be opened: %2 The plan shown stays as it is."),
                                  {path, asSentences(blocks.message())}),

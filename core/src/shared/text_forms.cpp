@@ -169,6 +169,22 @@ bool isUtf8(std::string_view text)
     return true;
 }
 
+bool isOneLineText(std::string_view text)
+{
+    return isUtf8(text) && std::none_of(text.begin(), text.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+    });
+}
+
+std::string asciiLowerCase(std::string_view text)
+{
+    std::string out{text};
+    for (char &c : out)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
 std::string quotedInput(std::string_view text)
 {
     static constexpr char kHex[] = "0123456789abcdef";

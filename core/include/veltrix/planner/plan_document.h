@@ -127,6 +127,10 @@ private:
     std::vector<Change> m_redo;
 };
 
+// A variable-length plan's blocks in address order: each request's block
+// named as the request and reserved for it, the blocks in use used, the rest free.
+std::vector<PlanBlock> blocksOfPlan(const VlsmPlan &plan);
+
 // The number of blocks in a tree, the block itself included.
 std::size_t blocksIn(const PlanBlock &block);
 

@@ -41,5 +41,8 @@ Outcome<PlanDocument> readPlanDocument(std::string_view text);
 // Room for a plan document of the most blocks a plan holds, at about 110 bytes a block.
 inline constexpr std::uintmax_t kLargestPlanFile = 256 * 1024 * 1024;
 std::optional<std::string> planFileRefusal(std::string_view path);
+// The whole text of the plan file at path, or why it cannot be had (as
+// planFileRefusal says, or that it could not be read), in a user's words.
+Outcome<std::string> readPlanFileText(std::string_view path);
 
 } // namespace veltrix

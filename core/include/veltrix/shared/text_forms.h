@@ -126,6 +126,11 @@ std::string_view withoutBlanks(std::string_view text);
 
 // Whether text is well-formed UTF-8 (no overlong forms, no surrogates, nothing past U+10FFFF).
 bool isUtf8(std::string_view text);
+// Text a user typed for a name or a note: UTF-8 without a control character,
+// so that it stays in its one cell in every table, row of text and file.
+bool isOneLineText(std::string_view text);
+// Text with the ASCII capitals made small, as names are compared case aside.
+std::string asciiLowerCase(std::string_view text);
 
 // What a user typed, quoted for a message: at most 60 characters with "…"
 // after, control characters and bytes that are no UTF-8 shown as escapes
