@@ -16,6 +16,7 @@
 #include "veltrix/shared/argument_reader.h"
 #include "veltrix/shared/localization.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -23,6 +24,7 @@
 #include <fstream>
 #include <sstream>
 #include <string_view>
+#include <vector>
 
 namespace veltrix::app {
 
@@ -35,17 +37,9 @@ constexpr std::array kPlanOptions{
 
 bool asksForAPlan(int argc, char **argv)
 {
-    for (int i = 1; i < argc; ++i) {
-        std::string_view argument = argv[i];
-        if (argument == "--")
-            return false;
-        if (!argument.starts_with('-'))
-            continue;
-        argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
-        if (argument.substr(0, argument.find('=')) == "plan")
-            return true;
-    }
-    return false;
+    const std::vector<std::string_view> words(argv + 1, argv + argc);
+    const auto names = optionNames(words);
+    return std::find(names.begin(), names.end(), "plan") != names.end();
 }
 
 } // namespace

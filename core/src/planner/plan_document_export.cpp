@@ -17,14 +17,11 @@ namespace {
 constexpr std::array<std::string_view, 7> kFormatNames{"text", "csv", "json", "netbox", "terraform", "markdown", "svg"};
 
 // The hosts a block offers: usable hosts for IPv4, every address for IPv6.
-std::string hostsText(const Network &network)
+std::string hostsText(const BlockFacts &facts)
 {
-    const BlockFacts facts = blockFacts(network);
-    if (network.family() == AddressFamily::IPv4)
+    if (facts.network.family() == AddressFamily::IPv4)
         return decimalText128(facts.usable);
-    if (network.prefix == 0)
-        return powerOfTwoText(128);
-    return decimalText128(network.sizeLessOne() + 1);
+    return powerOfTwoText(facts.network.hostBits());
 }
 
 std::string vlanText(const PlanBlock &block)
@@ -58,7 +55,7 @@ std::string textTree(const PlanDocument &document)
         if (!block.colour.empty())
             out += "  " + block.colour;
         if (!block.isContainer())
-            out += "  " + hostsText(block.network)
+            out += "  " + hostsText(blockFacts(block.network))
                 + (block.network.family() == AddressFamily::IPv4 ? " hosts" : " addresses");
         if (!block.note.empty())
             out += "  # " + block.note;
@@ -77,8 +74,8 @@ std::string csvTable(const PlanDocument &document)
         appendCsvCell(out, block.name, true);
         out += ',';
         out += shownStatus(block);
-        out += ',' + vlanText(block) + ',' + block.colour + ',' + hostsText(block.network) + ','
-            + ipAddressText(facts.first) + ',' + ipAddressText(facts.last) + ',';
+        out += ',' + vlanText(block) + ',' + block.colour + ',' + hostsText(facts) + ',' + ipAddressText(facts.first)
+            + ',' + ipAddressText(facts.last) + ',';
         appendCsvCell(out, block.note, true);
         out += "\r\n";
     });
@@ -108,7 +105,7 @@ std::string jsonLines(const PlanDocument &document)
         member("status", shownStatus(block));
         out += ", \"vlan\": " + (block.vlan ? vlanText(block) : std::string{"null"});
         member("colour", block.colour);
-        member("hosts", hostsText(block.network));
+        member("hosts", hostsText(facts));
         member("first", ipAddressText(facts.first));
         member("last", ipAddressText(facts.last));
         member("note", block.note);
@@ -178,8 +175,8 @@ std::string markdownTable(const PlanDocument &document)
         const BlockFacts facts = blockFacts(block.network);
         out += "| " + networkText(block.network) + " | " + (parent ? networkText(parent->network) : std::string{})
             + " | " + markdownCell(block.name) + " | " + std::string{shownStatus(block)} + " | " + vlanText(block)
-            + " | " + hostsText(block.network) + " | " + ipAddressText(facts.first) + " | " + ipAddressText(facts.last)
-            + " | " + markdownCell(block.note) + " |\n";
+            + " | " + hostsText(facts) + " | " + ipAddressText(facts.first) + " | " + ipAddressText(facts.last) + " | "
+            + markdownCell(block.note) + " |\n";
     });
     return out;
 }

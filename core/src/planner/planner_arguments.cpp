@@ -10,20 +10,12 @@
 #include "veltrix/shared/localization.h"
 #include "veltrix/shared/text_forms.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace veltrix {
 
 namespace {
-
-// "--split" (or "-split", "--split=…") and the like: the planner's modes by their names.
-std::optional<PlannerMode> commandNamed(std::string_view argument)
-{
-    if (!argument.starts_with('-'))
-        return std::nullopt;
-    argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
-    return plannerModeNamed(argument.substr(0, argument.find('=')));
-}
 
 std::optional<CommandProblem> usage(std::string message)
 {
@@ -85,13 +77,8 @@ std::optional<CommandProblem> readWords(
 
 bool asksForThePlanner(const std::vector<std::string_view> &words)
 {
-    for (const std::string_view word : words) {
-        if (word == "--")
-            return false;
-        if (commandNamed(word))
-            return true;
-    }
-    return false;
+    const auto names = optionNames(words);
+    return std::any_of(names.begin(), names.end(), [](std::string_view name) { return plannerModeNamed(name); });
 }
 
 std::optional<CommandProblem> readPlannerArguments(

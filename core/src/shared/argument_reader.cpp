@@ -43,15 +43,14 @@ std::size_t columnsOf(std::string_view text)
 
 bool GivenArguments::has(std::string_view name) const
 {
-    return std::any_of(options.begin(), options.end(), [name](const GivenOption &option) {
-        return std::string_view{option.name}.substr(option.name.find_first_not_of('-')) == name;
-    });
+    return std::any_of(
+        options.begin(), options.end(), [name](const GivenOption &option) { return option.name == name; });
 }
 
 std::optional<std::string> GivenArguments::value(std::string_view name) const
 {
     for (const GivenOption &option : options)
-        if (std::string_view{option.name}.substr(option.name.find_first_not_of('-')) == name)
+        if (option.name == name)
             return option.value;
     return std::nullopt;
 }
@@ -87,39 +86,50 @@ ArgumentReading readArguments(std::span<const std::string_view> words, std::span
         const OptionDeclaration *declared = declarationNamed(options, name);
         if (!declared)
             return refuse(said(VELTRIX_NOOP("veltrix::app::CommandLine", "Unknown option '%1'."), name));
-        GivenOption option{shownName(declared->letter == name ? declared->letter : declared->name), {}};
         // -h and --help are one option: given both, it is given twice.
-        const std::string_view canonical = declared->name;
-        if (given.has(canonical) || (!declared->letter.empty() && given.has(declared->letter)))
+        if (given.has(declared->name))
             return refuse(said(
                 VELTRIX_NOOP("veltrix::app::CommandLine", "%1 is given more than once"), shownName(declared->name)));
+        GivenOption option{std::string{declared->name}, {}};
+        const std::string typed = shownName(name); // "-o" or "--output", as the user wrote it
         if (equals != std::string_view::npos)
             option.value = std::string{spelled.substr(equals + 1)};
         switch (declared->value) {
         case OptionValue::None:
             if (option.value)
-                return refuse(
-                    said(VELTRIX_NOOP("veltrix::app::CommandLine", "Unexpected value after '%1'."), option.name));
+                return refuse(said(VELTRIX_NOOP("veltrix::app::CommandLine", "Unexpected value after '%1'."), typed));
             break;
         case OptionValue::Required:
             if (!option.value) {
                 if (i + 1 >= words.size())
-                    return refuse(
-                        said(VELTRIX_NOOP("veltrix::app::CommandLine", "Missing value after '%1'."), option.name));
+                    return refuse(said(VELTRIX_NOOP("veltrix::app::CommandLine", "Missing value after '%1'."), typed));
                 option.value = std::string{words[++i]};
             }
             if (withoutBlanks(*option.value).empty())
-                return refuse(said(VELTRIX_NOOP("veltrix::app::CommandLine", "%1 needs a value"), option.name));
+                return refuse(said(VELTRIX_NOOP("veltrix::app::CommandLine", "%1 needs a value"), typed));
             break;
         case OptionValue::Operands:
             if (option.value)
                 given.operands.push_back(*std::exchange(option.value, std::nullopt));
             break;
         }
-        option.name = shownName(canonical);
         given.options.push_back(std::move(option));
     }
     return reading;
+}
+
+std::vector<std::string_view> optionNames(std::span<const std::string_view> words)
+{
+    std::vector<std::string_view> names;
+    for (const std::string_view word : words) {
+        if (word == "--")
+            break;
+        if (word == "-" || !word.starts_with('-'))
+            continue;
+        const std::string_view spelled = word.substr(word.starts_with("--") ? 2 : 1);
+        names.push_back(spelled.substr(0, spelled.find('=')));
+    }
+    return names;
 }
 
 std::string optionsHelpText(std::span<const OptionHelp> options)

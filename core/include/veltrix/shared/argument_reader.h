@@ -24,7 +24,7 @@ struct OptionDeclaration {
 };
 
 struct GivenOption {
-    std::string name; // as messages show it: "--bits", "-o"
+    std::string name; // as declared, whichever form was typed: "bits", "output" for -o
     std::optional<std::string> value;
 };
 
@@ -51,6 +51,11 @@ struct ArgumentReading {
 ArgumentReading readArguments(int argc, char **argv, std::span<const OptionDeclaration> options);
 // The same for the words after the program's name.
 ArgumentReading readArguments(std::span<const std::string_view> words, std::span<const OptionDeclaration> options);
+
+// The names of the options among words, before any "--" ("--split=x" and
+// "-split" both name "split"), by the rules above: how a command tells that
+// the words are for it before it reads them.
+std::vector<std::string_view> optionNames(std::span<const std::string_view> words);
 
 // The options part of --help as the program lays it out: names in a column,
 // descriptions wrapped beside them to 79 columns.
