@@ -127,7 +127,7 @@ const std::vector<QString> &PlannerTableModel::cellsOf(int modelRow) const
 {
     if (modelRow != m_cachedRow) {
         m_cached.clear();
-        for (const auto &cell : m_table->cells(rowNumber(modelRow)))
+        for (const auto &cell : m_table->shownCells(rowNumber(modelRow)))
             m_cached.push_back(qtText(cell));
         m_cachedRow = modelRow;
     }

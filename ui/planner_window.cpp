@@ -515,7 +515,7 @@ void PlannerWindow::fitColumnsToLastRow()
     const auto &table = m_session.table();
     if (!table || !table->lastRow())
         return;
-    const auto cells = table->cells(*table->lastRow());
+    const auto cells = table->shownCells(*table->lastRow());
     const QFontMetrics metrics(m_form.view->font());
     // Other rows have other digits, some wider: every digit is measured as the widest one.
     int widestDigit = 0;

@@ -4,6 +4,7 @@
 // What the planner's form becomes: a table, or the reason there is none, as
 // the window shows it (whole sentences), and the forms a user types.
 #include "veltrix/planner/planner_session.h"
+#include "veltrix/shared/localization.h"
 
 #include "scripted_dialogs.h"
 
@@ -124,6 +125,28 @@ INSTANTIATE_TEST_SUITE_P(Planner, GoToAddress,
         AddressJump{"SummaryBlock", summary("10.0.0.0/24\n10.0.1.0/24\n172.16.0.0/16\n"), "172.16.9.9", Uint128{1}},
         AddressJump{"InNoSummaryBlock", summary("10.0.0.0/24\n10.0.1.0/24\n"), "10.0.2.1", std::nullopt}),
     [](const ::testing::TestParamInfo<AddressJump> &info) { return std::string{info.param.name}; });
+
+// The window groups counts as the user's language does; Copy and the files keep plain digits.
+TEST(ShownCells, GroupCountsInTheUsersLanguageAndLeaveAddressesAlone)
+{
+    const auto outcome = computePlannerTable(split("2001:db8::/32", SplitBy::Prefix, "64"));
+    ASSERT_TRUE(outcome) << outcome.message();
+    const PlannerTable &table = *outcome->table;
+    const Uint128 last{4294967295U};
+    setNumberGrouping(".");
+    const std::vector<std::string> shown = table.shownCells(last);
+    setNumberGrouping(",");
+    const std::vector<std::string> plain = table.cells(last);
+    ASSERT_EQ(shown.size(), plain.size());
+    EXPECT_EQ(plain[0], "4294967295");
+    EXPECT_EQ(shown[0], "4.294.967.295");
+    for (std::size_t i = 1; i < shown.size(); ++i) {
+        if (plain[i].find(':') != std::string::npos) {
+            EXPECT_EQ(shown[i], plain[i]) << "column " << i;
+        }
+    }
+    EXPECT_EQ(table.copyText(last, last).find("4.294"), std::string::npos);
+}
 
 } // namespace
 } // namespace veltrix

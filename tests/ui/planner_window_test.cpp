@@ -16,6 +16,7 @@
 #include "scripted_dialogs.h"
 
 #include "veltrix/planner/plan_file.h"
+#include "veltrix/shared/text_forms.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -262,7 +263,9 @@ private slots:
         QCOMPARE(window.tableView()->selectionModel()->selectedRows().size(), 1);
         const auto &model = window.model();
         QVERIFY(model.rowNumber(current.row()) == k);
-        QCOMPARE(model.data(model.index(current.row(), 0), Qt::DisplayRole).toString(), row);
+        // Plain as typed, grouped as shown.
+        QCOMPARE(model.data(model.index(current.row(), 0), Qt::DisplayRole).toString(),
+            QString::fromStdString(veltrix::groupedDigits(row.toStdString())));
         const auto expected = split->subnet(k);
         QCOMPARE(model.data(model.index(current.row(), 1), Qt::DisplayRole).toString().toStdString(),
             veltrix::ipAddressText(expected.address));
@@ -339,7 +342,8 @@ private slots:
         QTest::keyClick(view, Qt::Key_Down);
         const QModelIndex current = view->currentIndex();
         QVERIFY(window.model().rowNumber(current.row()) == Uint128(last) + 1);
-        QCOMPARE(window.model().data(current, Qt::DisplayRole).toString(), QString::number(last + 1));
+        QCOMPARE(window.model().data(current, Qt::DisplayRole).toString(),
+            QString::fromStdString(veltrix::groupedDigits(std::to_string(last + 1))));
     }
 
     void badInputChangesNothing_data()
@@ -1138,7 +1142,8 @@ private slots:
 
         QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
         QVERIFY(currentRow() == last);
-        QCOMPARE(window.model().data(view->currentIndex(), Qt::DisplayRole).toString(), QStringLiteral("4294967295"));
+        QCOMPARE(
+            window.model().data(view->currentIndex(), Qt::DisplayRole).toString(), QStringLiteral("4,294,967,295"));
         QCOMPARE(
             view->accessibleDescription(), QStringLiteral("Subnet 4,294,967,295: row 4,294,967,296 of 4,294,967,296."));
         QVERIFY(view->visualRect(view->currentIndex()).intersects(view->viewport()->rect()));

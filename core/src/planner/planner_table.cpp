@@ -6,6 +6,7 @@
 #include "veltrix/planner/network_plan.h"
 #include "veltrix/planner/planner_rows.h"
 #include "veltrix/shared/localization.h"
+#include "veltrix/shared/text_forms.h"
 
 #include <algorithm>
 #include <limits>
@@ -191,6 +192,30 @@ std::vector<std::string> PlannerTable::cells(Uint128 k) const
         cells.push_back(cellText(*cell, RowFormat::Tab));
     }
     return cells;
+}
+
+std::vector<std::string> PlannerTable::shownCells(Uint128 k) const
+{
+    std::vector<std::string> shown = cells(k);
+    const std::vector<Column> columns = shownColumns();
+    for (std::size_t i = 0; i < shown.size() && i < columns.size(); ++i) {
+        switch (columns[i]) {
+        case Column::Subnet:
+        case Column::Hosts:
+        case Column::SizedFor:
+        case Column::Usable:
+        case Column::Addresses:
+        case Column::Spare:
+        case Column::OuterLine:
+        case Column::InnerLine:
+            if (!shown[i].empty() && shown[i].find_first_not_of("0123456789") == std::string::npos)
+                shown[i] = groupedDigits(shown[i]);
+            break;
+        default:
+            break;
+        }
+    }
+    return shown;
 }
 
 std::string PlannerTable::copyText(Uint128 first, Uint128 last) const

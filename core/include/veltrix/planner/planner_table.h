@@ -167,6 +167,9 @@ public:
     std::vector<Column> shownColumns() const;
     std::vector<std::string> header() const; // the keys of shownColumns()
     std::vector<std::string> cells(Uint128 k) const;
+    // The same as the window shows them to a reader: counts grouped as the
+    // user's language groups numbers ("4.294.967.295" in German).
+    std::vector<std::string> shownCells(Uint128 k) const;
     // Rows first to last, tab-separated, one a line: what Copy puts on the clipboard.
     std::string copyText(Uint128 first, Uint128 last) const;
     // Rows first on, count of them (to the end when count is none), with the
