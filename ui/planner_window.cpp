@@ -29,6 +29,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <set>
@@ -161,6 +163,12 @@ void PlannerWindow::createCommands()
             .text = QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Clear Re&quests"),
             .button = &PlannerWindowForm::clearRequests,
             .run = [](PlannerWindow &window) { window.clearRequests(); }},
+        {.command = Command::ClearList,
+            .objectName = "plannerClearListAction",
+            .text = QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Clear Lis&t"),
+            .tip
+            = QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Empties the list; Ctrl+Z in the list brings it back."),
+            .run = [](PlannerWindow &window) { window.clearLists(); }},
         {.command = Command::GoTo,
             .objectName = "plannerGoToAction",
             .keys = Qt::CTRL | Qt::Key_G,
@@ -295,6 +303,8 @@ void PlannerWindow::createCommands()
             mirrorAction(m_form.*row.button, action);
         m_actions[static_cast<std::size_t>(row.command)] = action;
     }
+    for (QPushButton *button : m_form.clearListButtons)
+        mirrorAction(button, action(Command::ClearList));
 }
 
 // Enter in a field of the plan calculates, in the jump it goes there; the
@@ -377,6 +387,28 @@ void PlannerWindow::clearRequests()
     m_form.requests->setRowCount(0);
 }
 
+// The lists of the tab shown are emptied as an edit of their own, so that
+// Ctrl+Z in a list brings back what it held: a list may be 200 routes pasted.
+void PlannerWindow::clearLists()
+{
+    const PlannerMode shown = m_form.mode();
+    const bool twoLists = shown == PlannerMode::Except || shown == PlannerMode::Common;
+    QPlainTextEdit *lists[] = {m_form.listField(shown), twoLists ? m_form.secondList : nullptr};
+    bool cleared = false;
+    for (QPlainTextEdit *list : lists) {
+        if (!list || list->document()->isEmpty())
+            continue;
+        QTextCursor everything(list->document());
+        everything.select(QTextCursor::Document);
+        everything.removeSelectedText();
+        cleared = true;
+    }
+    if (!cleared)
+        return;
+    lists[0]->setFocus(Qt::OtherFocusReason);
+    announce(tr("List cleared: Ctrl+Z in the list brings it back."));
+}
+
 void PlannerWindow::goToResults()
 {
     m_form.view->setFocus(Qt::ShortcutFocusReason);
@@ -413,6 +445,11 @@ void PlannerWindow::goToJump()
 // A table's file is named for what it holds; plan.json is Save Plan's.
 void PlannerWindow::exportToChosenFile(bool selectionOnly)
 {
+    if (!m_model.table()) {
+        // No file is asked for: the user would pick one and get nothing in it.
+        announce(tr("There is no table to export: Calculate makes one."));
+        return;
+    }
     const DialogOwner owner(m_dialogs, this);
     const FileKind kinds[]
         = {{tr("CSV files (*.csv)").toStdString(), ".csv"}, {tr("JSON Lines files (*.json)").toStdString(), ".json"}};

@@ -42,6 +42,7 @@ public:
         RemoveRequest,
         PasteRequests,
         ClearRequests,
+        ClearList,
         GoTo,
         Copy,
         CopyWithoutHeader,
@@ -57,7 +58,7 @@ public:
         GoToResults,
         Close,
     };
-    static constexpr std::size_t kCommandCount = 19;
+    static constexpr std::size_t kCommandCount = 20;
     static_assert(static_cast<std::size_t>(Command::Close) + 1 == kCommandCount, "Close comes last");
 
     explicit PlannerWindow(DialogServices &dialogs, QWidget *parent = nullptr);
@@ -118,6 +119,7 @@ private:
     void addRequest();
     void removeRequest();
     void clearRequests();
+    void clearLists();
     void goToJump();
     void goToResults();
     // The kind of plan of the tab shown: its own table, or none.

@@ -435,6 +435,7 @@ QWidget *PlannerWindowForm::addListsPage()
         second->setEnabled(rowAt(kListOperations, index).mode != PlannerMode::Exclude);
     });
     secondList->setEnabled(false);
+    form->addRow(clearListRow(page));
     return page;
 }
 
@@ -455,6 +456,17 @@ QWidget *PlannerWindowForm::addRangePage()
 }
 
 // A list to summarise or to check for overlaps.
+// Clear List, at the right under the lists it empties.
+QLayout *PlannerWindowForm::clearListRow(QWidget *page)
+{
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    auto *button = commandButton(page, "plannerClearList");
+    clearListButtons.push_back(button);
+    row->addWidget(button);
+    return row;
+}
+
 QWidget *PlannerWindowForm::addListPage(QPlainTextEdit *&list, const QString &objectName, const QString &name)
 {
     auto *page = new QWidget(modeTabs);
@@ -466,7 +478,9 @@ QWidget *PlannerWindowForm::addListPage(QPlainTextEdit *&list, const QString &ob
     list->setAccessibleDescription(hint);
     list->setPlaceholderText(hint);
     list->setTabChangesFocus(true);
-    (new QVBoxLayout(page))->addWidget(list);
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(list);
+    layout->addLayout(clearListRow(page));
     return page;
 }
 

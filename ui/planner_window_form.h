@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Veltrix developers
 #pragma once
 
+#include <vector>
+
 #include "veltrix/planner/planner_session.h"
 
 #include <array>
@@ -11,6 +13,7 @@ class QCheckBox;
 class QComboBox;
 class QKeySequence;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QMainWindow;
 class QPlainTextEdit;
@@ -90,6 +93,8 @@ struct PlannerWindowForm final {
     QLineEdit *rangeLast = nullptr;
     QPlainTextEdit *summaryList = nullptr;
     QPlainTextEdit *overlapList = nullptr;
+    // One on each tab of lists; they all empty the lists of the tab shown.
+    std::vector<QPushButton *> clearListButtons;
     QPushButton *calculate = nullptr;
     QLabel *note = nullptr; // what the planner made of the input, beside Calculate
     QLabel *jumpLabel = nullptr;
@@ -112,6 +117,7 @@ private:
     QWidget *addVlsmPage();
     QWidget *addRangePage();
     QWidget *addListPage(QPlainTextEdit *&list, const QString &objectName, const QString &name);
+    QLayout *clearListRow(QWidget *page);
     void addResults(QWidget *results, QAbstractItemModel *model);
     void addButtons(QWidget *central);
 };

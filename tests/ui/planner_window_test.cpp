@@ -514,13 +514,15 @@ private slots:
         QTest::newRow("next free") << PlannerMode::Free
                                    << names({"plannerNetwork", "plannerUsed", "qt_tabwidget_tabbar", "plannerFreeBy",
                                           "plannerFreeSize", "plannerFreeCount"});
-        QTest::newRow("lists against lists")
-            << PlannerMode::Exclude
-            << names({"plannerNetwork", "qt_tabwidget_tabbar", "plannerListOperation", "plannerFirstList"});
+        QTest::newRow("lists against lists") << PlannerMode::Exclude
+                                             << names({"plannerNetwork", "qt_tabwidget_tabbar", "plannerListOperation",
+                                                    "plannerFirstList", "plannerClearList"});
         QTest::newRow("range") << PlannerMode::Range
                                << names({"qt_tabwidget_tabbar", "plannerRangeFirst", "plannerRangeLast"});
-        QTest::newRow("summarise") << PlannerMode::Summarize << names({"qt_tabwidget_tabbar", "plannerSummaryList"});
-        QTest::newRow("overlaps") << PlannerMode::Overlaps << names({"qt_tabwidget_tabbar", "plannerOverlapList"});
+        QTest::newRow("summarise") << PlannerMode::Summarize
+                                   << names({"qt_tabwidget_tabbar", "plannerSummaryList", "plannerClearList"});
+        QTest::newRow("overlaps") << PlannerMode::Overlaps
+                                  << names({"qt_tabwidget_tabbar", "plannerOverlapList", "plannerClearList"});
     }
     void tabOrderFollowsTheForm()
     {
@@ -641,7 +643,16 @@ private slots:
                 override.ignore();
                 QVERIFY2(static_cast<QObject &>(window).eventFilter(field, &override) && !override.isAccepted(),
                     qPrintable(field->objectName()));
+                window.statusBar()->clearMessage();
                 QTest::keyClick(field, keys[0].key(), keys[0].keyboardModifiers());
+                if (title == QStringLiteral("Export Table") && !window.model().table()) {
+                    // A tab with no table of its own has nothing to export, and says so.
+                    QVERIFY2(
+                        dialogs.shown.empty() && window.statusBar()->currentMessage().startsWith(u"There is no table"),
+                        qPrintable(field->objectName()));
+                    ++fields;
+                    continue;
+                }
                 QVERIFY2(!dialogs.shown.empty() && dialogs.shown.back().title == title.toStdString(),
                     qPrintable(field->objectName()));
                 ++fields;
@@ -997,6 +1008,58 @@ private slots:
         QCOMPARE(window.input().list, std::string{"10.0.0.0/24\n10.0.0.0/25"});
         QCOMPARE(window.listField(veltrix::PlannerMode::Summarize)->toPlainText(),
             QStringLiteral("10.0.0.0/24\n10.0.1.0/24"));
+    }
+
+    // Clear List empties the lists of the tab shown, and Ctrl+Z in a list brings its lines back.
+    void clearListIsUndoneInTheList_data()
+    {
+        QTest::addColumn<veltrix::PlannerMode>("mode");
+        QTest::addColumn<int>("listsEmptied");
+        QTest::newRow("summarise") << veltrix::PlannerMode::Summarize << 1;
+        QTest::newRow("overlaps") << veltrix::PlannerMode::Overlaps << 1;
+        QTest::newRow("what both lists cover") << veltrix::PlannerMode::Common << 2;
+    }
+    void clearListIsUndoneInTheList()
+    {
+        QFETCH(veltrix::PlannerMode, mode);
+        QFETCH(int, listsEmptied);
+        ScriptedDialogs dialogs;
+        PlannerWindow window(dialogs);
+        showActive(window);
+        const QString routes = QStringLiteral("10.0.0.0/24\n10.0.1.0/24");
+        QPlainTextEdit *lists[] = {window.listField(veltrix::PlannerMode::Summarize),
+            window.listField(veltrix::PlannerMode::Overlaps), window.listField(veltrix::PlannerMode::Common),
+            window.findChild<QPlainTextEdit *>(QStringLiteral("plannerSecondList"))};
+        for (QPlainTextEdit *list : lists)
+            list->setPlainText(routes);
+        window.showInput([&] {
+            auto input = window.input();
+            input.mode = mode;
+            return input;
+        }());
+        window.action(Command::ClearList)->trigger();
+        int emptied = 0;
+        for (QPlainTextEdit *list : lists)
+            emptied += list->toPlainText().isEmpty() ? 1 : 0;
+        QCOMPARE(emptied, listsEmptied);
+        QPlainTextEdit *cleared = window.listField(mode);
+        QVERIFY(cleared->toPlainText().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), cleared);
+        QTest::keyClick(cleared, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(cleared->toPlainText(), routes);
+    }
+
+    // With no table there is nothing to write: no file is asked for, and the status says why.
+    void exportWithoutATableAsksForNoFile()
+    {
+        ScriptedDialogs dialogs;
+        PlannerWindow window(dialogs);
+        window.modeTabs()->setCurrentIndex(PlannerWindow::tabIndexOf(veltrix::PlannerMode::Overlaps));
+        window.action(Command::Export)->trigger();
+        QVERIFY(dialogs.shown.empty());
+        QVERIFY(dialogs.savedFiles.empty());
+        QCOMPARE(
+            window.statusBar()->currentMessage(), QStringLiteral("There is no table to export: Calculate makes one."));
     }
 
     // Ctrl+G takes the keyboard to the jump, Enter there goes to the row, Escape and Ctrl+W close.
