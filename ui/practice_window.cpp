@@ -26,6 +26,8 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace veltrix::ui {
 
 namespace {
@@ -88,8 +90,12 @@ void PracticeWindow::bringIntoView(QWidget *control)
 {
     constexpr int kMargin = 4; // a little of what surrounds it, and its last pixel row and column
     const QRect place(control->mapTo(m_form.content, QPoint()), control->size());
-    m_form.scroller->ensureVisible(place.right(), place.bottom(), kMargin, kMargin);
-    m_form.scroller->ensureVisible(place.left(), place.top(), kMargin, kMargin);
+    // No more margin than the view has to spare: a control that only just fits must still show whole.
+    const QSize room = m_form.scroller->viewport()->size() - place.size();
+    const int across = std::clamp(room.width() / 2, 0, kMargin);
+    const int down = std::clamp(room.height() / 2, 0, kMargin);
+    m_form.scroller->ensureVisible(place.right(), place.bottom(), across, down);
+    m_form.scroller->ensureVisible(place.left(), place.top(), across, down);
 }
 
 // Sized for the longest exercise, all answer rows shown, as far as the screen
@@ -104,6 +110,9 @@ void PracticeWindow::fitToScreen()
     m_form.score->setText(tr("Score: %1 right of %2, %3 skipped").arg(99).arg(999).arg(99));
     if (m_form.buttonRow->minimumSize().width() > room.width())
         m_form.scrollButtonsWithContent();
+    const QMargins margins = m_form.content->layout()->contentsMargins();
+    m_form.fitChoicesAcross(room.width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent) - margins.left()
+        - margins.right() - 2 * m_form.scroller->frameWidth());
     const bool buttonsApart = !m_form.content->isAncestorOf(m_form.check);
     const int below = buttonsApart ? layout()->spacing() + m_form.buttonRow->sizeHint().height() : 0;
     const QSize whole = m_form.content->sizeHint().expandedTo(QSize(640, 360));

@@ -75,7 +75,19 @@ void PracticeWindowForm::scrollButtonsWithContent()
     content->parentWidget()->window()->layout()->removeItem(buttonRow);
     buttonRow->setParent(nullptr);
     buttonRow->setContentsMargins(0, 0, 0, 0);
+    // The score on a line of its own: beside the buttons it would be wider than the window.
+    buttonRow->removeWidget(score);
+    buttonRow->insertStretch(0, 1);
+    m_column->addWidget(score);
     m_column->addLayout(buttonRow);
+    // Worksheet and Close on the line below: the grading buttons fill a narrow window.
+    auto *more = new QHBoxLayout;
+    for (QPushButton *each : {worksheet, close}) {
+        buttonRow->removeWidget(each);
+        more->addWidget(each);
+    }
+    more->insertStretch(0, 1);
+    m_column->addLayout(more);
 }
 
 QCheckBox *PracticeWindowForm::kindBox(ExerciseKind kind) const
@@ -100,14 +112,13 @@ void PracticeWindowForm::addChoices(QDialog *window)
     kindsGroup->setObjectName(QStringLiteral("practiceKinds"));
     kindsGroup->setToolTip(fromNext);
     // Three to a row, so that the window fits a laptop screen at large fonts and in longer languages.
-    auto *kindRows = new QGridLayout(kindsGroup);
-    constexpr int kKindsPerRow = 3;
+    m_kindRows = new QGridLayout(kindsGroup);
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         kinds[i] = new QCheckBox(qtText(exerciseKindTitle(kExerciseKinds[i])), kindsGroup);
         kinds[i]->setObjectName(QStringLiteral("practiceKind_%1").arg(qtText(exerciseKindName(kExerciseKinds[i]))));
         kinds[i]->setChecked(true);
-        kindRows->addWidget(kinds[i], static_cast<int>(i) / kKindsPerRow, static_cast<int>(i) % kKindsPerRow);
     }
+    layOutKinds(3);
 
     // The classful kinds draw from the classes, the others from a range of prefixes and forms.
     auto *classesLabel = new QLabel(translated(QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow", "&Level:")), window);
@@ -130,17 +141,49 @@ void PracticeWindowForm::addChoices(QDialog *window)
     start = button(window, QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow", "S&tart Set"), "practiceStart",
         QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow", "Starts the set from its first exercise, with a new score."));
 
-    auto *row = new QHBoxLayout;
-    row->addWidget(classesLabel);
-    row->addWidget(classes);
-    row->addSpacing(12);
-    row->addWidget(setLabel);
-    row->addWidget(set);
-    row->addWidget(start);
-    row->addStretch(1);
     m_column->addWidget(kindsGroup);
-    m_column->addLayout(row);
+    addSpillingRow({classesLabel, classes}, {setLabel, set, start});
     addExamChoices(window);
+}
+
+void PracticeWindowForm::layOutKinds(int perRow)
+{
+    for (QCheckBox *box : kinds)
+        m_kindRows->removeWidget(box);
+    for (std::size_t i = 0; i < kinds.size(); ++i)
+        m_kindRows->addWidget(kinds[i], static_cast<int>(i) / perRow, static_cast<int>(i) % perRow);
+}
+
+void PracticeWindowForm::addSpillingRow(std::initializer_list<QWidget *> head, std::initializer_list<QWidget *> tail)
+{
+    SpillingRow spilling{new QHBoxLayout, new QHBoxLayout, tail};
+    for (QWidget *each : head)
+        spilling.row->addWidget(each);
+    spilling.row->addSpacing(12);
+    for (QWidget *each : tail)
+        spilling.row->addWidget(each);
+    spilling.row->addStretch(1);
+    m_column->addLayout(spilling.row);
+    m_column->addLayout(spilling.spill);
+    m_spillingRows.push_back(spilling);
+}
+
+void PracticeWindowForm::fitChoicesAcross(int width)
+{
+    // The longest level need not show whole in the closed box: its list shows every level whole.
+    if (classes->minimumSizeHint().width() > width * 2 / 3)
+        classes->setMinimumWidth(width / 2);
+    for (int perRow = 3; perRow > 1 && kindsGroup->minimumSizeHint().width() > width; --perRow)
+        layOutKinds(perRow - 1);
+    for (const SpillingRow &spilling : m_spillingRows) {
+        if (spilling.row->minimumSize().width() <= width || !spilling.spill->isEmpty())
+            continue;
+        for (QWidget *each : spilling.tail) {
+            spilling.row->removeWidget(each);
+            spilling.spill->addWidget(each);
+        }
+        spilling.spill->addStretch(1);
+    }
 }
 
 void PracticeWindowForm::addExamChoices(QDialog *window)
@@ -171,11 +214,7 @@ void PracticeWindowForm::addExamChoices(QDialog *window)
     examStatus->setObjectName(QStringLiteral("practiceExamStatus"));
     examStatus->setWordWrap(true);
     examStatus->hide();
-    auto *row = new QHBoxLayout;
-    for (QWidget *each : std::initializer_list<QWidget *>{sizeLabel, examSize, minutesLabel, examMinutes, startExam})
-        row->addWidget(each);
-    row->addStretch(1);
-    m_column->addLayout(row);
+    addSpillingRow({sizeLabel, examSize}, {minutesLabel, examMinutes, startExam});
     m_column->addWidget(examStatus);
 }
 
@@ -201,6 +240,7 @@ void PracticeWindowForm::addExercise(QDialog *window)
         row.verdict = new QLabel(window);
         row.verdict->setObjectName(QStringLiteral("practiceVerdict%1").arg(i + 1));
         row.verdict->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        row.verdict->setWordWrap(true); // "Wrong: 192.168.192.192/27" beside a long name at twice the scale
         answers->addWidget(row.name, i, 0);
         answers->addWidget(row.field, i, 1);
         answers->addWidget(row.verdict, i, 2);
@@ -223,7 +263,8 @@ void PracticeWindowForm::addExercise(QDialog *window)
     explanation->setAccessibleName(
         translated(QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow", "Explanation of the plan")));
 
-    // The exams of the last 30 days beside it, small: a kind, right, asked, the time an exercise.
+    // The exams of the last 30 days under it, across the window: a kind's name, right, asked and the time an
+    // exercise need the width at large fonts.
     auto *results = new QVBoxLayout;
     auto *historyLabel = new QLabel(translated(QT_TRANSLATE_NOOP("veltrix::ui::PracticeWindow",
                                         "Exams of the last 30 days. The kinds you miss most come back more often in "
@@ -244,10 +285,8 @@ void PracticeWindowForm::addExercise(QDialog *window)
     historyLabel->setBuddy(history);
     results->addWidget(historyLabel);
     results->addWidget(history, 1);
-    auto *below = new QHBoxLayout;
-    below->addWidget(explanation, 3);
-    below->addLayout(results, 2);
-    layout->addLayout(below, 1);
+    layout->addWidget(explanation, 3);
+    layout->addLayout(results, 2);
 }
 
 void PracticeWindowForm::addButtons(QDialog *window)

@@ -5,11 +5,14 @@
 #include "veltrix/practice/practice.h"
 
 #include <array>
+#include <initializer_list>
 #include <iterator>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
 class QDialog;
+class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
@@ -37,6 +40,9 @@ struct PracticeWindowForm final {
     explicit PracticeWindowForm(QDialog *window);
     // The score and the buttons into the scrolling area, at its end.
     void scrollButtonsWithContent();
+    // Fewer kinds to a row, and the set on a line of its own, until the
+    // choices fit the width (at twice the scale a laptop's screen is narrow).
+    void fitChoicesAcross(int width);
 
     QCheckBox *kindBox(ExerciseKind kind) const;
     // The class choice's list: one entry per Difficulty, in the enum's order.
@@ -75,10 +81,21 @@ struct PracticeWindowForm final {
 private:
     void addChoices(QDialog *window);
     void addExamChoices(QDialog *window);
+    void layOutKinds(int perRow);
+    void addSpillingRow(std::initializer_list<QWidget *> head, std::initializer_list<QWidget *> tail);
     void addExercise(QDialog *window);
     void addButtons(QDialog *window);
 
     QVBoxLayout *m_column = nullptr; // the content's layout, top to bottom
+    QGridLayout *m_kindRows = nullptr;
+    // A row of controls whose last ones go onto a line of their own below it
+    // where the row is wider than the window.
+    struct SpillingRow {
+        QHBoxLayout *row = nullptr;
+        QHBoxLayout *spill = nullptr; // empty until the row is too wide
+        std::vector<QWidget *> tail;
+    };
+    std::vector<SpillingRow> m_spillingRows; // the level and the set; the exam's size and its time limit
 };
 
 } // namespace veltrix::ui

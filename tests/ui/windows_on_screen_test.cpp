@@ -317,6 +317,12 @@ private slots:
                            .arg(practice->frameGeometry().width())
                            .arg(practice->frameGeometry().height())));
 
+        // Nothing needs scrolling sideways, at twice the scale too: the kinds take fewer to a row, the set
+        // and the time limit go onto lines of their own, and the longest answer wraps.
+        auto *scroller = practice->findChild<QScrollArea *>(QStringLiteral("practiceScroller"));
+        QVERIFY2(scroller->widget()->width() <= scroller->viewport()->width(),
+            qPrintable(QStringLiteral("%1 > %2").arg(scroller->widget()->width()).arg(scroller->viewport()->width())));
+
         // Where the screen is wide enough for their row, the buttons stay in sight below the fields.
         if (available().width() >= 1300)
             for (QWidget *control : std::initializer_list<QWidget *>{practice->answerField(0), practice->checkButton(),
@@ -351,7 +357,6 @@ private slots:
         // An exam's place and its end, told on a line of their own, never widen the window past the
         // screen: what needs no scrolling sideways before the exam needs none after it.
         practice->kindBox(veltrix::ExerciseKind::ClassAndMask)->setChecked(true);
-        auto *scroller = practice->findChild<QScrollArea *>(QStringLiteral("practiceScroller"));
         const bool fitsAcross = scroller->widget()->width() <= scroller->viewport()->width();
         practice->startExamButton()->click();
         for (int i = 0; i < 50 && !practice->exam()->finished(); ++i)
