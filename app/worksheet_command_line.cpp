@@ -16,9 +16,11 @@
 #include "veltrix/shared/localization.h"
 #include "veltrix/shared/text_forms.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string_view>
+#include <vector>
 
 #include <dlfcn.h>
 
@@ -128,10 +130,9 @@ int writePdf(int argc, char **argv, const WorksheetArguments &arguments)
 
 std::optional<int> runWorksheetCommandLine(int argc, char **argv)
 {
-    bool asked = false;
-    for (int i = 1; i < argc; ++i)
-        asked = asked || std::string_view{argv[i]} == "--worksheet";
-    if (!asked)
+    const std::vector<std::string_view> words(argv + 1, argv + argc);
+    const auto names = optionNames(words); // -worksheet as well as --worksheet, as every option
+    if (std::find(names.begin(), names.end(), "worksheet") == names.end())
         return std::nullopt;
     translateWhenNeeded();
     WorksheetArguments arguments;

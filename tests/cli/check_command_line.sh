@@ -68,6 +68,7 @@ check "planner: unknown option" 2 "" "veltrix: Unknown option 'bogus'.${nl}$try"
 check "planner: repeated option" 2 "" "veltrix: --prefix is given more than once${nl}$try" -- --split 10.0.0.0/8 --prefix 9 --prefix 10
 check "planner: blank value" 2 "" "veltrix: --prefix needs a value${nl}$try" -- --split 10.0.0.0/8 --prefix " "
 check "planner: one dash and a word" 0 "subnet  network              mask             wildcard         first            last             broadcast        usable" "" -- -split 10.0.0.0/30 -prefix 31
+check "worksheet: one dash and a word" 0 "Worksheet: set 3, variant A" "" -- -worksheet -set 3 -kinds vlsm -count 1
 check "worksheet: missing value" 2 "" "veltrix: Missing value after '--set'.${nl}$try" -- --worksheet --set
 check "worksheet: a switch with a value" 2 "" "veltrix: Unexpected value after '--answers'.${nl}$try" -- --worksheet --answers=yes --set 1 --kinds class --count 1
 check "worksheet: a word" 2 "" "veltrix: unexpected argument 'extra'${nl}$try" -- --worksheet --set 1 --kinds class --count 1 extra
