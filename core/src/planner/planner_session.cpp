@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cmath>
 #include <tuple>
 
@@ -17,10 +16,8 @@ namespace veltrix {
 RowFormat exportFormatForPath(std::string_view path)
 {
     const auto dot = path.rfind('.');
-    std::string ending{dot == std::string_view::npos ? std::string_view{} : path.substr(dot)};
-    for (auto &c : ending)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return ending == ".json" ? RowFormat::Json : RowFormat::Csv;
+    const std::string_view ending = dot == std::string_view::npos ? std::string_view{} : path.substr(dot);
+    return asciiLowerCase(ending) == ".json" ? RowFormat::Json : RowFormat::Csv;
 }
 
 namespace {

@@ -47,8 +47,7 @@ std::string trimmed(std::string_view text)
 std::string plainWords(std::string_view text)
 {
     std::string out;
-    for (char c : text) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char c : asciiLowerCase(text)) {
         if (c == '-' || c == '\t')
             c = ' ';
         if (c == ' ' && (out.empty() || out.back() == ' '))
