@@ -23,6 +23,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
 #include <QTextDocument>
@@ -186,6 +187,8 @@ PlanDocumentWindow::PlanDocumentWindow(DialogServices &dialogs, QWidget *parent)
     if (const QScreen *screen = this->screen())
         size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
     resize(size);
+    // The table takes a little more than half: its columns need the room, the picture scales to any width.
+    m_form.splitter->setSizes({size.width() * 11 / 20, size.width() * 9 / 20});
 }
 
 // Every command of the window from one table: its action with its caption,
@@ -437,8 +440,11 @@ void PlanDocumentWindow::connectViews()
 {
     QTreeView *tree = m_form.tree;
     connect(tree->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { followTree(); });
-    connect(tree, &QTreeView::expanded, this,
-        [this](const QModelIndex &index) { m_expanded.insert(m_model.pathOf(index)); });
+    connect(tree, &QTreeView::expanded, this, [this](const QModelIndex &index) {
+        m_expanded.insert(m_model.pathOf(index));
+        if (!m_showing)
+            fitColumns();
+    });
     connect(tree, &QTreeView::collapsed, this,
         [this](const QModelIndex &index) { m_expanded.erase(m_model.pathOf(index)); });
     connect(&m_model, &PlanDocumentModel::edited, this, [this](bool changed) {
@@ -761,15 +767,22 @@ void PlanDocumentWindow::showDocument(bool reshaped)
             if (const QModelIndex index = m_model.indexOf(path); index.isValid())
                 m_form.tree->expand(index);
         m_showing = false;
-        if (m_model.rowCount() > 0 && m_model.rowCount() < 200) {
-            for (int column = 0; column + 1 < PlanDocumentModel::kColumnCount; ++column)
-                m_form.tree->resizeColumnToContents(column);
-        }
     } else {
         m_form.picture->refresh();
     }
+    fitColumns();
     showSelection();
     showStatus(qtText(m_session.status()));
+}
+
+// The columns as wide as what they show, while that is quick to measure: a
+// colour, a name or rows opened deeper may widen them.
+void PlanDocumentWindow::fitColumns()
+{
+    if (m_session.document().blockCount() > 4096)
+        return;
+    for (int column = 0; column + 1 < PlanDocumentModel::kColumnCount; ++column)
+        m_form.tree->resizeColumnToContents(column);
 }
 
 // The session's selection, in the tree (its row opened up to and in sight) and in the picture.

@@ -121,6 +121,7 @@ private:
     void showSelection();
     void followTree();
     void enableCommands();
+    void fitColumns();
     void showStatus(const QString &text);
     QString selectedTitle() const;
 

@@ -134,11 +134,22 @@ PlanPictureWidget::Layout PlanPictureWidget::layOut(int width) const
             const QRectF label(margin, top, inner, line);
             const QRectF rect(margin, top + line + 2, inner, bandHeight);
             layout.bandStarts.push_back(layout.pieces.size());
-            for (const PicturePiece &piece : band.pieces)
-                layout.pieces.push_back(
-                    {piece.path, piece.block, QRectF(margin + piece.left, rect.top(), piece.width, rect.height())});
+            const std::size_t depth = band.path.size();
+            for (const PicturePiece &piece : band.pieces) {
+                const QRectF drawn(margin + piece.left, rect.top(), piece.width, rect.height());
+                layout.pieces.push_back({piece.path, piece.block, drawn});
+                // The blocks right inside the band that hold blocks of their own (a campus's sites): each is
+                // framed across its pieces and named on a line under the band.
+                if (piece.path.size() <= depth + 1)
+                    continue;
+                const BlockPath group(piece.path.begin(), piece.path.begin() + static_cast<std::ptrdiff_t>(depth + 1));
+                if (layout.groups.empty() || layout.groups.back().path != group)
+                    layout.groups.push_back({group, m_document->block(group), drawn});
+                else
+                    layout.groups.back().rect = layout.groups.back().rect.united(drawn);
+            }
             layout.bands.push_back({band.path, band.block, label, rect});
-            top = rect.bottom() + margin;
+            top = rect.bottom() + 2 + line + margin;
         }
     }
     layout.height = static_cast<int>(std::ceil(top));
@@ -219,6 +230,8 @@ void PlanPictureWidget::paintPicture(QPainter &painter, const Layout &layout, co
             painter.drawText(band.label, Qt::AlignLeft | Qt::AlignVCenter,
                 metrics.elidedText(titleOf(*band.block), Qt::ElideRight, static_cast<int>(band.label.width())));
     const QColor outline(0x55, 0x55, 0x55);
+    const auto groupsEnd = std::partition_point(layout.groups.begin(), layout.groups.end(),
+        [&exposed](const Piece &group) { return group.rect.top() <= exposed.bottom(); });
     const int labelRoom = metrics.horizontalAdvance(QStringLiteral("/128")) + 6;
     // A piece narrower than a pixel shares it with its neighbours: the first one there paints it.
     double paintedUpTo = -1;
@@ -254,6 +267,28 @@ void PlanPictureWidget::paintPicture(QPainter &painter, const Layout &layout, co
                 metrics.elidedText(qtText(piece.block->name), Qt::ElideRight, room));
         painter.drawText(QRectF(lines.left(), lines.center().y(), lines.width(), lines.height() / 2),
             Qt::AlignHCenter | Qt::AlignTop, second);
+    }
+    for (auto group = layout.groups.begin(); group != groupsEnd; ++group) {
+        const QRectF &rect = group->rect;
+        if (rect.width() < 4 || rect.right() < exposed.left() || rect.left() > exposed.right())
+            continue; // a frame no wider than its own lines says nothing
+        painter.setPen(QPen(colours.color(QPalette::WindowText), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect);
+        // The name and network where they fit under the frame, else the name or the prefix alone.
+        const QString network = qtText(networkText(group->block->network));
+        const QString name = qtText(group->block->name);
+        const int room = static_cast<int>(rect.width()) - 4;
+        QString caption;
+        for (const QString &each : {name.isEmpty() ? network : name + QStringLiteral("  ") + network, name,
+                 QStringLiteral("/%1").arg(group->block->network.prefix)})
+            if (!each.isEmpty() && metrics.horizontalAdvance(each) <= room) {
+                caption = each;
+                break;
+            }
+        if (!caption.isEmpty())
+            painter.drawText(QRectF(rect.left(), rect.bottom() + 2, rect.width(), metrics.lineSpacing()),
+                Qt::AlignHCenter | Qt::AlignTop, caption);
     }
     if (!layout.selected.isNull()) {
         painter.setPen(QPen(colours.color(QPalette::Highlight), 3));

@@ -42,6 +42,7 @@ public:
         std::vector<Band> bands;
         std::vector<Piece> pieces; // in address order, band after band
         std::vector<std::size_t> bandStarts; // each band's first piece
+        std::vector<Piece> groups; // the blocks with blocks inside right under each band, across their pieces
         QRectF selected; // around the block selected, when the picture shows it
         int height = 0;
     };
