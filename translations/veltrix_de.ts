@@ -4,27 +4,27 @@
 <context>
     <name>Planner</name>
     <message>
-        <location filename="../core/src/planner/plan_file.cpp" line="248"/>
+        <location filename="../core/src/planner/plan_file.cpp" line="250"/>
         <source>This file is not a Veltrix network plan, or it is damaged.</source>
         <translation>Diese Datei ist kein Veltrix-Netzplan, oder sie ist beschädigt.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_file.cpp" line="347"/>
+        <location filename="../core/src/planner/plan_file.cpp" line="349"/>
         <source>This plan was saved by a later Veltrix (plan file version %1); this Veltrix reads version %2.</source>
         <translation>Dieser Plan wurde von einem neueren Veltrix gespeichert (Plandatei-Version %1); dieses Veltrix liest Version %2.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_file.cpp" line="556"/>
+        <location filename="../core/src/planner/plan_file.cpp" line="558"/>
         <source>The plan %1 could not be read: %2.</source>
         <translation>Der Plan %1 konnte nicht gelesen werden: %2.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_file.cpp" line="558"/>
+        <location filename="../core/src/planner/plan_file.cpp" line="560"/>
         <source>%1 is not a plan file: it is not a regular file.</source>
         <translation>%1 ist keine Plandatei: Es ist keine gewöhnliche Datei.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_file.cpp" line="562"/>
+        <location filename="../core/src/planner/plan_file.cpp" line="564"/>
         <source>%1 is not a plan file: it is larger than %2 bytes, and plans are far smaller.</source>
         <translation>%1 ist keine Plandatei: Sie ist größer als %2 Bytes, und Pläne sind viel kleiner.</translation>
     </message>
@@ -100,266 +100,265 @@
         <translation>Geben Sie eine Liste von Netzen ein, eines je Zeile.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="31"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="29"/>
         <source>Network Planner</source>
         <translation>Netzplaner</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="45"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="43"/>
         <source>Utilisation %1: %2 of %3 addresses in use.</source>
         <translation>Auslastung %1: %2 von %3 Adressen belegt.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="46"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="44"/>
         <source>%1.%2%</source>
         <translation>%1,%2 %</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="50"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="48"/>
         <source>%1: %2 addresses.</source>
         <translation>%1: %2 Adressen.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="99"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="97"/>
         <source>1 row.</source>
         <translation>1 Zeile.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="100"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="98"/>
         <source>%1 rows.</source>
         <translation>%1 Zeilen.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="110"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="108"/>
         <source>These lines are left out of the table:
 %1</source>
         <translation>Diese Zeilen sind nicht in der Tabelle:
 %1</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="169"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="167"/>
         <source>No row of the table holds %1.</source>
         <translation>Keine Zeile der Tabelle enthält %1.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="181"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="179"/>
         <source>The table has no rows.</source>
         <translation>Die Tabelle hat keine Zeilen.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="183"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="181"/>
         <source>Enter a subnet number from 0 to %1.</source>
         <translation>Geben Sie eine Subnetznummer von 0 bis %1 ein.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="184"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="182"/>
         <source>Enter a row number from 1 to %1.</source>
         <translation>Geben Sie eine Zeilennummer von 1 bis %1 ein.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="199"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="197"/>
         <source>Subnet %1: row %2 of %3.</source>
         <translation>Subnetz %1: Zeile %2 von %3.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="201"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="199"/>
         <source>Row %1 of %2.</source>
         <translation>Zeile %1 von %2.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="278"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="276"/>
         <source>about %1 bytes</source>
         <translation>etwa %1 Bytes</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="278"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="276"/>
         <source>about %1 KB</source>
         <translation>etwa %1 KB</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="279"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="277"/>
         <source>about %1 MB</source>
         <translation>etwa %1 MB</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="279"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="277"/>
         <source>about %1 GB</source>
         <translation>etwa %1 GB</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="280"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="278"/>
         <source>about %1 TB</source>
         <translation>etwa %1 TB</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="280"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="278"/>
         <source>about %1 PB</source>
         <translation>etwa %1 PB</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="308"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="306"/>
         <source>%1 of %2 rows copied.</source>
         <translation>%1 von %2 Zeilen kopiert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="310"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="308"/>
         <source>1 row copied.</source>
         <translation>1 Zeile kopiert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="311"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="309"/>
         <source>%1 rows copied.</source>
         <translation>%1 Zeilen kopiert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="342"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="340"/>
         <source>&amp;Whole Table</source>
         <translation>&amp;Ganze Tabelle</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="343"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="341"/>
         <source>&amp;Selection (%1 rows)</source>
         <translation>&amp;Auswahl (%1 Zeilen)</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="344"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="342"/>
         <source>&amp;Rows…</source>
         <translation>&amp;Zeilen…</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="346"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="344"/>
         <source>That is %1 rows, a file of %2. Which rows should be exported?</source>
         <translation>Das sind %1 Zeilen, eine Datei von %2. Welche Zeilen sollen exportiert werden?</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="364"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="362"/>
         <source>The subnets to export, numbered from 0 to %1:</source>
         <translation>Die zu exportierenden Subnetze, nummeriert von 0 bis %1:</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="365"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="363"/>
         <source>The rows to export, numbered from 1 to %1:</source>
         <translation>Die zu exportierenden Zeilen, nummeriert von 1 bis %1:</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="366"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="364"/>
         <source>&amp;From:</source>
         <translation>&amp;Von:</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="366"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="364"/>
         <source>&amp;To:</source>
         <translation>&amp;Bis:</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="374"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="372"/>
         <source>Enter two numbers from %1 to %2, the first no larger than the second.</source>
         <translation>Geben Sie zwei Zahlen von %1 bis %2 ein, die erste nicht größer als die zweite.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="167"/>
-        <location filename="../core/src/planner/planner_session.cpp" line="388"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="160"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="386"/>
         <source>The table could not be exported to %1: %2</source>
         <translation>Die Tabelle konnte nicht nach %1 exportiert werden: %2</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="395"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="393"/>
         <source>Table exported to %1 (%2 rows).</source>
         <translation>Tabelle nach %1 exportiert (%2 Zeilen).</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="19"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="16"/>
         <source>Plan Document</source>
         <translation>Plandokument</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="49"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="46"/>
         <source>%1 added to the plan.</source>
         <translation>%1 zum Plan hinzugefügt.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="58"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="55"/>
         <source>%1 split into %2 blocks.</source>
         <translation>%1 in %2 Blöcke geteilt.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="71"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="68"/>
         <source>%1 planned for %2 requests.</source>
         <translation>%1 für %2 Anforderungen geplant.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="79"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="76"/>
         <source>Joined into %1.</source>
         <translation>Zu %1 zusammengefügt.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="87"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="84"/>
         <source>%1 changed.</source>
         <translation>%1 geändert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="93"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="90"/>
         <source>The blocks in use are marked.</source>
         <translation>Die belegten Blöcke sind markiert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="102"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="99"/>
         <source>%1 removed from the plan.</source>
         <translation>%1 aus dem Plan entfernt.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="109"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="106"/>
         <source>No block of the plan holds %1.</source>
         <translation>Kein Block des Plans enthält %1.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="111"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="108"/>
         <source>Found %1.</source>
         <translation>%1 gefunden.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="120"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="117"/>
         <source>Undone.</source>
         <translation>Rückgängig gemacht.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="129"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="126"/>
         <source>Redone.</source>
         <translation>Wiederhergestellt.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="138"/>
-        <location filename="../core/src/planner/planner_session.cpp" line="416"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="135"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="414"/>
         <source>The plan could not be saved to %1: %2</source>
         <translation>Der Plan konnte nicht in %1 gespeichert werden: %2</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="140"/>
-        <location filename="../core/src/planner/planner_session.cpp" line="421"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="137"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="419"/>
         <source>Plan saved to %1.</source>
         <translation>Plan in %1 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="151"/>
-        <location filename="../core/src/planner/planner_session.cpp" line="434"/>
+        <location filename="../core/src/planner/plan_file.cpp" line="577"/>
         <source>The plan %1 could not be read.</source>
         <translation>Der Plan %1 konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="154"/>
-        <location filename="../core/src/planner/planner_session.cpp" line="439"/>
-        <location filename="../core/src/planner/planner_session.cpp" line="446"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="147"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="431"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="438"/>
         <source>%1 cannot be opened: %2 The plan shown stays as it is.</source>
         <translation>%1 kann nicht geöffnet werden: %2 Der angezeigte Plan bleibt unverändert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="158"/>
-        <location filename="../core/src/planner/planner_session.cpp" line="454"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="151"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="446"/>
         <source>Plan opened from %1.</source>
         <translation>Plan aus %1 geöffnet.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="169"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="162"/>
         <source>Plan exported to %1.</source>
         <translation>Plan nach %1 exportiert.</translation>
     </message>
@@ -482,88 +481,88 @@
         <translation>Anforderung %1 hat keinen Namen</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="349"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="347"/>
         <source>the name %1 holds a tab, a line break or another character that is no text</source>
         <translation>der Name %1 enthält einen Tabulator, einen Zeilenumbruch oder ein anderes Zeichen, das kein Text ist</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="353"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="351"/>
         <source>the name %1 is given twice</source>
         <translation>der Name %1 kommt zweimal vor</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="361"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="359"/>
         <source>request %1: %2 is not a prefix length from /0 to /128</source>
         <translation>Anforderung %1: %2 ist keine Präfixlänge von /0 bis /128</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="369"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="367"/>
         <source>request %1: %2 is not a number of hosts</source>
         <translation>Anforderung %1: %2 ist keine Anzahl von Hosts</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="370"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="368"/>
         <source>request %1: %2 is not a number of /64 LANs or a prefix length such as /56</source>
         <translation>Anforderung %1: %2 ist weder eine Anzahl von /64-LANs noch eine Präfixlänge wie /56</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="373"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="371"/>
         <source>request %1 needs at least 1 host</source>
         <translation>Anforderung %1 braucht mindestens 1 Host</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="374"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="372"/>
         <source>request %1 needs at least one /64 LAN</source>
         <translation>Anforderung %1 braucht mindestens ein /64-LAN</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="394"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="392"/>
         <source>request %1: %2 hosts do not fit any IPv4 network</source>
         <translation>Anforderung %1: %2 Hosts passen in kein IPv4-Netz</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="400"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="398"/>
         <source>request %1: %2 /64 LANs do not fit any IPv6 network</source>
         <translation>Anforderung %1: %2 /64-LANs passen in kein IPv6-Netz</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="426"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="424"/>
         <source>the requests need more addresses than %1 has; the smallest network that would hold them all is a %2</source>
         <translation>die Anforderungen brauchen mehr Adressen, als %1 hat; das kleinste Netz, das sie alle fasst, ist ein %2</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="429"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="427"/>
         <source>the requests need more addresses than %1 has; no %2 network would hold them all</source>
         <translation>die Anforderungen brauchen mehr Adressen, als %1 hat; kein %2-Netz fasst sie alle</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="432"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="430"/>
         <source>the requests need more addresses than %1 has: %2 addresses are missing; the smallest network that would hold them all is a %3</source>
         <translation>die Anforderungen brauchen mehr Adressen, als %1 hat: %2 Adressen fehlen; das kleinste Netz, das sie alle fasst, ist ein %3</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="435"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="433"/>
         <source>the requests need more addresses than %1 has: %2 addresses are missing; no %3 network would hold them all</source>
         <translation>die Anforderungen brauchen mehr Adressen, als %1 hat: %2 Adressen fehlen; kein %3-Netz fasst sie alle</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="453"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="451"/>
         <source>the plan needs at least one request, as in lan=100</source>
         <translation>der Plan braucht mindestens eine Anforderung, etwa lan=100</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="558"/>
-        <location filename="../core/src/planner/network_plan.cpp" line="579"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="556"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="577"/>
         <source>%1 is not a request: give a name and a number, as in lan=100</source>
         <translation>%1 ist keine Anforderung: Geben Sie einen Namen und eine Zahl an, etwa lan=100</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="562"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="560"/>
         <source>%1 has no name, as in lan=100</source>
         <translation>%1 hat keinen Namen, etwa lan=100</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="564"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="562"/>
         <source>%1 has no number, as in lan=100</source>
         <translation>%1 hat keine Zahl, etwa lan=100</translation>
     </message>
@@ -584,7 +583,7 @@
     </message>
     <message>
         <location filename="../core/src/planner/cloud_rules.cpp" line="82"/>
-        <location filename="../core/src/planner/network_plan.cpp" line="457"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="455"/>
         <source>%1 rules apply to IPv4 subnets only, not to %2</source>
         <translation>Die Regeln von %1 gelten nur für IPv4-Subnetze, nicht für %2</translation>
     </message>
@@ -629,17 +628,17 @@
         <translation>%1 erlaubt Subnetze von /%2 bis /%3; keines fasst %4 Hosts</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="384"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="382"/>
         <source>request %1: %2 hosts need a larger subnet than %3 allows (/%4 to /%5)</source>
         <translation>Anforderung %1: %2 Hosts brauchen ein größeres Subnetz, als %3 erlaubt (/%4 bis /%5)</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="504"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="502"/>
         <source>request %1 needs a %2, and no free block that size is left in %3 after %4</source>
         <translation>Anforderung %1 braucht ein %2, und in %3 ist nach %4 kein freier Block dieser Größe mehr übrig</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="507"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="505"/>
         <source>request %1 needs a %2, and no free block that size is left in %3</source>
         <translation>Anforderung %1 braucht ein %2, und in %3 ist kein freier Block dieser Größe mehr übrig</translation>
     </message>
@@ -666,106 +665,106 @@
         <translation>teils belegt</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document.cpp" line="58"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="49"/>
         <source>(VLAN %1)</source>
         <translation>(VLAN %1)</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document.cpp" line="69"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="60"/>
         <source>%1 has VLAN %2; a VLAN is a number from 1 to 4094</source>
         <translation>%1 hat VLAN %2; ein VLAN ist eine Zahl von 1 bis 4094</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document.cpp" line="73"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="64"/>
         <source>the name or note of %1 holds a control character</source>
         <translation>Name oder Notiz von %1 enthält ein Steuerzeichen</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document.cpp" line="81"/>
-        <location filename="../core/src/planner/plan_document.cpp" line="88"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="72"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="79"/>
         <source>the blocks inside %1 do not fill it exactly, one after another</source>
         <translation>die Blöcke in %1 füllen es nicht genau, einer nach dem anderen</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document.cpp" line="95"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="86"/>
         <location filename="../core/src/planner/planner_computation.cpp" line="374"/>
         <source>A plan holds at most %1 blocks.</source>
         <translation>Ein Plan fasst höchstens %1 Blöcke.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document.cpp" line="231"/>
-        <location filename="../core/src/planner/plan_document.cpp" line="513"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="227"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="497"/>
         <source>%1 overlaps %2, which is in the plan already</source>
         <translation>%1 überschneidet %2, das schon im Plan ist</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document.cpp" line="244"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="240"/>
         <source>There is no such network in the plan.</source>
         <translation>Dieses Netz ist nicht im Plan.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document.cpp" line="254"/>
-        <location filename="../core/src/planner/plan_document.cpp" line="284"/>
-        <location filename="../core/src/planner/plan_document.cpp" line="319"/>
-        <location filename="../core/src/planner/plan_document.cpp" line="381"/>
-        <location filename="../core/src/planner/plan_document.cpp" line="417"/>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="99"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="250"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="280"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="303"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="365"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="401"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="96"/>
         <source>Choose a block of the plan first.</source>
         <translation>Wählen Sie zuerst einen Block des Plans.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document.cpp" line="257"/>
-        <location filename="../core/src/planner/plan_document.cpp" line="287"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="253"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="283"/>
         <source>%1 is divided already; split one of its blocks, or join them first</source>
         <translation>%1 ist schon aufgeteilt; teilen Sie einen seiner Blöcke oder fügen Sie sie zuerst zusammen</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document.cpp" line="260"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="256"/>
         <source>A block splits into 2, 4, 8, … or 65,536 equal parts.</source>
         <translation>Ein Block teilt sich in 2, 4, 8, … oder 65.536 gleiche Teile.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document.cpp" line="263"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="259"/>
         <source>%1 is too small to split into %2 parts</source>
         <translation>%1 ist zu klein für %2 Teile</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document.cpp" line="321"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="305"/>
         <source>%1 is a network of the plan; only blocks inside it join</source>
         <translation>%1 ist ein Netz des Plans; nur Blöcke darin lassen sich zusammenfügen</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document.cpp" line="331"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="315"/>
         <source>%1 cannot join: its other half, %2, is divided differently</source>
         <translation>%1 lässt sich nicht zusammenfügen: Seine andere Hälfte, %2, ist anders aufgeteilt</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document.cpp" line="335"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="319"/>
         <source>Join the blocks inside %1 and %2 first</source>
         <translation>Fügen Sie zuerst die Blöcke in %1 und %2 zusammen</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document.cpp" line="386"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="370"/>
         <source>A name or a note is one line of text, without tabs.</source>
         <translation>Ein Name oder eine Notiz ist eine Zeile Text, ohne Tabulatoren.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document.cpp" line="393"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="377"/>
         <source>A VLAN is a number from 1 to 4094, not %1.</source>
         <translation>Ein VLAN ist eine Zahl von 1 bis 4094, nicht %1.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document.cpp" line="403"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="387"/>
         <source>A colour is written #rrggbb, as in #3a7bd5, not %1.</source>
         <translation>Eine Farbe wird #rrggbb geschrieben, etwa #3a7bd5, nicht %1.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document.cpp" line="434"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="418"/>
         <source>%1 takes in several blocks of the plan; mark them one by one</source>
         <translation>%1 umfasst mehrere Blöcke des Plans; markieren Sie sie einzeln</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document.cpp" line="440"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="424"/>
         <source>%1 is divided already; mark the blocks inside it</source>
         <translation>%1 ist schon aufgeteilt; markieren Sie die Blöcke darin</translation>
     </message>
@@ -1899,7 +1898,7 @@
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="91"/>
-        <location filename="../app/plan_document_command_line.cpp" line="83"/>
+        <location filename="../app/plan_document_command_line.cpp" line="77"/>
         <location filename="../app/planner_command_line.cpp" line="120"/>
         <source>the output could not be written</source>
         <translation>die Ausgabe konnte nicht geschrieben werden</translation>
@@ -1963,27 +1962,27 @@ ADDRESS darf in CIDR-Schreibweise stehen (A.B.C.D/n), die nach geborgten Bits pl
         <translation>Zeigt die Versionsinformationen an.</translation>
     </message>
     <message>
-        <location filename="../core/src/shared/argument_reader.cpp" line="89"/>
+        <location filename="../core/src/shared/argument_reader.cpp" line="88"/>
         <source>Unknown option &apos;%1&apos;.</source>
         <translation>Unbekannte Option &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location filename="../core/src/shared/argument_reader.cpp" line="95"/>
+        <location filename="../core/src/shared/argument_reader.cpp" line="92"/>
         <source>%1 is given more than once</source>
         <translation>%1 ist mehr als einmal angegeben</translation>
     </message>
     <message>
-        <location filename="../core/src/shared/argument_reader.cpp" line="102"/>
+        <location filename="../core/src/shared/argument_reader.cpp" line="100"/>
         <source>Unexpected value after &apos;%1&apos;.</source>
         <translation>Wert unerwartet nach &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location filename="../core/src/shared/argument_reader.cpp" line="108"/>
+        <location filename="../core/src/shared/argument_reader.cpp" line="105"/>
         <source>Missing value after &apos;%1&apos;.</source>
         <translation>Nach &apos;%1&apos; fehlt der Wert.</translation>
     </message>
     <message>
-        <location filename="../core/src/shared/argument_reader.cpp" line="112"/>
+        <location filename="../core/src/shared/argument_reader.cpp" line="109"/>
         <source>%1 needs a value</source>
         <translation>%1 braucht einen Wert</translation>
     </message>
@@ -1994,7 +1993,7 @@ ADDRESS darf in CIDR-Schreibweise stehen (A.B.C.D/n), die nach geborgten Bits pl
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="234"/>
-        <location filename="../app/plan_document_command_line.cpp" line="64"/>
+        <location filename="../app/plan_document_command_line.cpp" line="58"/>
         <location filename="../app/worksheet_command_line.cpp" line="65"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>unerwartetes Argument „%1“</translation>
@@ -2048,22 +2047,22 @@ ADDRESS darf in CIDR-Schreibweise stehen (A.B.C.D/n), die nach geborgten Bits pl
 <context>
     <name>veltrix::app::PlanCommandLine</name>
     <message>
-        <location filename="../app/plan_document_command_line.cpp" line="68"/>
+        <location filename="../app/plan_document_command_line.cpp" line="62"/>
         <source>--format takes text, csv, json, netbox, terraform, markdown or svg, not &apos;%1&apos;</source>
         <translation>--format nimmt text, csv, json, netbox, terraform, markdown oder svg, nicht „%1“</translation>
     </message>
     <message>
-        <location filename="../app/plan_document_command_line.cpp" line="79"/>
+        <location filename="../app/plan_document_command_line.cpp" line="73"/>
         <source>cannot read %1: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../app/plan_document_command_line.cpp" line="82"/>
+        <location filename="../app/plan_document_command_line.cpp" line="76"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../app/plan_document_command_line.cpp" line="90"/>
+        <location filename="../app/plan_document_command_line.cpp" line="84"/>
         <source>
 Plan documents (a saved plan&apos;s blocks, for the places teams keep plans):
   --plan FILE [--format text|csv|json|netbox|terraform|markdown|svg]
@@ -2173,102 +2172,102 @@ Planen um Bestehendes herum:
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_arguments.cpp" line="66"/>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="58"/>
         <source>give one of --split, --vlsm, --range, --summarize, --overlaps, --free, --exclude, --except and --common</source>
         <translation>geben Sie eines von --split, --vlsm, --range, --summarize, --overlaps, --free, --exclude, --except und --common an</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_arguments.cpp" line="111"/>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="98"/>
         <source>--format takes text, csv or json, not &apos;%1&apos;</source>
         <translation>--format nimmt text, csv oder json, nicht &apos;%1&apos;</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_arguments.cpp" line="116"/>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="103"/>
         <source>--subnets, --hosts, --prefix and --count go with --split (and --hosts, --prefix and --count with --free)</source>
         <translation>--subnets, --hosts, --prefix und --count gehören zu --split (und --hosts, --prefix und --count zu --free)</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_arguments.cpp" line="120"/>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="107"/>
         <source>--from goes with --split</source>
         <translation>--from gehört zu --split</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_arguments.cpp" line="122"/>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="109"/>
         <source>--p2p-31 goes with --vlsm</source>
         <translation>--p2p-31 gehört zu --vlsm</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_arguments.cpp" line="124"/>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="111"/>
         <source>--order and --grow go with --vlsm</source>
         <translation>--order und --grow gehören zu --vlsm</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_arguments.cpp" line="126"/>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="113"/>
         <source>--cloud goes with --vlsm and --free</source>
         <translation>--cloud gehört zu --vlsm und --free</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_arguments.cpp" line="128"/>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="115"/>
         <source>--used goes with --split, --vlsm and --free</source>
         <translation>--used gehört zu --split, --vlsm und --free</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_arguments.cpp" line="130"/>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="117"/>
         <source>--order takes largest or listed, not &apos;%1&apos;</source>
         <translation>--order nimmt largest oder listed, nicht &apos;%1&apos;</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_arguments.cpp" line="157"/>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="144"/>
         <source>--free takes one NETWORK and --prefix P or --hosts N, as in --free 10.0.0.0/8 --used FILE --prefix 24</source>
         <translation>--free nimmt ein NETZ und --prefix P oder --hosts N, etwa --free 10.0.0.0/8 --used DATEI --prefix 24</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_arguments.cpp" line="168"/>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="155"/>
         <source>--split takes one NETWORK, as in --split 10.0.0.0/8 --prefix 16</source>
         <translation>--split nimmt ein NETZ, etwa --split 10.0.0.0/8 --prefix 16</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_arguments.cpp" line="180"/>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="167"/>
         <source>give one of --subnets, --hosts and --prefix with --split</source>
         <translation>geben Sie zu --split eines von --subnets, --hosts und --prefix an</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_arguments.cpp" line="187"/>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="174"/>
         <source>--vlsm takes a NETWORK and its requests, as in --vlsm 192.168.10.0/24 lan=100 wan=2</source>
         <translation>--vlsm nimmt ein NETZ und seine Anforderungen, etwa --vlsm 192.168.10.0/24 lan=100 wan=2</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_arguments.cpp" line="200"/>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="187"/>
         <source>--exclude takes a NETWORK and a FILE of blocks (- or none: standard input)</source>
         <translation>--exclude nimmt ein NETZ und eine DATEI mit Blöcken (- oder keine: Standardeingabe)</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_arguments.cpp" line="209"/>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="196"/>
         <source>--except and --common take two FILEs of networks (one of them may be -)</source>
         <translation>--except und --common nehmen zwei DATEIen mit Netzen (eine davon darf - sein)</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_arguments.cpp" line="221"/>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="208"/>
         <source>--range takes two addresses, as in --range 10.0.0.3 10.0.0.20, or a FILE of ranges</source>
         <translation>--range nimmt zwei Adressen, etwa --range 10.0.0.3 10.0.0.20, oder eine DATEI mit Bereichen</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_arguments.cpp" line="230"/>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="217"/>
         <source>give one FILE, or - for standard input</source>
         <translation>geben Sie eine DATEI an, oder - für die Standardeingabe</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_arguments.cpp" line="248"/>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="235"/>
         <source>--from takes a subnet number from 0, not &apos;%1&apos;</source>
         <translation>--from nimmt eine Subnetznummer ab 0, nicht &apos;%1&apos;</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_arguments.cpp" line="253"/>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="240"/>
         <source>--from %1 is past the last subnet, number %2</source>
         <translation>--from %1 liegt hinter dem letzten Subnetz, Nummer %2</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_arguments.cpp" line="261"/>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="248"/>
         <source>--count takes a number of subnets, not &apos;%1&apos;</source>
         <translation>--count nimmt eine Anzahl von Subnetzen, nicht &apos;%1&apos;</translation>
     </message>
@@ -2810,6 +2809,572 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
     </message>
 </context>
 <context>
+    <name>veltrix::ui::PlanDocumentModel</name>
+    <message>
+        <location filename="../ui/plan_document_model.cpp" line="17"/>
+        <source>Block</source>
+        <translation>Block</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_model.cpp" line="18"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_model.cpp" line="19"/>
+        <source>VLAN</source>
+        <translation>VLAN</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_model.cpp" line="20"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_model.cpp" line="21"/>
+        <source>Hosts</source>
+        <translation>Hosts</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_model.cpp" line="22"/>
+        <source>First</source>
+        <translation>Erste</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_model.cpp" line="23"/>
+        <source>Last</source>
+        <translation>Letzte</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_model.cpp" line="24"/>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_model.cpp" line="108"/>
+        <source>container</source>
+        <translation>Container</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_model.cpp" line="111"/>
+        <source>used</source>
+        <translation>belegt</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_model.cpp" line="113"/>
+        <source>reserved</source>
+        <translation>reserviert</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_model.cpp" line="117"/>
+        <source>free</source>
+        <translation>frei</translation>
+    </message>
+</context>
+<context>
+    <name>veltrix::ui::PlanDocumentWindow</name>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="46"/>
+        <source>No colour</source>
+        <translation>Keine Farbe</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="47"/>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="48"/>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="49"/>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="50"/>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="51"/>
+        <source>Teal</source>
+        <translation>Blaugrün</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="52"/>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="53"/>
+        <source>Purple</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="54"/>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="55"/>
+        <source>Grey</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="74"/>
+        <source>Colour</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="82"/>
+        <location filename="../ui/plan_document_window_form.cpp" line="91"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="117"/>
+        <source>Plan documents (*.json)</source>
+        <translation>Plandokumente (*.json)</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="127"/>
+        <source>Text files (*.txt)</source>
+        <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="128"/>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="129"/>
+        <source>JSON Lines files (*.jsonl)</source>
+        <translation>JSON-Lines-Dateien (*.jsonl)</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="131"/>
+        <source>NetBox prefix import (*.csv)</source>
+        <translation>NetBox-Präfiximport (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="133"/>
+        <source>Terraform files (*.tf)</source>
+        <translation>Terraform-Dateien (*.tf)</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="135"/>
+        <source>Markdown files (*.md)</source>
+        <translation>Markdown-Dateien (*.md)</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="137"/>
+        <location filename="../ui/plan_document_window.cpp" line="649"/>
+        <source>SVG pictures (*.svg)</source>
+        <translation>SVG-Bilder (*.svg)</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="184"/>
+        <source>Add a network to plan (%1).</source>
+        <translation>Ein Netz zum Planen hinzufügen (%1).</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="214"/>
+        <source>&amp;Add Network…</source>
+        <translation>Netz &amp;hinzufügen…</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="218"/>
+        <source>Adds a parent network to the plan (%1).</source>
+        <translation>Fügt dem Plan ein übergeordnetes Netz hinzu (%1).</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="222"/>
+        <source>Split in &amp;Two</source>
+        <translation>Hal&amp;bieren</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="226"/>
+        <source>Splits the selected block into halves (%1).</source>
+        <translation>Teilt den ausgewählten Block in zwei Hälften (%1).</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="230"/>
+        <source>&amp;Split into…</source>
+        <translation>&amp;Teilen in…</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="234"/>
+        <source>Splits the selected block into 2, 4, 8, … equal parts (%1).</source>
+        <translation>Teilt den ausgewählten Block in 2, 4, 8, … gleiche Teile (%1).</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="239"/>
+        <source>Split by &amp;VLSM Plan…</source>
+        <translation>Nach &amp;VLSM-Plan teilen…</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="243"/>
+        <source>Places a VLSM plan of requests inside the selected block (%1).</source>
+        <translation>Legt einen VLSM-Plan aus Anforderungen in den ausgewählten Block (%1).</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="248"/>
+        <source>&amp;Join</source>
+        <translation>&amp;Zusammenfügen</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="252"/>
+        <source>Joins the selected block and its buddy into one, keeping both names and notes (%1).</source>
+        <translation>Fügt den ausgewählten Block und seinen Partnerblock zu einem zusammen; beide Namen und Notizen bleiben erhalten (%1).</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="257"/>
+        <source>Mark &amp;Used…</source>
+        <translation>Als belegt &amp;markieren…</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="260"/>
+        <source>Places a list of blocks in use inside the selected block (%1).</source>
+        <translation>Legt eine Liste belegter Blöcke in den ausgewählten Block (%1).</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="265"/>
+        <source>&amp;Remove Network</source>
+        <translation>Netz &amp;entfernen</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="267"/>
+        <source>Removes the selected block&apos;s parent network and its blocks.</source>
+        <translation>Entfernt das übergeordnete Netz des ausgewählten Blocks mit allen seinen Blöcken.</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="272"/>
+        <source>&amp;Find…</source>
+        <translation>&amp;Suchen…</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="275"/>
+        <source>Finds a block by address or name (%1).</source>
+        <translation>Sucht einen Block nach Adresse oder Name (%1).</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="279"/>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="283"/>
+        <source>Takes back the last change (%1).</source>
+        <translation>Nimmt die letzte Änderung zurück (%1).</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="287"/>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="291"/>
+        <source>Makes the change taken back again (%1).</source>
+        <translation>Führt die zurückgenommene Änderung wieder aus (%1).</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="295"/>
+        <source>&amp;Open…</source>
+        <translation>Ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="298"/>
+        <source>Opens a saved plan (%1).</source>
+        <translation>Öffnet einen gespeicherten Plan (%1).</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="302"/>
+        <source>&amp;Save…</source>
+        <translation>&amp;Speichern…</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="305"/>
+        <source>Saves the plan to open again later (%1).</source>
+        <translation>Speichert den Plan, um ihn später wieder zu öffnen (%1).</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="309"/>
+        <source>&amp;Text Tree…</source>
+        <translation>&amp;Textbaum…</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="314"/>
+        <source>&amp;CSV…</source>
+        <translation>&amp;CSV…</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="319"/>
+        <source>&amp;JSON Lines…</source>
+        <translation>&amp;JSON Lines…</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="324"/>
+        <source>&amp;NetBox Prefix Import…</source>
+        <translation>&amp;NetBox-Präfiximport…</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="329"/>
+        <source>Te&amp;rraform Map…</source>
+        <translation>Te&amp;rraform-Zuordnung…</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="334"/>
+        <source>&amp;Markdown Table…</source>
+        <translation>&amp;Markdown-Tabelle…</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="339"/>
+        <source>&amp;SVG Picture…</source>
+        <translation>&amp;SVG-Bild…</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="344"/>
+        <source>Export Pict&amp;ure…</source>
+        <translation>&amp;Bild exportieren…</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="346"/>
+        <source>Saves the picture of the plan as PNG or SVG.</source>
+        <translation>Speichert das Bild des Plans als PNG oder SVG.</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="350"/>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="353"/>
+        <source>Prints the picture and the table of the plan (%1).</source>
+        <translation>Druckt das Bild und die Tabelle des Plans (%1).</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="358"/>
+        <source>Save as P&amp;DF…</source>
+        <translation>&amp;Als PDF speichern…</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="360"/>
+        <source>Saves the picture and the table of the plan as a PDF file.</source>
+        <translation>Speichert das Bild und die Tabelle des Plans als PDF-Datei.</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="365"/>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="369"/>
+        <source>Draws the selected block across the whole picture (%1).</source>
+        <translation>Zeichnet den ausgewählten Block über das ganze Bild (%1).</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="374"/>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="378"/>
+        <source>Draws the block around it again (%1).</source>
+        <translation>Zeichnet wieder den Block, der ihn enthält (%1).</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="383"/>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="476"/>
+        <source>A network to plan: 10.20.0.0/16 or 2001:db8::/48.</source>
+        <translation>Ein Netz zum Planen: 10.20.0.0/16 oder 2001:db8::/48.</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="476"/>
+        <source>Add Network</source>
+        <translation>Netz hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="486"/>
+        <source>Into how many equal parts: 2, 4, 8, … or 65,536?</source>
+        <translation>In wie viele gleiche Teile: 2, 4, 8, … oder 65.536?</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="486"/>
+        <source>Split into</source>
+        <translation>Teilen in</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="497"/>
+        <source>The requests, one a line: a name and its hosts (staff 1000, voice=400, guests,200).</source>
+        <translation>Die Anforderungen, eine pro Zeile: ein Name und seine Hosts (staff 1000, voice=400, guests,200).</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="498"/>
+        <source>Split by VLSM Plan</source>
+        <translation>Nach VLSM-Plan teilen</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="507"/>
+        <source>The blocks in use, one a line with an optional name: 10.20.4.0/22 servers.</source>
+        <translation>Die belegten Blöcke, einer pro Zeile, mit optionalem Namen: 10.20.4.0/22 server.</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="508"/>
+        <source>Mark Used</source>
+        <translation>Als belegt markieren</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="517"/>
+        <source>An address, or a name or part of one:</source>
+        <translation>Eine Adresse, ein Name oder ein Teil davon:</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="517"/>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="597"/>
+        <source>Save Plan Document</source>
+        <translation>Plandokument speichern</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="605"/>
+        <source>Open Plan Document</source>
+        <translation>Plandokument öffnen</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="634"/>
+        <source>Export Plan</source>
+        <translation>Plan exportieren</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="649"/>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="650"/>
+        <source>Export Picture</source>
+        <translation>Bild exportieren</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="669"/>
+        <source>The picture could not be saved to %1: %2</source>
+        <translation>Das Bild konnte nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="672"/>
+        <source>Picture saved to %1.</source>
+        <translation>Bild in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="714"/>
+        <source>Print Plan</source>
+        <translation>Plan drucken</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="718"/>
+        <source>Plan printed.</source>
+        <translation>Plan gedruckt.</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="724"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="725"/>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="745"/>
+        <source>The plan could not be saved to %1: %2</source>
+        <translation>Der Plan konnte nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="748"/>
+        <source>Plan saved as PDF to %1.</source>
+        <translation>Plan als PDF in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window_form.cpp" line="40"/>
+        <source>Plan Document</source>
+        <translation>Plandokument</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window_form.cpp" line="44"/>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window_form.cpp" line="46"/>
+        <source>E&amp;xport</source>
+        <translation>E&amp;xportieren</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window_form.cpp" line="48"/>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window_form.cpp" line="49"/>
+        <source>&amp;Block</source>
+        <translation>B&amp;lock</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window_form.cpp" line="50"/>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window_form.cpp" line="52"/>
+        <source>Plan commands</source>
+        <translation>Planbefehle</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window_form.cpp" line="65"/>
+        <source>Blocks of the plan</source>
+        <translation>Blöcke des Plans</translation>
+    </message>
+</context>
+<context>
+    <name>veltrix::ui::PlanPictureWidget</name>
+    <message>
+        <location filename="../ui/plan_picture_widget.cpp" line="39"/>
+        <source>Plan picture</source>
+        <translation>Bild des Plans</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_picture_widget.cpp" line="183"/>
+        <source>The plan drawn to scale: no networks yet.</source>
+        <translation>Der Plan maßstabsgetreu: noch keine Netze.</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_picture_widget.cpp" line="190"/>
+        <source>The plan drawn to scale: %1 (%2 blocks).</source>
+        <translation>Der Plan maßstabsgetreu: %1 (%2 Blöcke).</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_picture_widget.cpp" line="191"/>
+        <source>Zoomed into %1: %2 blocks drawn to scale.</source>
+        <translation>Vergrößert auf %1: %2 Blöcke maßstabsgetreu.</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_picture_widget.cpp" line="193"/>
+        <source>Selected: %1.</source>
+        <translation>Ausgewählt: %1.</translation>
+    </message>
+</context>
+<context>
     <name>veltrix::ui::PlannerTableModel</name>
     <message>
         <location filename="../ui/planner_table_model.cpp" line="21"/>
@@ -3175,7 +3740,7 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Eine Subnetznummer ab 0 oder eine Adresse (%1); die Eingabetaste springt dorthin.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="556"/>
+        <location filename="../ui/planner_window_form.cpp" line="557"/>
         <source>A row number, from 1, or an address (%1); Enter goes there.</source>
         <translation>Eine Zeilennummer ab 1 oder eine Adresse (%1); die Eingabetaste springt dorthin.</translation>
     </message>
@@ -3277,17 +3842,17 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Berechnet die Tabelle (Eingabetaste in einem Feld).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="551"/>
+        <location filename="../ui/planner_window_form.cpp" line="552"/>
         <source>&amp;Go to row:</source>
         <translation>Gehe zu Ze&amp;ile:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="550"/>
+        <location filename="../ui/planner_window_form.cpp" line="551"/>
         <source>&amp;Go to subnet:</source>
         <translation>Gehe zu &amp;Subnetz:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="553"/>
+        <location filename="../ui/planner_window_form.cpp" line="554"/>
         <source>Go to row</source>
         <translation>Gehe zu Zeile</translation>
     </message>
@@ -3317,7 +3882,7 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Plan ö&amp;ffnen…</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="243"/>
+        <location filename="../ui/planner_window.cpp" line="252"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -3333,7 +3898,7 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
     </message>
     <message>
         <location filename="../ui/planner_window.cpp" line="161"/>
-        <location filename="../ui/planner_window.cpp" line="373"/>
+        <location filename="../ui/planner_window.cpp" line="391"/>
         <source>Clear Re&amp;quests</source>
         <translation>Alle Anforderungen l&amp;öschen</translation>
     </message>
@@ -3363,42 +3928,52 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Öffnet einen gespeicherten Plan (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="245"/>
+        <location filename="../ui/planner_window.cpp" line="242"/>
+        <source>Plan &amp;Document…</source>
+        <translation>Plan&amp;dokument…</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="244"/>
+        <source>Opens the plan document: networks split into named blocks, drawn to scale (%1).</source>
+        <translation>Öffnet das Plandokument: Netze, in benannte Blöcke geteilt, maßstabsgetreu gezeichnet (%1).</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="254"/>
         <source>Closes the planner (%1).</source>
         <translation>Schließt den Planer (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="375"/>
+        <location filename="../ui/planner_window.cpp" line="393"/>
         <source>Remove every request from the table?</source>
         <translation>Alle Anforderungen aus der Tabelle entfernen?</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="418"/>
+        <location filename="../ui/planner_window.cpp" line="436"/>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="418"/>
+        <location filename="../ui/planner_window.cpp" line="436"/>
         <source>JSON Lines files (*.json)</source>
         <translation>JSON-Lines-Dateien (*.json)</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="419"/>
+        <location filename="../ui/planner_window.cpp" line="437"/>
         <source>Export Table</source>
         <translation>Tabelle exportieren</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="419"/>
+        <location filename="../ui/planner_window.cpp" line="437"/>
         <source>Export Selection</source>
         <translation>Auswahl exportieren</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="458"/>
+        <location filename="../ui/planner_window.cpp" line="476"/>
         <source>Save Plan</source>
         <translation>Plan speichern</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="466"/>
+        <location filename="../ui/planner_window.cpp" line="484"/>
         <source>Open Plan</source>
         <translation>Plan öffnen</translation>
     </message>
@@ -3423,27 +3998,27 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Überschneid&amp;ungen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="552"/>
+        <location filename="../ui/planner_window_form.cpp" line="553"/>
         <source>Go to subnet</source>
         <translation>Gehe zu Subnetz</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="477"/>
+        <location filename="../ui/planner_window.cpp" line="495"/>
         <source>There are no request lines to paste: copy lines such as lan=100, one a line.</source>
         <translation>Es gibt keine Anforderungszeilen zum Einfügen: Kopieren Sie Zeilen wie lan=100, eine je Zeile.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="482"/>
+        <location filename="../ui/planner_window.cpp" line="500"/>
         <source>1 request pasted.</source>
         <translation>1 Anforderung eingefügt.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="483"/>
+        <location filename="../ui/planner_window.cpp" line="501"/>
         <source>%1 requests pasted.</source>
         <translation>%1 Anforderungen eingefügt.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="541"/>
+        <location filename="../ui/planner_window.cpp" line="559"/>
         <source>No rows.</source>
         <translation>Keine Zeilen.</translation>
     </message>
@@ -3705,17 +4280,17 @@ Der Rechner arbeitet weiter.
 <context>
     <name>veltrix::ui::QtDialogs</name>
     <message>
-        <location filename="../ui/qt_dialogs.cpp" line="90"/>
+        <location filename="../ui/qt_dialogs.cpp" line="114"/>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
-        <location filename="../ui/qt_dialogs.cpp" line="91"/>
+        <location filename="../ui/qt_dialogs.cpp" line="115"/>
         <source>Text files (*.txt)</source>
         <translation>Textdateien (*.txt)</translation>
     </message>
     <message>
-        <location filename="../ui/qt_dialogs.cpp" line="192"/>
+        <location filename="../ui/qt_dialogs.cpp" line="216"/>
         <source>Listing saved to %1 (%2 subnets)</source>
         <translation>Liste gespeichert in %1 (%2 Subnetze)</translation>
     </message>

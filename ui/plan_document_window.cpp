@@ -137,7 +137,8 @@ constexpr ExportKind kExportKinds[] = {
     {PlanFormat::Svg, QT_TRANSLATE_NOOP("veltrix::ui::PlanDocumentWindow", "SVG pictures (*.svg)"), ".svg", "plan.svg"},
 };
 
-// A picture's or a document's bytes, handed to the safe writer a block at a time, so that its progress moves.
+// A picture's or a document's bytes, handed to the safe writer in blocks no larger than a listing's
+// lines, as every file the writer saves comes to it.
 class ByteBlocks final : public BlockSource {
 public:
     explicit ByteBlocks(const QByteArray &bytes) : m_bytes(bytes) {}
@@ -156,7 +157,7 @@ public:
     std::int64_t total() const override { return (m_bytes.size() + kBlockSize - 1) / kBlockSize; }
 
 private:
-    static constexpr qsizetype kBlockSize = 16384;
+    static constexpr qsizetype kBlockSize = 256;
     const QByteArray &m_bytes;
     qsizetype m_at = 0;
     std::int64_t m_done = 0;
@@ -340,7 +341,7 @@ void PlanDocumentWindow::createCommands()
             .run = [](PlanDocumentWindow &window) { window.exportToChosenFile(PlanFormat::Svg); }},
         {.command = Command::ExportPicture,
             .objectName = "planExportPictureAction",
-            .text = QT_TRANSLATE_NOOP("veltrix::ui::PlanDocumentWindow", "Export &Picture…"),
+            .text = QT_TRANSLATE_NOOP("veltrix::ui::PlanDocumentWindow", "Export Pict&ure…"),
             .place = Place::File,
             .tip = QT_TRANSLATE_NOOP("veltrix::ui::PlanDocumentWindow", "Saves the picture of the plan as PNG or SVG."),
             .run = [](PlanDocumentWindow &window) { window.exportPictureToChosenFile(); }},

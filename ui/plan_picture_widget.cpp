@@ -185,12 +185,10 @@ void PlanPictureWidget::describe()
         QStringList bands;
         for (const Band &band : m_layout.bands)
             bands.append(titleOf(*band.block));
-        text = (m_zoom.empty() ? tr("The plan drawn to scale: %1 networks (%2), %3 blocks.", nullptr,
-                    static_cast<int>(m_layout.bands.size()))
-                               : tr("Zoomed into %2: %3 blocks drawn to scale."))
-                   .arg(locale.toString(static_cast<qulonglong>(m_layout.bands.size())),
-                       bands.join(QStringLiteral("; ")),
-                       locale.toString(static_cast<qulonglong>(m_layout.pieces.size())));
+        const QString blocks = locale.toString(static_cast<qulonglong>(m_layout.pieces.size()));
+        text = m_zoom.empty()
+            ? tr("The plan drawn to scale: %1 (%2 blocks).").arg(bands.join(QStringLiteral("; ")), blocks)
+            : tr("Zoomed into %1: %2 blocks drawn to scale.").arg(bands.join(QString()), blocks);
         if (const PlanBlock *selected = m_document->block(m_selection))
             text += QLatin1Char(' ') + tr("Selected: %1.").arg(titleOf(*selected));
     }

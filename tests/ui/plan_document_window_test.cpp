@@ -7,6 +7,7 @@
 // undone; the picture's pieces as wide as their blocks' share of the band at
 // every zoom and width, a click on one selecting its row, the table's
 // selection drawn around in the picture, and zoom by key and wheel.
+#include "mnemonics.h"
 #include "plan_document_window.h"
 #include "plan_picture_widget.h"
 #include "planner_window.h"
@@ -16,6 +17,7 @@
 #include <QColor>
 #include <QFile>
 #include <QLocale>
+#include <QMenuBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -102,6 +104,7 @@ void PlanDocumentWindowTest::plansACampusByHand()
 {
     DocumentRig rig;
     QVERIFY(rig.window && rig.window->isVisible());
+    QCOMPARE(veltrix::testing::clashingMenuMnemonics(rig.window->menuBar()), QStringList{});
     auto &dialogs = rig.dialogs;
     dialogs.answer("10.20.0.0/16");
     rig.press(Command::AddNetwork);
