@@ -64,14 +64,16 @@ Bench &bench()
     return instance;
 }
 
+// Opened from its file into the window, up to the repainted table and picture.
 void OpenHundredThousandBlocksInTheWindow(benchmark::State &run)
 {
+    ui::PlanDocumentWindow &window = *bench().window;
     for (auto _ : run) {
-        bench().window->openFrom(bench().path);
-        bench().window->tree()->viewport()->repaint();
-        bench().window->picture()->repaint();
+        window.openFrom(bench().path);
+        window.tree()->viewport()->repaint();
+        window.picture()->repaint();
     }
-    run.counters["blocks"] = static_cast<double>(bench().window->session().document().blockCount());
+    run.counters["blocks"] = static_cast<double>(window.session().document().blockCount());
 }
 BENCHMARK(OpenHundredThousandBlocksInTheWindow)->Unit(benchmark::kMillisecond);
 
