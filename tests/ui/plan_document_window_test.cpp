@@ -14,7 +14,9 @@
 #include "scripted_dialogs.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QColor>
+#include <QComboBox>
 #include <QFile>
 #include <QLocale>
 #include <QMenuBar>
@@ -93,6 +95,7 @@ private slots:
     void plansACampusByHand();
     void editsInPlace_data();
     void editsInPlace();
+    void picksColourAndStatusFromTheirLists();
     void piecesAreAsWideAsTheirShareAtEveryZoom_data();
     void piecesAreAsWideAsTheirShareAtEveryZoom();
     void clickInThePictureSelectsTheRow();
@@ -230,6 +233,32 @@ void PlanDocumentWindowTest::editsInPlace()
     QVERIFY(rig.window->action(Command::Undo)->isEnabled());
     rig.press(Command::Undo);
     QCOMPARE(rig.document(), before);
+}
+
+// F2 on the block's cell and on the status cell opens a list; the entry picked is what the block takes.
+void PlanDocumentWindowTest::picksColourAndStatusFromTheirLists()
+{
+    DocumentRig rig;
+    QVERIFY(rig.window->addNetwork(QStringLiteral("192.168.0.0/24")));
+    QVERIFY(rig.window->splitInto(2));
+    QTreeView *tree = rig.window->tree();
+    tree->setFocus();
+    const auto pick = [&](int column, const QString &entry) {
+        tree->setCurrentIndex(rig.window->model().indexOf({0, 1}, column));
+        QTest::keyClick(tree, Qt::Key_F2);
+        auto *list = tree->findChild<QComboBox *>();
+        QVERIFY(list);
+        list->setCurrentIndex(list->findText(entry));
+        QTest::keyClick(list, Qt::Key_Return);
+        QCoreApplication::processEvents(); // the view takes what the list holds once the key is handled
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    pick(PlanDocumentModel::BlockColumn, QStringLiteral("Blue"));
+    QCOMPARE(rig.document().block({0, 1})->colour, "#6fa8dc");
+    pick(PlanDocumentModel::StatusColumn, QStringLiteral("reserved"));
+    QCOMPARE(rig.document().block({0, 1})->status, veltrix::BlockStatus::Reserved);
+    pick(PlanDocumentModel::BlockColumn, QStringLiteral("No colour"));
+    QCOMPARE(rig.document().block({0, 1})->colour, "");
 }
 
 void PlanDocumentWindowTest::piecesAreAsWideAsTheirShareAtEveryZoom_data()
