@@ -233,8 +233,13 @@ void PlanPictureWidget::paintPicture(QPainter &painter, const Layout &layout, co
     const int labelRoom = metrics.horizontalAdvance(QStringLiteral("/128")) + 6;
     // A piece narrower than a pixel shares it with its neighbours: the first one there paints it.
     double paintedUpTo = -1;
+    double bandTop = -1;
     for (const Piece &piece : layout.pieces) {
         const QRectF &rect = piece.rect;
+        if (rect.top() != bandTop) { // a band of its own, from its left edge
+            bandTop = rect.top();
+            paintedUpTo = -1;
+        }
         if (rect.right() < exposed.left() || rect.left() > exposed.right() || rect.bottom() < exposed.top()
             || rect.top() > exposed.bottom())
             continue;
@@ -242,9 +247,11 @@ void PlanPictureWidget::paintPicture(QPainter &painter, const Layout &layout, co
             continue;
         const QColor fill(qtText(pictureFill(*piece.block)));
         if (rect.width() < 1.5) {
-            const double left = std::floor(rect.left());
-            painter.fillRect(QRectF(left, rect.top(), 1, rect.height()), outline);
-            paintedUpTo = left + 1;
+            // A run of blocks too narrow to tell apart shows as their colour, shaded by their many edges.
+            const QRectF pixel(std::floor(rect.left()), rect.top(), 1, rect.height());
+            painter.fillRect(pixel, fill);
+            painter.fillRect(pixel, QColor(0x55, 0x55, 0x55, 90));
+            paintedUpTo = pixel.right();
             continue;
         }
         paintedUpTo = rect.right();

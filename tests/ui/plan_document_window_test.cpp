@@ -18,6 +18,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QLocale>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -375,6 +376,14 @@ void PlanDocumentWindowTest::savesThePictureAndThePages()
 {
     DocumentRig rig;
     planUneven(*rig.window);
+    // Every band is painted, the second as the first: a block's own colour fills its piece.
+    rig.window->selectBlock({1, 2});
+    QVERIFY(rig.typeInPlace(PlanDocumentModel::BlockColumn, QStringLiteral("#e06666")));
+    const auto layout = rig.window->picture()->layOut(1000);
+    const QImage picture = rig.window->picture()->image(1000);
+    for (const auto &piece : layout.pieces)
+        if (piece.path == BlockPath{1, 2})
+            QCOMPARE(picture.pixelColor(piece.rect.bottomLeft().toPoint() + QPoint(3, -3)), QColor(0xe06666));
     rig.window->exportPictureTo(QStringLiteral("/tmp/plan.png"));
     rig.window->savePdfTo(QStringLiteral("/tmp/plan.pdf"));
     QVERIFY(rig.dialogs.savedFiles.at("/tmp/plan.png").starts_with("\x89PNG"));
