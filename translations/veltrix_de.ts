@@ -100,170 +100,170 @@
         <translation>Geben Sie eine Liste von Netzen ein, eines je Zeile.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="29"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="26"/>
         <source>Network Planner</source>
         <translation>Netzplaner</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="43"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="40"/>
         <source>Utilisation %1: %2 of %3 addresses in use.</source>
         <translation>Auslastung %1: %2 von %3 Adressen belegt.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="44"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="41"/>
         <source>%1.%2%</source>
         <translation>%1,%2 %</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="48"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="45"/>
         <source>%1: %2 addresses.</source>
         <translation>%1: %2 Adressen.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="97"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="94"/>
         <source>1 row.</source>
         <translation>1 Zeile.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="98"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="95"/>
         <source>%1 rows.</source>
         <translation>%1 Zeilen.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="108"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="105"/>
         <source>These lines are left out of the table:
 %1</source>
         <translation>Diese Zeilen sind nicht in der Tabelle:
 %1</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="167"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="164"/>
         <source>No row of the table holds %1.</source>
         <translation>Keine Zeile der Tabelle enthält %1.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="179"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="176"/>
         <source>The table has no rows.</source>
         <translation>Die Tabelle hat keine Zeilen.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="181"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="178"/>
         <source>Enter a subnet number from 0 to %1.</source>
         <translation>Geben Sie eine Subnetznummer von 0 bis %1 ein.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="182"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="179"/>
         <source>Enter a row number from 1 to %1.</source>
         <translation>Geben Sie eine Zeilennummer von 1 bis %1 ein.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="197"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="194"/>
         <source>Subnet %1: row %2 of %3.</source>
         <translation>Subnetz %1: Zeile %2 von %3.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="199"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="196"/>
         <source>Row %1 of %2.</source>
         <translation>Zeile %1 von %2.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="276"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="273"/>
         <source>about %1 bytes</source>
         <translation>etwa %1 Bytes</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="276"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="273"/>
         <source>about %1 KB</source>
         <translation>etwa %1 KB</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="277"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="274"/>
         <source>about %1 MB</source>
         <translation>etwa %1 MB</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="277"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="274"/>
         <source>about %1 GB</source>
         <translation>etwa %1 GB</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="278"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="275"/>
         <source>about %1 TB</source>
         <translation>etwa %1 TB</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="278"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="275"/>
         <source>about %1 PB</source>
         <translation>etwa %1 PB</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="306"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="303"/>
         <source>%1 of %2 rows copied.</source>
         <translation>%1 von %2 Zeilen kopiert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="308"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="305"/>
         <source>1 row copied.</source>
         <translation>1 Zeile kopiert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="309"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="306"/>
         <source>%1 rows copied.</source>
         <translation>%1 Zeilen kopiert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="340"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="337"/>
         <source>&amp;Whole Table</source>
         <translation>&amp;Ganze Tabelle</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="341"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="338"/>
         <source>&amp;Selection (%1 rows)</source>
         <translation>&amp;Auswahl (%1 Zeilen)</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="342"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="339"/>
         <source>&amp;Rows…</source>
         <translation>&amp;Zeilen…</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="344"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="341"/>
         <source>That is %1 rows, a file of %2. Which rows should be exported?</source>
         <translation>Das sind %1 Zeilen, eine Datei von %2. Welche Zeilen sollen exportiert werden?</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="362"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="359"/>
         <source>The subnets to export, numbered from 0 to %1:</source>
         <translation>Die zu exportierenden Subnetze, nummeriert von 0 bis %1:</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="363"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="360"/>
         <source>The rows to export, numbered from 1 to %1:</source>
         <translation>Die zu exportierenden Zeilen, nummeriert von 1 bis %1:</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="364"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="361"/>
         <source>&amp;From:</source>
         <translation>&amp;Von:</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="364"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="361"/>
         <source>&amp;To:</source>
         <translation>&amp;Bis:</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="372"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="369"/>
         <source>Enter two numbers from %1 to %2, the first no larger than the second.</source>
         <translation>Geben Sie zwei Zahlen von %1 bis %2 ein, die erste nicht größer als die zweite.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="160"/>
-        <location filename="../core/src/planner/planner_session.cpp" line="386"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="164"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="383"/>
         <source>The table could not be exported to %1: %2</source>
         <translation>Die Tabelle konnte nicht nach %1 exportiert werden: %2</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="393"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="390"/>
         <source>Table exported to %1 (%2 rows).</source>
         <translation>Tabelle nach %1 exportiert (%2 Zeilen).</translation>
     </message>
@@ -329,13 +329,13 @@
     </message>
     <message>
         <location filename="../core/src/planner/plan_document_session.cpp" line="135"/>
-        <location filename="../core/src/planner/planner_session.cpp" line="414"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="411"/>
         <source>The plan could not be saved to %1: %2</source>
         <translation>Der Plan konnte nicht in %1 gespeichert werden: %2</translation>
     </message>
     <message>
         <location filename="../core/src/planner/plan_document_session.cpp" line="137"/>
-        <location filename="../core/src/planner/planner_session.cpp" line="419"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="416"/>
         <source>Plan saved to %1.</source>
         <translation>Plan in %1 gespeichert.</translation>
     </message>
@@ -345,20 +345,20 @@
         <translation>Der Plan %1 konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="147"/>
-        <location filename="../core/src/planner/planner_session.cpp" line="431"/>
-        <location filename="../core/src/planner/planner_session.cpp" line="438"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="148"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="428"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="435"/>
         <source>%1 cannot be opened: %2 The plan shown stays as it is.</source>
         <translation>%1 kann nicht geöffnet werden: %2 Der angezeigte Plan bleibt unverändert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="151"/>
-        <location filename="../core/src/planner/planner_session.cpp" line="446"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="155"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="443"/>
         <source>Plan opened from %1.</source>
         <translation>Plan aus %1 geöffnet.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="162"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="166"/>
         <source>Plan exported to %1.</source>
         <translation>Plan nach %1 exportiert.</translation>
     </message>
@@ -919,28 +919,28 @@
     </message>
     <message>
         <location filename="../core/src/classic/plan_explanation.cpp" line="31"/>
-        <location filename="../core/src/practice/practice.cpp" line="276"/>
+        <location filename="../core/src/practice/practice.cpp" line="275"/>
         <source>Default mask</source>
         <translation>Standardmaske</translation>
     </message>
     <message>
         <location filename="../core/src/classic/plan_explanation.cpp" line="31"/>
-        <location filename="../core/src/practice/practice.cpp" line="287"/>
+        <location filename="../core/src/practice/practice.cpp" line="286"/>
         <location filename="../core/src/practice/practice_networks.cpp" line="165"/>
         <source>Subnet mask</source>
         <translation>Subnetzmaske</translation>
     </message>
     <message>
         <location filename="../core/src/classic/plan_explanation.cpp" line="32"/>
-        <location filename="../core/src/practice/practice.cpp" line="319"/>
+        <location filename="../core/src/practice/practice.cpp" line="318"/>
         <location filename="../core/src/practice/practice_networks.cpp" line="106"/>
         <source>Network address</source>
         <translation>Netzadresse</translation>
     </message>
     <message>
         <location filename="../core/src/classic/plan_explanation.cpp" line="32"/>
-        <location filename="../core/src/practice/practice.cpp" line="139"/>
-        <location filename="../core/src/practice/practice.cpp" line="354"/>
+        <location filename="../core/src/practice/practice.cpp" line="138"/>
+        <location filename="../core/src/practice/practice.cpp" line="353"/>
         <source>Subnet</source>
         <translation>Subnetz</translation>
     </message>
@@ -951,7 +951,7 @@
     </message>
     <message>
         <location filename="../core/src/classic/plan_explanation.cpp" line="33"/>
-        <location filename="../core/src/practice/practice.cpp" line="630"/>
+        <location filename="../core/src/practice/practice.cpp" line="629"/>
         <source>All-ones subnet</source>
         <translation>Einsen-Subnetz</translation>
     </message>
@@ -1151,154 +1151,154 @@
         <translation>Subnetz 0 - 0 von 0 nutzbaren Subnetzen.</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="257"/>
+        <location filename="../core/src/practice/practice.cpp" line="256"/>
         <source>for %1 subnets</source>
         <translation>für %1 Subnetze</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="259"/>
+        <location filename="../core/src/practice/practice.cpp" line="258"/>
         <source>for %1 hosts per subnet</source>
         <translation>für %1 Hosts je Subnetz</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="263"/>
+        <location filename="../core/src/practice/practice.cpp" line="262"/>
         <source>by borrowing %1 bits</source>
         <translation>mit %1 geliehenen Bits</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="274"/>
+        <location filename="../core/src/practice/practice.cpp" line="273"/>
         <source>What are the class and the default mask of %1?</source>
         <translation>Welche Klasse und welche Standardmaske hat %1?</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="197"/>
-        <location filename="../core/src/practice/practice.cpp" line="275"/>
+        <location filename="../core/src/practice/practice.cpp" line="196"/>
+        <location filename="../core/src/practice/practice.cpp" line="274"/>
         <source>Class</source>
         <translation>Klasse</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="67"/>
+        <location filename="../core/src/practice/practice.cpp" line="66"/>
         <source>zero</source>
         <extracomment>Ways to write &quot;subnet zero&quot; as an answer, apart by &quot;|&quot;; the first is shown in questions and answers.</extracomment>
         <translation>null|nullsubnetz|subnetz null</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="69"/>
+        <location filename="../core/src/practice/practice.cpp" line="68"/>
         <source>all-ones|all ones|allones</source>
         <extracomment>Ways to write &quot;the all-ones subnet&quot; as an answer, apart by &quot;|&quot;; the first is shown in questions and answers.</extracomment>
         <translation>alle Einsen|Einsen|lauter Einsen</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="71"/>
+        <location filename="../core/src/practice/practice.cpp" line="70"/>
         <source>other network|another network|other|none|outside</source>
         <extracomment>Ways to write &quot;in another network&quot; as an answer, apart by &quot;|&quot;; the first is shown in questions and answers.</extracomment>
         <translation>anderes Netz|anderes Netzwerk|ein anderes Netz|anderes|keins|keines|außerhalb</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="518"/>
+        <location filename="../core/src/practice/practice.cpp" line="517"/>
         <source>%1 is a Class %2 address: its first octet, %3, is %4 in binary, and Class %2 takes the first octets from %5 to %6, whose bits start with %7.</source>
         <translation>%1 ist eine Adresse der Klasse %2: Ihr erstes Oktett, %3, lautet binär %4, und zur Klasse %2 gehören die ersten Oktette von %5 bis %6, deren Bits mit %7 beginnen.</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="524"/>
+        <location filename="../core/src/practice/practice.cpp" line="523"/>
         <source>Class %1 keeps the first %2 bits for the network, so its default mask is %3 (/%2).</source>
         <translation>Klasse %1 hält die ersten %2 Bits für das Netz, daher ist ihre Standardmaske %3 (/%2).</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="607"/>
+        <location filename="../core/src/practice/practice.cpp" line="606"/>
         <source>%1 planned %2</source>
         <translation>%1, geplant %2</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="283"/>
+        <location filename="../core/src/practice/practice.cpp" line="282"/>
         <source>%1: what are the subnet mask, the bits borrowed, the usable subnets and the usable hosts per subnet?</source>
         <translation>%1: Wie lauten Subnetzmaske, geliehene Bits, nutzbare Subnetze und nutzbare Hosts je Subnetz?</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="75"/>
+        <location filename="../core/src/practice/practice.cpp" line="74"/>
         <source>none|no broadcast|no|-</source>
         <extracomment>Ways to write that a block has no such address (a /31 or /32 has no broadcast address), apart by &quot;|&quot;; the first is shown.</extracomment>
         <translation>keine|keine Broadcast-Adresse|kein|-</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="77"/>
+        <location filename="../core/src/practice/practice.cpp" line="76"/>
         <source>yes|y|it matches|matches|true</source>
         <extracomment>Ways to write &quot;yes&quot; as an answer, apart by &quot;|&quot;; the first is shown.</extracomment>
         <translation>ja|j|passt|trifft zu|wahr</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="79"/>
+        <location filename="../core/src/practice/practice.cpp" line="78"/>
         <source>no|n|it does not match|does not match|false</source>
         <extracomment>Ways to write &quot;no&quot; as an answer, apart by &quot;|&quot;; the first is shown.</extracomment>
         <translation>nein|n|passt nicht|trifft nicht zu|falsch</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="81"/>
+        <location filename="../core/src/practice/practice.cpp" line="80"/>
         <source>wildcard mask|wildcard</source>
         <extracomment>Words a learner may write before a wildcard mask, apart by &quot;|&quot;.</extracomment>
         <translation>Platzhaltermaske|Wildcard-Maske|Wildcard</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="83"/>
+        <location filename="../core/src/practice/practice.cpp" line="82"/>
         <source>network|net|summary route|summary|route|block</source>
         <extracomment>Words a learner may write before a network, apart by &quot;|&quot;.</extracomment>
         <translation>Netz|Netzwerk|Summenroute|Sammelroute|Route|Block</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="288"/>
+        <location filename="../core/src/practice/practice.cpp" line="287"/>
         <source>Bits borrowed</source>
         <translation>Geliehene Bits</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="290"/>
+        <location filename="../core/src/practice/practice.cpp" line="289"/>
         <source>Usable subnets</source>
         <translation>Nutzbare Subnetze</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="291"/>
+        <location filename="../core/src/practice/practice.cpp" line="290"/>
         <source>Usable hosts per subnet</source>
         <translation>Nutzbare Hosts je Subnetz</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="315"/>
+        <location filename="../core/src/practice/practice.cpp" line="314"/>
         <source>%1: what are the network address, the broadcast address and the host range of subnet %2?</source>
         <translation>%1: Wie lauten Netzadresse, Broadcast-Adresse und Host-Bereich von Subnetz %2?</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="321"/>
+        <location filename="../core/src/practice/practice.cpp" line="320"/>
         <location filename="../core/src/practice/practice_networks.cpp" line="107"/>
         <source>Broadcast address</source>
         <translation>Broadcast-Adresse</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="323"/>
+        <location filename="../core/src/practice/practice.cpp" line="322"/>
         <location filename="../core/src/practice/practice_networks.cpp" line="109"/>
         <source>First host</source>
         <translation>Erster Host</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="325"/>
+        <location filename="../core/src/practice/practice.cpp" line="324"/>
         <location filename="../core/src/practice/practice_networks.cpp" line="110"/>
         <source>Last host</source>
         <translation>Letzter Host</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="350"/>
+        <location filename="../core/src/practice/practice.cpp" line="349"/>
         <source>%1: which subnet holds %2? (a number from 0, or %3)</source>
         <translation>%1: Welches Subnetz enthält %2? (eine Zahl ab 0, oder %3)</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="352"/>
+        <location filename="../core/src/practice/practice.cpp" line="351"/>
         <source>%1: which subnet holds %2? (a number, or %3, %4 or %5)</source>
         <translation>%1: Welches Subnetz enthält %2? (eine Zahl, oder %3, %4 oder %5)</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="609"/>
+        <location filename="../core/src/practice/practice.cpp" line="608"/>
         <source>%1, counting subnet zero</source>
         <translation>%1, Subnetz null mitgezählt</translation>
     </message>
     <message>
-        <location filename="../core/src/practice/practice.cpp" line="629"/>
+        <location filename="../core/src/practice/practice.cpp" line="628"/>
         <source>%1: what is the network address of the all-ones subnet?</source>
         <translation>%1: Wie lautet die Netzadresse des Einsen-Subnetzes?</translation>
     </message>
@@ -1994,7 +1994,7 @@ ADDRESS darf in CIDR-Schreibweise stehen (A.B.C.D/n), die nach geborgten Bits pl
     <message>
         <location filename="../app/command_line.cpp" line="234"/>
         <location filename="../app/plan_document_command_line.cpp" line="58"/>
-        <location filename="../app/worksheet_command_line.cpp" line="65"/>
+        <location filename="../app/worksheet_command_line.cpp" line="67"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>unerwartetes Argument „%1“</translation>
     </message>
@@ -2039,7 +2039,7 @@ ADDRESS darf in CIDR-Schreibweise stehen (A.B.C.D/n), die nach geborgten Bits pl
         <translation>%1 ist eine Loopback-Adresse (127.x.x.x), die sich nicht in Subnetze teilen lässt; geben Sie eine andere Adresse an</translation>
     </message>
     <message>
-        <location filename="../app/worksheet_command_line.cpp" line="142"/>
+        <location filename="../app/worksheet_command_line.cpp" line="143"/>
         <source>the worksheet could not be written</source>
         <translation>das Arbeitsblatt konnte nicht geschrieben werden</translation>
     </message>
@@ -2275,22 +2275,22 @@ Planen um Bestehendes herum:
 <context>
     <name>veltrix::app::WorksheetCommandLine</name>
     <message>
-        <location filename="../app/worksheet_command_line.cpp" line="75"/>
+        <location filename="../app/worksheet_command_line.cpp" line="77"/>
         <source>%1 does not take &apos;%2&apos;</source>
         <translation>%1 nimmt nicht &apos;%2&apos;</translation>
     </message>
     <message>
-        <location filename="../app/worksheet_command_line.cpp" line="97"/>
+        <location filename="../app/worksheet_command_line.cpp" line="99"/>
         <source>--kinds takes class, plan, range, host, allones, classless, wildcard, vlsm, summary and ipv6, apart by commas, not &apos;%1&apos;</source>
         <translation>--kinds nimmt class, plan, range, host, allones, classless, wildcard, vlsm, summary und ipv6, durch Kommas getrennt, nicht &apos;%1&apos;</translation>
     </message>
     <message>
-        <location filename="../app/worksheet_command_line.cpp" line="67"/>
+        <location filename="../app/worksheet_command_line.cpp" line="69"/>
         <source>--worksheet needs --set, --kinds and --count</source>
         <translation>--worksheet braucht --set, --kinds und --count</translation>
     </message>
     <message>
-        <location filename="../app/worksheet_command_line.cpp" line="149"/>
+        <location filename="../app/worksheet_command_line.cpp" line="150"/>
         <source>
 Worksheets (the text on standard output, or a PDF with -o):
   --worksheet --set N --kinds K,K... --count C [--variants V] [--answers]
@@ -2809,6 +2809,572 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
     </message>
 </context>
 <context>
+    <name>veltrix::ui::PlanDocumentModel</name>
+    <message>
+        <location filename="../ui/plan_document_model.cpp" line="17"/>
+        <source>Block</source>
+        <translation>Block</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_model.cpp" line="18"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_model.cpp" line="19"/>
+        <source>VLAN</source>
+        <translation>VLAN</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_model.cpp" line="20"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_model.cpp" line="21"/>
+        <source>Hosts</source>
+        <translation>Hosts</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_model.cpp" line="22"/>
+        <source>First</source>
+        <translation>Erste</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_model.cpp" line="23"/>
+        <source>Last</source>
+        <translation>Letzte</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_model.cpp" line="24"/>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_model.cpp" line="108"/>
+        <source>container</source>
+        <translation>Container</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_model.cpp" line="111"/>
+        <source>used</source>
+        <translation>belegt</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_model.cpp" line="113"/>
+        <source>reserved</source>
+        <translation>reserviert</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_model.cpp" line="117"/>
+        <source>free</source>
+        <translation>frei</translation>
+    </message>
+</context>
+<context>
+    <name>veltrix::ui::PlanDocumentWindow</name>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="46"/>
+        <source>No colour</source>
+        <translation>Keine Farbe</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="47"/>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="48"/>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="49"/>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="50"/>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="51"/>
+        <source>Teal</source>
+        <translation>Blaugrün</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="52"/>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="53"/>
+        <source>Purple</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="54"/>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="55"/>
+        <source>Grey</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="74"/>
+        <source>Colour</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="82"/>
+        <location filename="../ui/plan_document_window_form.cpp" line="91"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="117"/>
+        <source>Plan documents (*.json)</source>
+        <translation>Plandokumente (*.json)</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="127"/>
+        <source>Text files (*.txt)</source>
+        <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="128"/>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="129"/>
+        <source>JSON Lines files (*.jsonl)</source>
+        <translation>JSON-Lines-Dateien (*.jsonl)</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="131"/>
+        <source>NetBox prefix import (*.csv)</source>
+        <translation>NetBox-Präfiximport (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="133"/>
+        <source>Terraform files (*.tf)</source>
+        <translation>Terraform-Dateien (*.tf)</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="135"/>
+        <source>Markdown files (*.md)</source>
+        <translation>Markdown-Dateien (*.md)</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="137"/>
+        <location filename="../ui/plan_document_window.cpp" line="649"/>
+        <source>SVG pictures (*.svg)</source>
+        <translation>SVG-Bilder (*.svg)</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="184"/>
+        <source>Add a network to plan (%1).</source>
+        <translation>Ein Netz zum Planen hinzufügen (%1).</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="214"/>
+        <source>&amp;Add Network…</source>
+        <translation>Netz &amp;hinzufügen…</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="218"/>
+        <source>Adds a parent network to the plan (%1).</source>
+        <translation>Fügt dem Plan ein übergeordnetes Netz hinzu (%1).</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="222"/>
+        <source>Split in &amp;Two</source>
+        <translation>Hal&amp;bieren</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="226"/>
+        <source>Splits the selected block into halves (%1).</source>
+        <translation>Teilt den ausgewählten Block in zwei Hälften (%1).</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="230"/>
+        <source>&amp;Split into…</source>
+        <translation>&amp;Teilen in…</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="234"/>
+        <source>Splits the selected block into 2, 4, 8, … equal parts (%1).</source>
+        <translation>Teilt den ausgewählten Block in 2, 4, 8, … gleiche Teile (%1).</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="239"/>
+        <source>Split by &amp;VLSM Plan…</source>
+        <translation>Nach &amp;VLSM-Plan teilen…</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="243"/>
+        <source>Places a VLSM plan of requests inside the selected block (%1).</source>
+        <translation>Legt einen VLSM-Plan aus Anforderungen in den ausgewählten Block (%1).</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="248"/>
+        <source>&amp;Join</source>
+        <translation>&amp;Zusammenfügen</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="252"/>
+        <source>Joins the selected block and its buddy into one, keeping both names and notes (%1).</source>
+        <translation>Fügt den ausgewählten Block und seinen Partnerblock zu einem zusammen; beide Namen und Notizen bleiben erhalten (%1).</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="257"/>
+        <source>Mark &amp;Used…</source>
+        <translation>Als belegt &amp;markieren…</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="260"/>
+        <source>Places a list of blocks in use inside the selected block (%1).</source>
+        <translation>Legt eine Liste belegter Blöcke in den ausgewählten Block (%1).</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="265"/>
+        <source>&amp;Remove Network</source>
+        <translation>Netz &amp;entfernen</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="267"/>
+        <source>Removes the selected block&apos;s parent network and its blocks.</source>
+        <translation>Entfernt das übergeordnete Netz des ausgewählten Blocks mit allen seinen Blöcken.</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="272"/>
+        <source>&amp;Find…</source>
+        <translation>&amp;Suchen…</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="275"/>
+        <source>Finds a block by address or name (%1).</source>
+        <translation>Sucht einen Block nach Adresse oder Name (%1).</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="279"/>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="283"/>
+        <source>Takes back the last change (%1).</source>
+        <translation>Nimmt die letzte Änderung zurück (%1).</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="287"/>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="291"/>
+        <source>Makes the change taken back again (%1).</source>
+        <translation>Führt die zurückgenommene Änderung wieder aus (%1).</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="295"/>
+        <source>&amp;Open…</source>
+        <translation>Ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="298"/>
+        <source>Opens a saved plan (%1).</source>
+        <translation>Öffnet einen gespeicherten Plan (%1).</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="302"/>
+        <source>&amp;Save…</source>
+        <translation>&amp;Speichern…</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="305"/>
+        <source>Saves the plan to open again later (%1).</source>
+        <translation>Speichert den Plan, um ihn später wieder zu öffnen (%1).</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="309"/>
+        <source>&amp;Text Tree…</source>
+        <translation>&amp;Textbaum…</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="314"/>
+        <source>&amp;CSV…</source>
+        <translation>&amp;CSV…</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="319"/>
+        <source>&amp;JSON Lines…</source>
+        <translation>&amp;JSON Lines…</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="324"/>
+        <source>&amp;NetBox Prefix Import…</source>
+        <translation>&amp;NetBox-Präfiximport…</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="329"/>
+        <source>Te&amp;rraform Map…</source>
+        <translation>Te&amp;rraform-Zuordnung…</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="334"/>
+        <source>&amp;Markdown Table…</source>
+        <translation>&amp;Markdown-Tabelle…</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="339"/>
+        <source>&amp;SVG Picture…</source>
+        <translation>&amp;SVG-Bild…</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="344"/>
+        <source>Export Pict&amp;ure…</source>
+        <translation>&amp;Bild exportieren…</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="346"/>
+        <source>Saves the picture of the plan as PNG or SVG.</source>
+        <translation>Speichert das Bild des Plans als PNG oder SVG.</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="350"/>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="353"/>
+        <source>Prints the picture and the table of the plan (%1).</source>
+        <translation>Druckt das Bild und die Tabelle des Plans (%1).</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="358"/>
+        <source>Save as P&amp;DF…</source>
+        <translation>&amp;Als PDF speichern…</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="360"/>
+        <source>Saves the picture and the table of the plan as a PDF file.</source>
+        <translation>Speichert das Bild und die Tabelle des Plans als PDF-Datei.</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="365"/>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="369"/>
+        <source>Draws the selected block across the whole picture (%1).</source>
+        <translation>Zeichnet den ausgewählten Block über das ganze Bild (%1).</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="374"/>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="378"/>
+        <source>Draws the block around it again (%1).</source>
+        <translation>Zeichnet wieder den Block, der ihn enthält (%1).</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="383"/>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="476"/>
+        <source>A network to plan: 10.20.0.0/16 or 2001:db8::/48.</source>
+        <translation>Ein Netz zum Planen: 10.20.0.0/16 oder 2001:db8::/48.</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="476"/>
+        <source>Add Network</source>
+        <translation>Netz hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="486"/>
+        <source>Into how many equal parts: 2, 4, 8, … or 65,536?</source>
+        <translation>In wie viele gleiche Teile: 2, 4, 8, … oder 65.536?</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="486"/>
+        <source>Split into</source>
+        <translation>Teilen in</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="497"/>
+        <source>The requests, one a line: a name and its hosts (staff 1000, voice=400, guests,200).</source>
+        <translation>Die Anforderungen, eine pro Zeile: ein Name und seine Hosts (staff 1000, voice=400, guests,200).</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="498"/>
+        <source>Split by VLSM Plan</source>
+        <translation>Nach VLSM-Plan teilen</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="507"/>
+        <source>The blocks in use, one a line with an optional name: 10.20.4.0/22 servers.</source>
+        <translation>Die belegten Blöcke, einer pro Zeile, mit optionalem Namen: 10.20.4.0/22 server.</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="508"/>
+        <source>Mark Used</source>
+        <translation>Als belegt markieren</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="517"/>
+        <source>An address, or a name or part of one:</source>
+        <translation>Eine Adresse, ein Name oder ein Teil davon:</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="517"/>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="597"/>
+        <source>Save Plan Document</source>
+        <translation>Plandokument speichern</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="605"/>
+        <source>Open Plan Document</source>
+        <translation>Plandokument öffnen</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="634"/>
+        <source>Export Plan</source>
+        <translation>Plan exportieren</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="649"/>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="650"/>
+        <source>Export Picture</source>
+        <translation>Bild exportieren</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="669"/>
+        <source>The picture could not be saved to %1: %2</source>
+        <translation>Das Bild konnte nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="672"/>
+        <source>Picture saved to %1.</source>
+        <translation>Bild in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="714"/>
+        <source>Print Plan</source>
+        <translation>Plan drucken</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="718"/>
+        <source>Plan printed.</source>
+        <translation>Plan gedruckt.</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="724"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="725"/>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="745"/>
+        <source>The plan could not be saved to %1: %2</source>
+        <translation>Der Plan konnte nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window.cpp" line="748"/>
+        <source>Plan saved as PDF to %1.</source>
+        <translation>Plan als PDF in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window_form.cpp" line="40"/>
+        <source>Plan Document</source>
+        <translation>Plandokument</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window_form.cpp" line="44"/>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window_form.cpp" line="46"/>
+        <source>E&amp;xport</source>
+        <translation>E&amp;xportieren</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window_form.cpp" line="48"/>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window_form.cpp" line="49"/>
+        <source>&amp;Block</source>
+        <translation>B&amp;lock</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window_form.cpp" line="50"/>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window_form.cpp" line="52"/>
+        <source>Plan commands</source>
+        <translation>Planbefehle</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_document_window_form.cpp" line="65"/>
+        <source>Blocks of the plan</source>
+        <translation>Blöcke des Plans</translation>
+    </message>
+</context>
+<context>
+    <name>veltrix::ui::PlanPictureWidget</name>
+    <message>
+        <location filename="../ui/plan_picture_widget.cpp" line="39"/>
+        <source>Plan picture</source>
+        <translation>Bild des Plans</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_picture_widget.cpp" line="183"/>
+        <source>The plan drawn to scale: no networks yet.</source>
+        <translation>Der Plan maßstabsgetreu: noch keine Netze.</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_picture_widget.cpp" line="190"/>
+        <source>The plan drawn to scale: %1 (%2 blocks).</source>
+        <translation>Der Plan maßstabsgetreu: %1 (%2 Blöcke).</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_picture_widget.cpp" line="191"/>
+        <source>Zoomed into %1: %2 blocks drawn to scale.</source>
+        <translation>Vergrößert auf %1: %2 Blöcke maßstabsgetreu.</translation>
+    </message>
+    <message>
+        <location filename="../ui/plan_picture_widget.cpp" line="193"/>
+        <source>Selected: %1.</source>
+        <translation>Ausgewählt: %1.</translation>
+    </message>
+</context>
+<context>
     <name>veltrix::ui::PlannerTableModel</name>
     <message>
         <location filename="../ui/planner_table_model.cpp" line="21"/>
@@ -3169,12 +3735,12 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Zweite Liste:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="568"/>
+        <location filename="../ui/planner_window_form.cpp" line="569"/>
         <source>A subnet number, from 0, or an address (%1); Enter goes there.</source>
         <translation>Eine Subnetznummer ab 0 oder eine Adresse (%1); die Eingabetaste springt dorthin.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="570"/>
+        <location filename="../ui/planner_window_form.cpp" line="571"/>
         <source>A row number, from 1, or an address (%1); Enter goes there.</source>
         <translation>Eine Zeilennummer ab 1 oder eine Adresse (%1); die Eingabetaste springt dorthin.</translation>
     </message>
@@ -3276,17 +3842,17 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Berechnet die Tabelle (Eingabetaste in einem Feld).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="565"/>
+        <location filename="../ui/planner_window_form.cpp" line="566"/>
         <source>&amp;Go to row:</source>
         <translation>Gehe zu Ze&amp;ile:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="564"/>
+        <location filename="../ui/planner_window_form.cpp" line="565"/>
         <source>&amp;Go to subnet:</source>
         <translation>Gehe zu &amp;Subnetz:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="567"/>
+        <location filename="../ui/planner_window_form.cpp" line="568"/>
         <source>Go to row</source>
         <translation>Gehe zu Zeile</translation>
     </message>
@@ -3316,7 +3882,7 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Plan ö&amp;ffnen…</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="251"/>
+        <location filename="../ui/planner_window.cpp" line="260"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -3332,7 +3898,7 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
     </message>
     <message>
         <location filename="../ui/planner_window.cpp" line="163"/>
-        <location filename="../ui/planner_window.cpp" line="383"/>
+        <location filename="../ui/planner_window.cpp" line="401"/>
         <source>Clear Re&amp;quests</source>
         <translation>Alle Anforderungen l&amp;öschen</translation>
     </message>
@@ -3372,52 +3938,62 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Öffnet einen gespeicherten Plan (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="253"/>
+        <location filename="../ui/planner_window.cpp" line="250"/>
+        <source>Plan &amp;Document…</source>
+        <translation>Plan&amp;dokument…</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="252"/>
+        <source>Opens the plan document: networks split into named blocks, drawn to scale (%1).</source>
+        <translation>Öffnet das Plandokument: Netze, in benannte Blöcke geteilt, maßstabsgetreu gezeichnet (%1).</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="262"/>
         <source>Closes the planner (%1).</source>
         <translation>Schließt den Planer (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="385"/>
+        <location filename="../ui/planner_window.cpp" line="403"/>
         <source>Remove every request from the table?</source>
         <translation>Alle Anforderungen aus der Tabelle entfernen?</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="409"/>
+        <location filename="../ui/planner_window.cpp" line="427"/>
         <source>List cleared: Ctrl+Z in the list brings it back.</source>
         <translation>Liste geleert: Strg+Z in der Liste holt sie zurück.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="450"/>
+        <location filename="../ui/planner_window.cpp" line="468"/>
         <source>There is no table to export: Calculate makes one.</source>
         <translation>Es gibt keine Tabelle zum Exportieren: Berechnen erstellt eine.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="455"/>
+        <location filename="../ui/planner_window.cpp" line="473"/>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="455"/>
+        <location filename="../ui/planner_window.cpp" line="473"/>
         <source>JSON Lines files (*.json)</source>
         <translation>JSON-Lines-Dateien (*.json)</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="456"/>
+        <location filename="../ui/planner_window.cpp" line="474"/>
         <source>Export Table</source>
         <translation>Tabelle exportieren</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="456"/>
+        <location filename="../ui/planner_window.cpp" line="474"/>
         <source>Export Selection</source>
         <translation>Auswahl exportieren</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="495"/>
+        <location filename="../ui/planner_window.cpp" line="513"/>
         <source>Save Plan</source>
         <translation>Plan speichern</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="503"/>
+        <location filename="../ui/planner_window.cpp" line="521"/>
         <source>Open Plan</source>
         <translation>Plan öffnen</translation>
     </message>
@@ -3442,27 +4018,27 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Überschneid&amp;ungen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="566"/>
+        <location filename="../ui/planner_window_form.cpp" line="567"/>
         <source>Go to subnet</source>
         <translation>Gehe zu Subnetz</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="514"/>
+        <location filename="../ui/planner_window.cpp" line="532"/>
         <source>There are no request lines to paste: copy lines such as lan=100, one a line.</source>
         <translation>Es gibt keine Anforderungszeilen zum Einfügen: Kopieren Sie Zeilen wie lan=100, eine je Zeile.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="519"/>
+        <location filename="../ui/planner_window.cpp" line="537"/>
         <source>1 request pasted.</source>
         <translation>1 Anforderung eingefügt.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="520"/>
+        <location filename="../ui/planner_window.cpp" line="538"/>
         <source>%1 requests pasted.</source>
         <translation>%1 Anforderungen eingefügt.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="578"/>
+        <location filename="../ui/planner_window.cpp" line="596"/>
         <source>No rows.</source>
         <translation>Keine Zeilen.</translation>
     </message>
@@ -3475,229 +4051,229 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Üben</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="98"/>
+        <location filename="../ui/practice_window_form.cpp" line="110"/>
         <source>A new choice applies from the next exercise on.</source>
         <translation>Eine neue Auswahl gilt ab der nächsten Aufgabe.</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="99"/>
+        <location filename="../ui/practice_window_form.cpp" line="111"/>
         <source>Exercises</source>
         <translation>Aufgaben</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="113"/>
+        <location filename="../ui/practice_window_form.cpp" line="124"/>
         <source>&amp;Level:</source>
         <translation>Sch&amp;wierigkeit:</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="122"/>
+        <location filename="../ui/practice_window_form.cpp" line="133"/>
         <source>&amp;Set:</source>
         <translation>&amp;Satz:</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="126"/>
+        <location filename="../ui/practice_window_form.cpp" line="137"/>
         <source>Set number</source>
         <translation>Nummer des Aufgabensatzes</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="127"/>
+        <location filename="../ui/practice_window_form.cpp" line="138"/>
         <source>The same set number gives the same exercises on any machine.</source>
         <translation>Dieselbe Nummer ergibt auf jedem Rechner dieselben Aufgaben.</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="130"/>
+        <location filename="../ui/practice_window_form.cpp" line="141"/>
         <source>S&amp;tart Set</source>
         <translation>Satz s&amp;tarten</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="131"/>
+        <location filename="../ui/practice_window_form.cpp" line="142"/>
         <source>Starts the set from its first exercise, with a new score.</source>
         <translation>Beginnt den Satz bei seiner ersten Aufgabe, mit neuem Stand.</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="148"/>
+        <location filename="../ui/practice_window_form.cpp" line="191"/>
         <source>E&amp;xam of:</source>
         <translation>Prü&amp;fung mit:</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="152"/>
+        <location filename="../ui/practice_window_form.cpp" line="195"/>
         <source>%1 exercises</source>
         <translation>%1 Aufgaben</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="156"/>
+        <location filename="../ui/practice_window_form.cpp" line="199"/>
         <source>Time li&amp;mit:</source>
         <translation>&amp;Zeitlimit:</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="160"/>
+        <location filename="../ui/practice_window_form.cpp" line="203"/>
         <source> min</source>
         <translation> min</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="161"/>
+        <location filename="../ui/practice_window_form.cpp" line="204"/>
         <source>none</source>
         <translation>keines</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="163"/>
+        <location filename="../ui/practice_window_form.cpp" line="206"/>
         <source>Time limit in minutes</source>
         <translation>Zeitlimit in Minuten</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="165"/>
+        <location filename="../ui/practice_window_form.cpp" line="208"/>
         <source>Start Ex&amp;am</source>
         <translation>Prüfung &amp;beginnen</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="166"/>
+        <location filename="../ui/practice_window_form.cpp" line="209"/>
         <source>An exam of the chosen kinds from the set: Check hands each answer in; the explanations come at the end.</source>
         <translation>Eine Prüfung mit den gewählten Aufgabenarten aus dem Satz: Prüfen gibt jede Antwort ab; die Erklärungen kommen am Ende.</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="224"/>
+        <location filename="../ui/practice_window_form.cpp" line="264"/>
         <source>Explanation of the plan</source>
         <translation>Erklärung des Plans</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="228"/>
+        <location filename="../ui/practice_window_form.cpp" line="269"/>
         <source>Exams of the last 30 days. The kinds you miss most come back more often in practice.</source>
         <translation>Prüfungen der letzten 30 Tage. Die Aufgabenarten, die Sie am häufigsten verfehlen, kommen beim Üben öfter vor.</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="235"/>
+        <location filename="../ui/practice_window_form.cpp" line="276"/>
         <source>Kind</source>
         <translation>Art</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="237"/>
+        <location filename="../ui/practice_window_form.cpp" line="278"/>
         <source>Asked</source>
         <translation>Gestellt</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="238"/>
+        <location filename="../ui/practice_window_form.cpp" line="279"/>
         <source>Time each</source>
         <translation>Zeit je Aufgabe</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="239"/>
+        <location filename="../ui/practice_window_form.cpp" line="280"/>
         <source>Exam results</source>
         <translation>Prüfungsergebnisse</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="259"/>
+        <location filename="../ui/practice_window_form.cpp" line="298"/>
         <source>&amp;Check</source>
         <translation>&amp;Prüfen</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="260"/>
+        <location filename="../ui/practice_window_form.cpp" line="299"/>
         <source>Grades your answers (Enter).</source>
         <translation>Bewertet Ihre Antworten (Eingabe).</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="261"/>
+        <location filename="../ui/practice_window_form.cpp" line="300"/>
         <source>&amp;Reveal</source>
         <translation>&amp;Auflösen</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="262"/>
+        <location filename="../ui/practice_window_form.cpp" line="301"/>
         <source>Shows the answers; the exercise counts as wrong.</source>
         <translation>Zeigt die Antworten; die Aufgabe zählt als falsch.</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="263"/>
+        <location filename="../ui/practice_window_form.cpp" line="302"/>
         <source>&amp;Next Exercise</source>
         <translation>&amp;Nächste Aufgabe</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="264"/>
+        <location filename="../ui/practice_window_form.cpp" line="303"/>
         <source>The next exercise of the set (Ctrl+Enter).</source>
         <translation>Die nächste Aufgabe des Satzes (Strg+Eingabe).</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="265"/>
+        <location filename="../ui/practice_window_form.cpp" line="304"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="266"/>
+        <location filename="../ui/practice_window_form.cpp" line="305"/>
         <source>Closes Practice (Escape).</source>
         <translation>Schließt das Üben (Esc).</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="267"/>
+        <location filename="../ui/practice_window_form.cpp" line="306"/>
         <source>&amp;Worksheet…</source>
         <translation>Arbeitsb&amp;latt…</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window_form.cpp" line="268"/>
+        <location filename="../ui/practice_window_form.cpp" line="307"/>
         <source>Printable sheets of the chosen set, kinds and level, in variants, with answer keys.</source>
         <translation>Druckbare Blätter zum gewählten Satz, zu Arten und Schwierigkeit, in Varianten, mit Lösungen.</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window.cpp" line="249"/>
+        <location filename="../ui/practice_window.cpp" line="258"/>
         <source>An answer is needed: %1 is still empty.</source>
         <translation>Eine Antwort fehlt: %1 ist noch leer.</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window.cpp" line="259"/>
+        <location filename="../ui/practice_window.cpp" line="268"/>
         <source>Set %1, exercise %2: %3</source>
         <translation>Satz %1, Aufgabe %2: %3</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window.cpp" line="302"/>
-        <location filename="../ui/practice_window_form.cpp" line="236"/>
+        <location filename="../ui/practice_window.cpp" line="311"/>
+        <location filename="../ui/practice_window_form.cpp" line="277"/>
         <source>Right</source>
         <translation>Richtig</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window.cpp" line="302"/>
+        <location filename="../ui/practice_window.cpp" line="311"/>
         <source>Wrong: %1</source>
         <translation>Falsch: %1</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window.cpp" line="333"/>
+        <location filename="../ui/practice_window.cpp" line="342"/>
         <source>Score: %1 right of %2</source>
         <translation>Stand: %1 von %2 richtig</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window.cpp" line="104"/>
-        <location filename="../ui/practice_window.cpp" line="334"/>
+        <location filename="../ui/practice_window.cpp" line="110"/>
+        <location filename="../ui/practice_window.cpp" line="343"/>
         <source>Score: %1 right of %2, %3 skipped</source>
         <translation>Stand: %1 von %2 richtig, %3 übersprungen</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window.cpp" line="348"/>
+        <location filename="../ui/practice_window.cpp" line="357"/>
         <source>%1 wrong, the answer is %2</source>
         <translation>%1 falsch, die Antwort ist %2</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window.cpp" line="350"/>
+        <location filename="../ui/practice_window.cpp" line="359"/>
         <source>All right.</source>
         <translation>Alles richtig.</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window.cpp" line="351"/>
+        <location filename="../ui/practice_window.cpp" line="360"/>
         <source>%1 of %2 right: %3.</source>
         <translation>%1 von %2 richtig: %3.</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window.cpp" line="386"/>
+        <location filename="../ui/practice_window.cpp" line="395"/>
         <source>Exam: exercise %1 of %2</source>
         <translation>Prüfung: Aufgabe %1 von %2</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window.cpp" line="387"/>
+        <location filename="../ui/practice_window.cpp" line="396"/>
         <source>%1, %2:%3 left</source>
         <translation>%1, noch %2:%3</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window.cpp" line="399"/>
+        <location filename="../ui/practice_window.cpp" line="408"/>
         <source>Exam, exercise %1 of %2: %3</source>
         <translation>Prüfung, Aufgabe %1 von %2: %3</translation>
     </message>
     <message>
-        <location filename="../ui/practice_window.cpp" line="424"/>
+        <location filename="../ui/practice_window.cpp" line="433"/>
         <source>Exam over: %1 right of %2</source>
         <translation>Prüfung beendet: %1 von %2 richtig</translation>
     </message>
@@ -3724,17 +4300,17 @@ Der Rechner arbeitet weiter.
 <context>
     <name>veltrix::ui::QtDialogs</name>
     <message>
-        <location filename="../ui/qt_dialogs.cpp" line="90"/>
+        <location filename="../ui/qt_dialogs.cpp" line="114"/>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
-        <location filename="../ui/qt_dialogs.cpp" line="91"/>
+        <location filename="../ui/qt_dialogs.cpp" line="115"/>
         <source>Text files (*.txt)</source>
         <translation>Textdateien (*.txt)</translation>
     </message>
     <message>
-        <location filename="../ui/qt_dialogs.cpp" line="192"/>
+        <location filename="../ui/qt_dialogs.cpp" line="216"/>
         <source>Listing saved to %1 (%2 subnets)</source>
         <translation>Liste gespeichert in %1 (%2 Subnetze)</translation>
     </message>

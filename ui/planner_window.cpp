@@ -244,6 +244,15 @@ void PlannerWindow::createCommands()
             .objectName = "plannerGoToResultsAction",
             .keys = Qt::Key_F6,
             .run = [](PlannerWindow &window) { window.goToResults(); }},
+        // The plan kept as a document of its own: a tree of named blocks beside its picture.
+        {.command = Command::PlanDocument,
+            .objectName = "plannerPlanDocumentAction",
+            .text = QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Plan &Document…"),
+            .keys = Qt::CTRL | Qt::SHIFT | Qt::Key_D,
+            .tip = QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow",
+                "Opens the plan document: networks split into named blocks, drawn to scale (%1)."),
+            .button = &PlannerWindowForm::planDocument,
+            .run = [](PlannerWindow &window) { window.showPlanDocument(); }},
         // Not QKeySequence::Close: where the keyboard scheme is Windows' (the offscreen platform's too)
         // that is Ctrl+F4 first. Ctrl+W closes Practice and the explanation too, on every desktop.
         {.command = Command::Close,
@@ -349,6 +358,15 @@ void PlannerWindow::keyPressEvent(QKeyEvent *event)
         return;
     }
     QMainWindow::keyPressEvent(event);
+}
+
+void PlannerWindow::showPlanDocument()
+{
+    if (!m_document)
+        m_document = new PlanDocumentWindow(m_dialogs, this);
+    m_document->show();
+    m_document->raise();
+    m_document->activateWindow();
 }
 
 void PlannerWindow::addRequest()

@@ -11,6 +11,7 @@
 // a test answers for the user.
 #pragma once
 
+#include "plan_document_window.h"
 #include "planner_table_model.h"
 #include "planner_window_form.h"
 #include "veltrix/planner/planner_session.h"
@@ -56,9 +57,10 @@ public:
         SelectToLastRow,
         SelectAll,
         GoToResults,
+        PlanDocument,
         Close,
     };
-    static constexpr std::size_t kCommandCount = 20;
+    static constexpr std::size_t kCommandCount = 21;
     static_assert(static_cast<std::size_t>(Command::Close) + 1 == kCommandCount, "Close comes last");
 
     explicit PlannerWindow(DialogServices &dialogs, QWidget *parent = nullptr);
@@ -106,6 +108,10 @@ public:
     QPushButton *calculateButton() const { return m_form.calculate; }
     QLineEdit *jumpField() const { return m_form.jump; }
     QTableView *tableView() const { return m_form.view; }
+    // The plan document's window, once the user has opened it.
+    PlanDocumentWindow *planDocumentWindow() const { return m_document; }
+    // Opens the plan document's window, made on first use and kept when closed.
+    void showPlanDocument();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -152,6 +158,7 @@ private:
     QString m_describedBefore;
     bool m_sliding = false;
     QSettings *m_settings = nullptr;
+    QPointer<PlanDocumentWindow> m_document;
     void keepForm() const;
 };
 

@@ -529,7 +529,7 @@ void PlannerWindowForm::addResults(QWidget *results, QAbstractItemModel *model)
     layout->addWidget(view, 1);
 }
 
-// Copy, Export, Save Plan and Open Plan at the start, Close at the end.
+// Copy, Export, Save Plan, Open Plan and Plan Document at the start, Close at the end.
 void PlannerWindowForm::addButtons(QWidget *central)
 {
     auto *row = new QHBoxLayout;
@@ -537,8 +537,9 @@ void PlannerWindowForm::addButtons(QWidget *central)
     exportTable = commandButton(central, "plannerExport");
     savePlan = commandButton(central, "plannerSave");
     openPlan = commandButton(central, "plannerOpen");
+    planDocument = commandButton(central, "plannerPlanDocument");
     close = commandButton(central, "plannerClose");
-    for (QPushButton *each : {copy, exportTable, savePlan, openPlan})
+    for (QPushButton *each : {copy, exportTable, savePlan, openPlan, planDocument})
         row->addWidget(each);
     row->addStretch(1);
     row->addWidget(close);

@@ -105,6 +105,7 @@ struct PlannerWindowForm final {
     QPushButton *exportTable = nullptr;
     QPushButton *savePlan = nullptr;
     QPushButton *openPlan = nullptr;
+    QPushButton *planDocument = nullptr;
     QPushButton *close = nullptr;
 
 private:

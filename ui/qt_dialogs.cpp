@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
 
@@ -80,6 +81,29 @@ std::string QtDialogs::inputBox(std::string_view prompt, std::string_view title,
     box.ensurePolished();
     if (auto *field = box.findChild<QLineEdit *>())
         field->setMinimumWidth(box.fontMetrics().horizontalAdvance(box.windowTitle()) * 5 / 4 + 120);
+    if (box.exec() != QDialog::Accepted)
+        return {};
+    return box.textValue().toStdString();
+}
+
+// A list is pasted more often than typed: a text box of several lines, Enter a new line, Ctrl+Enter OK.
+std::string QtDialogs::inputLines(std::string_view prompt, std::string_view title, std::string_view defaultText)
+{
+    if (m_nextAnswer)
+        return *std::exchange(m_nextAnswer, std::nullopt);
+    QInputDialog box(owner());
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setWindowTitle(displayText(title));
+    box.setLabelText(displayText(prompt));
+    box.setOption(QInputDialog::UsePlainTextEditForTextInput);
+    box.setTextValue(displayText(defaultText));
+    const QString spoken = displayText(prompt).simplified();
+    for (QLabel *label : box.findChildren<QLabel *>())
+        label->setAccessibleName(spoken);
+    if (auto *field = box.findChild<QPlainTextEdit *>()) {
+        field->setAccessibleName(spoken);
+        field->setMinimumWidth(box.fontMetrics().averageCharWidth() * 48);
+    }
     if (box.exec() != QDialog::Accepted)
         return {};
     return box.textValue().toStdString();

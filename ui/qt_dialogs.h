@@ -32,6 +32,7 @@ public:
 
     void messageBox(std::string_view text, std::string_view title) override;
     std::string inputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) override;
+    std::string inputLines(std::string_view prompt, std::string_view title, std::string_view defaultText) override;
     std::string saveFileBox(std::string_view title, std::string_view suggestedName) override;
     std::optional<std::string> chooseFileToSave(
         std::string_view title, std::string_view suggestedName, std::span<const FileKind> kinds) override;

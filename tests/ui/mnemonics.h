@@ -6,6 +6,8 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMap>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStringList>
 #include <QTabWidget>
 #include <QWidget>
@@ -42,6 +44,27 @@ inline QStringList clashingMnemonics(QWidget *window)
             taken.insert(key, text);
         }
     }
+    return clashes;
+}
+
+// The access keys of a menu bar's menus, and of the commands in each menu and submenu: "menu: clash".
+inline QStringList clashingMenuMnemonics(QMenuBar *bar)
+{
+    QStringList clashes;
+    const auto check = [&clashes](const QString &where, const QList<QAction *> &actions) {
+        QMap<QKeySequence, QString> taken;
+        for (const QAction *action : actions) {
+            const QKeySequence key = QKeySequence::mnemonic(action->text());
+            if (key.isEmpty())
+                continue;
+            if (taken.contains(key))
+                clashes << where + QStringLiteral(": ") + taken.value(key) + QStringLiteral(" / ") + action->text();
+            taken.insert(key, action->text());
+        }
+    };
+    check(QStringLiteral("menu bar"), bar->actions());
+    for (const QMenu *menu : bar->findChildren<QMenu *>())
+        check(menu->title(), menu->actions());
     return clashes;
 }
 

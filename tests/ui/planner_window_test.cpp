@@ -534,7 +534,7 @@ private slots:
         window.modeTabs()->setCurrentIndex(PlannerWindow::tabIndexOf(mode));
         const QStringList expected = page
             + names({"plannerCalculate", "plannerJump", "plannerTable", "plannerCopy", "plannerExport", "plannerSave",
-                "plannerOpen", "plannerClose"});
+                "plannerOpen", "plannerPlanDocument", "plannerClose"});
         QWidget *first = window.findChild<QWidget *>(expected.front());
         if (!first)
             first = window.modeTabs()->tabBar();
@@ -577,6 +577,10 @@ private slots:
                                    << QKeySequence(QKeySequence::Save);
         QTest::newRow("Open Plan") << "plannerOpen" << Command::OpenPlan << "&Open Plan…"
                                    << "Opens a saved plan (Ctrl+O)." << QKeySequence(QKeySequence::Open);
+        QTest::newRow("Plan Document")
+            << "plannerPlanDocument" << Command::PlanDocument << "Plan &Document…"
+            << "Opens the plan document: networks split into named blocks, drawn to scale (Ctrl+Shift+D)."
+            << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D);
         QTest::newRow("Close") << "plannerClose" << Command::Close << "Close"
                                << "Closes the planner (Esc)." << QKeySequence(Qt::CTRL | Qt::Key_W);
     }

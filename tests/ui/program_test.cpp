@@ -420,6 +420,16 @@ private slots:
         QCOMPARE(m_dialogs->farewells(), 1);
     }
 
+    // The planner and the plan document opened from it (a window of the planner's) go with the main window.
+    void closingTheMainWindowClosesThePlanDocument()
+    {
+        trigger("mnuSubnetsPlanner");
+        m_program->plannerWindow()->action(veltrix::ui::PlannerWindow::Command::PlanDocument)->trigger();
+        QVERIFY(m_program->plannerWindow()->planDocumentWindow()->isVisible());
+        QVERIFY(eventLoopEnds([&] { main().close(); }));
+        QCOMPARE(m_dialogs->farewells(), 1);
+    }
+
     void otherWindowsKeepTheProgramGoing_data()
     {
         QTest::addColumn<QString>("other");

@@ -5,6 +5,8 @@
 // the calculator's messages and listing, and Qt's own standard buttons.
 #include "main_window.h"
 #include "mnemonics.h"
+#include "plan_document_window.h"
+#include "plan_picture_widget.h"
 #include "planner_window.h"
 #include "scripted_dialogs.h"
 #include "translations.h"
@@ -13,6 +15,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -83,6 +86,23 @@ private slots:
         const auto &model = window.model();
         QCOMPARE(model.headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Genau"));
         QCOMPARE(model.data(model.index(1, 3), Qt::DisplayRole).toString(), QStringLiteral("ja"));
+    }
+
+    // The plan document's menus, table and picture, and the calculator's words in its status.
+    void germanPlanDocument()
+    {
+        veltrix::testing::ScriptedDialogs dialogs;
+        veltrix::ui::PlanDocumentWindow window(dialogs);
+        QCOMPARE(veltrix::testing::clashingMenuMnemonics(window.menuBar()), QStringList{});
+        QCOMPARE(
+            window.action(veltrix::ui::PlanDocumentWindow::Command::Join)->text(), QStringLiteral("&Zusammenfügen"));
+        QVERIFY(window.addNetwork(QStringLiteral("10.20.0.0/16")));
+        QVERIFY(window.splitInto(4));
+        const auto &model = window.model();
+        QCOMPARE(model.headerData(7, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Notiz"));
+        QCOMPARE(model.indexOf({0}, veltrix::ui::PlanDocumentModel::StatusColumn).data().toString(),
+            QStringLiteral("Container"));
+        QVERIFY(window.picture()->accessibleDescription().startsWith(QStringLiteral("Der Plan maßstabsgetreu: ")));
     }
 
     // The planner's tips name their keys as a German desktop writes them.

@@ -49,7 +49,8 @@ std::string HeadlessHost::stateLine()
 {
     return stateJson(shownOn(m_display), m_calculator, m_dialogs.clipboard(), m_explaining,
         m_practice ? &*m_practice : nullptr, m_exam.exam ? &*m_exam.exam : nullptr, m_exam.clock,
-        m_plannerOpen ? plannerJson(m_plannerForm, *m_planner) : std::string{});
+        m_plannerOpen ? plannerJson(m_plannerForm, *m_planner) : std::string{}, {},
+        m_documentOpen ? documentJson(*m_document) : std::string{});
 }
 
 bool HeadlessHost::practice(const std::string &argument)
@@ -224,6 +225,85 @@ bool HeadlessHost::planner(const std::string &argument)
         break;
     case Close:
         m_plannerOpen = false;
+        break;
+    case Document:
+        // Made on first use and kept when closed, as the window is.
+        if (!m_document)
+            m_document.emplace(m_dialogs);
+        m_documentOpen = true;
+        break;
+    }
+    return true;
+}
+
+bool HeadlessHost::document(const std::string &argument)
+{
+    const auto command = readDocumentCommand(argument);
+    if (!command || !m_documentOpen)
+        return false;
+    auto &session = *m_document;
+    using enum DocumentCommand::Verb;
+    switch (command->verb) {
+    case Network:
+        session.addNetwork(command->text);
+        break;
+    case Select: {
+        const auto path = blockNamed(session.document(), command->text);
+        if (!path)
+            return false;
+        session.select(*path);
+        break;
+    }
+    case Find:
+        session.find(command->text);
+        break;
+    case Split:
+        session.split(command->parts);
+        break;
+    case Vlsm:
+        session.splitByPlan(command->text);
+        break;
+    case Join:
+        session.join();
+        break;
+    case Name:
+        session.edit({.name = command->text});
+        break;
+    case Note:
+        session.edit({.note = command->text});
+        break;
+    case Vlan:
+        session.edit({.vlan = command->text});
+        break;
+    case Colour:
+        session.edit({.colour = command->text});
+        break;
+    case Status:
+        session.edit({.status = blockStatusNamed(command->text)});
+        break;
+    case Used:
+        session.markUsed(command->text);
+        break;
+    case Remove:
+        session.removeNetwork();
+        break;
+    case Undo:
+        session.undo();
+        break;
+    case Redo:
+        session.redo();
+        break;
+    case Save:
+        session.save(command->text);
+        break;
+    case Open:
+        session.open(command->text);
+        break;
+    case Export:
+        session.exportTo(command->text, command->format);
+        break;
+    case Close:
+        m_documentOpen = false;
         break;
     }
     return true;

@@ -22,6 +22,7 @@ public:
     bool practice(const std::string &argument) override;
     std::optional<std::string> practiceExplanation() override;
     bool planner(const std::string &argument) override;
+    bool document(const std::string &argument) override;
 
 private:
     // What a practice set starts with, as the window's sets do.
@@ -38,6 +39,9 @@ private:
     std::optional<PlannerSession> m_planner;
     bool m_plannerOpen = false;
     PlannerInput m_plannerForm;
+    // The plan document, from the planner's Plan Document command until `document close`.
+    std::optional<PlanDocumentSession> m_document;
+    bool m_documentOpen = false;
 };
 
 } // namespace veltrix::scenario

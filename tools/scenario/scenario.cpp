@@ -179,6 +179,8 @@ int runScenario(ScenarioHost &host, ScenarioIo &io)
             known = host.practice(command->argument);
         } else if (command->verb == "planner") {
             known = host.planner(command->argument);
+        } else if (command->verb == "document") {
+            known = host.document(command->argument);
         } else if (command->verb == "answer" || command->verb == "cancel")
             io.fail(command->verb + " with no input box open");
         else
@@ -402,7 +404,7 @@ std::optional<PlannerCommand> readPlannerCommand(const std::string &argument)
         {"split", Split}, {"request", Request}, {"paste", Paste}, {"clear", Clear}, {"p2p31", PointToPoint31},
         {"range", Range}, {"list", List}, {"calculate", Calculate}, {"jump", Jump}, {"select", Select}, {"copy", Copy},
         {"export", Export}, {"save", Save}, {"open", Open}, {"close", Close}, {"used", Used}, {"order", Order},
-        {"grow", Grow}, {"cloud", Cloud}, {"free", Free}, {"other", Other}};
+        {"grow", Grow}, {"cloud", Cloud}, {"free", Free}, {"other", Other}, {"document", Document}};
     const auto *found = std::find_if(
         std::begin(kVerbs), std::end(kVerbs), [&verb = verb](const auto &each) { return each.first == verb; });
     if (found == std::end(kVerbs))
@@ -476,6 +478,108 @@ std::optional<PlannerCommand> readPlannerCommand(const std::string &argument)
         break;
     }
     return command;
+}
+
+std::optional<DocumentCommand> readDocumentCommand(const std::string &argument)
+{
+    const auto blank = argument.find(' ');
+    const std::string verb = argument.substr(0, blank);
+    const std::string rest = blank == std::string::npos ? std::string{} : argument.substr(blank + 1);
+    using enum DocumentCommand::Verb;
+    struct VerbRow {
+        std::string_view name;
+        DocumentCommand::Verb verb;
+        bool takesText;
+    };
+    static constexpr VerbRow kVerbs[] = {{"network", Network, true}, {"select", Select, true}, {"find", Find, true},
+        {"split", Split, true}, {"vlsm", Vlsm, true}, {"join", Join, false}, {"name", Name, true}, {"note", Note, true},
+        {"vlan", Vlan, true}, {"colour", Colour, true}, {"status", Status, true}, {"used", Used, true},
+        {"remove", Remove, false}, {"undo", Undo, false}, {"redo", Redo, false}, {"save", Save, true},
+        {"open", Open, true}, {"export", Export, true}, {"close", Close, false}};
+    const auto *found = std::find_if(
+        std::begin(kVerbs), std::end(kVerbs), [&verb](const VerbRow &each) { return each.name == verb; });
+    if (found == std::end(kVerbs) || (!found->takesText && !rest.empty()))
+        return std::nullopt;
+    DocumentCommand command{found->verb, rest};
+    switch (command.verb) {
+    case Network:
+    case Select:
+    case Find:
+    case Save:
+    case Open:
+        if (rest.empty())
+            return std::nullopt;
+        break;
+    case Split: {
+        const auto parts = readWholeNumber(rest, "");
+        if (!parts || *parts < 0 || *parts > kMostSplitParts * 2)
+            return std::nullopt;
+        command.parts = static_cast<int>(*parts);
+        break;
+    }
+    case Vlsm:
+    case Used:
+        std::replace(command.text.begin(), command.text.end(), ';', '\n');
+        break;
+    case Status:
+        if (!blockStatusNamed(rest))
+            return std::nullopt;
+        break;
+    case Export: {
+        const auto space = rest.find(' ');
+        const auto format = planFormatNamed(rest.substr(0, space));
+        if (!format || space == std::string::npos || space + 1 == rest.size())
+            return std::nullopt;
+        command.format = *format;
+        command.text = rest.substr(space + 1);
+        break;
+    }
+    default:
+        break;
+    }
+    return command;
+}
+
+std::optional<BlockPath> blockNamed(const PlanDocument &document, const std::string &text)
+{
+    std::optional<BlockPath> found;
+    document.visit([&](const PlanBlock &block, const BlockPath &path) {
+        if (!found && networkText(block.network) == text)
+            found = path;
+    });
+    return found ? found : document.find(text);
+}
+
+std::string documentJson(const PlanDocumentSession &session)
+{
+    // The first blocks, as many as a script checks; a plan larger than that shows its count.
+    constexpr std::size_t kShownBlocks = 64;
+    const PlanDocument &document = session.document();
+    std::string tree = "[";
+    std::size_t shown = 0;
+    document.visit([&](const PlanBlock &block, const BlockPath &path) {
+        if (shown++ >= kShownBlocks)
+            return;
+        JsonObject row;
+        row.text("block", networkText(block.network))
+            .number("depth", static_cast<std::int64_t>(path.size() - 1))
+            .text("name", block.name)
+            .text("status", shownStatus(block))
+            .member("vlan", block.vlan ? decimalText(*block.vlan) : std::string{"null"})
+            .text("colour", block.colour)
+            .text("note", block.note);
+        tree += (tree.size() > 1 ? "," : "") + row.close();
+    });
+    tree += ']';
+    const PlanBlock *selected = document.block(session.selection());
+    return JsonObject{}
+        .number("blocks", static_cast<std::int64_t>(document.blockCount()))
+        .member("selected", selected ? jsonString(networkText(selected->network)) : std::string{"null"})
+        .text("status", session.status())
+        .flag("undo", document.canUndo())
+        .flag("redo", document.canRedo())
+        .member("tree", tree)
+        .close();
 }
 
 std::string plannerJson(const PlannerInput &form, const PlannerSession &session)
@@ -583,7 +687,7 @@ std::string displayJson(const ShownDisplay &fields)
 
 std::string stateJson(const ShownDisplay &fields, const Calculator &calculator, std::string_view clipboard,
     bool explaining, const PracticeSession *practice, const Exam *exam, double now, std::string_view plannerMember,
-    std::string_view windowsMember)
+    std::string_view windowsMember, std::string_view documentMember)
 {
     const auto &address = calculator.address().state();
     const auto &plan = calculator.planning().state();
@@ -635,6 +739,9 @@ std::string stateJson(const ShownDisplay &fields, const Calculator &calculator, 
     line.member("explain", explanation ? explanationJson(*explanation) : std::string{"null"});
     line.member("practice", practice ? practiceJson(*practice, exam, now) : std::string{"null"});
     line.member("planner", plannerMember.empty() ? std::string_view{"null"} : plannerMember);
+    // Only while a plan document is open, so that the transcripts of scripts without one stay as they were.
+    if (!documentMember.empty())
+        line.member("document", documentMember);
     if (!windowsMember.empty())
         line.member("windows", windowsMember);
     return line.close();

@@ -10,6 +10,7 @@
 
 #include "veltrix/classic/calculator.h"
 #include "veltrix/classic/display_fields.h"
+#include "veltrix/planner/plan_document_session.h"
 #include "veltrix/planner/planner_session.h"
 #include "veltrix/practice/practice.h"
 #include "veltrix/practice/practice_exam.h"
@@ -97,6 +98,9 @@ public:
     // `p2p31`, `range`, `list`, `calculate`, `jump`, `select`, `copy`, `export`, `save`,
     // `open`, `close`); false when it is none, or no planner is open.
     virtual bool planner(const std::string &argument) = 0;
+    // A plan document command (`document network …`, `select`, `split`, …; see DocumentCommand);
+    // false when it is none, or no plan document is open.
+    virtual bool document(const std::string &argument) = 0;
 };
 
 // What a planner command asks for, read from its text; none for a text that is no planner command.
@@ -124,7 +128,8 @@ struct PlannerCommand {
         Grow,
         Cloud,
         Free,
-        Other
+        Other,
+        Document
     } verb;
     std::string text; // the network, a request's name, a pasted or list line, a row, a path, a range's first address
     std::string second; // a request's amount, a split's amount, a range's last address, a free block's size
@@ -135,6 +140,40 @@ struct PlannerCommand {
     Uint128 last = 0;
 };
 std::optional<PlannerCommand> readPlannerCommand(const std::string &argument);
+
+// What a plan document command asks for, read from its text; none for a text that is no such command.
+// Lists (`vlsm`, `used`) take their lines separated by ";" on the command's one line.
+struct DocumentCommand {
+    enum class Verb {
+        Network,
+        Select,
+        Find,
+        Split,
+        Vlsm,
+        Join,
+        Name,
+        Note,
+        Vlan,
+        Colour,
+        Status,
+        Used,
+        Remove,
+        Undo,
+        Redo,
+        Save,
+        Open,
+        Export,
+        Close
+    } verb;
+    std::string text; // the network, block, name, note, VLAN, colour, status, lines or path
+    int parts = 0;
+    PlanFormat format = PlanFormat::Text;
+};
+std::optional<DocumentCommand> readDocumentCommand(const std::string &argument);
+// The block a `document select` names: the block written as its network ("10.20.0.0/18"), else as find() finds it.
+std::optional<BlockPath> blockNamed(const PlanDocument &document, const std::string &text);
+// The "document" member: the blocks in address order, the one selected, the status, undo and redo.
+std::string documentJson(const PlanDocumentSession &session);
 
 // The "planner" member: the form as typed, the table shown (its size, its
 // header, the current row and the rows from it on), the note and the status.
@@ -218,7 +257,7 @@ template <typename Display> ShownDisplay shownOn(const Display &display)
 // exam its exam, if any, at the time now.
 std::string stateJson(const ShownDisplay &fields, const Calculator &calculator, std::string_view clipboard,
     bool explaining, const PracticeSession *practice, const Exam *exam, double now, std::string_view plannerMember,
-    std::string_view windowsMember = {});
+    std::string_view windowsMember = {}, std::string_view documentMember = {});
 // The explanation as the "explain" member shows it.
 std::string explanationJson(const PlanExplanation &explanation);
 // Only the display's members, as "fields" to "buttons" of a state line.

@@ -206,6 +206,91 @@ public:
         case Close:
             window->close();
             break;
+        case Document:
+            window->action(ui::PlannerWindow::Command::PlanDocument)->trigger();
+            break;
+        }
+        testing::settle();
+        return true;
+    }
+
+    // A plan document command acts through the window's commands, and an edit in
+    // place through its table's model, as a user typing in the cell would.
+    bool document(const std::string &argument) override
+    {
+        const auto command = readDocumentCommand(argument);
+        ui::PlanDocumentWindow *window = documentWindow();
+        if (!command || !window)
+            return false;
+        const QString text = QString::fromStdString(command->text);
+        const auto editInPlace = [window, &text](int column) {
+            auto &model = window->model();
+            model.setData(model.indexOf(window->session().selection(), column), text, Qt::EditRole);
+        };
+        using enum DocumentCommand::Verb;
+        using Model = ui::PlanDocumentModel;
+        switch (command->verb) {
+        case Network:
+            window->addNetwork(text);
+            break;
+        case Select: {
+            const auto path = blockNamed(window->session().document(), command->text);
+            if (!path)
+                return false;
+            window->selectBlock(*path);
+            break;
+        }
+        case Find:
+            window->find(text);
+            break;
+        case Split:
+            window->splitInto(command->parts);
+            break;
+        case Vlsm:
+            window->splitByPlan(text);
+            break;
+        case Join:
+            window->join();
+            break;
+        case Name:
+            editInPlace(Model::NameColumn);
+            break;
+        case Note:
+            editInPlace(Model::NoteColumn);
+            break;
+        case Vlan:
+            editInPlace(Model::VlanColumn);
+            break;
+        case Colour:
+            editInPlace(Model::BlockColumn);
+            break;
+        case Status:
+            editInPlace(Model::StatusColumn);
+            break;
+        case Used:
+            window->markUsed(text);
+            break;
+        case Remove:
+            window->removeNetwork();
+            break;
+        case Undo:
+            window->undo();
+            break;
+        case Redo:
+            window->redo();
+            break;
+        case Save:
+            window->saveTo(text);
+            break;
+        case Open:
+            window->openFrom(text);
+            break;
+        case Export:
+            window->exportTo(text, command->format);
+            break;
+        case Close:
+            window->close();
+            break;
         }
         testing::settle();
         return true;
@@ -244,7 +329,8 @@ public:
             planner = nullptr;
         const Exam *exam = m_program.practiceWindow() ? m_program.practiceWindow()->exam() : nullptr;
         return stateJson(shownOn(main.display()), main.calculator(), m_dialogs.clipboard(), explaining, practice, exam,
-            m_clock, planner ? plannerJson(planner->input(), planner->session()) : std::string{}, windowsJson(windows));
+            m_clock, planner ? plannerJson(planner->input(), planner->session()) : std::string{}, windowsJson(windows),
+            documentWindow() ? documentJson(documentWindow()->session()) : std::string{});
     }
 
     bool windowCommand(const Command &command) override
@@ -289,6 +375,14 @@ public:
     }
 
 private:
+    // The plan document's window while it is open: a closed one is kept, but takes no commands.
+    ui::PlanDocumentWindow *documentWindow() const
+    {
+        ui::PlannerWindow *planner = m_program.plannerWindow();
+        ui::PlanDocumentWindow *window = planner ? planner->planDocumentWindow() : nullptr;
+        return window && window->isVisible() ? window : nullptr;
+    }
+
     ui::Program &m_program;
     const ScenarioDialogs &m_dialogs;
     double m_clock = 0;

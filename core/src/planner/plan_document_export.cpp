@@ -212,20 +212,6 @@ std::string number(double value)
     return text.data();
 }
 
-// The fill of a block without a colour of its own: free space plain.
-std::string_view statusFill(BlockStatus status)
-{
-    switch (status) {
-    case BlockStatus::Used:
-        return "#e8a0a0";
-    case BlockStatus::Reserved:
-        return "#f3d48a";
-    case BlockStatus::Free:
-        break;
-    }
-    return "#ffffff";
-}
-
 std::string svgPicture(const PlanDocument &document)
 {
     constexpr double kWidth = 1000;
@@ -248,7 +234,7 @@ std::string svgPicture(const PlanDocument &document)
             + "</text>\n";
         for (const PicturePiece &piece : band.pieces) {
             const PlanBlock &block = *piece.block;
-            const std::string fill = block.colour.empty() ? std::string{statusFill(block.status)} : block.colour;
+            const std::string fill{pictureFill(block)};
             out += "  <rect class=\"block\" x=\"" + number(kMargin + piece.left) + "\" y=\"" + number(top)
                 + "\" width=\"" + number(piece.width) + "\" height=\"" + number(kBandHeight) + "\" fill=\"" + fill
                 + "\" stroke=\"#555555\" stroke-width=\"0.5\"><title>" + xmlText(networkText(block.network))

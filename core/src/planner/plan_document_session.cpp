@@ -143,9 +143,13 @@ bool PlanDocumentSession::open(std::string_view path)
     if (!text)
         return refused(text.message());
     auto document = readPlanDocument(*text);
-    if (!document)
-        return refused(filled(coreText("Planner", "%1 cannot be opened: %2 The plan shown stays as it is."),
-            {path, asSentences(document.message())}));
+    if (!document) {
+        // Said as it is: the file's name leads, and keeps the case it is written in.
+        m_dialogs.messageBox(filled(coreText("Planner", "%1 cannot be opened: %2 The plan shown stays as it is."),
+                                 {path, asSentences(document.message())}),
+            documentTitle());
+        return false;
+    }
     m_document = std::move(document.value());
     m_selection = m_document.empty() ? BlockPath{} : BlockPath{0};
     m_status = filled(coreText("Planner", "Plan opened from %1."), {path});

@@ -55,4 +55,19 @@ std::vector<PictureBand> planPicture(const PlanDocument &document, double width,
     return bands;
 }
 
+std::string_view pictureFill(const PlanBlock &block)
+{
+    if (!block.colour.empty())
+        return block.colour;
+    switch (block.status) {
+    case BlockStatus::Used:
+        return "#e8a0a0";
+    case BlockStatus::Reserved:
+        return "#f3d48a";
+    case BlockStatus::Free:
+        break;
+    }
+    return "#ffffff";
+}
+
 } // namespace veltrix

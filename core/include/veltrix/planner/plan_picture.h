@@ -9,6 +9,7 @@
 
 #include "veltrix/planner/plan_document.h"
 
+#include <string_view>
 #include <vector>
 
 namespace veltrix {
@@ -29,5 +30,8 @@ struct PictureBand {
 
 // zoom empty: a band per parent network; otherwise one band, that block's.
 std::vector<PictureBand> planPicture(const PlanDocument &document, double width, const BlockPath &zoom = {});
+
+// A piece's fill, "#rrggbb": the block's own colour, or its status's (free space plain white).
+std::string_view pictureFill(const PlanBlock &block);
 
 } // namespace veltrix

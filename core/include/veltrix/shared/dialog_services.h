@@ -65,6 +65,12 @@ public:
 
     virtual void messageBox(std::string_view text, std::string_view title) = 0;
     virtual std::string inputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) = 0;
+    // An input box for a list, one entry a line (requests, blocks in use); a
+    // script answers it as it answers inputBox, lines joined by LF.
+    virtual std::string inputLines(std::string_view prompt, std::string_view title, std::string_view defaultText)
+    {
+        return inputBox(prompt, title, defaultText);
+    }
     // A save dialog: the chosen file, or empty text when the user cancels.
     virtual std::string saveFileBox(std::string_view title, std::string_view suggestedName) = 0;
     // A save dialog offering kinds of file, the first at first: the chosen file,
