@@ -148,11 +148,13 @@ void PlanDocumentWindowTest::plansACampusByHand()
     QCOMPARE(dialogs.messageTexts().back(), "A block splits into 2, 4, 8, … or 65,536 equal parts.");
 
     // East and west become one, and neither's words are lost; undo and redo by their keys.
+    rig.window->selectBlock({0, 3});
+    QVERIFY(rig.typeInPlace(PlanDocumentModel::NoteColumn, QStringLiteral("spare racks")));
     rig.window->selectBlock({0, 2});
     QVERIFY(rig.typeInPlace(PlanDocumentModel::NoteColumn, QStringLiteral("data centre")));
     rig.press(Command::Join);
     QCOMPARE(rig.selected()->name, "east + west");
-    QCOMPARE(rig.selected()->note, "east: data centre");
+    QCOMPARE(rig.selected()->note, "east: data centre; west: spare racks");
     QCOMPARE(rig.window->model().rowCount(rig.window->model().indexOf({0})), 3);
     const veltrix::PlanDocument joined = rig.document();
     rig.press(Command::Undo);
