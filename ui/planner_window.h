@@ -23,6 +23,7 @@
 #include <array>
 
 class QAction;
+class QLabel;
 class QSettings;
 
 namespace veltrix::ui {
@@ -138,7 +139,13 @@ private:
     void showSelection();
     void followSelection();
     void slideAtEdge(int value);
+    // The keyboard's cell in the results exists only while the keyboard is in
+    // them: a screen reader takes the view's current cell for a focused object.
+    void focusCurrentCell();
+    void leaveCurrentCell();
+    // The outcome of a command, said once where the keyboard is, and kept in the status bar.
     void announce(const QString &text);
+    void showStatus(const QString &text);
 
     DialogServices &m_dialogs;
     PlannerSession m_session;
@@ -148,6 +155,8 @@ private:
     QList<QKeySequence> m_windowKeys; // the keys of the commands that work anywhere in the window
     QPointer<QWidget> m_described; // the control whose description last carried an announcement
     QString m_describedBefore;
+    QLabel *m_statusText = nullptr; // the last outcome, for a screen reader to read again
+    int m_column = 0; // the column the keyboard was on in the results
     bool m_sliding = false;
     QSettings *m_settings = nullptr;
     void keepForm() const;
