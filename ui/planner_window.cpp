@@ -69,7 +69,6 @@ PlannerWindow::PlannerWindow(DialogServices &dialogs, QWidget *parent)
     // A label, not a temporary message: AT-SPI reads a label's text at any time.
     m_statusText = new QLabel(statusBar());
     m_statusText->setObjectName(QStringLiteral("plannerStatusText"));
-    m_statusText->setTextInteractionFlags(Qt::TextSelectableByMouse);
     statusBar()->addWidget(m_statusText, 1);
     showStatus({});
     showTable();
@@ -770,6 +769,11 @@ void PlannerWindow::announce(const QString &text)
     m_described = focused;
     m_describedBefore = focused->accessibleDescription();
     focused->setAccessibleDescription(text);
+}
+
+QString PlannerWindow::statusText() const
+{
+    return m_statusText->text();
 }
 
 void PlannerWindow::showStatus(const QString &text)

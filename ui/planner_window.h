@@ -106,6 +106,8 @@ public:
     QPushButton *calculateButton() const { return m_form.calculate; }
     QLineEdit *jumpField() const { return m_form.jump; }
     QTableView *tableView() const { return m_form.view; }
+    // The last outcome, as the status bar shows it.
+    QString statusText() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

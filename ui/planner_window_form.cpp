@@ -263,8 +263,8 @@ private:
 
 QAccessibleInterface *modeTabsAccessible(const QString &className, QObject *object)
 {
-    if (className == QLatin1StringView("QTabBar") && object
-        && object->objectName() == QLatin1StringView("plannerModesBar"))
+    if (className == QLatin1StringView("QTabBar") && object && object->parent()
+        && object->parent()->objectName() == QLatin1StringView("plannerModes"))
         return new AccessibleModeTabs(static_cast<QTabBar *>(object));
     return nullptr;
 }
@@ -322,8 +322,8 @@ PlannerWindowForm::PlannerWindowForm(QMainWindow *window, QAbstractItemModel *re
         return true;
     }();
     Q_UNUSED(modeTabsAccessibleInstalled)
-    modeTabs->tabBar()->setObjectName(QStringLiteral("plannerModesBar"));
     modeTabs->setAccessibleName(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Kind of plan")));
+    modeTabs->tabBar()->setAccessibleName(modeTabs->accessibleName());
     for (const auto &tab : kModeTabs)
         modeTabs->addTab(addPage(tab.mode), text(tab.caption));
     // The form and the results share the height: the results take all the
