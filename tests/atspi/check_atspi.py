@@ -680,10 +680,12 @@ def check_planner(app, window, recorder, pyatspi):
                                      None), seconds, what)
 
     def choose_file(path):
-        """The file dialog's name field has the keyboard: the whole path typed in replaces the name offered."""
+        """The file dialog's name field has the keyboard: the whole path typed in replaces the name offered.
+        Written through "." so that the dialog's completer finds nothing to offer: a list it pops up
+        over the dialog may take Return, and the window manager then gives the keyboard to no window."""
         pump(0.5)
         key("ctrl+a")
-        type_text(path)
+        type_text(os.path.join(os.path.dirname(path), ".", os.path.basename(path)))
         key("Return")
 
     mark = recorder.mark()
