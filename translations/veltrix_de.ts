@@ -4,27 +4,27 @@
 <context>
     <name>Planner</name>
     <message>
-        <location filename="../core/src/planner/plan_file.cpp" line="248"/>
+        <location filename="../core/src/planner/plan_file.cpp" line="250"/>
         <source>This file is not a Veltrix network plan, or it is damaged.</source>
         <translation>Diese Datei ist kein Veltrix-Netzplan, oder sie ist beschädigt.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_file.cpp" line="347"/>
+        <location filename="../core/src/planner/plan_file.cpp" line="349"/>
         <source>This plan was saved by a later Veltrix (plan file version %1); this Veltrix reads version %2.</source>
         <translation>Dieser Plan wurde von einem neueren Veltrix gespeichert (Plandatei-Version %1); dieses Veltrix liest Version %2.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_file.cpp" line="556"/>
+        <location filename="../core/src/planner/plan_file.cpp" line="558"/>
         <source>The plan %1 could not be read: %2.</source>
         <translation>Der Plan %1 konnte nicht gelesen werden: %2.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_file.cpp" line="558"/>
+        <location filename="../core/src/planner/plan_file.cpp" line="560"/>
         <source>%1 is not a plan file: it is not a regular file.</source>
         <translation>%1 ist keine Plandatei: Es ist keine gewöhnliche Datei.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_file.cpp" line="562"/>
+        <location filename="../core/src/planner/plan_file.cpp" line="564"/>
         <source>%1 is not a plan file: it is larger than %2 bytes, and plans are far smaller.</source>
         <translation>%1 ist keine Plandatei: Sie ist größer als %2 Bytes, und Pläne sind viel kleiner.</translation>
     </message>
@@ -100,266 +100,275 @@
         <translation>Geben Sie eine Liste von Netzen ein, eines je Zeile.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="31"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="29"/>
         <source>Network Planner</source>
         <translation>Netzplaner</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="45"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="43"/>
         <source>Utilisation %1: %2 of %3 addresses in use.</source>
         <translation>Auslastung %1: %2 von %3 Adressen belegt.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="46"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="44"/>
         <source>%1.%2%</source>
         <translation>%1,%2 %</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="50"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="48"/>
         <source>%1: %2 addresses.</source>
         <translation>%1: %2 Adressen.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="99"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="97"/>
         <source>1 row.</source>
         <translation>1 Zeile.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="100"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="98"/>
         <source>%1 rows.</source>
         <translation>%1 Zeilen.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="110"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="108"/>
         <source>These lines are left out of the table:
 %1</source>
         <translation>Diese Zeilen sind nicht in der Tabelle:
 %1</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="169"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="167"/>
         <source>No row of the table holds %1.</source>
         <translation>Keine Zeile der Tabelle enthält %1.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="181"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="179"/>
         <source>The table has no rows.</source>
         <translation>Die Tabelle hat keine Zeilen.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="183"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="181"/>
         <source>Enter a subnet number from 0 to %1.</source>
         <translation>Geben Sie eine Subnetznummer von 0 bis %1 ein.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="184"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="182"/>
         <source>Enter a row number from 1 to %1.</source>
         <translation>Geben Sie eine Zeilennummer von 1 bis %1 ein.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="199"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="197"/>
         <source>Subnet %1: row %2 of %3.</source>
         <translation>Subnetz %1: Zeile %2 von %3.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="201"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="199"/>
         <source>Row %1 of %2.</source>
         <translation>Zeile %1 von %2.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="278"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="204"/>
+        <source>Subnet %1 of %2</source>
+        <translation>Subnetz %1 von %2</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_session.cpp" line="206"/>
+        <source>Row %1 of %2</source>
+        <translation>Zeile %1 von %2</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_session.cpp" line="284"/>
         <source>about %1 bytes</source>
         <translation>etwa %1 Bytes</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="278"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="284"/>
         <source>about %1 KB</source>
         <translation>etwa %1 KB</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="279"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="285"/>
         <source>about %1 MB</source>
         <translation>etwa %1 MB</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="279"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="285"/>
         <source>about %1 GB</source>
         <translation>etwa %1 GB</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="280"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="286"/>
         <source>about %1 TB</source>
         <translation>etwa %1 TB</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="280"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="286"/>
         <source>about %1 PB</source>
         <translation>etwa %1 PB</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="308"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="314"/>
         <source>%1 of %2 rows copied.</source>
         <translation>%1 von %2 Zeilen kopiert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="310"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="316"/>
         <source>1 row copied.</source>
         <translation>1 Zeile kopiert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="311"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="317"/>
         <source>%1 rows copied.</source>
         <translation>%1 Zeilen kopiert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="342"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="350"/>
         <source>&amp;Whole Table</source>
         <translation>&amp;Ganze Tabelle</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="343"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="351"/>
         <source>&amp;Selection (%1 rows)</source>
         <translation>&amp;Auswahl (%1 Zeilen)</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="344"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="352"/>
         <source>&amp;Rows…</source>
         <translation>&amp;Zeilen…</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="346"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="354"/>
         <source>That is %1 rows, a file of %2. Which rows should be exported?</source>
         <translation>Das sind %1 Zeilen, eine Datei von %2. Welche Zeilen sollen exportiert werden?</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="364"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="372"/>
         <source>The subnets to export, numbered from 0 to %1:</source>
         <translation>Die zu exportierenden Subnetze, nummeriert von 0 bis %1:</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="365"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="373"/>
         <source>The rows to export, numbered from 1 to %1:</source>
         <translation>Die zu exportierenden Zeilen, nummeriert von 1 bis %1:</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="366"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="374"/>
         <source>&amp;From:</source>
         <translation>&amp;Von:</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="366"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="374"/>
         <source>&amp;To:</source>
         <translation>&amp;Bis:</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="374"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="382"/>
         <source>Enter two numbers from %1 to %2, the first no larger than the second.</source>
         <translation>Geben Sie zwei Zahlen von %1 bis %2 ein, die erste nicht größer als die zweite.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="167"/>
-        <location filename="../core/src/planner/planner_session.cpp" line="388"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="160"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="396"/>
         <source>The table could not be exported to %1: %2</source>
         <translation>Die Tabelle konnte nicht nach %1 exportiert werden: %2</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="395"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="403"/>
         <source>Table exported to %1 (%2 rows).</source>
         <translation>Tabelle nach %1 exportiert (%2 Zeilen).</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="19"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="16"/>
         <source>Plan Document</source>
         <translation>Plandokument</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="49"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="46"/>
         <source>%1 added to the plan.</source>
         <translation>%1 zum Plan hinzugefügt.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="58"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="55"/>
         <source>%1 split into %2 blocks.</source>
         <translation>%1 in %2 Blöcke geteilt.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="71"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="68"/>
         <source>%1 planned for %2 requests.</source>
         <translation>%1 für %2 Anforderungen geplant.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="79"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="76"/>
         <source>Joined into %1.</source>
         <translation>Zu %1 zusammengefügt.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="87"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="84"/>
         <source>%1 changed.</source>
         <translation>%1 geändert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="93"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="90"/>
         <source>The blocks in use are marked.</source>
         <translation>Die belegten Blöcke sind markiert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="102"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="99"/>
         <source>%1 removed from the plan.</source>
         <translation>%1 aus dem Plan entfernt.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="109"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="106"/>
         <source>No block of the plan holds %1.</source>
         <translation>Kein Block des Plans enthält %1.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="111"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="108"/>
         <source>Found %1.</source>
         <translation>%1 gefunden.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="120"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="117"/>
         <source>Undone.</source>
         <translation>Rückgängig gemacht.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="129"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="126"/>
         <source>Redone.</source>
         <translation>Wiederhergestellt.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="138"/>
-        <location filename="../core/src/planner/planner_session.cpp" line="416"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="135"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="425"/>
         <source>The plan could not be saved to %1: %2</source>
         <translation>Der Plan konnte nicht in %1 gespeichert werden: %2</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="140"/>
-        <location filename="../core/src/planner/planner_session.cpp" line="421"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="137"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="430"/>
         <source>Plan saved to %1.</source>
         <translation>Plan in %1 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="151"/>
-        <location filename="../core/src/planner/planner_session.cpp" line="434"/>
+        <location filename="../core/src/planner/plan_file.cpp" line="577"/>
         <source>The plan %1 could not be read.</source>
         <translation>Der Plan %1 konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="154"/>
-        <location filename="../core/src/planner/planner_session.cpp" line="439"/>
-        <location filename="../core/src/planner/planner_session.cpp" line="446"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="147"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="442"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="449"/>
         <source>%1 cannot be opened: %2 The plan shown stays as it is.</source>
         <translation>%1 kann nicht geöffnet werden: %2 Der angezeigte Plan bleibt unverändert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="158"/>
-        <location filename="../core/src/planner/planner_session.cpp" line="454"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="151"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="457"/>
         <source>Plan opened from %1.</source>
         <translation>Plan aus %1 geöffnet.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="169"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="162"/>
         <source>Plan exported to %1.</source>
         <translation>Plan nach %1 exportiert.</translation>
     </message>
@@ -482,88 +491,88 @@
         <translation>Anforderung %1 hat keinen Namen</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="349"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="347"/>
         <source>the name %1 holds a tab, a line break or another character that is no text</source>
         <translation>der Name %1 enthält einen Tabulator, einen Zeilenumbruch oder ein anderes Zeichen, das kein Text ist</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="353"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="351"/>
         <source>the name %1 is given twice</source>
         <translation>der Name %1 kommt zweimal vor</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="361"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="359"/>
         <source>request %1: %2 is not a prefix length from /0 to /128</source>
         <translation>Anforderung %1: %2 ist keine Präfixlänge von /0 bis /128</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="369"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="367"/>
         <source>request %1: %2 is not a number of hosts</source>
         <translation>Anforderung %1: %2 ist keine Anzahl von Hosts</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="370"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="368"/>
         <source>request %1: %2 is not a number of /64 LANs or a prefix length such as /56</source>
         <translation>Anforderung %1: %2 ist weder eine Anzahl von /64-LANs noch eine Präfixlänge wie /56</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="373"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="371"/>
         <source>request %1 needs at least 1 host</source>
         <translation>Anforderung %1 braucht mindestens 1 Host</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="374"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="372"/>
         <source>request %1 needs at least one /64 LAN</source>
         <translation>Anforderung %1 braucht mindestens ein /64-LAN</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="394"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="392"/>
         <source>request %1: %2 hosts do not fit any IPv4 network</source>
         <translation>Anforderung %1: %2 Hosts passen in kein IPv4-Netz</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="400"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="398"/>
         <source>request %1: %2 /64 LANs do not fit any IPv6 network</source>
         <translation>Anforderung %1: %2 /64-LANs passen in kein IPv6-Netz</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="426"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="424"/>
         <source>the requests need more addresses than %1 has; the smallest network that would hold them all is a %2</source>
         <translation>die Anforderungen brauchen mehr Adressen, als %1 hat; das kleinste Netz, das sie alle fasst, ist ein %2</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="429"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="427"/>
         <source>the requests need more addresses than %1 has; no %2 network would hold them all</source>
         <translation>die Anforderungen brauchen mehr Adressen, als %1 hat; kein %2-Netz fasst sie alle</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="432"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="430"/>
         <source>the requests need more addresses than %1 has: %2 addresses are missing; the smallest network that would hold them all is a %3</source>
         <translation>die Anforderungen brauchen mehr Adressen, als %1 hat: %2 Adressen fehlen; das kleinste Netz, das sie alle fasst, ist ein %3</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="435"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="433"/>
         <source>the requests need more addresses than %1 has: %2 addresses are missing; no %3 network would hold them all</source>
         <translation>die Anforderungen brauchen mehr Adressen, als %1 hat: %2 Adressen fehlen; kein %3-Netz fasst sie alle</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="453"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="451"/>
         <source>the plan needs at least one request, as in lan=100</source>
         <translation>der Plan braucht mindestens eine Anforderung, etwa lan=100</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="558"/>
-        <location filename="../core/src/planner/network_plan.cpp" line="579"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="556"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="577"/>
         <source>%1 is not a request: give a name and a number, as in lan=100</source>
         <translation>%1 ist keine Anforderung: Geben Sie einen Namen und eine Zahl an, etwa lan=100</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="562"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="560"/>
         <source>%1 has no name, as in lan=100</source>
         <translation>%1 hat keinen Namen, etwa lan=100</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="564"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="562"/>
         <source>%1 has no number, as in lan=100</source>
         <translation>%1 hat keine Zahl, etwa lan=100</translation>
     </message>
@@ -584,7 +593,7 @@
     </message>
     <message>
         <location filename="../core/src/planner/cloud_rules.cpp" line="82"/>
-        <location filename="../core/src/planner/network_plan.cpp" line="457"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="455"/>
         <source>%1 rules apply to IPv4 subnets only, not to %2</source>
         <translation>Die Regeln von %1 gelten nur für IPv4-Subnetze, nicht für %2</translation>
     </message>
@@ -629,17 +638,17 @@
         <translation>%1 erlaubt Subnetze von /%2 bis /%3; keines fasst %4 Hosts</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="384"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="382"/>
         <source>request %1: %2 hosts need a larger subnet than %3 allows (/%4 to /%5)</source>
         <translation>Anforderung %1: %2 Hosts brauchen ein größeres Subnetz, als %3 erlaubt (/%4 bis /%5)</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="504"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="502"/>
         <source>request %1 needs a %2, and no free block that size is left in %3 after %4</source>
         <translation>Anforderung %1 braucht ein %2, und in %3 ist nach %4 kein freier Block dieser Größe mehr übrig</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/network_plan.cpp" line="507"/>
+        <location filename="../core/src/planner/network_plan.cpp" line="505"/>
         <source>request %1 needs a %2, and no free block that size is left in %3</source>
         <translation>Anforderung %1 braucht ein %2, und in %3 ist kein freier Block dieser Größe mehr übrig</translation>
     </message>
@@ -666,106 +675,106 @@
         <translation>teils belegt</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document.cpp" line="58"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="49"/>
         <source>(VLAN %1)</source>
         <translation>(VLAN %1)</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document.cpp" line="69"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="60"/>
         <source>%1 has VLAN %2; a VLAN is a number from 1 to 4094</source>
         <translation>%1 hat VLAN %2; ein VLAN ist eine Zahl von 1 bis 4094</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document.cpp" line="73"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="64"/>
         <source>the name or note of %1 holds a control character</source>
         <translation>Name oder Notiz von %1 enthält ein Steuerzeichen</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document.cpp" line="81"/>
-        <location filename="../core/src/planner/plan_document.cpp" line="88"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="72"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="79"/>
         <source>the blocks inside %1 do not fill it exactly, one after another</source>
         <translation>die Blöcke in %1 füllen es nicht genau, einer nach dem anderen</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document.cpp" line="95"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="86"/>
         <location filename="../core/src/planner/planner_computation.cpp" line="374"/>
         <source>A plan holds at most %1 blocks.</source>
         <translation>Ein Plan fasst höchstens %1 Blöcke.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document.cpp" line="231"/>
-        <location filename="../core/src/planner/plan_document.cpp" line="513"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="227"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="497"/>
         <source>%1 overlaps %2, which is in the plan already</source>
         <translation>%1 überschneidet %2, das schon im Plan ist</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document.cpp" line="244"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="240"/>
         <source>There is no such network in the plan.</source>
         <translation>Dieses Netz ist nicht im Plan.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document.cpp" line="254"/>
-        <location filename="../core/src/planner/plan_document.cpp" line="284"/>
-        <location filename="../core/src/planner/plan_document.cpp" line="319"/>
-        <location filename="../core/src/planner/plan_document.cpp" line="381"/>
-        <location filename="../core/src/planner/plan_document.cpp" line="417"/>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="99"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="250"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="280"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="303"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="365"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="401"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="96"/>
         <source>Choose a block of the plan first.</source>
         <translation>Wählen Sie zuerst einen Block des Plans.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document.cpp" line="257"/>
-        <location filename="../core/src/planner/plan_document.cpp" line="287"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="253"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="283"/>
         <source>%1 is divided already; split one of its blocks, or join them first</source>
         <translation>%1 ist schon aufgeteilt; teilen Sie einen seiner Blöcke oder fügen Sie sie zuerst zusammen</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document.cpp" line="260"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="256"/>
         <source>A block splits into 2, 4, 8, … or 65,536 equal parts.</source>
         <translation>Ein Block teilt sich in 2, 4, 8, … oder 65.536 gleiche Teile.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document.cpp" line="263"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="259"/>
         <source>%1 is too small to split into %2 parts</source>
         <translation>%1 ist zu klein für %2 Teile</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document.cpp" line="321"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="305"/>
         <source>%1 is a network of the plan; only blocks inside it join</source>
         <translation>%1 ist ein Netz des Plans; nur Blöcke darin lassen sich zusammenfügen</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document.cpp" line="331"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="315"/>
         <source>%1 cannot join: its other half, %2, is divided differently</source>
         <translation>%1 lässt sich nicht zusammenfügen: Seine andere Hälfte, %2, ist anders aufgeteilt</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document.cpp" line="335"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="319"/>
         <source>Join the blocks inside %1 and %2 first</source>
         <translation>Fügen Sie zuerst die Blöcke in %1 und %2 zusammen</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document.cpp" line="386"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="370"/>
         <source>A name or a note is one line of text, without tabs.</source>
         <translation>Ein Name oder eine Notiz ist eine Zeile Text, ohne Tabulatoren.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document.cpp" line="393"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="377"/>
         <source>A VLAN is a number from 1 to 4094, not %1.</source>
         <translation>Ein VLAN ist eine Zahl von 1 bis 4094, nicht %1.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document.cpp" line="403"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="387"/>
         <source>A colour is written #rrggbb, as in #3a7bd5, not %1.</source>
         <translation>Eine Farbe wird #rrggbb geschrieben, etwa #3a7bd5, nicht %1.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document.cpp" line="434"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="418"/>
         <source>%1 takes in several blocks of the plan; mark them one by one</source>
         <translation>%1 umfasst mehrere Blöcke des Plans; markieren Sie sie einzeln</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document.cpp" line="440"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="424"/>
         <source>%1 is divided already; mark the blocks inside it</source>
         <translation>%1 ist schon aufgeteilt; markieren Sie die Blöcke darin</translation>
     </message>
@@ -1899,7 +1908,7 @@
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="91"/>
-        <location filename="../app/plan_document_command_line.cpp" line="83"/>
+        <location filename="../app/plan_document_command_line.cpp" line="77"/>
         <location filename="../app/planner_command_line.cpp" line="120"/>
         <source>the output could not be written</source>
         <translation>die Ausgabe konnte nicht geschrieben werden</translation>
@@ -1963,27 +1972,27 @@ ADDRESS darf in CIDR-Schreibweise stehen (A.B.C.D/n), die nach geborgten Bits pl
         <translation>Zeigt die Versionsinformationen an.</translation>
     </message>
     <message>
-        <location filename="../core/src/shared/argument_reader.cpp" line="89"/>
+        <location filename="../core/src/shared/argument_reader.cpp" line="88"/>
         <source>Unknown option &apos;%1&apos;.</source>
         <translation>Unbekannte Option &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location filename="../core/src/shared/argument_reader.cpp" line="95"/>
+        <location filename="../core/src/shared/argument_reader.cpp" line="92"/>
         <source>%1 is given more than once</source>
         <translation>%1 ist mehr als einmal angegeben</translation>
     </message>
     <message>
-        <location filename="../core/src/shared/argument_reader.cpp" line="102"/>
+        <location filename="../core/src/shared/argument_reader.cpp" line="100"/>
         <source>Unexpected value after &apos;%1&apos;.</source>
         <translation>Wert unerwartet nach &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location filename="../core/src/shared/argument_reader.cpp" line="108"/>
+        <location filename="../core/src/shared/argument_reader.cpp" line="105"/>
         <source>Missing value after &apos;%1&apos;.</source>
         <translation>Nach &apos;%1&apos; fehlt der Wert.</translation>
     </message>
     <message>
-        <location filename="../core/src/shared/argument_reader.cpp" line="112"/>
+        <location filename="../core/src/shared/argument_reader.cpp" line="109"/>
         <source>%1 needs a value</source>
         <translation>%1 braucht einen Wert</translation>
     </message>
@@ -1994,7 +2003,7 @@ ADDRESS darf in CIDR-Schreibweise stehen (A.B.C.D/n), die nach geborgten Bits pl
     </message>
     <message>
         <location filename="../app/command_line.cpp" line="234"/>
-        <location filename="../app/plan_document_command_line.cpp" line="64"/>
+        <location filename="../app/plan_document_command_line.cpp" line="58"/>
         <location filename="../app/worksheet_command_line.cpp" line="65"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>unerwartetes Argument „%1“</translation>
@@ -2048,22 +2057,22 @@ ADDRESS darf in CIDR-Schreibweise stehen (A.B.C.D/n), die nach geborgten Bits pl
 <context>
     <name>veltrix::app::PlanCommandLine</name>
     <message>
-        <location filename="../app/plan_document_command_line.cpp" line="68"/>
+        <location filename="../app/plan_document_command_line.cpp" line="62"/>
         <source>--format takes text, csv, json, netbox, terraform, markdown or svg, not &apos;%1&apos;</source>
         <translation>--format nimmt text, csv, json, netbox, terraform, markdown oder svg, nicht „%1“</translation>
     </message>
     <message>
-        <location filename="../app/plan_document_command_line.cpp" line="79"/>
+        <location filename="../app/plan_document_command_line.cpp" line="73"/>
         <source>cannot read %1: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../app/plan_document_command_line.cpp" line="82"/>
+        <location filename="../app/plan_document_command_line.cpp" line="76"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../app/plan_document_command_line.cpp" line="90"/>
+        <location filename="../app/plan_document_command_line.cpp" line="84"/>
         <source>
 Plan documents (a saved plan&apos;s blocks, for the places teams keep plans):
   --plan FILE [--format text|csv|json|netbox|terraform|markdown|svg]
@@ -2173,102 +2182,102 @@ Planen um Bestehendes herum:
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_arguments.cpp" line="66"/>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="58"/>
         <source>give one of --split, --vlsm, --range, --summarize, --overlaps, --free, --exclude, --except and --common</source>
         <translation>geben Sie eines von --split, --vlsm, --range, --summarize, --overlaps, --free, --exclude, --except und --common an</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_arguments.cpp" line="111"/>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="98"/>
         <source>--format takes text, csv or json, not &apos;%1&apos;</source>
         <translation>--format nimmt text, csv oder json, nicht &apos;%1&apos;</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_arguments.cpp" line="116"/>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="103"/>
         <source>--subnets, --hosts, --prefix and --count go with --split (and --hosts, --prefix and --count with --free)</source>
         <translation>--subnets, --hosts, --prefix und --count gehören zu --split (und --hosts, --prefix und --count zu --free)</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_arguments.cpp" line="120"/>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="107"/>
         <source>--from goes with --split</source>
         <translation>--from gehört zu --split</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_arguments.cpp" line="122"/>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="109"/>
         <source>--p2p-31 goes with --vlsm</source>
         <translation>--p2p-31 gehört zu --vlsm</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_arguments.cpp" line="124"/>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="111"/>
         <source>--order and --grow go with --vlsm</source>
         <translation>--order und --grow gehören zu --vlsm</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_arguments.cpp" line="126"/>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="113"/>
         <source>--cloud goes with --vlsm and --free</source>
         <translation>--cloud gehört zu --vlsm und --free</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_arguments.cpp" line="128"/>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="115"/>
         <source>--used goes with --split, --vlsm and --free</source>
         <translation>--used gehört zu --split, --vlsm und --free</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_arguments.cpp" line="130"/>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="117"/>
         <source>--order takes largest or listed, not &apos;%1&apos;</source>
         <translation>--order nimmt largest oder listed, nicht &apos;%1&apos;</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_arguments.cpp" line="157"/>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="144"/>
         <source>--free takes one NETWORK and --prefix P or --hosts N, as in --free 10.0.0.0/8 --used FILE --prefix 24</source>
         <translation>--free nimmt ein NETZ und --prefix P oder --hosts N, etwa --free 10.0.0.0/8 --used DATEI --prefix 24</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_arguments.cpp" line="168"/>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="155"/>
         <source>--split takes one NETWORK, as in --split 10.0.0.0/8 --prefix 16</source>
         <translation>--split nimmt ein NETZ, etwa --split 10.0.0.0/8 --prefix 16</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_arguments.cpp" line="180"/>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="167"/>
         <source>give one of --subnets, --hosts and --prefix with --split</source>
         <translation>geben Sie zu --split eines von --subnets, --hosts und --prefix an</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_arguments.cpp" line="187"/>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="174"/>
         <source>--vlsm takes a NETWORK and its requests, as in --vlsm 192.168.10.0/24 lan=100 wan=2</source>
         <translation>--vlsm nimmt ein NETZ und seine Anforderungen, etwa --vlsm 192.168.10.0/24 lan=100 wan=2</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_arguments.cpp" line="200"/>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="187"/>
         <source>--exclude takes a NETWORK and a FILE of blocks (- or none: standard input)</source>
         <translation>--exclude nimmt ein NETZ und eine DATEI mit Blöcken (- oder keine: Standardeingabe)</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_arguments.cpp" line="209"/>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="196"/>
         <source>--except and --common take two FILEs of networks (one of them may be -)</source>
         <translation>--except und --common nehmen zwei DATEIen mit Netzen (eine davon darf - sein)</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_arguments.cpp" line="221"/>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="208"/>
         <source>--range takes two addresses, as in --range 10.0.0.3 10.0.0.20, or a FILE of ranges</source>
         <translation>--range nimmt zwei Adressen, etwa --range 10.0.0.3 10.0.0.20, oder eine DATEI mit Bereichen</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_arguments.cpp" line="230"/>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="217"/>
         <source>give one FILE, or - for standard input</source>
         <translation>geben Sie eine DATEI an, oder - für die Standardeingabe</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_arguments.cpp" line="248"/>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="235"/>
         <source>--from takes a subnet number from 0, not &apos;%1&apos;</source>
         <translation>--from nimmt eine Subnetznummer ab 0, nicht &apos;%1&apos;</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_arguments.cpp" line="253"/>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="240"/>
         <source>--from %1 is past the last subnet, number %2</source>
         <translation>--from %1 liegt hinter dem letzten Subnetz, Nummer %2</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_arguments.cpp" line="261"/>
+        <location filename="../core/src/planner/planner_arguments.cpp" line="248"/>
         <source>--count takes a number of subnets, not &apos;%1&apos;</source>
         <translation>--count nimmt eine Anzahl von Subnetzen, nicht &apos;%1&apos;</translation>
     </message>
@@ -2381,48 +2390,53 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Kopiert die ganze Erklärung als Text, mit markierten Bit-Teilen.</translation>
     </message>
     <message>
-        <location filename="../ui/explanation_window.cpp" line="191"/>
+        <location filename="../ui/explanation_window.cpp" line="166"/>
+        <source>Plan copied</source>
+        <translation>Plan kopiert</translation>
+    </message>
+    <message>
+        <location filename="../ui/explanation_window.cpp" line="194"/>
         <source>A plan is needed: enter an address (Ctrl+N) and create subnets (Create Subnets menu); this window then explains the plan bit by bit.</source>
         <translation>Ein Plan wird gebraucht: eine Adresse eingeben (Strg+N) und Subnetze bilden (Menü Subnetze bilden); dieses Fenster erklärt den Plan dann Bit für Bit.</translation>
     </message>
     <message>
-        <location filename="../ui/explanation_window.cpp" line="200"/>
+        <location filename="../ui/explanation_window.cpp" line="203"/>
         <source>The plan for %1, Class %2: /%3</source>
         <translation>Der Plan für %1, Klasse %2: /%3</translation>
     </message>
     <message>
-        <location filename="../ui/explanation_window.cpp" line="204"/>
-        <location filename="../ui/explanation_window.cpp" line="208"/>
+        <location filename="../ui/explanation_window.cpp" line="207"/>
+        <location filename="../ui/explanation_window.cpp" line="211"/>
         <source>Bits: %1 | %2 | %3, set apart by colour and by the mark |.</source>
         <translation>Bits: %1 | %2 | %3, getrennt durch Farbe und durch das Zeichen |.</translation>
     </message>
     <message>
-        <location filename="../ui/explanation_window.cpp" line="201"/>
+        <location filename="../ui/explanation_window.cpp" line="204"/>
         <source>%1 network bits</source>
         <translation>%1 Netz-Bits</translation>
     </message>
     <message>
-        <location filename="../ui/explanation_window.cpp" line="202"/>
+        <location filename="../ui/explanation_window.cpp" line="205"/>
         <source>%1 subnet bits</source>
         <translation>%1 Subnetz-Bits</translation>
     </message>
     <message>
-        <location filename="../ui/explanation_window.cpp" line="203"/>
+        <location filename="../ui/explanation_window.cpp" line="206"/>
         <source>%1 host bits</source>
         <translation>%1 Host-Bits</translation>
     </message>
     <message>
-        <location filename="../ui/explanation_window.cpp" line="223"/>
+        <location filename="../ui/explanation_window.cpp" line="226"/>
         <source>network bits %1</source>
         <translation>Netz-Bits %1</translation>
     </message>
     <message>
-        <location filename="../ui/explanation_window.cpp" line="224"/>
+        <location filename="../ui/explanation_window.cpp" line="227"/>
         <source>subnet bits %1</source>
         <translation>Subnetz-Bits %1</translation>
     </message>
     <message>
-        <location filename="../ui/explanation_window.cpp" line="225"/>
+        <location filename="../ui/explanation_window.cpp" line="228"/>
         <source>host bits %1</source>
         <translation>Host-Bits %1</translation>
     </message>
@@ -2432,17 +2446,12 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../ui/explanation_window.cpp" line="164"/>
-        <source>Explanation copied</source>
-        <translation>Erklärung kopiert</translation>
-    </message>
-    <message>
-        <location filename="../ui/explanation_window.cpp" line="228"/>
+        <location filename="../ui/explanation_window.cpp" line="231"/>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location filename="../ui/explanation_window.cpp" line="229"/>
+        <location filename="../ui/explanation_window.cpp" line="232"/>
         <source>%1 %2 in binary</source>
         <translation>%1 %2 in Binärform</translation>
     </message>
@@ -2812,638 +2821,698 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
 <context>
     <name>veltrix::ui::PlannerTableModel</name>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="21"/>
+        <location filename="../ui/planner_table_model.cpp" line="25"/>
         <source>Subnet</source>
         <translation>Subnetz</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="22"/>
+        <location filename="../ui/planner_table_model.cpp" line="26"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="23"/>
+        <location filename="../ui/planner_table_model.cpp" line="27"/>
         <source>Hosts asked</source>
         <translation>Gewünschte Hosts</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="24"/>
+        <location filename="../ui/planner_table_model.cpp" line="28"/>
         <source>Request</source>
         <translation>Anforderung</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="25"/>
+        <location filename="../ui/planner_table_model.cpp" line="29"/>
         <source>Network</source>
         <translation>Netz</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="26"/>
+        <location filename="../ui/planner_table_model.cpp" line="30"/>
         <source>Prefix</source>
         <translation>Präfix</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="27"/>
+        <location filename="../ui/planner_table_model.cpp" line="31"/>
         <source>Mask</source>
         <translation>Maske</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="28"/>
+        <location filename="../ui/planner_table_model.cpp" line="32"/>
         <source>Wildcard</source>
         <translation>Wildcard</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="29"/>
+        <location filename="../ui/planner_table_model.cpp" line="33"/>
         <source>First</source>
         <translation>Erste</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="30"/>
+        <location filename="../ui/planner_table_model.cpp" line="34"/>
         <source>Last</source>
         <translation>Letzte</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="31"/>
+        <location filename="../ui/planner_table_model.cpp" line="35"/>
         <source>Broadcast</source>
         <translation>Broadcast</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="32"/>
+        <location filename="../ui/planner_table_model.cpp" line="36"/>
         <source>Usable hosts</source>
         <translation>Nutzbare Hosts</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="33"/>
+        <location filename="../ui/planner_table_model.cpp" line="37"/>
         <source>Addresses</source>
         <translation>Adressen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="34"/>
+        <location filename="../ui/planner_table_model.cpp" line="38"/>
         <source>Spare</source>
         <translation>Frei</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="35"/>
+        <location filename="../ui/planner_table_model.cpp" line="39"/>
         <source>Reverse zone</source>
         <translation>Reverse-Zone</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="36"/>
+        <location filename="../ui/planner_table_model.cpp" line="40"/>
         <source>Outer</source>
         <translation>Äußeres Netz</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="37"/>
+        <location filename="../ui/planner_table_model.cpp" line="41"/>
         <source>Outer line</source>
         <translation>Zeile (außen)</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="38"/>
+        <location filename="../ui/planner_table_model.cpp" line="42"/>
         <source>Inner</source>
         <translation>Inneres Netz</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="39"/>
+        <location filename="../ui/planner_table_model.cpp" line="43"/>
         <source>Inner line</source>
         <translation>Zeile (innen)</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="40"/>
+        <location filename="../ui/planner_table_model.cpp" line="44"/>
         <source>Supernet</source>
         <translation>Supernetz</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="41"/>
+        <location filename="../ui/planner_table_model.cpp" line="45"/>
         <source>Exact</source>
         <translation>Genau</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_table_model.cpp" line="135"/>
+        <source>%1 rows.</source>
+        <translation>%1 Zeilen.</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_table_model.cpp" line="136"/>
+        <source>%1 rows, shown %2 at a time.</source>
+        <translation>%1 Zeilen, davon %2 auf einmal angezeigt.</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_table_model.cpp" line="168"/>
+        <source>%1: %2; %3</source>
+        <translation>%1: %2; %3</translation>
     </message>
 </context>
 <context>
     <name>veltrix::ui::PlannerWindow</name>
     <message>
-        <location filename="../ui/planner_window.cpp" line="44"/>
+        <location filename="../ui/planner_window.cpp" line="57"/>
         <source>Network plans (*.json)</source>
         <translation>Netzpläne (*.json)</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="167"/>
+        <location filename="../ui/planner_window_form.cpp" line="312"/>
         <source>Network Planner</source>
         <translation>Netzplaner</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="228"/>
+        <location filename="../ui/planner_window_form.cpp" line="379"/>
         <source>&amp;Network:</source>
         <translation>&amp;Netz:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="231"/>
+        <location filename="../ui/planner_window_form.cpp" line="382"/>
         <source>Network</source>
         <translation>Netz</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="232"/>
+        <location filename="../ui/planner_window_form.cpp" line="383"/>
         <source>An IPv4 or IPv6 network: 10.0.0.0/8, 172.16.0.0/255.240.0.0 or 2001:db8::/32.</source>
         <translation>Ein IPv4- oder IPv6-Netz: 10.0.0.0/8, 172.16.0.0/255.240.0.0 oder 2001:db8::/32.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="175"/>
+        <location filename="../ui/planner_window_form.cpp" line="325"/>
         <source>Kind of plan</source>
         <translation>Art des Plans</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="53"/>
+        <location filename="../ui/planner_window_form.cpp" line="60"/>
         <source>Free Bloc&amp;ks</source>
         <translation>N&amp;och frei</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="54"/>
+        <location filename="../ui/planner_window_form.cpp" line="61"/>
         <source>List Mat&amp;hs</source>
         <translation>Listen&amp;rechnen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="62"/>
+        <location filename="../ui/planner_window_form.cpp" line="69"/>
         <source>The network less the first list</source>
         <translation>Das Netz ohne die erste Liste</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="64"/>
+        <location filename="../ui/planner_window_form.cpp" line="71"/>
         <source>What the first list covers and the second does not</source>
         <translation>Was die erste Liste abdeckt und die zweite nicht</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="65"/>
+        <location filename="../ui/planner_window_form.cpp" line="72"/>
         <source>What both lists cover</source>
         <translation>Was beide Listen abdecken</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="83"/>
+        <location filename="../ui/planner_window_form.cpp" line="90"/>
         <source>No cloud</source>
         <translation>Keine Cloud</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="110"/>
+        <location filename="../ui/planner_window_form.cpp" line="117"/>
         <source>Number of subnets</source>
         <translation>Anzahl der Subnetze</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="111"/>
+        <location filename="../ui/planner_window_form.cpp" line="118"/>
         <source>Hosts per subnet</source>
         <translation>Hosts je Subnetz</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="112"/>
+        <location filename="../ui/planner_window_form.cpp" line="119"/>
         <source>New prefix length</source>
         <translation>Neue Präfixlänge</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="211"/>
+        <location filename="../ui/planner_window_form.cpp" line="144"/>
+        <source>%1 for request %2</source>
+        <translation>%1 für Anforderung %2</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window_form.cpp" line="147"/>
+        <source>A name for the block: lan, servers.</source>
+        <translation>Ein Name für den Block: lan, server.</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window_form.cpp" line="148"/>
+        <source>The hosts it needs (IPv6: a prefix such as /56, or a number of /64 networks).</source>
+        <translation>Die benötigten Hosts (IPv6: ein Präfix wie /56 oder eine Anzahl von /64-Netzen).</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window_form.cpp" line="362"/>
         <source>Prefix or /64 networks</source>
         <translation>Präfix oder /64-Netze</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="246"/>
+        <location filename="../ui/planner_window_form.cpp" line="397"/>
         <source>In use:</source>
         <translation>Belegt:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="249"/>
+        <location filename="../ui/planner_window_form.cpp" line="400"/>
         <source>Blocks in use</source>
         <translation>Belegte Blöcke</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="250"/>
+        <location filename="../ui/planner_window_form.cpp" line="401"/>
         <source>Blocks already in use inside the network, one a line with an optional name: 10.20.4.0/22 servers.</source>
         <translation>Blöcke, die im Netz schon belegt sind, einer je Zeile, mit einem Namen, wenn gewünscht: 10.20.4.0/22 server.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="299"/>
+        <location filename="../ui/planner_window_form.cpp" line="427"/>
+        <source>Networks to summarise:</source>
+        <translation>Zusammenzufassende Netze:</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window_form.cpp" line="431"/>
+        <source>Networks to check for overlaps:</source>
+        <translation>Auf Überschneidungen zu prüfende Netze:</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window_form.cpp" line="452"/>
         <source>Split by</source>
         <translation>Aufteilen nach</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="302"/>
+        <location filename="../ui/planner_window_form.cpp" line="455"/>
         <source>Number</source>
         <translation>Zahl</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="303"/>
+        <location filename="../ui/planner_window_form.cpp" line="456"/>
         <source>The number of subnets, the hosts each needs, or the new prefix length (30 or /30).</source>
         <translation>Die Anzahl der Subnetze, die Hosts, die jedes braucht, oder die neue Präfixlänge (30 oder /30).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="306"/>
+        <location filename="../ui/planner_window_form.cpp" line="459"/>
         <source>Split &amp;by:</source>
         <translation>Aufteilen n&amp;ach:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="307"/>
+        <location filename="../ui/planner_window_form.cpp" line="460"/>
         <source>N&amp;umber:</source>
         <translation>&amp;Zahl:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="334"/>
+        <location filename="../ui/planner_window_form.cpp" line="484"/>
+        <source>Requests:</source>
+        <translation>Anforderungen:</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window_form.cpp" line="490"/>
         <source>Give requests of 1 or 2 hosts a /&amp;31 (point-to-point links, RFC 3021)</source>
         <translation>Anforderungen mit 1 oder 2 Hosts ein /&amp;31 geben (Punkt-zu-Punkt-Verbindungen, RFC 3021)</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="350"/>
+        <location filename="../ui/planner_window_form.cpp" line="507"/>
         <source>Largest first</source>
         <translation>Größte zuerst</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="351"/>
+        <location filename="../ui/planner_window_form.cpp" line="508"/>
         <source>As listed</source>
         <translation>Wie aufgeführt</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="352"/>
+        <location filename="../ui/planner_window_form.cpp" line="509"/>
         <source>Order of the blocks</source>
         <translation>Reihenfolge der Blöcke</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="355"/>
+        <location filename="../ui/planner_window_form.cpp" line="512"/>
         <source>Growth in percent</source>
         <translation>Wachstum in Prozent</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="356"/>
+        <location filename="../ui/planner_window_form.cpp" line="513"/>
         <source>Each request grown by this many percent before its block is sized.</source>
         <translation>Jede Anforderung wächst um so viel Prozent, bevor ihr Block bemessen wird.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="364"/>
+        <location filename="../ui/planner_window_form.cpp" line="521"/>
         <source>Cloud rules</source>
         <translation>Cloud-Regeln</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="365"/>
+        <location filename="../ui/planner_window_form.cpp" line="522"/>
         <source>Each block also holds the addresses the provider keeps, and keeps to its subnet sizes.</source>
         <translation>Jeder Block fasst auch die Adressen, die der Anbieter für sich behält, und hält sich an dessen Subnetzgrößen.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="368"/>
+        <location filename="../ui/planner_window_form.cpp" line="525"/>
         <source>Order:</source>
         <translation>Reihenfolge:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="369"/>
+        <location filename="../ui/planner_window_form.cpp" line="526"/>
         <source>Growth %:</source>
         <translation>Wachstum %:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="370"/>
+        <location filename="../ui/planner_window_form.cpp" line="527"/>
         <source>Cloud:</source>
         <translation>Cloud:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="388"/>
+        <location filename="../ui/planner_window_form.cpp" line="545"/>
         <source>Prefix length</source>
         <translation>Präfixlänge</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="389"/>
+        <location filename="../ui/planner_window_form.cpp" line="546"/>
         <source>Hosts per block</source>
         <translation>Hosts je Block</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="390"/>
+        <location filename="../ui/planner_window_form.cpp" line="547"/>
         <source>Size by</source>
         <translation>Größe nach</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="393"/>
+        <location filename="../ui/planner_window_form.cpp" line="550"/>
         <source>Size</source>
         <translation>Größe</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="394"/>
+        <location filename="../ui/planner_window_form.cpp" line="551"/>
         <source>The prefix length of the blocks (24 or /24), or their hosts.</source>
         <translation>Die Präfixlänge der Blöcke (24 oder /24) oder ihre Hosts.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="399"/>
+        <location filename="../ui/planner_window_form.cpp" line="556"/>
         <source>How many blocks</source>
         <translation>Wie viele Blöcke</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="401"/>
+        <location filename="../ui/planner_window_form.cpp" line="558"/>
         <source>Size by:</source>
         <translation>Größe nach:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="402"/>
+        <location filename="../ui/planner_window_form.cpp" line="559"/>
         <source>Si&amp;ze:</source>
         <translation>Größe:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="403"/>
+        <location filename="../ui/planner_window_form.cpp" line="560"/>
         <source>Ho&amp;w many:</source>
         <translation>&amp;Wie viele:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="416"/>
+        <location filename="../ui/planner_window_form.cpp" line="573"/>
         <source>Operation</source>
         <translation>Vorgang</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="420"/>
+        <location filename="../ui/planner_window_form.cpp" line="577"/>
         <source>First list</source>
         <translation>Erste Liste</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="422"/>
+        <location filename="../ui/planner_window_form.cpp" line="579"/>
         <source>Second list</source>
         <translation>Zweite Liste</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="430"/>
+        <location filename="../ui/planner_window_form.cpp" line="587"/>
         <source>Operation:</source>
         <translation>Vorgang:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="431"/>
+        <location filename="../ui/planner_window_form.cpp" line="588"/>
         <source>First list:</source>
         <translation>Erste Liste:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="432"/>
+        <location filename="../ui/planner_window_form.cpp" line="589"/>
         <source>Second list:</source>
         <translation>Zweite Liste:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="555"/>
+        <location filename="../ui/planner_window_form.cpp" line="606"/>
+        <source>The first address of the range, IPv4 or IPv6: 10.0.0.5 or 2001:db8::1.</source>
+        <translation>Die erste Adresse des Bereichs, IPv4 oder IPv6: 10.0.0.5 oder 2001:db8::1.</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window_form.cpp" line="612"/>
+        <source>The last address of the range, of the same family as the first.</source>
+        <translation>Die letzte Adresse des Bereichs, aus derselben Familie wie die erste.</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window_form.cpp" line="722"/>
         <source>A subnet number, from 0, or an address (%1); Enter goes there.</source>
         <translation>Eine Subnetznummer ab 0 oder eine Adresse (%1); die Eingabetaste springt dorthin.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="556"/>
+        <location filename="../ui/planner_window_form.cpp" line="724"/>
         <source>A row number, from 1, or an address (%1); Enter goes there.</source>
         <translation>Eine Zeilennummer ab 1 oder eine Adresse (%1); die Eingabetaste springt dorthin.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="48"/>
+        <location filename="../ui/planner_window_form.cpp" line="55"/>
         <source>&amp;Equal Split</source>
         <translation>&amp;Gleich aufteilen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="318"/>
+        <location filename="../ui/planner_window_form.cpp" line="471"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="212"/>
-        <location filename="../ui/planner_window_form.cpp" line="319"/>
+        <location filename="../ui/planner_window_form.cpp" line="363"/>
+        <location filename="../ui/planner_window_form.cpp" line="472"/>
         <source>Hosts</source>
         <translation>Hosts</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="327"/>
+        <location filename="../ui/planner_window_form.cpp" line="480"/>
         <source>Requests</source>
         <translation>Anforderungen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="328"/>
+        <location filename="../ui/planner_window_form.cpp" line="481"/>
         <source>One request a row: a name and its hosts (IPv6: a prefix such as /56, or a number of /64 networks).</source>
         <translation>Eine Anforderung je Zeile: ein Name und seine Hosts (IPv6: ein Präfix wie /56 oder eine Anzahl von /64-Netzen).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="139"/>
+        <location filename="../ui/planner_window.cpp" line="156"/>
         <source>&amp;Add Request</source>
         <translation>Anforderung &amp;hinzufügen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="144"/>
+        <location filename="../ui/planner_window.cpp" line="161"/>
         <source>Re&amp;move Request</source>
         <translation>Anforderung en&amp;tfernen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="155"/>
+        <location filename="../ui/planner_window.cpp" line="172"/>
         <source>Adds the clipboard&apos;s lines as requests: &quot;name hosts&quot;, &quot;name,hosts&quot; or &quot;name=hosts&quot;.</source>
         <translation>Fügt die Zeilen der Zwischenablage als Anforderungen hinzu: „name hosts“, „name,hosts“ oder „name=hosts“.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="49"/>
+        <location filename="../ui/planner_window_form.cpp" line="56"/>
         <source>&amp;VLSM</source>
         <translation>&amp;VLSM</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="448"/>
+        <location filename="../ui/planner_window_form.cpp" line="605"/>
         <source>First address</source>
         <translation>Erste Adresse</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="451"/>
+        <location filename="../ui/planner_window_form.cpp" line="611"/>
         <source>Last address</source>
         <translation>Letzte Adresse</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="452"/>
+        <location filename="../ui/planner_window_form.cpp" line="615"/>
         <source>&amp;First address:</source>
         <translation>&amp;Erste Adresse:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="50"/>
+        <location filename="../ui/planner_window_form.cpp" line="57"/>
         <source>&amp;Range to CIDR</source>
         <translation>Bereich zu &amp;CIDR</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="417"/>
-        <location filename="../ui/planner_window_form.cpp" line="464"/>
+        <location filename="../ui/planner_window_form.cpp" line="574"/>
+        <location filename="../ui/planner_window_form.cpp" line="630"/>
         <source>One network or address a line, IPv4 or IPv6; # starts a comment.</source>
         <translation>Ein Netz oder eine Adresse je Zeile, IPv4 oder IPv6; # beginnt einen Kommentar.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="275"/>
+        <location filename="../ui/planner_window_form.cpp" line="426"/>
         <source>Networks to summarise</source>
         <translation>Zusammenzufassende Netze</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="51"/>
+        <location filename="../ui/planner_window_form.cpp" line="58"/>
         <source>&amp;Summarise</source>
         <translation>Zusa&amp;mmenfassen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="278"/>
+        <location filename="../ui/planner_window_form.cpp" line="430"/>
         <source>Networks to check</source>
         <translation>Zu prüfende Netze</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="133"/>
+        <location filename="../ui/planner_window.cpp" line="150"/>
         <source>&amp;Calculate</source>
         <translation>&amp;Berechnen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="134"/>
+        <location filename="../ui/planner_window.cpp" line="151"/>
         <source>Computes the table (Enter in a field).</source>
         <translation>Berechnet die Tabelle (Eingabetaste in einem Feld).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="551"/>
+        <location filename="../ui/planner_window_form.cpp" line="719"/>
         <source>&amp;Go to row:</source>
         <translation>Gehe zu Ze&amp;ile:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="550"/>
+        <location filename="../ui/planner_window_form.cpp" line="718"/>
         <source>&amp;Go to subnet:</source>
         <translation>Gehe zu &amp;Subnetz:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="553"/>
+        <location filename="../ui/planner_window_form.cpp" line="721"/>
         <source>Go to row</source>
         <translation>Gehe zu Zeile</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="505"/>
+        <location filename="../ui/planner_window_form.cpp" line="673"/>
         <source>Planner results</source>
         <translation>Ergebnisse des Planers</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="170"/>
+        <location filename="../ui/planner_window.cpp" line="187"/>
         <source>Cop&amp;y</source>
         <translation>&amp;Kopieren</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="184"/>
+        <location filename="../ui/planner_window.cpp" line="201"/>
         <source>E&amp;xport…</source>
         <translation>E&amp;xportieren…</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="196"/>
+        <location filename="../ui/planner_window.cpp" line="213"/>
         <source>Save &amp;Plan…</source>
         <translation>Plan s&amp;peichern…</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="203"/>
+        <location filename="../ui/planner_window.cpp" line="220"/>
         <source>&amp;Open Plan…</source>
         <translation>Plan ö&amp;ffnen…</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="243"/>
+        <location filename="../ui/planner_window.cpp" line="260"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="174"/>
+        <location filename="../ui/planner_window.cpp" line="191"/>
         <source>Copies the selected rows as tab-separated text (%1).</source>
         <translation>Kopiert die ausgewählten Zeilen als tabulatorgetrennten Text (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="147"/>
+        <location filename="../ui/planner_window.cpp" line="164"/>
         <source>Removes the selected requests (%1).</source>
         <translation>Entfernt die ausgewählten Anforderungen (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="161"/>
-        <location filename="../ui/planner_window.cpp" line="373"/>
+        <location filename="../ui/planner_window.cpp" line="178"/>
+        <location filename="../ui/planner_window.cpp" line="405"/>
         <source>Clear Re&amp;quests</source>
         <translation>Alle Anforderungen l&amp;öschen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="179"/>
+        <location filename="../ui/planner_window.cpp" line="196"/>
         <source>Copy &amp;without Header</source>
         <translation>&amp;Ohne Kopfzeile kopieren</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="186"/>
+        <location filename="../ui/planner_window.cpp" line="203"/>
         <source>Saves the table as CSV or JSON (%1).</source>
         <translation>Speichert die Tabelle als CSV oder JSON (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="191"/>
+        <location filename="../ui/planner_window.cpp" line="208"/>
         <source>Export &amp;Selection…</source>
         <translation>Aus&amp;wahl exportieren…</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="198"/>
+        <location filename="../ui/planner_window.cpp" line="215"/>
         <source>Saves the plan to open again later (%1).</source>
         <translation>Speichert den Plan, um ihn später wieder zu öffnen (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="205"/>
+        <location filename="../ui/planner_window.cpp" line="222"/>
         <source>Opens a saved plan (%1).</source>
         <translation>Öffnet einen gespeicherten Plan (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="245"/>
+        <location filename="../ui/planner_window.cpp" line="262"/>
         <source>Closes the planner (%1).</source>
         <translation>Schließt den Planer (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="375"/>
+        <location filename="../ui/planner_window.cpp" line="407"/>
         <source>Remove every request from the table?</source>
         <translation>Alle Anforderungen aus der Tabelle entfernen?</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="418"/>
+        <location filename="../ui/planner_window.cpp" line="435"/>
+        <source>Kind of plan: %1.</source>
+        <translation>Art des Plans: %1.</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="453"/>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="418"/>
+        <location filename="../ui/planner_window.cpp" line="453"/>
         <source>JSON Lines files (*.json)</source>
         <translation>JSON-Lines-Dateien (*.json)</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="419"/>
+        <location filename="../ui/planner_window.cpp" line="454"/>
         <source>Export Table</source>
         <translation>Tabelle exportieren</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="419"/>
+        <location filename="../ui/planner_window.cpp" line="454"/>
         <source>Export Selection</source>
         <translation>Auswahl exportieren</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="458"/>
+        <location filename="../ui/planner_window.cpp" line="493"/>
         <source>Save Plan</source>
         <translation>Plan speichern</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="466"/>
+        <location filename="../ui/planner_window.cpp" line="501"/>
         <source>Open Plan</source>
         <translation>Plan öffnen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="56"/>
+        <location filename="../ui/planner_window.cpp" line="782"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="152"/>
+        <location filename="../ui/planner_window.cpp" line="169"/>
         <source>Paste L&amp;ines</source>
         <translation>Zeilen &amp;einfügen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="453"/>
+        <location filename="../ui/planner_window_form.cpp" line="616"/>
         <source>Las&amp;t address:</source>
         <translation>&amp;Letzte Adresse:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="52"/>
+        <location filename="../ui/planner_window_form.cpp" line="59"/>
         <source>Over&amp;laps</source>
         <translation>Überschneid&amp;ungen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="552"/>
+        <location filename="../ui/planner_window_form.cpp" line="720"/>
         <source>Go to subnet</source>
         <translation>Gehe zu Subnetz</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="477"/>
+        <location filename="../ui/planner_window.cpp" line="512"/>
         <source>There are no request lines to paste: copy lines such as lan=100, one a line.</source>
         <translation>Es gibt keine Anforderungszeilen zum Einfügen: Kopieren Sie Zeilen wie lan=100, eine je Zeile.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="482"/>
+        <location filename="../ui/planner_window.cpp" line="517"/>
         <source>1 request pasted.</source>
         <translation>1 Anforderung eingefügt.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="483"/>
+        <location filename="../ui/planner_window.cpp" line="518"/>
         <source>%1 requests pasted.</source>
         <translation>%1 Anforderungen eingefügt.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="541"/>
+        <location filename="../ui/planner_window.cpp" line="579"/>
         <source>No rows.</source>
         <translation>Keine Zeilen.</translation>
     </message>
