@@ -790,8 +790,31 @@ def check_planner(app, window, recorder, pyatspi):
     key("Escape")
     wait_focus(mark, lambda e: e["role"] == "table cell", "the focus back in the results")
     pump(1.0)
-    again = [text for _, text, _ in recorder.spoken(mark) if "exported" in text]
+    again = [text for _, text, _ in recorder.spoken(mark) if "Table exported" in text]
     check(not again, f"a cancelled export said {again!r}")
+
+    # An export refused (rows typed the wrong way round) is an alert, and the export before is not said again.
+    mark = recorder.mark()
+    key("ctrl+e")
+    wait_focus(mark, lambda e: e["role"] == "text", "the export dialog's file name")
+    choose_file(os.path.join(folder, "refused.csv"))
+    if said(mark, lambda text: "Which rows" in text, "the question of which rows to export"):
+        key("alt+r")
+        wait_focus(mark, lambda e: e["role"] == "text" and e["name"].startswith("From"), "the first row's field")
+        key("ctrl+a")
+        type_text("9")
+        key("Tab")
+        key("ctrl+a")
+        type_text("1")
+        key("Return")
+        refusal = said(mark, lambda text: "Enter two numbers" in text, "the refusal of the rows typed")
+        check(refusal is None or refusal[0] == "alert", f"the refusal was said as {refusal and refusal[0]!r}")
+        key("Return")
+        wait_focus(mark, lambda e: e["role"] == "table cell", "the focus back in the results")
+        pump(1.0)
+        again = [text for _, text, _ in recorder.spoken(mark) if "Table exported" in text]
+        check(not again, f"a refused export said {again!r}")
+        check(not os.path.exists(os.path.join(folder, "refused.csv")), "a refused export wrote its file")
 
     # Save Plan and Open Plan: each said where the keyboard is once the dialog has gone.
     plan = os.path.join(folder, "plan.json")
