@@ -671,6 +671,25 @@ def check_planner(app, window, recorder, pyatspi):
                  and not (e["role"] == "table" and locus["role"] == "table cell")]
         check(not stray, f"{step}: focus events to objects that do not have the keyboard: {describe_events(stray)}")
 
+    def labelled(event, label, step):
+        """A screen reader names a control by its label relation; Qt names a combo box by its value.
+        Qt 6.4 gives item views no relations at all: a table is named as its label reads, and the
+        label is shown beside it."""
+        if event["role"] == "table":
+            shown = [n.name for n, _ in walk(event["source"].parent, limit=1)
+                     if n.getRoleName() == "label" and showing(n, pyatspi)]
+            check(event["name"] + ":" == label and label in shown,
+                  f"{step}: table {event['name']!r} has no label {label!r} beside it; labels shown: {shown!r}")
+            return
+        names = []
+        try:
+            for relation in event["source"].getRelationSet():
+                if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+                    names += [relation.getTarget(i).name for i in range(relation.getNTargets())]
+        except Exception:
+            pass
+        check(label in names, f"{step}: {event['role']} {event['name']!r} is labelled by {names!r}, not {label!r}")
+
     def place(number, of="4,294,967,296"):
         return f"Subnet {number} of {of}"
 
@@ -695,6 +714,7 @@ def check_planner(app, window, recorder, pyatspi):
     type_text("2001:db8::/32")
     for _ in range(3):  # past the blocks in use and the kinds of plan to Split by
         key("Tab")
+    labelled(wait_focus(mark, lambda e: e["role"] == "combo box", "focus on Split by"), "Split by:", "Split by")
     key("End")  # New prefix length
     key("Tab")
     wait_focus(mark, lambda e: e["name"] == "Number", "focus on Number")
@@ -834,7 +854,7 @@ def check_planner(app, window, recorder, pyatspi):
     moved(["Down"], "1", "Down after Open Plan")
 
     # A mode switch from a field says the mode on the field it lands in.
-    def switch(keys, mode, step):
+    def switch(keys, mode, label, step):
         mark = recorder.mark()
         key(*keys)
         heard = said(mark, lambda text: mode in text, f"the mode {mode!r} after {step}")
@@ -842,12 +862,13 @@ def check_planner(app, window, recorder, pyatspi):
             locus = recorder.locus()
             check(same(heard[2]["source"], locus["source"]) and locus["role"] in ("text", "table", "table cell"),
                   f"{step}: the mode was said on a {heard[2]['role']!r}, the focus is a {locus['role']!r}")
+            labelled(locus, label, step)
         pump(0.3)
         one_focus(planner, f"after {step}")
 
     key("ctrl+g")
     pump(0.3)
-    switch(["alt+s"], "Summarise", "Alt+S from the jump field")
+    switch(["alt+s"], "Summarise", "Networks to summarise:", "Alt+S from the jump field")
 
     # Paste Lines: three requests from the clipboard, said on the request table.
     for line in ("lan 10", "wan 20", "web 30"):
@@ -856,7 +877,7 @@ def check_planner(app, window, recorder, pyatspi):
     key("ctrl+a")
     key("ctrl+c")
     key("Delete")
-    switch(["alt+v"], "VLSM", "Alt+V")
+    switch(["alt+v"], "VLSM", "Requests:", "Alt+V")
     mark = recorder.mark()
     key("ctrl+v")
     pasted = said(mark, lambda text: "3 requests pasted" in text, "\"3 requests pasted\"")
