@@ -748,10 +748,9 @@ void PlannerWindow::announce(const QString &text)
         m_described->setAccessibleDescription(m_describedBefore);
     m_described = nullptr;
     m_model.speak(0, -1, {});
-    for (int row = 0; row < m_form.requests->rowCount(); ++row)
-        for (int column = 0; column < m_form.requests->columnCount(); ++column)
-            if (QTableWidgetItem *item = m_form.requests->item(row, column))
-                item->setData(Qt::AccessibleDescriptionRole, QVariant());
+    if (QTableWidgetItem *request = m_form.requests->itemFromIndex(m_describedRequest))
+        request->setData(Qt::AccessibleDescriptionRole, QVariant());
+    m_describedRequest = QPersistentModelIndex();
     QWidget *focused = focusWidget();
     if (!focused)
         return;
@@ -762,6 +761,7 @@ void PlannerWindow::announce(const QString &text)
         return;
     }
     if (focused == m_form.requests && m_form.requests->currentItem()) {
+        m_describedRequest = m_form.requests->currentIndex();
         m_form.requests->currentItem()->setData(Qt::AccessibleDescriptionRole, text);
         notifyCell(m_form.requests, m_form.requests->currentIndex(), QAccessible::DescriptionChanged);
         return;

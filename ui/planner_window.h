@@ -18,6 +18,7 @@
 #include <QKeySequence>
 #include <QList>
 #include <QMainWindow>
+#include <QPersistentModelIndex>
 #include <QPointer>
 
 #include <array>
@@ -157,6 +158,7 @@ private:
     QList<QKeySequence> m_windowKeys; // the keys of the commands that work anywhere in the window
     QPointer<QWidget> m_described; // the control whose description last carried an announcement
     QString m_describedBefore;
+    QPersistentModelIndex m_describedRequest; // the request cell whose description carried one
     QLabel *m_statusText = nullptr; // the last outcome, for a screen reader to read again
     int m_column = 0; // the column the keyboard was on in the results
     bool m_sliding = false;

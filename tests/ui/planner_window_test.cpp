@@ -801,6 +801,7 @@ private slots:
         button(window, "plannerAddRequest")->click();
         QCOMPARE(requests->rowCount(), 1);
         QCOMPARE(QApplication::focusWidget()->parentWidget()->parentWidget(), requests); // editing the new name
+        QCOMPARE(QApplication::focusWidget()->accessibleName(), QStringLiteral("Name for request 1"));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("lan"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_COMPARE(requests->item(0, 0)->text(), QStringLiteral("lan")); // committed once the editor closes
@@ -809,6 +810,14 @@ private slots:
         QTest::keyClick(requests, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(requests->rowCount(), 3);
         QCOMPARE(window.statusText(), QStringLiteral("2 requests pasted."));
+        // Said on the request's cell the keyboard is on, which a screen reader holds as the focus.
+        const QModelIndex current = requests->currentIndex();
+        QVERIFY(current.isValid());
+        QCOMPARE(QAccessible::queryAccessibleInterface(requests)
+                     ->tableInterface()
+                     ->cellAt(current.row(), current.column())
+                     ->text(QAccessible::Description),
+            QStringLiteral("2 requests pasted."));
         button(window, "plannerPasteRequests")->click();
         QCOMPARE(requests->rowCount(), 5);
         requests->clearSelection();
