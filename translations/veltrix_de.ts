@@ -167,103 +167,113 @@
         <translation>Zeile %1 von %2.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="273"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="201"/>
+        <source>Subnet %1 of %2</source>
+        <translation>Subnetz %1 von %2</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_session.cpp" line="203"/>
+        <source>Row %1 of %2</source>
+        <translation>Zeile %1 von %2</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/planner_session.cpp" line="281"/>
         <source>about %1 bytes</source>
         <translation>etwa %1 Bytes</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="273"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="281"/>
         <source>about %1 KB</source>
         <translation>etwa %1 KB</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="274"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="282"/>
         <source>about %1 MB</source>
         <translation>etwa %1 MB</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="274"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="282"/>
         <source>about %1 GB</source>
         <translation>etwa %1 GB</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="275"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="283"/>
         <source>about %1 TB</source>
         <translation>etwa %1 TB</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="275"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="283"/>
         <source>about %1 PB</source>
         <translation>etwa %1 PB</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="303"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="311"/>
         <source>%1 of %2 rows copied.</source>
         <translation>%1 von %2 Zeilen kopiert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="305"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="313"/>
         <source>1 row copied.</source>
         <translation>1 Zeile kopiert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="306"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="314"/>
         <source>%1 rows copied.</source>
         <translation>%1 Zeilen kopiert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="337"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="347"/>
         <source>&amp;Whole Table</source>
         <translation>&amp;Ganze Tabelle</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="338"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="348"/>
         <source>&amp;Selection (%1 rows)</source>
         <translation>&amp;Auswahl (%1 Zeilen)</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="339"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="349"/>
         <source>&amp;Rows…</source>
         <translation>&amp;Zeilen…</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="341"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="351"/>
         <source>That is %1 rows, a file of %2. Which rows should be exported?</source>
         <translation>Das sind %1 Zeilen, eine Datei von %2. Welche Zeilen sollen exportiert werden?</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="359"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="369"/>
         <source>The subnets to export, numbered from 0 to %1:</source>
         <translation>Die zu exportierenden Subnetze, nummeriert von 0 bis %1:</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="360"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="370"/>
         <source>The rows to export, numbered from 1 to %1:</source>
         <translation>Die zu exportierenden Zeilen, nummeriert von 1 bis %1:</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="361"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="371"/>
         <source>&amp;From:</source>
         <translation>&amp;Von:</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="361"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="371"/>
         <source>&amp;To:</source>
         <translation>&amp;Bis:</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="369"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="379"/>
         <source>Enter two numbers from %1 to %2, the first no larger than the second.</source>
         <translation>Geben Sie zwei Zahlen von %1 bis %2 ein, die erste nicht größer als die zweite.</translation>
     </message>
     <message>
         <location filename="../core/src/planner/plan_document_session.cpp" line="164"/>
-        <location filename="../core/src/planner/planner_session.cpp" line="383"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="393"/>
         <source>The table could not be exported to %1: %2</source>
         <translation>Die Tabelle konnte nicht nach %1 exportiert werden: %2</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/planner_session.cpp" line="390"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="400"/>
         <source>Table exported to %1 (%2 rows).</source>
         <translation>Tabelle nach %1 exportiert (%2 Zeilen).</translation>
     </message>
@@ -329,13 +339,13 @@
     </message>
     <message>
         <location filename="../core/src/planner/plan_document_session.cpp" line="135"/>
-        <location filename="../core/src/planner/planner_session.cpp" line="411"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="422"/>
         <source>The plan could not be saved to %1: %2</source>
         <translation>Der Plan konnte nicht in %1 gespeichert werden: %2</translation>
     </message>
     <message>
         <location filename="../core/src/planner/plan_document_session.cpp" line="137"/>
-        <location filename="../core/src/planner/planner_session.cpp" line="416"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="427"/>
         <source>Plan saved to %1.</source>
         <translation>Plan in %1 gespeichert.</translation>
     </message>
@@ -346,14 +356,14 @@
     </message>
     <message>
         <location filename="../core/src/planner/plan_document_session.cpp" line="148"/>
-        <location filename="../core/src/planner/planner_session.cpp" line="428"/>
-        <location filename="../core/src/planner/planner_session.cpp" line="435"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="439"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="446"/>
         <source>%1 cannot be opened: %2 The plan shown stays as it is.</source>
         <translation>%1 kann nicht geöffnet werden: %2 Der angezeigte Plan bleibt unverändert.</translation>
     </message>
     <message>
         <location filename="../core/src/planner/plan_document_session.cpp" line="155"/>
-        <location filename="../core/src/planner/planner_session.cpp" line="443"/>
+        <location filename="../core/src/planner/planner_session.cpp" line="454"/>
         <source>Plan opened from %1.</source>
         <translation>Plan aus %1 geöffnet.</translation>
     </message>
@@ -2380,48 +2390,53 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Kopiert die ganze Erklärung als Text, mit markierten Bit-Teilen.</translation>
     </message>
     <message>
-        <location filename="../ui/explanation_window.cpp" line="191"/>
+        <location filename="../ui/explanation_window.cpp" line="166"/>
+        <source>Plan copied</source>
+        <translation>Plan kopiert</translation>
+    </message>
+    <message>
+        <location filename="../ui/explanation_window.cpp" line="194"/>
         <source>A plan is needed: enter an address (Ctrl+N) and create subnets (Create Subnets menu); this window then explains the plan bit by bit.</source>
         <translation>Ein Plan wird gebraucht: eine Adresse eingeben (Strg+N) und Subnetze bilden (Menü Subnetze bilden); dieses Fenster erklärt den Plan dann Bit für Bit.</translation>
     </message>
     <message>
-        <location filename="../ui/explanation_window.cpp" line="200"/>
+        <location filename="../ui/explanation_window.cpp" line="203"/>
         <source>The plan for %1, Class %2: /%3</source>
         <translation>Der Plan für %1, Klasse %2: /%3</translation>
     </message>
     <message>
-        <location filename="../ui/explanation_window.cpp" line="204"/>
-        <location filename="../ui/explanation_window.cpp" line="208"/>
+        <location filename="../ui/explanation_window.cpp" line="207"/>
+        <location filename="../ui/explanation_window.cpp" line="211"/>
         <source>Bits: %1 | %2 | %3, set apart by colour and by the mark |.</source>
         <translation>Bits: %1 | %2 | %3, getrennt durch Farbe und durch das Zeichen |.</translation>
     </message>
     <message>
-        <location filename="../ui/explanation_window.cpp" line="201"/>
+        <location filename="../ui/explanation_window.cpp" line="204"/>
         <source>%1 network bits</source>
         <translation>%1 Netz-Bits</translation>
     </message>
     <message>
-        <location filename="../ui/explanation_window.cpp" line="202"/>
+        <location filename="../ui/explanation_window.cpp" line="205"/>
         <source>%1 subnet bits</source>
         <translation>%1 Subnetz-Bits</translation>
     </message>
     <message>
-        <location filename="../ui/explanation_window.cpp" line="203"/>
+        <location filename="../ui/explanation_window.cpp" line="206"/>
         <source>%1 host bits</source>
         <translation>%1 Host-Bits</translation>
     </message>
     <message>
-        <location filename="../ui/explanation_window.cpp" line="223"/>
+        <location filename="../ui/explanation_window.cpp" line="226"/>
         <source>network bits %1</source>
         <translation>Netz-Bits %1</translation>
     </message>
     <message>
-        <location filename="../ui/explanation_window.cpp" line="224"/>
+        <location filename="../ui/explanation_window.cpp" line="227"/>
         <source>subnet bits %1</source>
         <translation>Subnetz-Bits %1</translation>
     </message>
     <message>
-        <location filename="../ui/explanation_window.cpp" line="225"/>
+        <location filename="../ui/explanation_window.cpp" line="228"/>
         <source>host bits %1</source>
         <translation>Host-Bits %1</translation>
     </message>
@@ -2431,17 +2446,12 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../ui/explanation_window.cpp" line="164"/>
-        <source>Explanation copied</source>
-        <translation>Erklärung kopiert</translation>
-    </message>
-    <message>
-        <location filename="../ui/explanation_window.cpp" line="228"/>
+        <location filename="../ui/explanation_window.cpp" line="231"/>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location filename="../ui/explanation_window.cpp" line="229"/>
+        <location filename="../ui/explanation_window.cpp" line="232"/>
         <source>%1 %2 in binary</source>
         <translation>%1 %2 in Binärform</translation>
     </message>
@@ -3377,668 +3387,728 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
 <context>
     <name>veltrix::ui::PlannerTableModel</name>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="21"/>
+        <location filename="../ui/planner_table_model.cpp" line="25"/>
         <source>Subnet</source>
         <translation>Subnetz</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="22"/>
+        <location filename="../ui/planner_table_model.cpp" line="26"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="23"/>
+        <location filename="../ui/planner_table_model.cpp" line="27"/>
         <source>Hosts asked</source>
         <translation>Gewünschte Hosts</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="24"/>
+        <location filename="../ui/planner_table_model.cpp" line="28"/>
         <source>Request</source>
         <translation>Anforderung</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="25"/>
+        <location filename="../ui/planner_table_model.cpp" line="29"/>
         <source>Network</source>
         <translation>Netz</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="26"/>
+        <location filename="../ui/planner_table_model.cpp" line="30"/>
         <source>Prefix</source>
         <translation>Präfix</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="27"/>
+        <location filename="../ui/planner_table_model.cpp" line="31"/>
         <source>Mask</source>
         <translation>Maske</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="28"/>
+        <location filename="../ui/planner_table_model.cpp" line="32"/>
         <source>Wildcard</source>
         <translation>Wildcard</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="29"/>
+        <location filename="../ui/planner_table_model.cpp" line="33"/>
         <source>First</source>
         <translation>Erste</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="30"/>
+        <location filename="../ui/planner_table_model.cpp" line="34"/>
         <source>Last</source>
         <translation>Letzte</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="31"/>
+        <location filename="../ui/planner_table_model.cpp" line="35"/>
         <source>Broadcast</source>
         <translation>Broadcast</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="32"/>
+        <location filename="../ui/planner_table_model.cpp" line="36"/>
         <source>Usable hosts</source>
         <translation>Nutzbare Hosts</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="33"/>
+        <location filename="../ui/planner_table_model.cpp" line="37"/>
         <source>Addresses</source>
         <translation>Adressen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="34"/>
+        <location filename="../ui/planner_table_model.cpp" line="38"/>
         <source>Spare</source>
         <translation>Frei</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="35"/>
+        <location filename="../ui/planner_table_model.cpp" line="39"/>
         <source>Reverse zone</source>
         <translation>Reverse-Zone</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="36"/>
+        <location filename="../ui/planner_table_model.cpp" line="40"/>
         <source>Outer</source>
         <translation>Äußeres Netz</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="37"/>
+        <location filename="../ui/planner_table_model.cpp" line="41"/>
         <source>Outer line</source>
         <translation>Zeile (außen)</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="38"/>
+        <location filename="../ui/planner_table_model.cpp" line="42"/>
         <source>Inner</source>
         <translation>Inneres Netz</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="39"/>
+        <location filename="../ui/planner_table_model.cpp" line="43"/>
         <source>Inner line</source>
         <translation>Zeile (innen)</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="40"/>
+        <location filename="../ui/planner_table_model.cpp" line="44"/>
         <source>Supernet</source>
         <translation>Supernetz</translation>
     </message>
     <message>
-        <location filename="../ui/planner_table_model.cpp" line="41"/>
+        <location filename="../ui/planner_table_model.cpp" line="45"/>
         <source>Exact</source>
         <translation>Genau</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_table_model.cpp" line="135"/>
+        <source>%1 rows.</source>
+        <translation>%1 Zeilen.</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_table_model.cpp" line="136"/>
+        <source>%1 rows, shown %2 at a time.</source>
+        <translation>%1 Zeilen, davon %2 auf einmal angezeigt.</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_table_model.cpp" line="168"/>
+        <source>%1: %2; %3</source>
+        <translation>%1: %2; %3</translation>
     </message>
 </context>
 <context>
     <name>veltrix::ui::PlannerWindow</name>
     <message>
-        <location filename="../ui/planner_window.cpp" line="46"/>
+        <location filename="../ui/planner_window.cpp" line="59"/>
         <source>Network plans (*.json)</source>
         <translation>Netzpläne (*.json)</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="167"/>
+        <location filename="../ui/planner_window_form.cpp" line="312"/>
         <source>Network Planner</source>
         <translation>Netzplaner</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="228"/>
+        <location filename="../ui/planner_window_form.cpp" line="379"/>
         <source>&amp;Network:</source>
         <translation>&amp;Netz:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="231"/>
+        <location filename="../ui/planner_window_form.cpp" line="382"/>
         <source>Network</source>
         <translation>Netz</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="232"/>
+        <location filename="../ui/planner_window_form.cpp" line="383"/>
         <source>An IPv4 or IPv6 network: 10.0.0.0/8, 172.16.0.0/255.240.0.0 or 2001:db8::/32.</source>
         <translation>Ein IPv4- oder IPv6-Netz: 10.0.0.0/8, 172.16.0.0/255.240.0.0 oder 2001:db8::/32.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="175"/>
+        <location filename="../ui/planner_window_form.cpp" line="325"/>
         <source>Kind of plan</source>
         <translation>Art des Plans</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="53"/>
+        <location filename="../ui/planner_window_form.cpp" line="60"/>
         <source>Free Bloc&amp;ks</source>
         <translation>N&amp;och frei</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="54"/>
+        <location filename="../ui/planner_window_form.cpp" line="61"/>
         <source>List Mat&amp;hs</source>
         <translation>Listen&amp;rechnen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="62"/>
+        <location filename="../ui/planner_window_form.cpp" line="69"/>
         <source>The network less the first list</source>
         <translation>Das Netz ohne die erste Liste</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="64"/>
+        <location filename="../ui/planner_window_form.cpp" line="71"/>
         <source>What the first list covers and the second does not</source>
         <translation>Was die erste Liste abdeckt und die zweite nicht</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="65"/>
+        <location filename="../ui/planner_window_form.cpp" line="72"/>
         <source>What both lists cover</source>
         <translation>Was beide Listen abdecken</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="83"/>
+        <location filename="../ui/planner_window_form.cpp" line="90"/>
         <source>No cloud</source>
         <translation>Keine Cloud</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="110"/>
+        <location filename="../ui/planner_window_form.cpp" line="117"/>
         <source>Number of subnets</source>
         <translation>Anzahl der Subnetze</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="111"/>
+        <location filename="../ui/planner_window_form.cpp" line="118"/>
         <source>Hosts per subnet</source>
         <translation>Hosts je Subnetz</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="112"/>
+        <location filename="../ui/planner_window_form.cpp" line="119"/>
         <source>New prefix length</source>
         <translation>Neue Präfixlänge</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="211"/>
+        <location filename="../ui/planner_window_form.cpp" line="144"/>
+        <source>%1 for request %2</source>
+        <translation>%1 für Anforderung %2</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window_form.cpp" line="147"/>
+        <source>A name for the block: lan, servers.</source>
+        <translation>Ein Name für den Block: lan, server.</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window_form.cpp" line="148"/>
+        <source>The hosts it needs (IPv6: a prefix such as /56, or a number of /64 networks).</source>
+        <translation>Die benötigten Hosts (IPv6: ein Präfix wie /56 oder eine Anzahl von /64-Netzen).</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window_form.cpp" line="362"/>
         <source>Prefix or /64 networks</source>
         <translation>Präfix oder /64-Netze</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="246"/>
+        <location filename="../ui/planner_window_form.cpp" line="397"/>
         <source>In use:</source>
         <translation>Belegt:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="249"/>
+        <location filename="../ui/planner_window_form.cpp" line="400"/>
         <source>Blocks in use</source>
         <translation>Belegte Blöcke</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="250"/>
+        <location filename="../ui/planner_window_form.cpp" line="401"/>
         <source>Blocks already in use inside the network, one a line with an optional name: 10.20.4.0/22 servers.</source>
         <translation>Blöcke, die im Netz schon belegt sind, einer je Zeile, mit einem Namen, wenn gewünscht: 10.20.4.0/22 server.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="299"/>
+        <location filename="../ui/planner_window_form.cpp" line="427"/>
+        <source>Networks to summarise:</source>
+        <translation>Zusammenzufassende Netze:</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window_form.cpp" line="431"/>
+        <source>Networks to check for overlaps:</source>
+        <translation>Auf Überschneidungen zu prüfende Netze:</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window_form.cpp" line="452"/>
         <source>Split by</source>
         <translation>Aufteilen nach</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="302"/>
+        <location filename="../ui/planner_window_form.cpp" line="455"/>
         <source>Number</source>
         <translation>Zahl</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="303"/>
+        <location filename="../ui/planner_window_form.cpp" line="456"/>
         <source>The number of subnets, the hosts each needs, or the new prefix length (30 or /30).</source>
         <translation>Die Anzahl der Subnetze, die Hosts, die jedes braucht, oder die neue Präfixlänge (30 oder /30).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="306"/>
+        <location filename="../ui/planner_window_form.cpp" line="459"/>
         <source>Split &amp;by:</source>
         <translation>Aufteilen n&amp;ach:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="307"/>
+        <location filename="../ui/planner_window_form.cpp" line="460"/>
         <source>N&amp;umber:</source>
         <translation>&amp;Zahl:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="334"/>
+        <location filename="../ui/planner_window_form.cpp" line="484"/>
+        <source>Requests:</source>
+        <translation>Anforderungen:</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window_form.cpp" line="490"/>
         <source>Give requests of 1 or 2 hosts a /&amp;31 (point-to-point links, RFC 3021)</source>
         <translation>Anforderungen mit 1 oder 2 Hosts ein /&amp;31 geben (Punkt-zu-Punkt-Verbindungen, RFC 3021)</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="350"/>
+        <location filename="../ui/planner_window_form.cpp" line="507"/>
         <source>Largest first</source>
         <translation>Größte zuerst</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="351"/>
+        <location filename="../ui/planner_window_form.cpp" line="508"/>
         <source>As listed</source>
         <translation>Wie aufgeführt</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="352"/>
+        <location filename="../ui/planner_window_form.cpp" line="509"/>
         <source>Order of the blocks</source>
         <translation>Reihenfolge der Blöcke</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="355"/>
+        <location filename="../ui/planner_window_form.cpp" line="512"/>
         <source>Growth in percent</source>
         <translation>Wachstum in Prozent</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="356"/>
+        <location filename="../ui/planner_window_form.cpp" line="513"/>
         <source>Each request grown by this many percent before its block is sized.</source>
         <translation>Jede Anforderung wächst um so viel Prozent, bevor ihr Block bemessen wird.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="364"/>
+        <location filename="../ui/planner_window_form.cpp" line="521"/>
         <source>Cloud rules</source>
         <translation>Cloud-Regeln</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="365"/>
+        <location filename="../ui/planner_window_form.cpp" line="522"/>
         <source>Each block also holds the addresses the provider keeps, and keeps to its subnet sizes.</source>
         <translation>Jeder Block fasst auch die Adressen, die der Anbieter für sich behält, und hält sich an dessen Subnetzgrößen.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="368"/>
+        <location filename="../ui/planner_window_form.cpp" line="525"/>
         <source>Order:</source>
         <translation>Reihenfolge:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="369"/>
+        <location filename="../ui/planner_window_form.cpp" line="526"/>
         <source>Growth %:</source>
         <translation>Wachstum %:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="370"/>
+        <location filename="../ui/planner_window_form.cpp" line="527"/>
         <source>Cloud:</source>
         <translation>Cloud:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="388"/>
+        <location filename="../ui/planner_window_form.cpp" line="545"/>
         <source>Prefix length</source>
         <translation>Präfixlänge</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="389"/>
+        <location filename="../ui/planner_window_form.cpp" line="546"/>
         <source>Hosts per block</source>
         <translation>Hosts je Block</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="390"/>
+        <location filename="../ui/planner_window_form.cpp" line="547"/>
         <source>Size by</source>
         <translation>Größe nach</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="393"/>
+        <location filename="../ui/planner_window_form.cpp" line="550"/>
         <source>Size</source>
         <translation>Größe</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="394"/>
+        <location filename="../ui/planner_window_form.cpp" line="551"/>
         <source>The prefix length of the blocks (24 or /24), or their hosts.</source>
         <translation>Die Präfixlänge der Blöcke (24 oder /24) oder ihre Hosts.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="399"/>
+        <location filename="../ui/planner_window_form.cpp" line="556"/>
         <source>How many blocks</source>
         <translation>Wie viele Blöcke</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="401"/>
+        <location filename="../ui/planner_window_form.cpp" line="558"/>
         <source>Size by:</source>
         <translation>Größe nach:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="402"/>
+        <location filename="../ui/planner_window_form.cpp" line="559"/>
         <source>Si&amp;ze:</source>
         <translation>Größe:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="403"/>
+        <location filename="../ui/planner_window_form.cpp" line="560"/>
         <source>Ho&amp;w many:</source>
         <translation>&amp;Wie viele:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="416"/>
+        <location filename="../ui/planner_window_form.cpp" line="573"/>
         <source>Operation</source>
         <translation>Vorgang</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="420"/>
+        <location filename="../ui/planner_window_form.cpp" line="577"/>
         <source>First list</source>
         <translation>Erste Liste</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="422"/>
+        <location filename="../ui/planner_window_form.cpp" line="579"/>
         <source>Second list</source>
         <translation>Zweite Liste</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="430"/>
+        <location filename="../ui/planner_window_form.cpp" line="587"/>
         <source>Operation:</source>
         <translation>Vorgang:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="431"/>
+        <location filename="../ui/planner_window_form.cpp" line="588"/>
         <source>First list:</source>
         <translation>Erste Liste:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="432"/>
+        <location filename="../ui/planner_window_form.cpp" line="589"/>
         <source>Second list:</source>
         <translation>Zweite Liste:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="569"/>
+        <location filename="../ui/planner_window_form.cpp" line="607"/>
+        <source>The first address of the range, IPv4 or IPv6: 10.0.0.5 or 2001:db8::1.</source>
+        <translation>Die erste Adresse des Bereichs, IPv4 oder IPv6: 10.0.0.5 oder 2001:db8::1.</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window_form.cpp" line="613"/>
+        <source>The last address of the range, of the same family as the first.</source>
+        <translation>Die letzte Adresse des Bereichs, aus derselben Familie wie die erste.</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window_form.cpp" line="736"/>
         <source>A subnet number, from 0, or an address (%1); Enter goes there.</source>
         <translation>Eine Subnetznummer ab 0 oder eine Adresse (%1); die Eingabetaste springt dorthin.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="571"/>
+        <location filename="../ui/planner_window_form.cpp" line="738"/>
         <source>A row number, from 1, or an address (%1); Enter goes there.</source>
         <translation>Eine Zeilennummer ab 1 oder eine Adresse (%1); die Eingabetaste springt dorthin.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="48"/>
+        <location filename="../ui/planner_window_form.cpp" line="55"/>
         <source>&amp;Equal Split</source>
         <translation>&amp;Gleich aufteilen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="318"/>
+        <location filename="../ui/planner_window_form.cpp" line="471"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="212"/>
-        <location filename="../ui/planner_window_form.cpp" line="319"/>
+        <location filename="../ui/planner_window_form.cpp" line="363"/>
+        <location filename="../ui/planner_window_form.cpp" line="472"/>
         <source>Hosts</source>
         <translation>Hosts</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="327"/>
+        <location filename="../ui/planner_window_form.cpp" line="480"/>
         <source>Requests</source>
         <translation>Anforderungen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="328"/>
+        <location filename="../ui/planner_window_form.cpp" line="481"/>
         <source>One request a row: a name and its hosts (IPv6: a prefix such as /56, or a number of /64 networks).</source>
         <translation>Eine Anforderung je Zeile: ein Name und seine Hosts (IPv6: ein Präfix wie /56 oder eine Anzahl von /64-Netzen).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="141"/>
+        <location filename="../ui/planner_window.cpp" line="158"/>
         <source>&amp;Add Request</source>
         <translation>Anforderung &amp;hinzufügen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="146"/>
+        <location filename="../ui/planner_window.cpp" line="163"/>
         <source>Re&amp;move Request</source>
         <translation>Anforderung en&amp;tfernen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="157"/>
+        <location filename="../ui/planner_window.cpp" line="174"/>
         <source>Adds the clipboard&apos;s lines as requests: &quot;name hosts&quot;, &quot;name,hosts&quot; or &quot;name=hosts&quot;.</source>
         <translation>Fügt die Zeilen der Zwischenablage als Anforderungen hinzu: „name hosts“, „name,hosts“ oder „name=hosts“.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="49"/>
+        <location filename="../ui/planner_window_form.cpp" line="56"/>
         <source>&amp;VLSM</source>
         <translation>&amp;VLSM</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="449"/>
+        <location filename="../ui/planner_window_form.cpp" line="606"/>
         <source>First address</source>
         <translation>Erste Adresse</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="452"/>
+        <location filename="../ui/planner_window_form.cpp" line="612"/>
         <source>Last address</source>
         <translation>Letzte Adresse</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="453"/>
+        <location filename="../ui/planner_window_form.cpp" line="616"/>
         <source>&amp;First address:</source>
         <translation>&amp;Erste Adresse:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="50"/>
+        <location filename="../ui/planner_window_form.cpp" line="57"/>
         <source>&amp;Range to CIDR</source>
         <translation>Bereich zu &amp;CIDR</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="417"/>
-        <location filename="../ui/planner_window_form.cpp" line="476"/>
+        <location filename="../ui/planner_window_form.cpp" line="574"/>
+        <location filename="../ui/planner_window_form.cpp" line="642"/>
         <source>One network or address a line, IPv4 or IPv6; # starts a comment.</source>
         <translation>Ein Netz oder eine Adresse je Zeile, IPv4 oder IPv6; # beginnt einen Kommentar.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="275"/>
+        <location filename="../ui/planner_window_form.cpp" line="426"/>
         <source>Networks to summarise</source>
         <translation>Zusammenzufassende Netze</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="51"/>
+        <location filename="../ui/planner_window_form.cpp" line="58"/>
         <source>&amp;Summarise</source>
         <translation>Zusa&amp;mmenfassen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="278"/>
+        <location filename="../ui/planner_window_form.cpp" line="430"/>
         <source>Networks to check</source>
         <translation>Zu prüfende Netze</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="135"/>
+        <location filename="../ui/planner_window.cpp" line="152"/>
         <source>&amp;Calculate</source>
         <translation>&amp;Berechnen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="136"/>
+        <location filename="../ui/planner_window.cpp" line="153"/>
         <source>Computes the table (Enter in a field).</source>
         <translation>Berechnet die Tabelle (Eingabetaste in einem Feld).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="566"/>
+        <location filename="../ui/planner_window_form.cpp" line="733"/>
         <source>&amp;Go to row:</source>
         <translation>Gehe zu Ze&amp;ile:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="565"/>
+        <location filename="../ui/planner_window_form.cpp" line="732"/>
         <source>&amp;Go to subnet:</source>
         <translation>Gehe zu &amp;Subnetz:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="568"/>
+        <location filename="../ui/planner_window_form.cpp" line="735"/>
         <source>Go to row</source>
         <translation>Gehe zu Zeile</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="519"/>
+        <location filename="../ui/planner_window_form.cpp" line="686"/>
         <source>Planner results</source>
         <translation>Ergebnisse des Planers</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="178"/>
+        <location filename="../ui/planner_window.cpp" line="195"/>
         <source>Cop&amp;y</source>
         <translation>&amp;Kopieren</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="192"/>
+        <location filename="../ui/planner_window.cpp" line="209"/>
         <source>E&amp;xport…</source>
         <translation>E&amp;xportieren…</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="204"/>
+        <location filename="../ui/planner_window.cpp" line="221"/>
         <source>Save &amp;Plan…</source>
         <translation>Plan s&amp;peichern…</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="211"/>
+        <location filename="../ui/planner_window.cpp" line="228"/>
         <source>&amp;Open Plan…</source>
         <translation>Plan ö&amp;ffnen…</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="260"/>
+        <location filename="../ui/planner_window.cpp" line="277"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="182"/>
+        <location filename="../ui/planner_window.cpp" line="199"/>
         <source>Copies the selected rows as tab-separated text (%1).</source>
         <translation>Kopiert die ausgewählten Zeilen als tabulatorgetrennten Text (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="149"/>
+        <location filename="../ui/planner_window.cpp" line="166"/>
         <source>Removes the selected requests (%1).</source>
         <translation>Entfernt die ausgewählten Anforderungen (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="163"/>
-        <location filename="../ui/planner_window.cpp" line="401"/>
+        <location filename="../ui/planner_window.cpp" line="180"/>
+        <location filename="../ui/planner_window.cpp" line="433"/>
         <source>Clear Re&amp;quests</source>
         <translation>Alle Anforderungen l&amp;öschen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="168"/>
+        <location filename="../ui/planner_window.cpp" line="185"/>
         <source>Clear Lis&amp;t</source>
         <translation>Lis&amp;te leeren</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="170"/>
+        <location filename="../ui/planner_window.cpp" line="187"/>
         <source>Empties the list; Ctrl+Z in the list brings it back.</source>
         <translation>Leert die Liste; Strg+Z in der Liste holt sie zurück.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="187"/>
+        <location filename="../ui/planner_window.cpp" line="204"/>
         <source>Copy &amp;without Header</source>
         <translation>&amp;Ohne Kopfzeile kopieren</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="194"/>
+        <location filename="../ui/planner_window.cpp" line="211"/>
         <source>Saves the table as CSV or JSON (%1).</source>
         <translation>Speichert die Tabelle als CSV oder JSON (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="199"/>
+        <location filename="../ui/planner_window.cpp" line="216"/>
         <source>Export &amp;Selection…</source>
         <translation>Aus&amp;wahl exportieren…</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="206"/>
+        <location filename="../ui/planner_window.cpp" line="223"/>
         <source>Saves the plan to open again later (%1).</source>
         <translation>Speichert den Plan, um ihn später wieder zu öffnen (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="213"/>
+        <location filename="../ui/planner_window.cpp" line="230"/>
         <source>Opens a saved plan (%1).</source>
         <translation>Öffnet einen gespeicherten Plan (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="250"/>
+        <location filename="../ui/planner_window.cpp" line="267"/>
         <source>Plan &amp;Document…</source>
         <translation>Plan&amp;dokument…</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="252"/>
+        <location filename="../ui/planner_window.cpp" line="269"/>
         <source>Opens the plan document: networks split into named blocks, drawn to scale (%1).</source>
         <translation>Öffnet das Plandokument: Netze, in benannte Blöcke geteilt, maßstabsgetreu gezeichnet (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="262"/>
+        <location filename="../ui/planner_window.cpp" line="279"/>
         <source>Closes the planner (%1).</source>
         <translation>Schließt den Planer (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="403"/>
+        <location filename="../ui/planner_window.cpp" line="435"/>
         <source>Remove every request from the table?</source>
         <translation>Alle Anforderungen aus der Tabelle entfernen?</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="427"/>
+        <location filename="../ui/planner_window.cpp" line="459"/>
         <source>List cleared: Ctrl+Z in the list brings it back.</source>
         <translation>Liste geleert: Strg+Z in der Liste holt sie zurück.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="468"/>
+        <location filename="../ui/planner_window.cpp" line="485"/>
+        <source>Kind of plan: %1.</source>
+        <translation>Art des Plans: %1.</translation>
+    </message>
+    <message>
+        <location filename="../ui/planner_window.cpp" line="503"/>
         <source>There is no table to export: Calculate makes one.</source>
         <translation>Es gibt keine Tabelle zum Exportieren: Berechnen erstellt eine.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="473"/>
+        <location filename="../ui/planner_window.cpp" line="508"/>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="473"/>
+        <location filename="../ui/planner_window.cpp" line="508"/>
         <source>JSON Lines files (*.json)</source>
         <translation>JSON-Lines-Dateien (*.json)</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="474"/>
+        <location filename="../ui/planner_window.cpp" line="509"/>
         <source>Export Table</source>
         <translation>Tabelle exportieren</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="474"/>
+        <location filename="../ui/planner_window.cpp" line="509"/>
         <source>Export Selection</source>
         <translation>Auswahl exportieren</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="513"/>
+        <location filename="../ui/planner_window.cpp" line="548"/>
         <source>Save Plan</source>
         <translation>Plan speichern</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="521"/>
+        <location filename="../ui/planner_window.cpp" line="556"/>
         <source>Open Plan</source>
         <translation>Plan öffnen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="58"/>
+        <location filename="../ui/planner_window.cpp" line="837"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="154"/>
+        <location filename="../ui/planner_window.cpp" line="171"/>
         <source>Paste L&amp;ines</source>
         <translation>Zeilen &amp;einfügen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="454"/>
+        <location filename="../ui/planner_window_form.cpp" line="617"/>
         <source>Las&amp;t address:</source>
         <translation>&amp;Letzte Adresse:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="52"/>
+        <location filename="../ui/planner_window_form.cpp" line="59"/>
         <source>Over&amp;laps</source>
         <translation>Überschneid&amp;ungen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="567"/>
+        <location filename="../ui/planner_window_form.cpp" line="734"/>
         <source>Go to subnet</source>
         <translation>Gehe zu Subnetz</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="532"/>
+        <location filename="../ui/planner_window.cpp" line="567"/>
         <source>There are no request lines to paste: copy lines such as lan=100, one a line.</source>
         <translation>Es gibt keine Anforderungszeilen zum Einfügen: Kopieren Sie Zeilen wie lan=100, eine je Zeile.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="537"/>
+        <location filename="../ui/planner_window.cpp" line="572"/>
         <source>1 request pasted.</source>
         <translation>1 Anforderung eingefügt.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="538"/>
+        <location filename="../ui/planner_window.cpp" line="573"/>
         <source>%1 requests pasted.</source>
         <translation>%1 Anforderungen eingefügt.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window.cpp" line="596"/>
+        <location filename="../ui/planner_window.cpp" line="634"/>
         <source>No rows.</source>
         <translation>Keine Zeilen.</translation>
     </message>

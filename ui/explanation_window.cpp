@@ -160,10 +160,13 @@ void ExplanationWindow::copy()
 {
     QGuiApplication::clipboard()->setText(m_plainText);
     // Seen on the window, and heard where the focus is: a screen reader presents
-    // a change of the focused control's description.
-    const QString copied = tr("Explanation copied");
+    // the description of the control that takes the focus, or a change of the
+    // focused one's. The keyboard comes to Copy, a named button, whichever key
+    // pressed it: the scrolled contents it may have been on have no name.
+    const QString copied = tr("Plan copied");
     m_status->setText(copied);
     m_copy->setAccessibleDescription(copied);
+    m_copy->setFocus(Qt::OtherFocusReason);
 }
 
 QString ExplanationWindow::markedBits(const PlanExplanation::Row &row, const std::string &roles) const

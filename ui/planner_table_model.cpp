@@ -4,6 +4,10 @@
 
 #include "qt_texts.h"
 
+#include "veltrix/shared/text_forms.h"
+
+#include <QLocale>
+
 #include <algorithm>
 #include <string_view>
 
@@ -70,6 +74,8 @@ void PlannerTableModel::setTable(std::shared_ptr<const PlannerTable> table)
     m_rows = 0;
     m_lastStart = 0;
     m_cachedRow = -1;
+    m_spoken.clear();
+    m_spokenColumn = -1;
     if (m_table) {
         for (const auto &key : m_table->header())
             m_header.append(columnTitle(key).value_or(qtText(key)));
@@ -113,6 +119,23 @@ int PlannerTableModel::slide(bool forward)
     return forward ? static_cast<int>(m_start - before) : -static_cast<int>(before - m_start);
 }
 
+void PlannerTableModel::speak(Uint128 k, int column, const QString &text)
+{
+    m_spokenRow = k;
+    m_spokenColumn = text.isEmpty() ? -1 : column;
+    m_spoken = text;
+}
+
+QString PlannerTableModel::sizeText() const
+{
+    if (!m_table || !m_table->lastRow())
+        return {};
+    const QString rows = qtText(groupedDigits(m_table->rowCountText()));
+    if (*m_table->lastRow() < static_cast<Uint128>(m_rows))
+        return tr("%1 rows.").arg(rows);
+    return tr("%1 rows, shown %2 at a time.").arg(rows, QLocale().toString(m_rows));
+}
+
 int PlannerTableModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : m_rows;
@@ -136,7 +159,17 @@ const std::vector<QString> &PlannerTableModel::cellsOf(int modelRow) const
 
 QVariant PlannerTableModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_rows || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
+    if (!index.isValid() || index.row() >= m_rows)
+        return {};
+    if (role == Qt::AccessibleDescriptionRole) {
+        const Uint128 k = rowNumber(index.row());
+        if (k == m_spokenRow && index.column() == m_spokenColumn)
+            return m_spoken;
+        return tr("%1: %2; %3")
+            .arg(headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString(),
+                data(index, Qt::DisplayRole).toString(), qtText(rowPlaceText(*m_table, k)));
+    }
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
         return {};
     const auto &cells = cellsOf(index.row());
     const auto column = static_cast<std::size_t>(index.column());

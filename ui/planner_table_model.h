@@ -5,6 +5,7 @@
 #include "veltrix/planner/planner_session.h"
 
 #include <QAbstractTableModel>
+#include <QString>
 #include <QStringList>
 
 #include <memory>
@@ -23,6 +24,12 @@ namespace veltrix::ui {
 // it. Moving the window to another part of the table keeps the row count and
 // only tells the view that every cell changed, so a jump costs the same
 // anywhere in the table and the memory is the same for any number of rows.
+//
+// A screen reader reads a cell's description when the keyboard reaches it: its
+// column and value, and its row's place in the whole table ("Subnet
+// 2,147,483,683 of 4,294,967,296"), never its row in the window. An outcome
+// (rows copied, a table exported) is said as one cell's description, until the
+// user moves on.
 class PlannerTableModel final : public QAbstractTableModel {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PlannerTableModel)
@@ -49,6 +56,17 @@ public:
     // there is more of the table that way; gives the model rows it moved (0 when none).
     int slide(bool forward);
 
+    // The outcome said on the cell of row k and column, the one the keyboard is on; cleared by an empty text.
+    void speak(Uint128 k, int column, const QString &text);
+    // The keyboard is on row k: an outcome said on another row is said no more.
+    void leaveSpokenFor(Uint128 k)
+    {
+        if (k != m_spokenRow)
+            speak(0, -1, {});
+    }
+    // Where rows of the table are more than the view holds, the view's row count is not the table's: said here.
+    QString sizeText() const;
+
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -65,6 +83,9 @@ private:
     int m_rows = 0;
     // The row last made: a view asks for a row's cells one by one.
     mutable int m_cachedRow = -1;
+    Uint128 m_spokenRow = 0;
+    int m_spokenColumn = -1;
+    QString m_spoken;
     mutable std::vector<QString> m_cached;
 };
 

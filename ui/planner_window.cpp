@@ -40,6 +40,19 @@ namespace veltrix::ui {
 
 namespace {
 
+// An event of a view's cell, as a screen reader hears it: a cell is no widget of its own.
+void notifyCell(QAbstractItemView *view, const QModelIndex &index, QAccessible::Event kind)
+{
+    if (!QAccessible::isActive() || !index.isValid())
+        return;
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(view);
+    QAccessibleTableInterface *cells = table ? table->tableInterface() : nullptr;
+    if (QAccessibleInterface *cell = cells ? cells->cellAt(index.row(), index.column()) : nullptr) {
+        QAccessibleEvent event(cell, kind);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
 // What Save Plan writes and Open Plan reads.
 FileKind planFiles()
 {
@@ -55,7 +68,11 @@ PlannerWindow::PlannerWindow(DialogServices &dialogs, QWidget *parent)
     m_form.finish();
     connectFields();
     statusBar()->setObjectName(QStringLiteral("plannerStatus"));
-    statusBar()->setAccessibleName(tr("Status"));
+    // A label, not a temporary message: AT-SPI reads a label's text at any time.
+    m_statusText = new QLabel(statusBar());
+    m_statusText->setObjectName(QStringLiteral("plannerStatusText"));
+    statusBar()->addWidget(m_statusText, 1);
+    showStatus({});
     showTable();
 
     // Room for the table, and never larger than the screen.
@@ -328,6 +345,12 @@ void PlannerWindow::connectFields()
     connect(
         m_form.view->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { followSelection(); });
     connect(m_form.view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { followSelection(); });
+    connect(m_form.view->selectionModel(), &QItemSelectionModel::currentColumnChanged, this,
+        [this](const QModelIndex &current) {
+            if (current.isValid())
+                m_column = current.column();
+        });
+    m_form.view->installEventFilter(this);
     connect(m_form.modeTabs, &QTabWidget::currentChanged, this, [this] { showKindOfTab(); });
     // An Alt+letter that brings a tab up brings the keyboard to its first field too.
     m_form.modeTabs->tabBar()->installEventFilter(this);
@@ -339,6 +362,15 @@ void PlannerWindow::connectFields()
 
 bool PlannerWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_form.view && event->type() == QEvent::FocusIn) {
+        // After the view's own focus event, so that the cell is the screen reader's last focus.
+        QMetaObject::invokeMethod(this, &PlannerWindow::focusCurrentCell, Qt::QueuedConnection);
+        return QMainWindow::eventFilter(watched, event);
+    }
+    if (watched == m_form.view && event->type() == QEvent::FocusOut) {
+        leaveCurrentCell();
+        return QMainWindow::eventFilter(watched, event);
+    }
     if (watched == m_form.modeTabs->tabBar() && event->type() == QEvent::Shortcut) {
         // The tab bar switches the tab first; the focus follows once it has.
         QMetaObject::invokeMethod(this, &PlannerWindow::focusFirstFieldOfTab, Qt::QueuedConnection);
@@ -438,7 +470,7 @@ void PlannerWindow::showKindOfTab()
 {
     m_session.showKind(m_form.mode());
     showTable();
-    statusBar()->clearMessage();
+    showStatus({});
 }
 
 void PlannerWindow::focusFirstFieldOfTab()
@@ -449,6 +481,9 @@ void PlannerWindow::focusFirstFieldOfTab()
             break;
         if (next->isEnabled() && next->isVisibleTo(page) && (next->focusPolicy() & Qt::TabFocus)) {
             next->setFocus(Qt::ShortcutFocusReason);
+            // Heard on the field that now has the keyboard: the tab bar it came by never had it.
+            announce(tr("Kind of plan: %1.")
+                         .arg(m_form.modeTabs->tabText(m_form.modeTabs->currentIndex()).remove(QLatin1Char('&'))));
             return;
         }
     }
@@ -551,6 +586,9 @@ bool PlannerWindow::calculate()
 void PlannerWindow::showTable()
 {
     m_model.setTable(m_session.table());
+    // A reset view picks its first cell when it gets the keyboard; the session's row is the one to go to.
+    m_form.view->setCurrentIndex({});
+    m_form.view->setAccessibleDescription(m_model.sizeText());
     m_form.nameJump(m_session.table() && m_session.table()->rowsAreSubnets(), action(Command::GoTo)->shortcut());
     m_form.jump->clear(); // a number typed for the table before means nothing in this one
     m_form.note->setText(qtText(m_session.note()));
@@ -598,8 +636,16 @@ void PlannerWindow::showCurrentRow()
     }
     m_sliding = true;
     const int modelRow = m_model.showRow(*row);
-    const QModelIndex index = m_model.index(modelRow, 0);
-    m_form.view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    const QModelIndex index = m_model.index(modelRow, std::clamp(m_column, 0, std::max(0, m_model.columnCount() - 1)));
+    if (m_form.view->hasFocus()) {
+        const bool sameCell = m_form.view->currentIndex() == index;
+        m_form.view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        // The window of rows moved under the same cell of the view: another row all the same.
+        if (sameCell)
+            notifyCell(m_form.view, index, QAccessible::Focus);
+    } else {
+        m_form.view->selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
+    }
     showSelection();
     m_form.view->scrollTo(index, QAbstractItemView::PositionAtCenter);
     m_sliding = false;
@@ -607,7 +653,24 @@ void PlannerWindow::showCurrentRow()
     m_form.scroller->ensureVisible(
         0, m_form.view->mapTo(m_form.scroller->widget(), m_form.view->visualRect(index).center()).y());
     m_form.rows->setText(qtText(m_session.rowStatus(*row)));
-    m_form.view->setAccessibleDescription(m_form.rows->text());
+}
+
+void PlannerWindow::focusCurrentCell()
+{
+    if (!m_form.view->hasFocus() || !m_model.table() || !m_session.currentRow())
+        return;
+    const QModelIndex current = m_form.view->currentIndex();
+    if (!current.isValid() || m_model.rowNumber(current.row()) != *m_session.currentRow())
+        showCurrentRow();
+}
+
+void PlannerWindow::leaveCurrentCell()
+{
+    // An outcome said is not said again when the keyboard comes back.
+    m_model.speak(0, -1, {});
+    const bool sliding = std::exchange(m_sliding, true);
+    m_form.view->selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
+    m_sliding = sliding;
 }
 
 // The session's selection, as much of it as the window of rows holds: a
@@ -652,6 +715,7 @@ void PlannerWindow::followSelection()
         }
         m_session.selectRows(m_model.rowNumber(top), m_model.rowNumber(bottom), row);
     }
+    m_model.leaveSpokenFor(row);
     m_form.rows->setText(qtText(m_session.rowStatus(row)));
 }
 
@@ -680,9 +744,10 @@ void PlannerWindow::jumpTo(const QString &rowText)
     const DialogOwner owner(m_dialogs, this);
     if (!m_session.jumpTo(rowText.trimmed().toStdString()))
         return;
-    showCurrentRow();
+    // The cell the keyboard lands on says its place: the status bar only shows it.
     m_form.view->setFocus(Qt::OtherFocusReason);
-    announce(qtText(m_session.status()));
+    showCurrentRow();
+    showStatus(qtText(m_session.status()));
 }
 
 void PlannerWindow::selectRows(Uint128 first, Uint128 last)
@@ -723,20 +788,53 @@ void PlannerWindow::openPlanFrom(const QString &path)
     announce(qtText(m_session.status()));
 }
 
-// The outcome of an action, where a screen reader presents it: the status
-// line, and the description of the control that has the focus.
+// The outcome of an action, where a screen reader presents it: the
+// description of the object that has the keyboard (a screen reader speaks a
+// description change only there), and the status bar. A cell of the results or
+// of the requests is that object when the keyboard is in a table. The window's
+// own focus is used, not the application's: after a file dialog the keyboard
+// comes back to it, and the screen reader reads the description then.
 void PlannerWindow::announce(const QString &text)
 {
-    statusBar()->showMessage(text);
+    if (text.isEmpty())
+        return; // nothing happened: nothing said, and the last outcome stays in the status bar
+    showStatus(text);
     if (m_described)
         m_described->setAccessibleDescription(m_describedBefore);
     m_described = nullptr;
-    QWidget *focused = QApplication::focusWidget();
-    if (!focused || focused->window() != this)
+    m_model.speak(0, -1, {});
+    if (QTableWidgetItem *request = m_form.requests->itemFromIndex(m_describedRequest))
+        request->setData(Qt::AccessibleDescriptionRole, QVariant());
+    m_describedRequest = QPersistentModelIndex();
+    QWidget *focused = focusWidget();
+    if (!focused)
         return;
+    if (focused == m_form.view && m_model.table() && m_session.currentRow()) {
+        m_model.speak(*m_session.currentRow(), m_column, text);
+        if (m_form.view->currentIndex().isValid())
+            notifyCell(m_form.view, m_form.view->currentIndex(), QAccessible::DescriptionChanged);
+        return;
+    }
+    if (focused == m_form.requests && m_form.requests->currentItem()) {
+        m_describedRequest = m_form.requests->currentIndex();
+        m_form.requests->currentItem()->setData(Qt::AccessibleDescriptionRole, text);
+        notifyCell(m_form.requests, m_form.requests->currentIndex(), QAccessible::DescriptionChanged);
+        return;
+    }
     m_described = focused;
     m_describedBefore = focused->accessibleDescription();
     focused->setAccessibleDescription(text);
+}
+
+QString PlannerWindow::statusText() const
+{
+    return m_statusText->text();
+}
+
+void PlannerWindow::showStatus(const QString &text)
+{
+    m_statusText->setText(text);
+    statusBar()->setAccessibleName(text.isEmpty() ? tr("Status") : text);
 }
 
 } // namespace veltrix::ui

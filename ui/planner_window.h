@@ -19,11 +19,13 @@
 #include <QKeySequence>
 #include <QList>
 #include <QMainWindow>
+#include <QPersistentModelIndex>
 #include <QPointer>
 
 #include <array>
 
 class QAction;
+class QLabel;
 class QSettings;
 
 namespace veltrix::ui {
@@ -112,6 +114,8 @@ public:
     PlanDocumentWindow *planDocumentWindow() const { return m_document; }
     // Opens the plan document's window, made on first use and kept when closed.
     void showPlanDocument();
+    // The last outcome, as the status bar shows it.
+    QString statusText() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -146,7 +150,13 @@ private:
     void showSelection();
     void followSelection();
     void slideAtEdge(int value);
+    // The keyboard's cell in the results exists only while the keyboard is in
+    // them: a screen reader takes the view's current cell for a focused object.
+    void focusCurrentCell();
+    void leaveCurrentCell();
+    // The outcome of a command, said once where the keyboard is, and kept in the status bar.
     void announce(const QString &text);
+    void showStatus(const QString &text);
 
     DialogServices &m_dialogs;
     PlannerSession m_session;
@@ -156,6 +166,9 @@ private:
     QList<QKeySequence> m_windowKeys; // the keys of the commands that work anywhere in the window
     QPointer<QWidget> m_described; // the control whose description last carried an announcement
     QString m_describedBefore;
+    QPersistentModelIndex m_describedRequest; // the request cell whose description carried one
+    QLabel *m_statusText = nullptr; // the last outcome, for a screen reader to read again
+    int m_column = 0; // the column the keyboard was on in the results
     bool m_sliding = false;
     QSettings *m_settings = nullptr;
     QPointer<PlanDocumentWindow> m_document;

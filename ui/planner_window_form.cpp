@@ -4,21 +4,28 @@
 
 #include "qt_texts.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QStyledItemDelegate>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -124,6 +131,144 @@ template <typename Row, std::size_t N> const Row &rowAt(const Row (&rows)[N], in
     return rows[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(N) - 1))];
 }
 
+// The request table's editor says what it edits and for which request, "Hosts
+// for request 2": the cell it covers is no longer what a screen reader reads.
+class RequestEditing final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        const QString column = index.model()->headerData(index.column(), Qt::Horizontal).toString();
+        editor->setAccessibleName(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "%1 for request %2"))
+                                      .arg(column, QLocale().toString(index.row() + 1)));
+        editor->setAccessibleDescription(index.column() == 0
+                ? text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "A name for the block: lan, servers."))
+                : text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow",
+                    "The hosts it needs (IPv6: a prefix such as /56, or a number of /64 networks).")));
+        return editor;
+    }
+};
+
+// The kinds of plan as a screen reader meets them. Qt's own tabs each say
+// "focused" while they are the current tab, wherever the keyboard is, so a
+// screen reader would find two focused objects; these say it only while the
+// tab bar has the keyboard.
+class AccessibleModeTab final : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    AccessibleModeTab(QTabBar *bar, int index) : m_bar(bar), m_index(index) {}
+
+    bool isValid() const override { return m_bar && m_index < m_bar->count(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return parent()->window(); }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_bar.data()); }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text kind) const override
+    {
+        if (!isValid())
+            return {};
+        if (kind == QAccessible::Name)
+            return QString(m_bar->tabText(m_index)).remove(QLatin1Char('&'));
+        if (kind == QAccessible::Description)
+            return m_bar->tabToolTip(m_index);
+        return {};
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect tab = m_bar->tabRect(m_index);
+        return {m_bar->mapToGlobal(tab.topLeft()), tab.size()};
+    }
+    QAccessible::Role role() const override { return QAccessible::PageTab; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        if (!isValid())
+            return state;
+        const bool current = m_index == m_bar->currentIndex();
+        state.selectable = true;
+        state.focusable = true;
+        state.selected = current;
+        state.focused = current && m_bar->hasFocus();
+        state.disabled = !m_bar->isTabEnabled(m_index);
+        state.invisible = !m_bar->isVisible();
+        return state;
+    }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &action) override
+    {
+        if (isValid() && action == pressAction())
+            m_bar->setCurrentIndex(m_index);
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    QPointer<QTabBar> m_bar;
+    int m_index;
+};
+
+class AccessibleModeTabs final : public QAccessibleWidget {
+public:
+    explicit AccessibleModeTabs(QTabBar *bar) : QAccessibleWidget(bar, QAccessible::PageTabList) {}
+    ~AccessibleModeTabs() override
+    {
+        for (const QAccessible::Id id : std::as_const(m_tabs))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+    AccessibleModeTabs(const AccessibleModeTabs &) = delete;
+    AccessibleModeTabs &operator=(const AccessibleModeTabs &) = delete;
+
+    int childCount() const override { return bar()->count(); }
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index < 0 || index >= bar()->count())
+            return nullptr;
+        if (const QAccessible::Id id = m_tabs.value(index))
+            return QAccessible::accessibleInterface(id);
+        auto *tab = new AccessibleModeTab(bar(), index);
+        m_tabs.insert(index, QAccessible::registerAccessibleInterface(tab));
+        return tab;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        for (int index = 0; index < bar()->count(); ++index)
+            if (m_tabs.value(index) && QAccessible::accessibleInterface(m_tabs.value(index)) == child)
+                return index;
+        return -1;
+    }
+    QAccessibleInterface *focusChild() const override
+    {
+        return bar()->hasFocus() ? child(bar()->currentIndex()) : nullptr;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        const int index = bar()->tabAt(bar()->mapFromGlobal(QPoint(x, y)));
+        return index < 0 ? nullptr : child(index);
+    }
+
+private:
+    QTabBar *bar() const { return static_cast<QTabBar *>(object()); }
+    mutable QHash<int, QAccessible::Id> m_tabs;
+};
+
+QAccessibleInterface *modeTabsAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1StringView("QTabBar") && object && object->parent()
+        && object->parent()->objectName() == QLatin1StringView("plannerModes"))
+        return new AccessibleModeTabs(static_cast<QTabBar *>(object));
+    return nullptr;
+}
+
 // A button whose caption and tip come from the command it is bound to.
 QPushButton *commandButton(QWidget *parent, const char *objectName)
 {
@@ -172,7 +317,13 @@ PlannerWindowForm::PlannerWindowForm(QMainWindow *window, QAbstractItemModel *re
     addUsedRow(central);
     modeTabs = new QTabWidget(central);
     modeTabs->setObjectName(QStringLiteral("plannerModes"));
+    static const bool modeTabsAccessibleInstalled = [] {
+        QAccessible::installFactory(modeTabsAccessible);
+        return true;
+    }();
+    Q_UNUSED(modeTabsAccessibleInstalled)
     modeTabs->setAccessibleName(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Kind of plan")));
+    modeTabs->tabBar()->setAccessibleName(modeTabs->accessibleName());
     for (const auto &tab : kModeTabs)
         modeTabs->addTab(addPage(tab.mode), text(tab.caption));
     // The form and the results share the height: the results take all the
@@ -272,10 +423,12 @@ QWidget *PlannerWindowForm::addPage(PlannerMode mode)
         return addRangePage();
     case PlannerMode::Summarize:
         return addListPage(summaryList, QStringLiteral("plannerSummaryList"),
-            text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Networks to summarise")));
+            text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Networks to summarise")),
+            text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Networks to summarise:")));
     case PlannerMode::Overlaps:
         return addListPage(overlapList, QStringLiteral("plannerOverlapList"),
-            text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Networks to check")));
+            text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Networks to check")),
+            text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Networks to check for overlaps:")));
     case PlannerMode::Free:
         return addFreePage();
     case PlannerMode::Exclude:
@@ -327,6 +480,9 @@ QWidget *PlannerWindowForm::addVlsmPage()
     requests->setAccessibleName(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Requests")));
     requests->setAccessibleDescription(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow",
         "One request a row: a name and its hosts (IPv6: a prefix such as /56, or a number of /64 networks).")));
+    requests->setItemDelegate(new RequestEditing(requests));
+    auto *requestsLabel = new QLabel(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Requests:")), page);
+    requestsLabel->setBuddy(requests);
     addRequest = commandButton(page, "plannerAddRequest");
     removeRequest = commandButton(page, "plannerRemoveRequest");
     pasteRequests = commandButton(page, "plannerPasteRequests");
@@ -335,13 +491,14 @@ QWidget *PlannerWindowForm::addVlsmPage()
                                      "Give requests of 1 or 2 hosts a /&31 (point-to-point links, RFC 3021)")),
         page);
     pointToPoint->setObjectName(QStringLiteral("plannerP2p31"));
-    grid->addWidget(requests, 0, 0, 5, 1);
-    grid->addWidget(addRequest, 0, 1);
-    grid->addWidget(removeRequest, 1, 1);
-    grid->addWidget(pasteRequests, 2, 1);
-    grid->addWidget(clearRequests, 3, 1);
-    grid->addWidget(pointToPoint, 5, 0, 1, 2);
-    grid->setRowStretch(4, 1);
+    grid->addWidget(requestsLabel, 0, 0);
+    grid->addWidget(requests, 1, 0, 5, 1);
+    grid->addWidget(addRequest, 1, 1);
+    grid->addWidget(removeRequest, 2, 1);
+    grid->addWidget(pasteRequests, 3, 1);
+    grid->addWidget(clearRequests, 4, 1);
+    grid->addWidget(pointToPoint, 6, 0, 1, 2);
+    grid->setRowStretch(5, 1);
 
     // How teams size a plan: the order of the blocks, room to grow, a cloud's rules.
     auto *options = new QHBoxLayout;
@@ -374,7 +531,7 @@ QWidget *PlannerWindowForm::addVlsmPage()
         options->addWidget(field);
     }
     options->addStretch(1);
-    grid->addLayout(options, 6, 0, 1, 2);
+    grid->addLayout(options, 7, 0, 1, 2);
     return page;
 }
 
@@ -447,15 +604,20 @@ QWidget *PlannerWindowForm::addRangePage()
     rangeFirst = new QLineEdit(page);
     rangeFirst->setObjectName(QStringLiteral("plannerRangeFirst"));
     rangeFirst->setAccessibleName(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "First address")));
+    rangeFirst->setToolTip(text(QT_TRANSLATE_NOOP(
+        "veltrix::ui::PlannerWindow", "The first address of the range, IPv4 or IPv6: 10.0.0.5 or 2001:db8::1.")));
+    rangeFirst->setAccessibleDescription(rangeFirst->toolTip());
     rangeLast = new QLineEdit(page);
     rangeLast->setObjectName(QStringLiteral("plannerRangeLast"));
     rangeLast->setAccessibleName(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Last address")));
+    rangeLast->setToolTip(text(QT_TRANSLATE_NOOP(
+        "veltrix::ui::PlannerWindow", "The last address of the range, of the same family as the first.")));
+    rangeLast->setAccessibleDescription(rangeLast->toolTip());
     form->addRow(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "&First address:")), rangeFirst);
     form->addRow(text(QT_TRANSLATE_NOOP("veltrix::ui::PlannerWindow", "Las&t address:")), rangeLast);
     return page;
 }
 
-// A list to summarise or to check for overlaps.
 // Clear List, at the right under the lists it empties.
 QLayout *PlannerWindowForm::clearListRow(QWidget *page)
 {
@@ -467,10 +629,14 @@ QLayout *PlannerWindowForm::clearListRow(QWidget *page)
     return row;
 }
 
-QWidget *PlannerWindowForm::addListPage(QPlainTextEdit *&list, const QString &objectName, const QString &name)
+// A list to summarise or to check for overlaps.
+QWidget *PlannerWindowForm::addListPage(
+    QPlainTextEdit *&list, const QString &objectName, const QString &name, const QString &caption)
 {
     auto *page = new QWidget(modeTabs);
+    auto *label = new QLabel(caption, page);
     list = new QPlainTextEdit(page);
+    label->setBuddy(list);
     list->setObjectName(objectName);
     list->setAccessibleName(name);
     const QString hint = text(QT_TRANSLATE_NOOP(
@@ -479,6 +645,7 @@ QWidget *PlannerWindowForm::addListPage(QPlainTextEdit *&list, const QString &ob
     list->setPlaceholderText(hint);
     list->setTabChangesFocus(true);
     auto *layout = new QVBoxLayout(page);
+    layout->addWidget(label);
     layout->addWidget(list);
     layout->addLayout(clearListRow(page));
     return page;

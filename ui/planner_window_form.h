@@ -117,7 +117,7 @@ private:
     QWidget *addSplitPage();
     QWidget *addVlsmPage();
     QWidget *addRangePage();
-    QWidget *addListPage(QPlainTextEdit *&list, const QString &objectName, const QString &name);
+    QWidget *addListPage(QPlainTextEdit *&list, const QString &objectName, const QString &name, const QString &caption);
     QLayout *clearListRow(QWidget *page);
     void addResults(QWidget *results, QAbstractItemModel *model);
     void addButtons(QWidget *central);

@@ -22,7 +22,7 @@ import tempfile
 import time
 
 SKIP = 77
-DEADLINE = time.monotonic() + 50  # the whole run; every wait below is bounded by it too
+DEADLINE = time.monotonic() + 150  # the whole run; every wait below is bounded by it too
 
 BUS_LAUNCHER_PLACES = ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher")
 
@@ -180,11 +180,39 @@ class Recorder:
         for kind in self.kinds:
             pyatspi.Registry.registerEventListener(self.heard, kind)
 
+    def locus(self, before=None):
+        """The object a screen reader holds as its focus: the source of the last
+        focus event from an object that said it was focused."""
+        for e in reversed(self.events[:before]):
+            if e["type"] == "object:state-changed:focused" and e["detail1"]:
+                return e
+        return None
+
+    def spoken(self, mark):
+        """What a screen reader says after mark, by its rules: the description
+        of each object that takes the focus, a change of description only on the
+        object that has it, and an alert's text when one comes up."""
+        said = []
+        locus = self.locus(mark)
+        for e in self.events[mark:]:
+            if e["type"] == "object:state-changed:focused" and e["detail1"]:
+                locus = e
+                said.append(("focus", e["description"], e))
+            elif e["type"] == "object:property-change:accessible-description":
+                if locus is not None and same(e["source"], locus["source"]):
+                    said.append(("description", e["description"], e))
+            elif e["type"] == "window:activate" and e["role"] == "alert":
+                said.append(("alert", e["text"], e))
+        return said
+
     def heard(self, event):
         try:
             source = event.source
             entry = {"type": str(event.type), "detail1": event.detail1, "role": source.getRoleName(),
                      "name": source.name or "", "description": source.description or "", "source": source}
+            if entry["type"] == "window:activate" and entry["role"] == "alert":  # read now: it goes when answered
+                entry["text"] = " ".join(text_of(n) or n.name or "" for n, _ in walk(source)
+                                         if n.getRoleName() == "label")
         except Exception:  # the object may be gone by the time we ask
             return
         self.events.append(entry)
@@ -239,6 +267,13 @@ def walk(node, depth=0, limit=12):
             continue
         if child is not None:
             yield from walk(child, depth + 1, limit)
+
+
+def same(a, b):
+    try:
+        return a == b or (a.path == b.path and a.get_process_id() == b.get_process_id())
+    except Exception:
+        return False
 
 
 def showing(node, pyatspi):
@@ -450,6 +485,16 @@ def run_checks(program, show):
     if row_reached is not None:
         check(all(part in row_reached["description"] for part in ("network bits", "subnet bits", "host bits")),
               f"the address row's description {row_reached['description']!r} does not name its bit groups")
+    # Copy says so where the keyboard is, and leaves it on a named control.
+    mark = recorder.mark()
+    key("alt+c")
+    try:
+        wait_for(lambda: any("Plan copied" in text for _, text, _ in recorder.spoken(mark)), 3, "\"Plan copied\"")
+        locus = recorder.locus()
+        check(locus is not None and locus["name"] and focused(locus["source"], pyatspi),
+              f"after Copy the focus is on {locus and locus['role']!r} named {locus and locus['name']!r}")
+    except Failure as failure:
+        check(False, f"Explain Plan's Copy: {failure}; events seen:\n{describe_events(recorder.since(mark))}")
     key("Escape")
     wait_for(lambda: window("Explain Plan")() is None, 5, "Explain Plan closed by Escape")
     pump(0.3)
@@ -546,11 +591,314 @@ def run_checks(program, show):
     key("Escape")
     wait_for(lambda: window("Practice")() is None, 5, "Practice closed by Escape")
 
+    failures += check_planner(app, window, recorder, pyatspi)
+
     if show:
         print("== The AT-SPI tree of the Practice window after Check ==")
         print(practice_tree)
         print("== The events for one exercise done by keyboard (open, answer, Check) ==")
         print(describe_events(exercise_events))
+    return failures
+
+
+def check_planner(app, window, recorder, pyatspi):
+    """The Network Planner by keys alone on 2001:db8::/32 split into /64s, four
+    billion rows: every outcome said on the object that has the focus (or as an
+    alert), one focused object at a time, and each row's place in the whole table."""
+    failures = []
+    folder = tempfile.mkdtemp(prefix="veltrix-planner-", dir=os.environ["HOME"])
+
+    def check(holds, message):
+        if not holds:
+            failures.append(message)
+        return holds
+
+    def said(mark, test, what, seconds=5.0):
+        """The first thing spoken after mark that passes test; a failure names what was heard."""
+        try:
+            return wait_for(lambda: next((entry for entry in recorder.spoken(mark) if test(entry[1])), None),
+                            seconds, what)
+        except Failure as failure:
+            heard = "\n".join(f"  {kind}: {text!r}" for kind, text, _ in recorder.spoken(mark))
+            check(False, f"{failure}; spoken:\n{heard}\nevents:\n{describe_events(recorder.since(mark))}")
+            return None
+
+    def focused_objects(top):
+        """Every object of the window that says it is focused; a table whose
+        focused cell is listed is that cell's focus, not a second one."""
+        found, tables = [], []
+        for node, _ in walk(top, limit=16):
+            role = node.getRoleName()
+            if focused(node, pyatspi):
+                found.append(node)
+            if role == "table":
+                tables.append(node)
+        for table in tables:  # its cells are too many to walk: those of the rows selected
+            try:
+                grid = table.queryTable()
+                for row in list(grid.getSelectedRows())[:2]:
+                    for column in range(grid.nColumns):
+                        cell = grid.getAccessibleAt(row, column)
+                        if cell is not None and focused(cell, pyatspi):
+                            found.append(cell)
+            except Exception:
+                continue
+        locus = recorder.locus()
+        if locus is not None and focused(locus["source"], pyatspi) \
+                and not any(same(locus["source"], n) for n in found):
+            found.append(locus["source"])
+        unique = []
+        for node in found:
+            if not any(same(node, other) for other in unique):
+                unique.append(node)
+        # A table with its focused cell is one focus, and so is a text area with the
+        # viewport Qt puts in it (a filler whose focus is the text area's).
+        return [n for n in unique
+                if not (n.getRoleName() == "table" and any(c.getRoleName() == "table cell" and same(c.parent, n)
+                                                          for c in unique))
+                and not (n.getRoleName() == "filler" and any(same(n.parent, other) for other in unique))]
+
+    def one_focus(top, step):
+        objects = focused_objects(top)
+        check(len(objects) == 1, f"{step}: {len(objects)} objects say they are focused: "
+              + ", ".join(f"[{n.getRoleName()}] {n.name!r}" for n in objects))
+
+    def no_stray_focus(mark, step):
+        """Every focus event since mark went to the object that has the keyboard now."""
+        locus = recorder.locus()
+        stray = [e for e in recorder.since(mark) if e["type"] == "object:state-changed:focused" and e["detail1"]
+                 and not same(e["source"], locus["source"])
+                 and not (e["role"] == "table" and locus["role"] == "table cell")]
+        check(not stray, f"{step}: focus events to objects that do not have the keyboard: {describe_events(stray)}")
+
+    def labelled(event, label, step):
+        """A screen reader names a control by its label relation; Qt names a combo box by its value.
+        Qt 6.4 gives item views no relations at all: a table is named as its label reads, and the
+        label is shown beside it."""
+        if event["role"] == "table":
+            shown = [n.name for n, _ in walk(event["source"].parent, limit=1)
+                     if n.getRoleName() == "label" and showing(n, pyatspi)]
+            check(event["name"] + ":" == label and label in shown,
+                  f"{step}: table {event['name']!r} has no label {label!r} beside it; labels shown: {shown!r}")
+            return
+        names = []
+        try:
+            for relation in event["source"].getRelationSet():
+                if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+                    names += [relation.getTarget(i).name for i in range(relation.getNTargets())]
+        except Exception:
+            pass
+        check(label in names, f"{step}: {event['role']} {event['name']!r} is labelled by {names!r}, not {label!r}")
+
+    def place(number, of="4,294,967,296"):
+        return f"Subnet {number} of {of}"
+
+    def wait_focus(mark, test, what, seconds=5.0):
+        return wait_for(lambda: next((e for e in recorder.since(mark)
+                                      if e["type"] == "object:state-changed:focused" and e["detail1"] and test(e)),
+                                     None), seconds, what)
+
+    def choose_file(path):
+        """The file dialog's name field has the keyboard: the whole path typed in replaces the name offered.
+        Written through "." so that the dialog's completer finds nothing to offer: a list it pops up
+        over the dialog may take Return, and the window manager then gives the keyboard to no window."""
+        pump(0.5)
+        key("ctrl+a")
+        type_text(os.path.join(os.path.dirname(path), ".", os.path.basename(path)))
+        key("Return")
+
+    mark = recorder.mark()
+    key("ctrl+p")
+    planner = wait_for(window("Network Planner"), 5, "the Network Planner window")
+    wait_focus(mark, lambda e: e["name"] == "Network", "focus on the Network field")
+    type_text("2001:db8::/32")
+    for _ in range(3):  # past the blocks in use and the kinds of plan to Split by
+        key("Tab")
+    labelled(wait_focus(mark, lambda e: e["role"] == "combo box", "focus on Split by"), "Split by:", "Split by")
+    key("End")  # New prefix length
+    key("Tab")
+    wait_focus(mark, lambda e: e["name"] == "Number", "focus on Number")
+
+    # A refusal is an alert with its reason, and the keyboard comes back to the field.
+    type_text("/200")
+    mark = recorder.mark()
+    key("Return")
+    alert = said(mark, lambda text: "200" in text or "prefix" in text.lower(), "the refusal as an alert")
+    check(alert is None or alert[0] == "alert", f"the refusal was said as {alert and alert[0]!r}, not an alert")
+    key("Return")
+    try:
+        wait_focus(mark, lambda e: e["name"] == "Number" and e["role"] == "text", "focus back on Number", 5)
+    except Failure as failure:
+        check(False, f"after the refusal: {failure}")
+
+    # Calculate: the outcome on the field the caret stays in, no focus to the results.
+    key("ctrl+a")
+    type_text("64")
+    pump(0.3)
+    mark = recorder.mark()
+    key("Return")
+    outcome = said(mark, lambda text: "4,294,967,296 rows" in text, "the rows calculated, on the field")
+    pump(0.5)
+    if outcome:
+        check(outcome[0] == "description" and outcome[2]["name"] == "Number",
+              f"Calculate was said as a {outcome[0]} on {outcome[2]['name']!r}, not on Number")
+    no_stray_focus(mark, "Calculate")
+    one_focus(planner, "after Calculate")
+    status = next((n for n, _ in walk(planner) if n.getRoleName() == "status bar"), None)
+    if check(status is not None, "the planner has no status bar"):
+        readable = " ".join([status.name or ""] + [text_of(n) or n.name or "" for n, _ in walk(status)])
+        check("4,294,967,296 rows" in readable, f"the status bar reads {readable!r} after Calculate")
+
+    # The results: each row's place in the whole table, with the cell's column and value.
+    def moved(keys, number, step):
+        mark = recorder.mark()
+        key(*keys)
+        heard = said(mark, lambda text: re.search(place(number), text), f"{place(number)} after {step}")
+        if heard:
+            check(heard[0] == "focus" and heard[2]["role"] == "table cell",
+                  f"{step}: the place was said as a {heard[0]} on a {heard[2]['role']!r}, not as a cell's focus")
+            check(f": {heard[2]['name']};" in heard[1],
+                  f"{step}: the cell's description {heard[1]!r} does not give its column and value")
+        pump(0.3)
+        no_stray_focus(mark, step)
+        one_focus(planner, f"after {step}")
+        return heard
+
+    moved(["F6"], "0", "F6 to the results")
+    moved(["Down"], "1", "Down")
+    moved(["Next"], r"([2-9]|\d{2,})", "Page Down")  # a page further on
+    moved(["ctrl+End"], "4,294,967,295", "Ctrl+End")
+
+    # Go to a subnet in the middle: its own number, not its row in the rows loaded.
+    mark = recorder.mark()
+    key("ctrl+g")
+    wait_focus(mark, lambda e: e["role"] == "text" and e["name"].startswith("Go to"), "focus on the jump field")
+    type_text("2147483683")
+    moved(["Return"], "2,147,483,683", "Go to subnet 2147483683")
+
+    # Copy: said on the cell the keyboard is on.
+    mark = recorder.mark()
+    key("ctrl+c")
+    copied = said(mark, lambda text: "1 row copied" in text, "\"1 row copied\" on the cell")
+    if copied:
+        check(copied[0] == "description" and copied[2]["role"] == "table cell",
+              f"Copy was said as a {copied[0]} on a {copied[2]['role']!r}")
+    no_stray_focus(mark, "Copy")
+
+    # Export: four billion rows ask which; the selection is written, and said where the keyboard comes back.
+    exported = os.path.join(folder, "subnets.csv")
+    mark = recorder.mark()
+    key("ctrl+e")
+    wait_focus(mark, lambda e: e["role"] == "text", "the export dialog's file name")
+    choose_file(exported)
+    question = said(mark, lambda text: "Which rows" in text, "the question of which rows to export")
+    if question:
+        key("alt+s")
+    done = said(mark, lambda text: "Table exported to" in text, "the export's outcome", 10)
+    if done:
+        locus = recorder.locus()
+        check(same(done[2]["source"], locus["source"]) and focused(locus["source"], pyatspi),
+              f"the export was said on {done[2]['name']!r}, which is not the focus")
+    check(os.path.exists(exported), f"nothing was exported to {exported}")
+    one_focus(planner, "after Export")
+
+    # An export cancelled says nothing of the one before.
+    mark = recorder.mark()
+    key("ctrl+e")
+    wait_focus(mark, lambda e: e["role"] == "text", "the export dialog's file name")
+    pump(0.3)
+    key("Escape")
+    wait_focus(mark, lambda e: e["role"] == "table cell", "the focus back in the results")
+    pump(1.0)
+    again = [text for _, text, _ in recorder.spoken(mark) if "Table exported" in text]
+    check(not again, f"a cancelled export said {again!r}")
+
+    # An export refused (rows typed the wrong way round) is an alert, and the export before is not said again.
+    mark = recorder.mark()
+    key("ctrl+e")
+    wait_focus(mark, lambda e: e["role"] == "text", "the export dialog's file name")
+    choose_file(os.path.join(folder, "refused.csv"))
+    if said(mark, lambda text: "Which rows" in text, "the question of which rows to export"):
+        key("alt+r")
+        wait_focus(mark, lambda e: e["role"] == "text" and e["name"].startswith("From"), "the first row's field")
+        key("ctrl+a")
+        type_text("9")
+        key("Tab")
+        key("ctrl+a")
+        type_text("1")
+        key("Return")
+        refusal = said(mark, lambda text: "Enter two numbers" in text, "the refusal of the rows typed")
+        check(refusal is None or refusal[0] == "alert", f"the refusal was said as {refusal and refusal[0]!r}")
+        key("Return")
+        wait_focus(mark, lambda e: e["role"] == "table cell", "the focus back in the results")
+        pump(1.0)
+        again = [text for _, text, _ in recorder.spoken(mark) if "Table exported" in text]
+        check(not again, f"a refused export said {again!r}")
+        check(not os.path.exists(os.path.join(folder, "refused.csv")), "a refused export wrote its file")
+
+    # Save Plan and Open Plan: each said where the keyboard is once the dialog has gone.
+    plan = os.path.join(folder, "plan.json")
+    for keys, path, outcome in ((["ctrl+s"], plan, "Plan saved to"), (["ctrl+o"], plan, "Plan opened from")):
+        mark = recorder.mark()
+        key(*keys)
+        wait_focus(mark, lambda e: e["role"] == "text", f"the file dialog of {keys[0]}")
+        choose_file(path)
+        done = said(mark, lambda text: outcome in text, f"\"{outcome} …\"", 8)
+        pump(0.5)
+        if done:
+            locus = recorder.locus()
+            check(same(done[2]["source"], locus["source"]) and focused(locus["source"], pyatspi),
+                  f"{outcome!r} was said on {done[2]['name']!r}, which is not the focus")
+        one_focus(planner, f"after {keys[0]}")
+    check(os.path.exists(plan), f"no plan was saved to {plan}")
+    moved(["Down"], "1", "Down after Open Plan")
+
+    # A mode switch from a field says the mode on the field it lands in.
+    def switch(keys, mode, label, step):
+        mark = recorder.mark()
+        key(*keys)
+        heard = said(mark, lambda text: mode in text, f"the mode {mode!r} after {step}")
+        if heard:
+            locus = recorder.locus()
+            check(same(heard[2]["source"], locus["source"]) and locus["role"] in ("text", "table", "table cell"),
+                  f"{step}: the mode was said on a {heard[2]['role']!r}, the focus is a {locus['role']!r}")
+            labelled(locus, label, step)
+        pump(0.3)
+        one_focus(planner, f"after {step}")
+
+    key("ctrl+g")
+    pump(0.3)
+    switch(["alt+s"], "Summarise", "Networks to summarise:", "Alt+S from the jump field")
+
+    # Paste Lines: three requests from the clipboard, said on the request table.
+    for line in ("lan 10", "wan 20", "web 30"):
+        type_text(line)
+        key("shift+Return")
+    key("ctrl+a")
+    key("ctrl+c")
+    key("Delete")
+    switch(["alt+v"], "VLSM", "Requests:", "Alt+V")
+    mark = recorder.mark()
+    key("ctrl+v")
+    pasted = said(mark, lambda text: "3 requests pasted" in text, "\"3 requests pasted\"")
+    if pasted:
+        locus = recorder.locus()
+        check(same(pasted[2]["source"], locus["source"]), f"the paste was said on {pasted[2]['name']!r}, not the focus")
+    no_stray_focus(mark, "Paste Lines")
+
+    # The request editor says which column it edits, and for which request.
+    mark = recorder.mark()
+    key("Down")
+    key("Right")
+    key("F2")
+    try:
+        editor = wait_focus(mark, lambda e: e["role"] == "text", "the request editor")
+        check(re.fullmatch(r"(Hosts|Prefix or /64 networks) for request 1", editor["name"]) is not None,
+              f"the request editor is named {editor['name']!r}")
+    except Failure as failure:
+        check(False, f"{failure}; events seen:\n{describe_events(recorder.since(mark))}")
+    key("Escape")
+    shutil.rmtree(folder, ignore_errors=True)
     return failures
 
 

@@ -79,6 +79,21 @@ void planVlsm(PlannerWindow &window, bool pointToPoint31)
     QVERIFY(window.calculate());
 }
 
+// What a screen reader reads on the cell the keyboard is on in the results.
+QString currentCellDescription(const PlannerWindow &window)
+{
+    const QModelIndex current = window.tableView()->currentIndex();
+    QAccessibleInterface *cell = QAccessible::queryAccessibleInterface(window.tableView())
+                                     ->tableInterface()
+                                     ->cellAt(current.row(), current.column());
+    return cell ? cell->text(QAccessible::Description) : QString();
+}
+
+QString rowsLabel(const PlannerWindow &window)
+{
+    return window.findChild<QLabel *>(QStringLiteral("plannerRows"))->text();
+}
+
 // A file's whole contents, as the scripted dialogs would keep them.
 std::string wholeOf(veltrix::BlockSource &source)
 {
@@ -249,7 +264,7 @@ private slots:
         QFETCH(QString, row);
         veltrix::testing::ScriptedDialogs dialogs;
         PlannerWindow window(dialogs);
-        window.show();
+        showActive(window);
         window.networkField()->setText(network);
         window.amountField()->setText(prefix);
         QVERIFY(window.calculate());
@@ -288,10 +303,11 @@ private slots:
                 digits.insert(at, QLatin1Char(','));
             return digits;
         };
-        QCOMPARE(window.tableView()->accessibleDescription(),
-            QStringLiteral("Subnet %1: row %2 of %3.")
-                .arg(grouped(row), grouped(place),
-                    grouped(QString::fromStdString(window.session().table()->rowCountText()))));
+        const QString all = grouped(QString::fromStdString(window.session().table()->rowCountText()));
+        QCOMPARE(rowsLabel(window), QStringLiteral("Subnet %1: row %2 of %3.").arg(grouped(row), grouped(place), all));
+        // The keyboard's cell says its column, its value and its subnet's number in the whole table.
+        QCOMPARE(currentCellDescription(window),
+            QStringLiteral("Subnet: %1; Subnet %2 of %3").arg(grouped(row), grouped(row), all));
     }
 
     // Every Alt+letter leads to one control, whichever tab is shown.
@@ -310,20 +326,23 @@ private slots:
         veltrix::testing::ScriptedDialogs dialogs;
         dialogs.recording = true;
         PlannerWindow window(dialogs);
+        showActive(window);
         planVlsm(window, false);
         const QStringList rows = shownRows(window);
         QCOMPARE(rows.size(), 11);
         QVERIFY2(rows.at(7).startsWith(QStringLiteral("(unused)\t\t192.168.11.28\t30")), qPrintable(rows.at(7)));
         window.jumpTo(QStringLiteral("11"));
         QCOMPARE(window.model().rowNumber(window.tableView()->currentIndex().row()), Uint128{10});
-        QCOMPARE(window.tableView()->accessibleDescription(), QStringLiteral("Row 11 of 11."));
+        QCOMPARE(rowsLabel(window), QStringLiteral("Row 11 of 11."));
+        QVERIFY2(currentCellDescription(window).endsWith(QStringLiteral("; Row 11 of 11")),
+            qPrintable(currentCellDescription(window)));
         window.jumpTo(QStringLiteral("1"));
-        QCOMPARE(window.tableView()->accessibleDescription(), QStringLiteral("Row 1 of 11."));
+        QCOMPARE(rowsLabel(window), QStringLiteral("Row 1 of 11."));
         for (const char *wrong : {"0", "12"})
             window.jumpTo(QString::fromLatin1(wrong));
         QCOMPARE(dialogs.messageTexts(),
             (std::vector<std::string>{"Enter a row number from 1 to 11.", "Enter a row number from 1 to 11."}));
-        QCOMPARE(window.tableView()->accessibleDescription(), QStringLiteral("Row 1 of 11."));
+        QCOMPARE(rowsLabel(window), QStringLiteral("Row 1 of 11."));
     }
 
     // Scrolling past the end of the window of rows moves it on: the rows stay in order across the seam.
@@ -409,7 +428,7 @@ private slots:
             PlannerWindow window(dialogs);
             planVlsm(window, pointToPoint31);
             window.savePlanTo(path);
-            QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Plan saved to %1.").arg(path));
+            QCOMPARE(window.statusText(), QStringLiteral("Plan saved to %1.").arg(path));
             saved = shownRows(window);
             input = window.input();
         }
@@ -647,12 +666,10 @@ private slots:
                 override.ignore();
                 QVERIFY2(static_cast<QObject &>(window).eventFilter(field, &override) && !override.isAccepted(),
                     qPrintable(field->objectName()));
-                window.statusBar()->clearMessage();
                 QTest::keyClick(field, keys[0].key(), keys[0].keyboardModifiers());
                 if (title == QStringLiteral("Export Table") && !window.model().table()) {
                     // A tab with no table of its own has nothing to export, and says so.
-                    QVERIFY2(
-                        dialogs.shown.empty() && window.statusBar()->currentMessage().startsWith(u"There is no table"),
+                    QVERIFY2(dialogs.shown.empty() && window.statusText().startsWith(u"There is no table"),
                         qPrintable(field->objectName()));
                     ++fields;
                     continue;
@@ -699,7 +716,7 @@ private slots:
         QCOMPARE(dialogs.savedFiles.size(), 1u);
         const auto expected = window.session().table()->rows(format);
         QCOMPARE(dialogs.savedFiles.at(path.toStdString()), wholeOf(*expected));
-        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Table exported to %1 (11 rows).").arg(path));
+        QCOMPARE(window.statusText(), QStringLiteral("Table exported to %1 (11 rows).").arg(path));
     }
 
     void exportCancelledWritesNothing()
@@ -707,14 +724,14 @@ private slots:
         ScriptedDialogs dialogs;
         PlannerWindow window(dialogs);
         planVlsm(window, false);
-        const QString status = window.statusBar()->currentMessage();
+        const QString status = window.statusText();
         dialogs.clear();
         dialogs.answer(std::nullopt);
         button(window, "plannerExport")->click();
         QCOMPARE(dialogs.shown.size(), 1u);
         QVERIFY(dialogs.scriptUsedUp());
         QVERIFY(dialogs.savedFiles.empty());
-        QCOMPARE(window.statusBar()->currentMessage(), status);
+        QCOMPARE(window.statusText(), status);
     }
 
     // Save Plan asks for a file and keeps the form there as a plan file.
@@ -734,7 +751,7 @@ private slots:
         QCOMPARE(dialogs.shown.front().text, std::string{"Network plans (*.json)"});
         QCOMPARE(dialogs.shown.front().defaultText, std::string{"plan.json"});
         QCOMPARE(dialogs.savedFiles.at(path.toStdString()), veltrix::planFileText(window.input()));
-        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Plan saved to %1.").arg(path));
+        QCOMPARE(window.statusText(), QStringLiteral("Plan saved to %1.").arg(path));
     }
 
     // Open Plan: a cancelled dialog changes nothing and says nothing; a file
@@ -766,7 +783,7 @@ private slots:
         planVlsm(window, false);
         const QStringList before = shownRows(window);
         const auto input = window.input();
-        const QString status = window.statusBar()->currentMessage();
+        const QString status = window.statusText();
         dialogs.clear();
         dialogs.answer(chosen ? std::optional<std::string>{path.toStdString()} : std::nullopt);
         button(window, "plannerOpen")->click();
@@ -778,7 +795,7 @@ private slots:
             QCOMPARE(window.mode(), veltrix::PlannerMode::Range);
             QCOMPARE(window.rangeFirstField()->text(), QStringLiteral("10.0.0.3"));
             QCOMPARE(shownRows(window).size(), 5);
-            QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Plan opened from %1.").arg(path));
+            QCOMPARE(window.statusText(), QStringLiteral("Plan opened from %1.").arg(path));
             return;
         }
         QCOMPARE(dialogs.messageTexts().size(), chosen ? 1u : 0u);
@@ -787,7 +804,7 @@ private slots:
                         .endsWith(QStringLiteral("The plan shown stays as it is.")));
         QCOMPARE(shownRows(window), before);
         QVERIFY(window.input() == input);
-        QCOMPARE(window.statusBar()->currentMessage(), status);
+        QCOMPARE(window.statusText(), status);
     }
 
     // The request table's buttons and Paste's key, as a user presses them.
@@ -801,6 +818,7 @@ private slots:
         button(window, "plannerAddRequest")->click();
         QCOMPARE(requests->rowCount(), 1);
         QCOMPARE(QApplication::focusWidget()->parentWidget()->parentWidget(), requests); // editing the new name
+        QCOMPARE(QApplication::focusWidget()->accessibleName(), QStringLiteral("Name for request 1"));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("lan"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_COMPARE(requests->item(0, 0)->text(), QStringLiteral("lan")); // committed once the editor closes
@@ -808,7 +826,15 @@ private slots:
         requests->setFocus();
         QTest::keyClick(requests, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(requests->rowCount(), 3);
-        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("2 requests pasted."));
+        QCOMPARE(window.statusText(), QStringLiteral("2 requests pasted."));
+        // Said on the request's cell the keyboard is on, which a screen reader holds as the focus.
+        const QModelIndex current = requests->currentIndex();
+        QVERIFY(current.isValid());
+        QCOMPARE(QAccessible::queryAccessibleInterface(requests)
+                     ->tableInterface()
+                     ->cellAt(current.row(), current.column())
+                     ->text(QAccessible::Description),
+            QStringLiteral("2 requests pasted."));
         button(window, "plannerPasteRequests")->click();
         QCOMPARE(requests->rowCount(), 5);
         requests->clearSelection();
@@ -1062,8 +1088,7 @@ private slots:
         window.action(Command::Export)->trigger();
         QVERIFY(dialogs.shown.empty());
         QVERIFY(dialogs.savedFiles.empty());
-        QCOMPARE(
-            window.statusBar()->currentMessage(), QStringLiteral("There is no table to export: Calculate makes one."));
+        QCOMPARE(window.statusText(), QStringLiteral("There is no table to export: Calculate makes one."));
     }
 
     // Ctrl+G takes the keyboard to the jump, Enter there goes to the row, Escape and Ctrl+W close.
@@ -1182,13 +1207,17 @@ private slots:
         planVlsm(window, false);
         window.selectRows(4, 6);
         window.tableView()->setFocus();
+        // The keyboard lands on the session's current row once the view has it.
+        QTRY_VERIFY(window.tableView()->currentIndex().isValid());
+        QVERIFY(window.model().rowNumber(window.tableView()->currentIndex().row()) == 4);
         QTest::keyClick(window.tableView(), Qt::Key_C, Qt::ControlModifier);
         const QStringList lines = QString::fromStdString(dialogs.clipboard).split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 5); // the header, three rows and the end of the last
         QVERIFY2(lines.at(0).startsWith(QStringLiteral("name\thosts\tnetwork\tprefix\t")), qPrintable(lines.at(0)));
         QVERIFY2(lines.at(1).startsWith(QStringLiteral("wan1\t2\t192.168.11.16\t30\t")), qPrintable(lines.at(1)));
-        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("3 rows copied."));
-        QCOMPARE(window.tableView()->accessibleDescription(), QStringLiteral("3 rows copied."));
+        QCOMPARE(window.statusText(), QStringLiteral("3 rows copied."));
+        // Said on the cell the keyboard is on: a screen reader's focus is the cell, not the table.
+        QCOMPARE(currentCellDescription(window), QStringLiteral("3 rows copied."));
     }
 
     // Ctrl+Home and Ctrl+End reach the ends of the whole table, not of the
@@ -1211,8 +1240,10 @@ private slots:
         QVERIFY(currentRow() == last);
         QCOMPARE(
             window.model().data(view->currentIndex(), Qt::DisplayRole).toString(), QStringLiteral("4,294,967,295"));
-        QCOMPARE(
-            view->accessibleDescription(), QStringLiteral("Subnet 4,294,967,295: row 4,294,967,296 of 4,294,967,296."));
+        QCOMPARE(currentCellDescription(window),
+            QStringLiteral("Subnet: 4,294,967,295; Subnet 4,294,967,295 of 4,294,967,296"));
+        // The view holds fewer rows than the table: its description says how many the table has.
+        QCOMPARE(view->accessibleDescription(), QStringLiteral("4,294,967,296 rows, shown 65,536 at a time."));
         QVERIFY(view->visualRect(view->currentIndex()).intersects(view->viewport()->rect()));
 
         QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
@@ -1273,7 +1304,7 @@ private slots:
         const QString copied = QString::fromStdString(dialogs.clipboard);
         QCOMPARE(copied.count(QLatin1Char('\n')), lines);
         QCOMPARE(copied.startsWith(QStringLiteral("subnet\tnetwork\t")), withHeader);
-        QCOMPARE(window.statusBar()->currentMessage(), status);
+        QCOMPARE(window.statusText(), status);
     }
 
     // A right-click on the results offers the commands on the selected rows.

@@ -196,6 +196,14 @@ std::string PlannerSession::rowStatus(Uint128 k) const
         : filled(coreText("Planner", "Row %1 of %2."), {groupedDigits(place), groupedDigits(m_table->rowCountText())});
 }
 
+std::string rowPlaceText(const PlannerTable &table, Uint128 k)
+{
+    return table.rowsAreSubnets() ? filled(coreText("Planner", "Subnet %1 of %2"),
+               {groupedDigits(decimalText128(k)), groupedDigits(table.rowCountText())})
+                                  : filled(coreText("Planner", "Row %1 of %2"),
+                                      {groupedDigits(rowsUpToText(k)), groupedDigits(table.rowCountText())});
+}
+
 void PlannerSession::setCurrentRow(std::optional<Uint128> row)
 {
     m_current = row;
@@ -308,6 +316,8 @@ void PlannerSession::copySelection(bool withHeader)
 
 void PlannerSession::exportTable(std::string_view path, bool selectionOnly)
 {
+    // A failed or cancelled export says nothing of the one before.
+    m_status.clear();
     if (!m_table)
         return;
     const auto last = m_table->lastRow();
@@ -406,6 +416,7 @@ void PlannerSession::savePlan(std::string_view path, const PlannerInput &input)
     }
     TextSource file(planFileText(input, m_planDocument));
     const SaveOutcome outcome = m_dialogs.saveFile(path, file);
+    m_status.clear(); // the table's row count is no outcome of a save
     if (outcome.kind == SaveOutcome::Kind::Failed) {
         m_dialogs.messageBox(
             filled(coreText("Planner", "The plan could not be saved to %1: %2"), {path, outcome.reason}),

@@ -120,6 +120,11 @@ private:
     PlanDocument m_planDocument;
 };
 
+// Where row k (from 0) stands in table, as a screen reader says it when the
+// user moves there: a split's subnet by its number, "Subnet 2,147,483,683 of
+// 4,294,967,296"; another table's row by its place, "Row 12 of 40".
+std::string rowPlaceText(const PlannerTable &table, Uint128 k);
+
 // The format a file's name asks for: JSON Lines for ".json" in any case, else CSV.
 RowFormat exportFormatForPath(std::string_view path);
 
