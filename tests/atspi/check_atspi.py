@@ -450,8 +450,17 @@ def run_checks(program, show):
     pump(0.5)
 
     # A plan: 172.16.5.9/23 plans by bits borrowed at once.
-    key("ctrl+n")
-    focused_after(0, lambda e: e["role"] == "text", 5, "the address prompt's field")
+    # The window manager may not have given the new window the keyboard yet when the first key goes
+    # out: the key is sent again until the prompt's field takes the focus.
+    for attempt in range(3):
+        prompt_mark = recorder.mark()
+        key("ctrl+n")
+        try:
+            focused_after(prompt_mark, lambda e: e["role"] == "text", 5, "the address prompt's field")
+            break
+        except Failure:
+            if attempt == 2:
+                raise
     type_text("172.16.5.9/23")
     key("Return")
     wait_for(lambda: any("172.16.5.9" in (n.name or "") + text_of(n) for n, _ in walk(main_window)),
