@@ -3800,12 +3800,12 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Die letzte Adresse des Bereichs, aus derselben Familie wie die erste.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="736"/>
+        <location filename="../ui/planner_window_form.cpp" line="737"/>
         <source>A subnet number, from 0, or an address (%1); Enter goes there.</source>
         <translation>Eine Subnetznummer ab 0 oder eine Adresse (%1); die Eingabetaste springt dorthin.</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="738"/>
+        <location filename="../ui/planner_window_form.cpp" line="739"/>
         <source>A row number, from 1, or an address (%1); Enter goes there.</source>
         <translation>Eine Zeilennummer ab 1 oder eine Adresse (%1); die Eingabetaste springt dorthin.</translation>
     </message>
@@ -3907,22 +3907,22 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Berechnet die Tabelle (Eingabetaste in einem Feld).</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="733"/>
+        <location filename="../ui/planner_window_form.cpp" line="734"/>
         <source>&amp;Go to row:</source>
         <translation>Gehe zu Ze&amp;ile:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="732"/>
+        <location filename="../ui/planner_window_form.cpp" line="733"/>
         <source>&amp;Go to subnet:</source>
         <translation>Gehe zu &amp;Subnetz:</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="735"/>
+        <location filename="../ui/planner_window_form.cpp" line="736"/>
         <source>Go to row</source>
         <translation>Gehe zu Zeile</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="686"/>
+        <location filename="../ui/planner_window_form.cpp" line="687"/>
         <source>Planner results</source>
         <translation>Ergebnisse des Planers</translation>
     </message>
@@ -4088,7 +4088,7 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Überschneid&amp;ungen</translation>
     </message>
     <message>
-        <location filename="../ui/planner_window_form.cpp" line="734"/>
+        <location filename="../ui/planner_window_form.cpp" line="735"/>
         <source>Go to subnet</source>
         <translation>Gehe zu Subnetz</translation>
     </message>

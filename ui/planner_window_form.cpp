@@ -651,7 +651,7 @@ QWidget *PlannerWindowForm::addListPage(
     return page;
 }
 
-// Calculate with its note, the jump with where the current row stands, and the table of rows.
+// Calculate with its note and the jump with where the current row stands on one line, and the table of rows.
 void PlannerWindowForm::addResults(QWidget *results, QAbstractItemModel *model)
 {
     auto *layout = new QVBoxLayout(results);
@@ -665,19 +665,20 @@ void PlannerWindowForm::addResults(QWidget *results, QAbstractItemModel *model)
     note->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     calculateRow->addWidget(calculate);
     calculateRow->addWidget(note, 1);
-    layout->addLayout(calculateRow);
 
-    auto *jumpRow = new QHBoxLayout;
+    // The jump on the same line: on a laptop at a large font every line taken here is a row less of the table.
     jumpLabel = new QLabel(results);
     jump = new QLineEdit(results);
     jump->setObjectName(QStringLiteral("plannerJump"));
     jumpLabel->setBuddy(jump);
     rows = new QLabel(results);
     rows->setObjectName(QStringLiteral("plannerRows"));
-    jumpRow->addWidget(jumpLabel);
-    jumpRow->addWidget(jump);
-    jumpRow->addWidget(rows, 1);
-    layout->addLayout(jumpRow);
+    rows->setWordWrap(true);
+    calculateRow->addSpacing(12);
+    calculateRow->addWidget(jumpLabel);
+    calculateRow->addWidget(jump);
+    calculateRow->addWidget(rows, 1);
+    layout->addLayout(calculateRow);
 
     // The table of rows, computed as they are shown.
     view = new QTableView(results);
