@@ -71,6 +71,9 @@ public:
         auto *list = new QComboBox(parent);
         if (column == PlanDocumentModel::BlockColumn) {
             list->setEditable(true); // "#rrggbb" of the user's own
+            // What is typed stays typed, for the plan to take or refuse: an entry added to the list
+            // would carry no colour and clear the block's.
+            list->setInsertPolicy(QComboBox::NoInsert);
             list->setAccessibleName(PlanDocumentWindow::tr("Colour"));
             for (const auto &colour : kColours) {
                 const QString rgb = QLatin1StringView(colour.rgb);

@@ -113,7 +113,7 @@ TEST(PlanDocument, RefusalsSayWhyAndChangeNothing)
     refused(document.split({5}, 2), "Choose a block");
     refused(document.join({1}), "only blocks inside it join");
     refused(document.addParent("10.0.0.0/8"), "overlaps");
-    refused(document.addParent("10.0.0.1/8"), "host bits");
+    refused(document.addParent("10.0.0.1/8"), "overlaps"); // the network that holds 10.0.0.1
     refused(document.edit({1}, {.vlan = "4095"}), "4094");
     refused(document.edit({1}, {.colour = "blue"}), "#rrggbb");
     refused(document.edit({1}, {.name = "two\twords"}), "without tabs");
@@ -268,6 +268,22 @@ TEST(PlanDocument, ExportsHoldEveryBlock)
 // The campus a network engineer plans by hand: four sites, one site's VLANs by
 // VLSM, names, VLANs and colours, one join that keeps both notes; saved, opened
 // again identical, and exported for NetBox and Terraform.
+// A network typed with host bits set is the network that holds the address, added and said so.
+TEST(PlanDocumentSession, AddsTheNetworkThatHoldsAnAddressWithHostBits)
+{
+    veltrix::testing::ScriptedDialogs dialogs;
+    PlanDocumentSession session(dialogs);
+    for (const auto &[typed, added] :
+        {std::pair{"10.30.1.5/16", "10.30.0.0/16"}, std::pair{"2001:db8:5::1/48", "2001:db8:5::/48"}}) {
+        ASSERT_TRUE(session.addNetwork(typed)) << typed;
+        EXPECT_EQ(networkText(session.document().block(session.selection())->network), added);
+        EXPECT_EQ(
+            session.status().rfind(std::string{added} + " added to the plan. " + typed + " has host bits set", 0), 0U)
+            << session.status();
+    }
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
 TEST(PlanDocumentSession, PlansACampusByHand)
 {
     veltrix::testing::ScriptedDialogs dialogs;

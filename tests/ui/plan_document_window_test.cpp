@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -262,6 +263,25 @@ void PlanDocumentWindowTest::picksColourAndStatusFromTheirLists()
     QCOMPARE(rig.document().block({0, 1})->status, veltrix::BlockStatus::Reserved);
     pick(PlanDocumentModel::BlockColumn, QStringLiteral("No colour"));
     QCOMPARE(rig.document().block({0, 1})->colour, "");
+
+    // A colour of the user's own is typed; what is no colour is refused with the reason, and changes nothing.
+    const auto type = [&](const QString &text) {
+        tree->setCurrentIndex(rig.window->model().indexOf({0, 1}, PlanDocumentModel::BlockColumn));
+        QTest::keyClick(tree, Qt::Key_F2);
+        auto *list = tree->findChild<QComboBox *>();
+        QVERIFY(list && list->lineEdit());
+        list->lineEdit()->selectAll();
+        QTest::keyClicks(list->lineEdit(), text);
+        QTest::keyClick(list->lineEdit(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    type(QStringLiteral("#ff0000"));
+    QCOMPARE(rig.document().block({0, 1})->colour, "#ff0000");
+    rig.dialogs.clear();
+    type(QStringLiteral("blue-ish"));
+    QCOMPARE(rig.document().block({0, 1})->colour, "#ff0000");
+    QVERIFY(!rig.dialogs.messageTexts().empty());
 }
 
 void PlanDocumentWindowTest::piecesAreAsWideAsTheirShareAtEveryZoom_data()

@@ -218,8 +218,8 @@ Outcome<BlockPath> PlanDocument::addParent(std::string_view text)
     const auto parsed = parseNetwork(text);
     if (!parsed)
         return Result::refused(parsed.message());
-    if (parsed->hostBitsSet)
-        return Result::refused(hostBitsNote(*parsed));
+    // With host bits set the network that holds the address is meant, as the planner takes it;
+    // the session says so.
     PlanBlock parent;
     parent.network = parsed->network;
     for (const PlanBlock &other : m_parents)

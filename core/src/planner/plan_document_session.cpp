@@ -41,10 +41,13 @@ bool PlanDocumentSession::changed(const Outcome<BlockPath> &outcome, std::string
 bool PlanDocumentSession::addNetwork(std::string_view network)
 {
     const auto outcome = m_document.addParent(network);
-    return changed(outcome,
-        outcome
-            ? filled(coreText("Planner", "%1 added to the plan."), {networkText(m_document.block(*outcome)->network)})
-            : std::string{});
+    if (!outcome)
+        return changed(outcome, {});
+    std::string status
+        = filled(coreText("Planner", "%1 added to the plan."), {networkText(m_document.block(*outcome)->network)});
+    if (const auto parsed = parseNetwork(network); parsed && parsed->hostBitsSet)
+        status += " " + hostBitsNote(*parsed);
+    return changed(outcome, std::move(status));
 }
 
 bool PlanDocumentSession::split(int parts)
