@@ -678,17 +678,30 @@ void PlanDocumentWindow::exportPictureTo(const QString &path)
 // The picture across the page, then the table, one block a row, indented by depth.
 void PlanDocumentWindow::printOn(QPagedPaintDevice &device) const
 {
+    // Per cent of the page: block, name, VLAN, status, hosts, first, last, note.
+    static constexpr int kPrintedWidths[] = {21, 11, 5, 10, 9, 15, 15, 14};
+    static_assert(std::size(kPrintedWidths) == PlanDocumentModel::kColumnCount);
     QTextDocument page;
-    page.setDefaultFont(font());
-    const QImage picture = m_form.picture->image(1000);
+    // A page's type, not the screen's: a 16-point desktop font would break addresses across lines.
+    QFont printed = font();
+    printed.setPointSizeF(9);
+    page.setDefaultFont(printed);
+    // The document lays out in the screen's pixels and prints at the page's resolution, with margins
+    // of 2 cm of its own: the picture is as wide as what is left, in those pixels, drawn at twice that.
+    constexpr double kScreenDpi = 96;
+    const double pageWidth
+        = device.pageLayout().paintRect(QPageLayout::Inch).width() * kScreenDpi - 2 * (2 / 2.54) * kScreenDpi;
+    const QImage picture = m_form.picture->image(static_cast<int>(pageWidth * 2));
     page.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("veltrix:picture")), picture);
-    const double pageWidth = device.pageLayout().paintRectPixels(device.logicalDpiX()).width();
     QString html = QStringLiteral("<h2>%1</h2><p><img src=\"veltrix:picture\" width=\"%2\"></p>")
                        .arg(windowTitle().toHtmlEscaped())
-                       .arg(static_cast<int>(pageWidth * 0.95));
+                       .arg(static_cast<int>(pageWidth));
     html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\"><tr>");
     for (int column = 0; column < PlanDocumentModel::kColumnCount; ++column)
-        html += QStringLiteral("<th>%1</th>")
+        // Each column its share of the page: the rich text's own measure leaves a block's indentation
+        // out, and would break "/22" into "/2" and "2" and an address at its last digits.
+        html += QStringLiteral("<th width=\"%1%\">%2</th>")
+                    .arg(kPrintedWidths[static_cast<std::size_t>(column)])
                     .arg(m_model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
     html += QStringLiteral("</tr>");
     const auto addRows = [&](const auto &self, const QModelIndex &parent, int depth) -> void {
@@ -713,6 +726,7 @@ void PlanDocumentWindow::printOn(QPagedPaintDevice &device) const
 void PlanDocumentWindow::print()
 {
     QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(tr("Print Plan"));
     if (dialog.exec() != QDialog::Accepted)
@@ -740,6 +754,7 @@ void PlanDocumentWindow::savePdfTo(const QString &path)
         pdf.setTitle(windowTitle());
         pdf.setCreator(QStringLiteral("Veltrix"));
         pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageOrientation(QPageLayout::Landscape); // a plan's eight columns, and a wider picture
         printOn(pdf);
     }
     const SaveOutcome outcome = saveBytes(m_dialogs, path, bytes);
