@@ -14,17 +14,32 @@
         <translation>Dieser Plan wurde von einem neueren Veltrix gespeichert (Plandatei-Version %1); dieses Veltrix liest Version %2.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_file.cpp" line="558"/>
+        <location filename="../core/src/planner/plan_file.cpp" line="446"/>
+        <source>it is not a block as a plan writes one.</source>
+        <translation>es ist kein Block, wie ein Plan ihn schreibt.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/plan_file.cpp" line="475"/>
+        <source>a block is free, used or reserved, not %1.</source>
+        <translation>ein Block ist frei, belegt oder reserviert, nicht %1.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/plan_file.cpp" line="544"/>
+        <source>Block %1 of the file: %2</source>
+        <translation>Block %1 der Datei: %2</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/plan_file.cpp" line="571"/>
         <source>The plan %1 could not be read: %2.</source>
         <translation>Der Plan %1 konnte nicht gelesen werden: %2.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_file.cpp" line="560"/>
+        <location filename="../core/src/planner/plan_file.cpp" line="573"/>
         <source>%1 is not a plan file: it is not a regular file.</source>
         <translation>%1 ist keine Plandatei: Es ist keine gewöhnliche Datei.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_file.cpp" line="564"/>
+        <location filename="../core/src/planner/plan_file.cpp" line="577"/>
         <source>%1 is not a plan file: it is larger than %2 bytes, and plans are far smaller.</source>
         <translation>%1 ist keine Plandatei: Sie ist größer als %2 Bytes, und Pläne sind viel kleiner.</translation>
     </message>
@@ -267,7 +282,7 @@
         <translation>Geben Sie zwei Zahlen von %1 bis %2 ein, die erste nicht größer als die zweite.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="164"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="168"/>
         <location filename="../core/src/planner/planner_session.cpp" line="393"/>
         <source>The table could not be exported to %1: %2</source>
         <translation>Die Tabelle konnte nicht nach %1 exportiert werden: %2</translation>
@@ -283,92 +298,97 @@
         <translation>Plandokument</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="46"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="47"/>
         <source>%1 added to the plan.</source>
         <translation>%1 zum Plan hinzugefügt.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="55"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="58"/>
         <source>%1 split into %2 blocks.</source>
         <translation>%1 in %2 Blöcke geteilt.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="68"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="71"/>
+        <source>%1 planned for 1 request.</source>
+        <translation>%1 für 1 Anforderung geplant.</translation>
+    </message>
+    <message>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="72"/>
         <source>%1 planned for %2 requests.</source>
         <translation>%1 für %2 Anforderungen geplant.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="76"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="80"/>
         <source>Joined into %1.</source>
         <translation>Zu %1 zusammengefügt.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="84"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="88"/>
         <source>%1 changed.</source>
         <translation>%1 geändert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="90"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="94"/>
         <source>The blocks in use are marked.</source>
         <translation>Die belegten Blöcke sind markiert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="99"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="103"/>
         <source>%1 removed from the plan.</source>
         <translation>%1 aus dem Plan entfernt.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="106"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="110"/>
         <source>No block of the plan holds %1.</source>
         <translation>Kein Block des Plans enthält %1.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="108"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="112"/>
         <source>Found %1.</source>
         <translation>%1 gefunden.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="117"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="121"/>
         <source>Undone.</source>
         <translation>Rückgängig gemacht.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="126"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="130"/>
         <source>Redone.</source>
         <translation>Wiederhergestellt.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="135"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="139"/>
         <location filename="../core/src/planner/planner_session.cpp" line="422"/>
         <source>The plan could not be saved to %1: %2</source>
         <translation>Der Plan konnte nicht in %1 gespeichert werden: %2</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="137"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="141"/>
         <location filename="../core/src/planner/planner_session.cpp" line="427"/>
         <source>Plan saved to %1.</source>
         <translation>Plan in %1 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_file.cpp" line="577"/>
+        <location filename="../core/src/planner/plan_file.cpp" line="590"/>
         <source>The plan %1 could not be read.</source>
         <translation>Der Plan %1 konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="148"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="152"/>
         <location filename="../core/src/planner/planner_session.cpp" line="439"/>
         <location filename="../core/src/planner/planner_session.cpp" line="446"/>
         <source>%1 cannot be opened: %2 The plan shown stays as it is.</source>
         <translation>%1 kann nicht geöffnet werden: %2 Der angezeigte Plan bleibt unverändert.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="155"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="159"/>
         <location filename="../core/src/planner/planner_session.cpp" line="454"/>
         <source>Plan opened from %1.</source>
         <translation>Plan aus %1 geöffnet.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="166"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="170"/>
         <source>Plan exported to %1.</source>
         <translation>Plan nach %1 exportiert.</translation>
     </message>
@@ -702,79 +722,79 @@
         <translation>Ein Plan fasst höchstens %1 Blöcke.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document.cpp" line="227"/>
-        <location filename="../core/src/planner/plan_document.cpp" line="497"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="248"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="513"/>
         <source>%1 overlaps %2, which is in the plan already</source>
         <translation>%1 überschneidet %2, das schon im Plan ist</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document.cpp" line="240"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="261"/>
         <source>There is no such network in the plan.</source>
         <translation>Dieses Netz ist nicht im Plan.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document.cpp" line="250"/>
-        <location filename="../core/src/planner/plan_document.cpp" line="280"/>
-        <location filename="../core/src/planner/plan_document.cpp" line="303"/>
-        <location filename="../core/src/planner/plan_document.cpp" line="365"/>
-        <location filename="../core/src/planner/plan_document.cpp" line="401"/>
-        <location filename="../core/src/planner/plan_document_session.cpp" line="96"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="271"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="301"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="324"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="386"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="417"/>
+        <location filename="../core/src/planner/plan_document_session.cpp" line="100"/>
         <source>Choose a block of the plan first.</source>
         <translation>Wählen Sie zuerst einen Block des Plans.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document.cpp" line="253"/>
-        <location filename="../core/src/planner/plan_document.cpp" line="283"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="274"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="304"/>
         <source>%1 is divided already; split one of its blocks, or join them first</source>
         <translation>%1 ist schon aufgeteilt; teilen Sie einen seiner Blöcke oder fügen Sie sie zuerst zusammen</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document.cpp" line="256"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="277"/>
         <source>A block splits into 2, 4, 8, … or 65,536 equal parts.</source>
         <translation>Ein Block teilt sich in 2, 4, 8, … oder 65.536 gleiche Teile.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document.cpp" line="259"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="280"/>
         <source>%1 is too small to split into %2 parts</source>
         <translation>%1 ist zu klein für %2 Teile</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document.cpp" line="305"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="326"/>
         <source>%1 is a network of the plan; only blocks inside it join</source>
         <translation>%1 ist ein Netz des Plans; nur Blöcke darin lassen sich zusammenfügen</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document.cpp" line="315"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="336"/>
         <source>%1 cannot join: its other half, %2, is divided differently</source>
-        <translation>%1 lässt sich nicht zusammenfügen: Seine andere Hälfte, %2, ist anders aufgeteilt</translation>
+        <translation>%1 lässt sich nicht zusammenfügen: seine andere Hälfte, %2, ist anders aufgeteilt</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document.cpp" line="319"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="340"/>
         <source>Join the blocks inside %1 and %2 first</source>
         <translation>Fügen Sie zuerst die Blöcke in %1 und %2 zusammen</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document.cpp" line="370"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="391"/>
         <source>A name or a note is one line of text, without tabs.</source>
         <translation>Ein Name oder eine Notiz ist eine Zeile Text, ohne Tabulatoren.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document.cpp" line="377"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="228"/>
         <source>A VLAN is a number from 1 to 4094, not %1.</source>
         <translation>Ein VLAN ist eine Zahl von 1 bis 4094, nicht %1.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document.cpp" line="387"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="233"/>
         <source>A colour is written #rrggbb, as in #3a7bd5, not %1.</source>
         <translation>Eine Farbe wird #rrggbb geschrieben, etwa #3a7bd5, nicht %1.</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document.cpp" line="418"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="434"/>
         <source>%1 takes in several blocks of the plan; mark them one by one</source>
         <translation>%1 umfasst mehrere Blöcke des Plans; markieren Sie sie einzeln</translation>
     </message>
     <message>
-        <location filename="../core/src/planner/plan_document.cpp" line="424"/>
+        <location filename="../core/src/planner/plan_document.cpp" line="440"/>
         <source>%1 is divided already; mark the blocks inside it</source>
         <translation>%1 ist schon aufgeteilt; markieren Sie die Blöcke darin</translation>
     </message>
@@ -2821,62 +2841,62 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
 <context>
     <name>veltrix::ui::PlanDocumentModel</name>
     <message>
-        <location filename="../ui/plan_document_model.cpp" line="17"/>
+        <location filename="../ui/plan_document_model.cpp" line="18"/>
         <source>Block</source>
         <translation>Block</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_model.cpp" line="18"/>
+        <location filename="../ui/plan_document_model.cpp" line="19"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_model.cpp" line="19"/>
+        <location filename="../ui/plan_document_model.cpp" line="20"/>
         <source>VLAN</source>
         <translation>VLAN</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_model.cpp" line="20"/>
+        <location filename="../ui/plan_document_model.cpp" line="21"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_model.cpp" line="21"/>
+        <location filename="../ui/plan_document_model.cpp" line="22"/>
         <source>Hosts</source>
         <translation>Hosts</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_model.cpp" line="22"/>
+        <location filename="../ui/plan_document_model.cpp" line="23"/>
         <source>First</source>
         <translation>Erste</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_model.cpp" line="23"/>
+        <location filename="../ui/plan_document_model.cpp" line="24"/>
         <source>Last</source>
         <translation>Letzte</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_model.cpp" line="24"/>
+        <location filename="../ui/plan_document_model.cpp" line="25"/>
         <source>Note</source>
         <translation>Notiz</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_model.cpp" line="108"/>
+        <location filename="../ui/plan_document_model.cpp" line="109"/>
         <source>container</source>
         <translation>Container</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_model.cpp" line="111"/>
+        <location filename="../ui/plan_document_model.cpp" line="112"/>
         <source>used</source>
         <translation>belegt</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_model.cpp" line="113"/>
+        <location filename="../ui/plan_document_model.cpp" line="114"/>
         <source>reserved</source>
         <translation>reserviert</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_model.cpp" line="117"/>
+        <location filename="../ui/plan_document_model.cpp" line="118"/>
         <source>free</source>
         <translation>frei</translation>
     </message>
@@ -2934,384 +2954,384 @@ Arbeitsblätter (als Text auf der Standardausgabe oder mit -o als PDF):
         <translation>Grau</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="74"/>
+        <location filename="../ui/plan_document_window.cpp" line="77"/>
         <source>Colour</source>
         <translation>Farbe</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="82"/>
+        <location filename="../ui/plan_document_window.cpp" line="85"/>
         <location filename="../ui/plan_document_window_form.cpp" line="91"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="117"/>
+        <location filename="../ui/plan_document_window.cpp" line="120"/>
         <source>Plan documents (*.json)</source>
         <translation>Plandokumente (*.json)</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="127"/>
+        <location filename="../ui/plan_document_window.cpp" line="130"/>
         <source>Text files (*.txt)</source>
         <translation>Textdateien (*.txt)</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="128"/>
+        <location filename="../ui/plan_document_window.cpp" line="131"/>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="129"/>
+        <location filename="../ui/plan_document_window.cpp" line="132"/>
         <source>JSON Lines files (*.jsonl)</source>
         <translation>JSON-Lines-Dateien (*.jsonl)</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="131"/>
+        <location filename="../ui/plan_document_window.cpp" line="134"/>
         <source>NetBox prefix import (*.csv)</source>
         <translation>NetBox-Präfiximport (*.csv)</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="133"/>
+        <location filename="../ui/plan_document_window.cpp" line="136"/>
         <source>Terraform files (*.tf)</source>
         <translation>Terraform-Dateien (*.tf)</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="135"/>
+        <location filename="../ui/plan_document_window.cpp" line="138"/>
         <source>Markdown files (*.md)</source>
         <translation>Markdown-Dateien (*.md)</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="137"/>
-        <location filename="../ui/plan_document_window.cpp" line="649"/>
+        <location filename="../ui/plan_document_window.cpp" line="140"/>
+        <location filename="../ui/plan_document_window.cpp" line="652"/>
         <source>SVG pictures (*.svg)</source>
         <translation>SVG-Bilder (*.svg)</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="184"/>
+        <location filename="../ui/plan_document_window.cpp" line="187"/>
         <source>Add a network to plan (%1).</source>
         <translation>Ein Netz zum Planen hinzufügen (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="214"/>
+        <location filename="../ui/plan_document_window.cpp" line="217"/>
         <source>&amp;Add Network…</source>
         <translation>Netz &amp;hinzufügen…</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="218"/>
+        <location filename="../ui/plan_document_window.cpp" line="221"/>
         <source>Adds a parent network to the plan (%1).</source>
         <translation>Fügt dem Plan ein übergeordnetes Netz hinzu (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="222"/>
+        <location filename="../ui/plan_document_window.cpp" line="225"/>
         <source>Split in &amp;Two</source>
         <translation>Hal&amp;bieren</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="226"/>
+        <location filename="../ui/plan_document_window.cpp" line="229"/>
         <source>Splits the selected block into halves (%1).</source>
         <translation>Teilt den ausgewählten Block in zwei Hälften (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="230"/>
+        <location filename="../ui/plan_document_window.cpp" line="233"/>
         <source>&amp;Split into…</source>
         <translation>&amp;Teilen in…</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="234"/>
+        <location filename="../ui/plan_document_window.cpp" line="237"/>
         <source>Splits the selected block into 2, 4, 8, … equal parts (%1).</source>
         <translation>Teilt den ausgewählten Block in 2, 4, 8, … gleiche Teile (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="239"/>
+        <location filename="../ui/plan_document_window.cpp" line="242"/>
         <source>Split by &amp;VLSM Plan…</source>
         <translation>Nach &amp;VLSM-Plan teilen…</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="243"/>
+        <location filename="../ui/plan_document_window.cpp" line="246"/>
         <source>Places a VLSM plan of requests inside the selected block (%1).</source>
         <translation>Legt einen VLSM-Plan aus Anforderungen in den ausgewählten Block (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="248"/>
+        <location filename="../ui/plan_document_window.cpp" line="251"/>
         <source>&amp;Join</source>
         <translation>&amp;Zusammenfügen</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="252"/>
+        <location filename="../ui/plan_document_window.cpp" line="255"/>
         <source>Joins the selected block and its buddy into one, keeping both names and notes (%1).</source>
         <translation>Fügt den ausgewählten Block und seinen Partnerblock zu einem zusammen; beide Namen und Notizen bleiben erhalten (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="257"/>
+        <location filename="../ui/plan_document_window.cpp" line="260"/>
         <source>Mark &amp;Used…</source>
         <translation>Als belegt &amp;markieren…</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="260"/>
+        <location filename="../ui/plan_document_window.cpp" line="263"/>
         <source>Places a list of blocks in use inside the selected block (%1).</source>
         <translation>Legt eine Liste belegter Blöcke in den ausgewählten Block (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="265"/>
+        <location filename="../ui/plan_document_window.cpp" line="268"/>
         <source>&amp;Remove Network</source>
         <translation>Netz &amp;entfernen</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="267"/>
+        <location filename="../ui/plan_document_window.cpp" line="270"/>
         <source>Removes the selected block&apos;s parent network and its blocks.</source>
         <translation>Entfernt das übergeordnete Netz des ausgewählten Blocks mit allen seinen Blöcken.</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="272"/>
+        <location filename="../ui/plan_document_window.cpp" line="275"/>
         <source>&amp;Find…</source>
         <translation>&amp;Suchen…</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="275"/>
+        <location filename="../ui/plan_document_window.cpp" line="278"/>
         <source>Finds a block by address or name (%1).</source>
         <translation>Sucht einen Block nach Adresse oder Name (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="279"/>
+        <location filename="../ui/plan_document_window.cpp" line="282"/>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="283"/>
+        <location filename="../ui/plan_document_window.cpp" line="286"/>
         <source>Takes back the last change (%1).</source>
         <translation>Nimmt die letzte Änderung zurück (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="287"/>
+        <location filename="../ui/plan_document_window.cpp" line="290"/>
         <source>&amp;Redo</source>
         <translation>&amp;Wiederholen</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="291"/>
+        <location filename="../ui/plan_document_window.cpp" line="294"/>
         <source>Makes the change taken back again (%1).</source>
         <translation>Führt die zurückgenommene Änderung wieder aus (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="295"/>
+        <location filename="../ui/plan_document_window.cpp" line="298"/>
         <source>&amp;Open…</source>
         <translation>Ö&amp;ffnen…</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="298"/>
+        <location filename="../ui/plan_document_window.cpp" line="301"/>
         <source>Opens a saved plan (%1).</source>
         <translation>Öffnet einen gespeicherten Plan (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="302"/>
+        <location filename="../ui/plan_document_window.cpp" line="305"/>
         <source>&amp;Save…</source>
         <translation>&amp;Speichern…</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="305"/>
+        <location filename="../ui/plan_document_window.cpp" line="308"/>
         <source>Saves the plan to open again later (%1).</source>
         <translation>Speichert den Plan, um ihn später wieder zu öffnen (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="309"/>
+        <location filename="../ui/plan_document_window.cpp" line="312"/>
         <source>&amp;Text Tree…</source>
         <translation>&amp;Textbaum…</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="314"/>
+        <location filename="../ui/plan_document_window.cpp" line="317"/>
         <source>&amp;CSV…</source>
         <translation>&amp;CSV…</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="319"/>
+        <location filename="../ui/plan_document_window.cpp" line="322"/>
         <source>&amp;JSON Lines…</source>
         <translation>&amp;JSON Lines…</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="324"/>
+        <location filename="../ui/plan_document_window.cpp" line="327"/>
         <source>&amp;NetBox Prefix Import…</source>
         <translation>&amp;NetBox-Präfiximport…</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="329"/>
+        <location filename="../ui/plan_document_window.cpp" line="332"/>
         <source>Te&amp;rraform Map…</source>
         <translation>Te&amp;rraform-Zuordnung…</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="334"/>
+        <location filename="../ui/plan_document_window.cpp" line="337"/>
         <source>&amp;Markdown Table…</source>
         <translation>&amp;Markdown-Tabelle…</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="339"/>
+        <location filename="../ui/plan_document_window.cpp" line="342"/>
         <source>&amp;SVG Picture…</source>
         <translation>&amp;SVG-Bild…</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="344"/>
+        <location filename="../ui/plan_document_window.cpp" line="347"/>
         <source>Export Pict&amp;ure…</source>
         <translation>&amp;Bild exportieren…</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="346"/>
+        <location filename="../ui/plan_document_window.cpp" line="349"/>
         <source>Saves the picture of the plan as PNG or SVG.</source>
         <translation>Speichert das Bild des Plans als PNG oder SVG.</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="350"/>
+        <location filename="../ui/plan_document_window.cpp" line="353"/>
         <source>&amp;Print…</source>
         <translation>&amp;Drucken…</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="353"/>
+        <location filename="../ui/plan_document_window.cpp" line="356"/>
         <source>Prints the picture and the table of the plan (%1).</source>
         <translation>Druckt das Bild und die Tabelle des Plans (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="358"/>
+        <location filename="../ui/plan_document_window.cpp" line="361"/>
         <source>Save as P&amp;DF…</source>
         <translation>&amp;Als PDF speichern…</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="360"/>
+        <location filename="../ui/plan_document_window.cpp" line="363"/>
         <source>Saves the picture and the table of the plan as a PDF file.</source>
         <translation>Speichert das Bild und die Tabelle des Plans als PDF-Datei.</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="365"/>
+        <location filename="../ui/plan_document_window.cpp" line="368"/>
         <source>Zoom &amp;In</source>
         <translation>Ver&amp;größern</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="369"/>
+        <location filename="../ui/plan_document_window.cpp" line="372"/>
         <source>Draws the selected block across the whole picture (%1).</source>
         <translation>Zeichnet den ausgewählten Block über das ganze Bild (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="374"/>
+        <location filename="../ui/plan_document_window.cpp" line="377"/>
         <source>Zoom &amp;Out</source>
         <translation>Ver&amp;kleinern</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="378"/>
+        <location filename="../ui/plan_document_window.cpp" line="381"/>
         <source>Draws the block around it again (%1).</source>
         <translation>Zeichnet wieder den Block, der ihn enthält (%1).</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="383"/>
+        <location filename="../ui/plan_document_window.cpp" line="386"/>
         <source>&amp;Close</source>
         <translation>S&amp;chließen</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="476"/>
+        <location filename="../ui/plan_document_window.cpp" line="479"/>
         <source>A network to plan: 10.20.0.0/16 or 2001:db8::/48.</source>
         <translation>Ein Netz zum Planen: 10.20.0.0/16 oder 2001:db8::/48.</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="476"/>
+        <location filename="../ui/plan_document_window.cpp" line="479"/>
         <source>Add Network</source>
         <translation>Netz hinzufügen</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="486"/>
+        <location filename="../ui/plan_document_window.cpp" line="489"/>
         <source>Into how many equal parts: 2, 4, 8, … or 65,536?</source>
         <translation>In wie viele gleiche Teile: 2, 4, 8, … oder 65.536?</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="486"/>
+        <location filename="../ui/plan_document_window.cpp" line="489"/>
         <source>Split into</source>
         <translation>Teilen in</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="497"/>
+        <location filename="../ui/plan_document_window.cpp" line="500"/>
         <source>The requests, one a line: a name and its hosts (staff 1000, voice=400, guests,200).</source>
         <translation>Die Anforderungen, eine pro Zeile: ein Name und seine Hosts (staff 1000, voice=400, guests,200).</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="498"/>
+        <location filename="../ui/plan_document_window.cpp" line="501"/>
         <source>Split by VLSM Plan</source>
         <translation>Nach VLSM-Plan teilen</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="507"/>
+        <location filename="../ui/plan_document_window.cpp" line="510"/>
         <source>The blocks in use, one a line with an optional name: 10.20.4.0/22 servers.</source>
         <translation>Die belegten Blöcke, einer pro Zeile, mit optionalem Namen: 10.20.4.0/22 server.</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="508"/>
+        <location filename="../ui/plan_document_window.cpp" line="511"/>
         <source>Mark Used</source>
         <translation>Als belegt markieren</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="517"/>
+        <location filename="../ui/plan_document_window.cpp" line="520"/>
         <source>An address, or a name or part of one:</source>
         <translation>Eine Adresse, ein Name oder ein Teil davon:</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="517"/>
+        <location filename="../ui/plan_document_window.cpp" line="520"/>
         <source>Find</source>
         <translation>Suchen</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="597"/>
+        <location filename="../ui/plan_document_window.cpp" line="600"/>
         <source>Save Plan Document</source>
         <translation>Plandokument speichern</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="605"/>
+        <location filename="../ui/plan_document_window.cpp" line="608"/>
         <source>Open Plan Document</source>
         <translation>Plandokument öffnen</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="634"/>
+        <location filename="../ui/plan_document_window.cpp" line="637"/>
         <source>Export Plan</source>
         <translation>Plan exportieren</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="649"/>
+        <location filename="../ui/plan_document_window.cpp" line="652"/>
         <source>PNG pictures (*.png)</source>
         <translation>PNG-Bilder (*.png)</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="650"/>
+        <location filename="../ui/plan_document_window.cpp" line="653"/>
         <source>Export Picture</source>
         <translation>Bild exportieren</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="669"/>
+        <location filename="../ui/plan_document_window.cpp" line="672"/>
         <source>The picture could not be saved to %1: %2</source>
         <translation>Das Bild konnte nicht in %1 gespeichert werden: %2</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="672"/>
+        <location filename="../ui/plan_document_window.cpp" line="675"/>
         <source>Picture saved to %1.</source>
         <translation>Bild in %1 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="714"/>
+        <location filename="../ui/plan_document_window.cpp" line="731"/>
         <source>Print Plan</source>
         <translation>Plan drucken</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="718"/>
+        <location filename="../ui/plan_document_window.cpp" line="735"/>
         <source>Plan printed.</source>
         <translation>Plan gedruckt.</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="724"/>
+        <location filename="../ui/plan_document_window.cpp" line="741"/>
         <source>PDF files (*.pdf)</source>
         <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="725"/>
+        <location filename="../ui/plan_document_window.cpp" line="742"/>
         <source>Save as PDF</source>
         <translation>Als PDF speichern</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="745"/>
+        <location filename="../ui/plan_document_window.cpp" line="763"/>
         <source>The plan could not be saved to %1: %2</source>
         <translation>Der Plan konnte nicht in %1 gespeichert werden: %2</translation>
     </message>
     <message>
-        <location filename="../ui/plan_document_window.cpp" line="748"/>
+        <location filename="../ui/plan_document_window.cpp" line="766"/>
         <source>Plan saved as PDF to %1.</source>
         <translation>Plan als PDF in %1 gespeichert.</translation>
     </message>

@@ -5,6 +5,7 @@
 #include "qt_texts.h"
 
 #include "veltrix/planner/planner_rows.h"
+#include "veltrix/shared/text_forms.h"
 
 #include <QColor>
 #include <QLocale>
@@ -30,7 +31,7 @@ QString hostsText(const PlanBlock &block, const BlockFacts &facts)
 {
     if (block.network.family() == AddressFamily::IPv4)
         return QLocale().toString(static_cast<qulonglong>(facts.usable));
-    return qtText(powerOfTwoText(block.network.hostBits()));
+    return qtText(groupedDigits(powerOfTwoText(block.network.hostBits()))); // grouped as the IPv4 counts
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "veltrix/planner/network_plan.h"
 #include "veltrix/planner/planner_records.h"
 #include "veltrix/planner/planner_rows.h"
+#include "veltrix/shared/text_forms.h"
 
 #include "planner_test_support.h"
 
@@ -357,7 +358,8 @@ TEST(Vlsm, Ipv6RequestsByPrefixOrByLans)
     ASSERT_TRUE(whole) << whole.message();
     EXPECT_TRUE(whole->unused.empty());
     EXPECT_EQ(planVlsm(net("::/0"), {{"a", "/0"}, {"b", "/1"}}).message(),
-        "the requests need more addresses than ::/0 has: 170141183460469231731687303715884105728 addresses are "
+        "the requests need more addresses than ::/0 has: 170,141,183,460,469,231,731,687,303,715,884,105,728 addresses "
+        "are "
         "missing; no IPv6 network would hold them all");
 }
 
@@ -428,7 +430,8 @@ TEST(Vlsm, RandomPlansKeepEveryRule)
         }
         if (total > network.sizeLessOne() + 1) {
             EXPECT_FALSE(plan);
-            EXPECT_NE(plan.message().find(decimalText128(total - network.sizeLessOne() - 1) + " addresses are missing"),
+            EXPECT_NE(plan.message().find(
+                          groupedDigits(decimalText128(total - network.sizeLessOne() - 1)) + " addresses are missing"),
                 std::string::npos)
                 << plan.message();
             continue;

@@ -207,11 +207,21 @@ TEST(PlanDocument, PlanFilesKeepTheBlocksAndOldFilesOpenAsPlans)
     EXPECT_EQ(old->block({0, 0})->name, "lan");
     EXPECT_EQ(networkText(old->block({0, 0})->network), "192.168.10.0/25");
     const std::string header = R"({"format": "veltrix-network-plan", "version": 2, "blocks": )";
-    for (const std::string_view blocks : {R"([{"block": "10.0.0.0/8"}, {"block": "10.0.0.0/9"}])", // a gap
-             R"([{"block": "10.0.0.0/8"}, {"block": "10.0.0.0/8"}])", // twice
-             R"([{"block": "10.0.0.0/8", "vlan": 5000}])", R"([{"block": "10.0.0.1/8"}])",
-             R"([{"block": "10.0.0.0/8", "status": "lost"}])", R"({"block": "10.0.0.0/8"})"}) {
-        EXPECT_FALSE(readPlanDocument(header + std::string{blocks} + "}")) << blocks;
+    // Each refused with the reason: the block and what is wrong with it.
+    for (const auto &[blocks, reason] : std::initializer_list<std::pair<std::string_view, std::string_view>>{
+             {R"([{"block": "10.0.0.0/8"}, {"block": "10.0.0.0/9"}])", "fill it exactly"}, // a gap
+             {R"([{"block": "10.0.0.0/8"}, {"block": "10.0.0.0/8"}])", ""}, // twice
+             {R"([{"block": "10.0.0.0/8", "vlan": 5000}])", "Block 1 of the file: A VLAN is a number from 1 to 4094"},
+             {R"([{"block": "10.0.0.1/8"}])", "Block 1 of the file: 10.0.0.1/8 has host bits set"},
+             {R"([{"block": "10.0.0.0/8", "status": "lost"}])", "free, used or reserved, not 'lost'"},
+             {R"([{"block": "10.0.0.0/8"}, {"block": "10.0.0.0/9", "colour": "blue-ish"}])",
+                 "Block 2 of the file: A colour is written #rrggbb"},
+             // Written into pictures as it stands: a colour that is no colour must never reach them.
+             {R"([{"block": "10.0.0.0/8", "colour": "\"/><script>x</script>"}])", "#rrggbb"},
+             {R"({"block": "10.0.0.0/8"})", ""}}) {
+        const auto read = readPlanDocument(header + std::string{blocks} + "}");
+        ASSERT_FALSE(read) << blocks;
+        EXPECT_NE(read.message().find(reason), std::string::npos) << read.message();
     }
     const auto later = readPlanDocument(R"({"format": "veltrix-network-plan", "version": 3})");
     EXPECT_NE(later.message().find("later Veltrix"), std::string::npos);

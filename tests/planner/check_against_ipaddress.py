@@ -161,7 +161,7 @@ def check_vlsm():
         if total > net.num_addresses:
             missing = total - net.num_addresses
             needed = 32 - (total - 1).bit_length()
-            if status != 2 or f"{missing} addresses are missing" not in err or f"is a /{needed}" not in err or out:
+            if status != 2 or f"{missing:,} addresses are missing" not in err or f"is a /{needed}" not in err or out:
                 fail(f"vlsm {args}: expected a refusal ({missing} missing, /{needed}), got {status} {err}")
             continue
         rows = json_lines(out)

@@ -415,9 +415,9 @@ std::string overflowMessage(const Network &network, const WideTotal &total)
     while (needed <= bits && !total.atMostPowerOfTwo(needed))
         ++needed;
     if (total.carries == 0)
-        missing = decimalText128(total.low - (Uint128{1} << network.hostBits()));
+        missing = groupedDigits(decimalText128(total.low - (Uint128{1} << network.hostBits())));
     else if (total.carries == 1 && network.hostBits() == 128)
-        missing = decimalText128(total.low);
+        missing = groupedDigits(decimalText128(total.low));
     const std::string holder = needed <= bits ? prefixText(bits - needed) : familyName(family);
     if (missing.empty())
         return filled(needed <= bits

@@ -212,6 +212,27 @@ bool PlanDocument::redo()
     return true;
 }
 
+std::optional<std::string> planColour(std::string_view typed)
+{
+    std::string colour = asciiLowerCase(withoutBlanks(typed));
+    const bool hex = colour.size() == 7 && colour.front() == '#'
+        && std::all_of(
+            colour.begin() + 1, colour.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    if (!colour.empty() && !hex)
+        return std::nullopt;
+    return colour;
+}
+
+std::string vlanRefusal(std::string_view typed)
+{
+    return filled(coreText("Planner", "A VLAN is a number from 1 to 4094, not %1."), {quotedInput(typed)});
+}
+
+std::string colourRefusal(std::string_view typed)
+{
+    return filled(coreText("Planner", "A colour is written #rrggbb, as in #3a7bd5, not %1."), {quotedInput(typed)});
+}
+
 Outcome<BlockPath> PlanDocument::addParent(std::string_view text)
 {
     using Result = Outcome<BlockPath>;
@@ -373,20 +394,15 @@ Outcome<BlockPath> PlanDocument::edit(const BlockPath &path, const BlockEdit &ed
         const std::string_view typed = withoutBlanks(*edit.vlan);
         const auto number = readWholeNumber(typed, {});
         if (!typed.empty() && (!number || *number < 1 || *number > 4094))
-            return Result::refused(
-                filled(coreText("Planner", "A VLAN is a number from 1 to 4094, not %1."), {quotedInput(*edit.vlan)}));
+            return Result::refused(vlanRefusal(*edit.vlan));
         after.vlan = typed.empty() ? std::nullopt : std::optional<int>{static_cast<int>(*number)};
     }
     after.colour = target->colour;
     if (edit.colour) {
-        const std::string colour = asciiLowerCase(withoutBlanks(*edit.colour));
-        const bool hex = colour.size() == 7 && colour.front() == '#'
-            && std::all_of(colour.begin() + 1, colour.end(),
-                [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
-        if (!colour.empty() && !hex)
-            return Result::refused(filled(coreText("Planner", "A colour is written #rrggbb, as in #3a7bd5, not %1."),
-                {quotedInput(*edit.colour)}));
-        after.colour = colour;
+        auto colour = planColour(*edit.colour);
+        if (!colour)
+            return Result::refused(colourRefusal(*edit.colour));
+        after.colour = std::move(*colour);
     }
     after.status = edit.status.value_or(target->status);
     record(Change{Change::Kind::Fields, path, std::move(after)});

@@ -68,8 +68,9 @@ bool PlanDocumentSession::splitByPlan(std::string_view requestLines)
     const PlanBlock *block = m_document.block(m_selection);
     const std::string name = block ? networkText(block->network) : std::string{};
     return changed(m_document.splitByPlan(m_selection, *requests, options),
-        filled(coreText("Planner", "%1 planned for %2 requests."),
-            {name, groupedDecimal(static_cast<std::int64_t>(requests->size()))}));
+        requests->size() == 1 ? filled(coreText("Planner", "%1 planned for 1 request."), {name})
+                              : filled(coreText("Planner", "%1 planned for %2 requests."),
+                                  {name, groupedDecimal(static_cast<std::int64_t>(requests->size()))}));
 }
 
 bool PlanDocumentSession::join()

@@ -438,11 +438,14 @@ Outcome<PlannerInput> readPlanFile(std::string_view text)
 
 namespace {
 
-// One block of a file's list, or nothing where it is damaged.
-std::optional<PlanBlock> blockOf(const JsonValue &item)
+// One block of a file's list, or why it cannot be one. A colour goes into pictures as it is written,
+// so nothing but "#rrggbb" is taken.
+Outcome<PlanBlock> blockOf(const JsonValue &item)
 {
+    using Result = Outcome<PlanBlock>;
+    const auto damaged = [] { return Result::refused(coreText("Planner", "it is not a block as a plan writes one.")); };
     if (item.kind != JsonValue::Kind::Object)
-        return std::nullopt;
+        return damaged();
     const auto text = [&item](std::string_view name, std::string &into) {
         const JsonValue *value = item.member(name);
         if (!value)
@@ -454,26 +457,34 @@ std::optional<PlanBlock> blockOf(const JsonValue &item)
     };
     std::string network;
     std::string status;
+    std::string colour;
     PlanBlock block;
-    if (!text("block", network) || !text("name", block.name) || !text("note", block.note)
-        || !text("colour", block.colour) || !text("status", status))
-        return std::nullopt;
+    if (!text("block", network) || !text("name", block.name) || !text("note", block.note) || !text("colour", colour)
+        || !text("status", status))
+        return damaged();
     const auto parsed = parseNetwork(network);
-    if (!parsed || parsed->hostBitsSet)
-        return std::nullopt;
+    if (!parsed)
+        return Result::refused(parsed.message());
+    if (parsed->hostBitsSet)
+        return Result::refused(hostBitsNote(*parsed));
     block.network = parsed->network;
     if (!status.empty()) {
         const auto known = blockStatusNamed(status);
         if (!known)
-            return std::nullopt;
+            return Result::refused(
+                filled(coreText("Planner", "a block is free, used or reserved, not %1."), {quotedInput(status)}));
         block.status = *known;
     }
     if (const JsonValue *vlan = item.member("vlan"); vlan && vlan->kind != JsonValue::Kind::Null) {
         const auto number = vlan->kind == JsonValue::Kind::Number ? readWholeNumber(vlan->text, {}) : std::nullopt;
         if (!number || *number < 1 || *number > 4094)
-            return std::nullopt;
+            return Result::refused(vlanRefusal(vlan->text));
         block.vlan = static_cast<int>(*number);
     }
+    auto kept = planColour(colour);
+    if (!kept)
+        return Result::refused(colourRefusal(colour));
+    block.colour = std::move(*kept);
     return block;
 }
 
@@ -529,7 +540,9 @@ Outcome<PlanDocument> readPlanBlocks(std::string_view text)
     for (const JsonValue &item : blocks->items) {
         auto block = blockOf(item);
         if (!block)
-            return Result::refused(notAPlan());
+            return Result::refused(notAPlan() + '\n'
+                + filled(coreText("Planner", "Block %1 of the file: %2"),
+                    {groupedDecimal(static_cast<std::int64_t>(flat.size() + 1)), block.message()}));
         flat.push_back(std::move(*block));
     }
     auto plan = PlanDocument::fromParents(treesOf(std::move(flat)));

@@ -23,6 +23,11 @@ namespace veltrix {
 enum class BlockStatus { Free, Used, Reserved };
 std::string_view blockStatusName(BlockStatus status); // "free", "used", "reserved"
 std::optional<BlockStatus> blockStatusNamed(std::string_view name);
+// A block's colour as a plan keeps it: empty, or "#rrggbb" in lower case; none for any other text.
+std::optional<std::string> planColour(std::string_view typed);
+// Why a VLAN or a colour is refused, in the user's words.
+std::string vlanRefusal(std::string_view typed);
+std::string colourRefusal(std::string_view typed);
 
 struct PlanBlock {
     Network network;
