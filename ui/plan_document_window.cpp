@@ -813,8 +813,10 @@ void PlanDocumentWindow::showSelection()
     for (QModelIndex above = index.parent(); above.isValid(); above = above.parent())
         m_form.tree->expand(above);
     if (index.isValid()) {
+        // The keyboard stays in the column it was in.
+        const int column = std::max(0, m_form.tree->currentIndex().column());
         m_form.tree->selectionModel()->setCurrentIndex(
-            index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            index.siblingAtColumn(column), QItemSelectionModel::ClearAndSelect);
         m_form.tree->scrollTo(index);
     } else {
         m_form.tree->selectionModel()->clearSelection();

@@ -64,7 +64,9 @@ PlanDocumentWindowForm::PlanDocumentWindowForm(QMainWindow *window, QAbstractIte
     tree->setObjectName(QStringLiteral("planDocumentTree"));
     tree->setAccessibleName(text(QT_TRANSLATE_NOOP("veltrix::ui::PlanDocumentWindow", "Blocks of the plan")));
     tree->setModel(blocks);
-    tree->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Cells, not rows: Right and Left on an opened or a leaf row go from column to column, so that F2 edits
+    // the name, the VLAN, the status or the note by keyboard alone.
+    tree->setSelectionBehavior(QAbstractItemView::SelectItems);
     tree->setSelectionMode(QAbstractItemView::SingleSelection);
     // F2 or a double click edits a cell; typing goes to the tree's own search by the first column.
     tree->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::DoubleClicked);

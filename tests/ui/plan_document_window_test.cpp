@@ -97,6 +97,7 @@ private slots:
     void plansACampusByHand();
     void editsInPlace_data();
     void editsInPlace();
+    void editsANameByKeyboard();
     void picksColourAndStatusFromTheirLists();
     void piecesAreAsWideAsTheirShareAtEveryZoom_data();
     void piecesAreAsWideAsTheirShareAtEveryZoom();
@@ -240,6 +241,27 @@ void PlanDocumentWindowTest::editsInPlace()
 }
 
 // F2 on the block's cell and on the status cell opens a list; the entry picked is what the block takes.
+// By keyboard alone: Right goes from the block to its name, F2 edits it, Enter keeps it.
+void PlanDocumentWindowTest::editsANameByKeyboard()
+{
+    DocumentRig rig;
+    QVERIFY(rig.window->addNetwork(QStringLiteral("192.168.0.0/24")));
+    QVERIFY(rig.window->splitInto(2));
+    rig.window->selectBlock({0, 1});
+    QTreeView *tree = rig.window->tree();
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_Right);
+    QCOMPARE(tree->currentIndex().column(), int{PlanDocumentModel::NameColumn});
+    QTest::keyClick(tree, Qt::Key_F2);
+    auto *field = tree->findChild<QLineEdit *>();
+    QVERIFY(field);
+    QTest::keyClicks(field, QStringLiteral("lab"));
+    QTest::keyClick(field, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCOMPARE(rig.document().block({0, 1})->name, "lab");
+    QVERIFY(rig.window->session().selection() == (veltrix::BlockPath{0, 1}));
+}
+
 void PlanDocumentWindowTest::picksColourAndStatusFromTheirLists()
 {
     DocumentRig rig;
