@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStringList>
 
 #include <algorithm>
@@ -59,22 +60,31 @@ std::string QtDialogs::digitGroupSeparator() const
     return QLocale().groupSeparator().toStdString();
 }
 
+namespace {
+
+// A question's box: its title, its prompt as one sentence to a screen reader (without the breaks that lay
+// it out), and the answer offered.
+void prepareInputBox(QInputDialog &box, const QString &prompt, const QString &title, const QString &offered)
+{
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setWindowTitle(title);
+    box.setLabelText(prompt);
+    box.setTextValue(offered);
+    for (QLabel *label : box.findChildren<QLabel *>())
+        label->setAccessibleName(prompt.simplified());
+}
+
+} // namespace
+
 std::string QtDialogs::inputBox(std::string_view prompt, std::string_view title, std::string_view defaultText)
 {
     if (m_nextAnswer)
         return *std::exchange(m_nextAnswer, std::nullopt);
     QInputDialog box(owner());
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setWindowTitle(displayText(title));
-    box.setLabelText(displayText(prompt));
-    box.setTextValue(displayText(defaultText));
     box.setInputMode(QInputDialog::TextInput);
-    // A prompt's lines are one sentence to a screen reader, without the breaks that lay it out.
-    const QString spoken = displayText(prompt).simplified();
-    for (QLabel *label : box.findChildren<QLabel *>())
-        label->setAccessibleName(spoken);
+    prepareInputBox(box, displayText(prompt), displayText(title), displayText(defaultText));
     if (auto *field = box.findChild<QLineEdit *>())
-        field->setAccessibleName(spoken);
+        field->setAccessibleName(displayText(prompt).simplified());
     // Wide enough for its whole title, whatever the language: the window
     // manager draws it beside an icon and three buttons. The box's layout sets
     // its size from its contents, so the field holds the width open.
@@ -86,24 +96,24 @@ std::string QtDialogs::inputBox(std::string_view prompt, std::string_view title,
     return box.textValue().toStdString();
 }
 
-// A list is pasted more often than typed: a text box of several lines, Enter a new line, Ctrl+Enter OK.
+// A list is pasted more often than typed: a text box of several lines, where Enter is a new line,
+// Ctrl+Enter is OK and Tab goes on to the buttons; the prompt wraps, so that the box fits a small screen.
 std::string QtDialogs::inputLines(std::string_view prompt, std::string_view title, std::string_view defaultText)
 {
     if (m_nextAnswer)
         return *std::exchange(m_nextAnswer, std::nullopt);
     QInputDialog box(owner());
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setWindowTitle(displayText(title));
-    box.setLabelText(displayText(prompt));
     box.setOption(QInputDialog::UsePlainTextEditForTextInput);
-    box.setTextValue(displayText(defaultText));
-    const QString spoken = displayText(prompt).simplified();
+    prepareInputBox(box, displayText(prompt), displayText(title), displayText(defaultText));
     for (QLabel *label : box.findChildren<QLabel *>())
-        label->setAccessibleName(spoken);
+        label->setWordWrap(true);
     if (auto *field = box.findChild<QPlainTextEdit *>()) {
-        field->setAccessibleName(spoken);
+        field->setAccessibleName(displayText(prompt).simplified());
         field->setMinimumWidth(box.fontMetrics().averageCharWidth() * 48);
+        field->setTabChangesFocus(true);
     }
+    for (const QKeyCombination keys : {Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter})
+        QObject::connect(new QShortcut(QKeySequence(keys), &box), &QShortcut::activated, &box, &QDialog::accept);
     if (box.exec() != QDialog::Accepted)
         return {};
     return box.textValue().toStdString();
