@@ -3,6 +3,8 @@
 //
 // The cost of a plan document: a /8 split into its 65,536 /24s, and a plan of
 // about 100,000 blocks saved, opened, exported and laid out as a picture.
+#include "hundred_thousand_blocks.h"
+
 #include "veltrix/planner/plan_document.h"
 #include "veltrix/planner/plan_document_export.h"
 #include "veltrix/planner/plan_file.h"
@@ -14,18 +16,7 @@ namespace {
 
 using namespace veltrix;
 
-// 10.0.0.0/8 in /24s, and 49,152 of those in quarters: 1 + 65,536 + 2 × 16,384... about 100,000 blocks.
-PlanDocument hundredThousandBlocks()
-{
-    PlanDocument document;
-    document.addParent("10.0.0.0/8");
-    document.split({0}, 65'536);
-    for (std::size_t k = 0; k < 16'384; ++k) {
-        document.split({0, k}, 2);
-        document.edit({0, k, 0}, {.name = "vlan" + std::to_string(k), .note = "floor " + std::to_string(k % 40)});
-    }
-    return document;
-}
+using sample_plans::hundredThousandBlocks;
 
 void SplitSlash8IntoSlash24s(benchmark::State &run)
 {

@@ -6,6 +6,7 @@
 // table repainted and scrolled a page, and the plan opened into the window.
 // Each repaint should take no more than a frame (16 ms). Prints figures;
 // asserts nothing.
+#include "hundred_thousand_blocks.h"
 #include "plan_document_window.h"
 #include "plan_picture_widget.h"
 #include "scripted_dialogs.h"
@@ -27,17 +28,10 @@ namespace {
 
 using namespace veltrix;
 
-// 10.0.0.0/8 in /24s, and 16,384 of those halved and named: about 100,000 blocks.
+// The benchmarks' plan of about 100,000 blocks, as a file to open.
 std::string hundredThousandBlocksFile()
 {
-    PlanDocument document;
-    document.addParent("10.0.0.0/8");
-    document.split({0}, 65'536);
-    for (std::size_t k = 0; k < 16'384; ++k) {
-        document.split({0, k}, 2);
-        document.edit({0, k, 0}, {.name = "vlan" + std::to_string(k), .note = "floor " + std::to_string(k % 40)});
-    }
-    return planFileText(PlannerInput{}, document);
+    return planFileText(PlannerInput{}, sample_plans::hundredThousandBlocks());
 }
 
 struct Bench {
